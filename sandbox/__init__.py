@@ -1,0 +1,1 @@
+"""The local stand-in for the game's servers, and the sample world that it serves."""

@@ -1,0 +1,27 @@
+"""What the feature modules write their rows into."""
+
+from sandbox.world import schema
+
+LANGUAGES = ("en", "ko", "ja")
+
+
+class Builder:
+    def __init__(self):
+        self.tables = {name: {} for name in schema.TABLES}
+        self.icons = {}  # Icon id -> the Icon to draw for it.
+
+    def add(self, table, key, **fields):
+        """Adds a row and gives its key. An entry record may be written as a tuple of its leading fields."""
+        if key in self.tables[table]:
+            raise KeyError(f"{table} has two rows {key!r}")
+        self.tables[table][key] = schema.complete(table, {schema.key_field(table): key, **fields})
+        return key
+
+    def text(self, key, english, **translations):
+        """Adds a text and gives its key. A language without a translation shows the English."""
+        if unknown := translations.keys() - set(LANGUAGES):
+            raise KeyError(f"text {key!r} has an unknown language {', '.join(sorted(unknown))}")
+        return self.add(schema.STRING_TABLE, key, languages=[translations.get(code, english) for code in LANGUAGES])
+
+    def finish(self):
+        return {name: dict(sorted(rows.items())) for name, rows in self.tables.items()}
