@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "engine/render/Bitmap.h"
+
+/// The window, or its off-screen stand-in. The game runs the same without one.
+class Display {
+public:
+    struct Options {
+        std::string title;
+        int width = 1280;
+        int height = 720;
+        /// No window. OpenGL starts with the first capture, and only captures are drawn.
+        bool offScreen = false;
+    };
+
+    /// Opens the window and joins the loop. Throws, with a message for the player, if there is no OpenGL ES 3.
+    static void Open(const Options& options);
+    static void Close();
+    static bool HasWindow();
+    static void Resize(int width, int height);
+
+    /// The size of what is drawn into.
+    static int PixelWidth();
+    static int PixelHeight();
+
+    /// Passes run in this order, and within a stage in the order of their adding.
+    enum class Stage { World, Canvases, Overlay, DeveloperPanels };
+
+    /// Adds a pass for the rest of the run. It starts with the screen bound, sets the OpenGL state that it needs,
+    /// and must not change the game: most frames of a scenario are never drawn.
+    static void AddPass(Stage stage, std::function<void()> draw);
+
+    /// For a pass that drew into another target.
+    static void BindScreen();
+
+    /// Draws the scene as it stands. Opens the display off screen if it is not open.
+    static Bitmap Capture();
+    static bool SaveScreenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
+
+    /// The draw calls of the frame that was drawn last.
+    static int DrawCalls();
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+/// The sprites described by the files of `resources/atlases/<name>/` (see docs/art.md). Needs no display.
+class SpriteAtlas {
+public:
+    /// The atlas of that name, read once; null if there is none. Of a path, only the last part counts.
+    static Shared<SpriteAtlas> Find(std::string_view name);
+
+    /// The sprite "Atlas/name", or plain "name" in the default atlas; otherwise as `GetSprite`.
+    static Shared<Sprite> Resolve(std::string_view reference);
+    static constexpr std::string_view kDefaultName = "UIAtlas";
+
+    /// The names of all the atlases there are.
+    static std::vector<std::string> Names();
+
+    explicit SpriteAtlas(std::string name) : name(std::move(name)) {}
+
+    const std::string& Name() const { return name; }
+
+    /// Null for an empty name. An unknown name gives a placeholder of that name, and one warning.
+    Shared<Sprite> GetSprite(std::string_view spriteName);
+    bool Contains(std::string_view spriteName) const;
+    std::vector<std::string> SpriteNames() const;
+
+    struct Source {
+        std::string fileName;
+        std::string xml;
+    };
+    /// Adds the sprites of these files, which may build on each other in any order. A faulty sprite is logged as an
+    /// error with its file and line, and left out.
+    void Read(const std::vector<Source>& sources);
+
+private:
+    std::string name;
+    std::map<std::string, Shared<Sprite>, std::less<>> sprites;
+    std::map<std::string, Shared<Sprite>, std::less<>> placeholders;
+};
