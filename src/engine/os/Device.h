@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The numbers are stored and compared by the game.
+enum class SystemLanguage { English = 10, Japanese = 22, Korean = 23 };
+
+/// Facts about the machine. Main thread only.
+namespace Device {
+
+/// 32 hexadecimal digits, made once for a data folder; deleting the preferences does not change them.
+const std::string& UniqueId();
+std::string Name();
+
+/// Always "Android": the servers and the asset paths know no other.
+inline constexpr std::string_view kPlatform = "Android";
+
+/// A tag such as "ko-KR" or "en", from the environment unless it was set.
+std::string Locale();
+/// Takes "ko", "ko-KR" or "ko_KR.UTF-8". Throws std::invalid_argument for what is no language code.
+void SetLocale(std::string_view code);
+/// Every language that the game does not tell apart counts as English.
+SystemLanguage Language();
+
+/// From 0 to 1, or -1 if there is no battery.
+float BatteryLevel();
+bool IsCharging();
+
+int64_t TotalMemoryBytes();
+int64_t AvailableMemoryBytes();
+/// What this process holds in memory.
+int64_t UsedMemoryBytes();
+
+} // namespace Device

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+enum class HttpMethod { Get, Head, Post };
+
+enum class HttpResult {
+    InProgress,
+    Success,
+    ConnectionError,     ///< No whole answer arrived.
+    ProtocolError,       ///< The status is 400 or above.
+    DataProcessingError, ///< The body could not be stored.
+};
+
+/// The enumerator's name, for messages.
+const char* ToString(HttpResult result);
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpOptions {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    HttpHeaders headers;
+    std::string body;
+    /// If set, the answer's body goes to this file, which is created or replaced only on success.
+    std::string downloadTo;
+    /// How long the server may stay silent before the request fails.
+    std::chrono::seconds patience{60};
+};
+
+class HttpTransfer;
+
+/// One http(s) request. It starts when constructed, runs in the background and is abandoned when destroyed.
+/// Redirects are followed and certificates verified; no cookies are kept.
+///
+///     HttpRequest request({.url = url});
+///     while (!request.IsDone())
+///         co_await NextFrame();
+class HttpRequest {
+public:
+    explicit HttpRequest(HttpOptions options);
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+    ~HttpRequest();
+
+    bool IsDone() const { return Result() != HttpResult::InProgress; }
+    bool Succeeded() const { return Result() == HttpResult::Success; }
+    HttpResult Result() const;
+
+    /// Blocks until the request is done.
+    void Wait() const;
+
+    /// From 0 to 1; it stays 0 until the end if the server gives no length.
+    float Progress() const;
+    int64_t DownloadedBytes() const;
+    const std::string& Address() const;
+
+    // The rest reads as 0 or empty until the request is done.
+
+    int Status() const;
+    const std::string& Body() const;
+    const std::string& Error() const;
+
+    /// Names match in any letter case. The values of a repeated header are joined with commas.
+    std::optional<std::string> Header(std::string_view name) const;
+
+private:
+    std::shared_ptr<HttpTransfer> transfer;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// One address, token or keyword of the build, from resources/settings.ini. Declare it at namespace scope
+/// beside its user, so that a file that lacks it is refused at start-up:
+///
+///     const Setting kHelpdeskUrl("helpdesk.url");
+///     Application::OpenUrl(kHelpdeskUrl.Value());
+class Setting {
+public:
+    explicit Setting(const char* name);
+
+    const std::string& Value() const;
+
+private:
+    const char* key;
+};
+
+namespace Settings {
+
+/// Reads lines of "key = value". Throws std::runtime_error, naming file and line, for a malformed or repeated
+/// line or a missing Setting. Without a call, the game's own file is read on first use.
+void Load(const std::string& path);
+std::string DefaultPath();
+
+/// Replaces a value for this run.
+void Override(std::string_view key, std::string_view value);
+
+} // namespace Settings

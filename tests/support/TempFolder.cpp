@@ -1,0 +1,22 @@
+#include "support/TempFolder.h"
+
+#include "engine/os/Files.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+TempFolder::TempFolder() : path(std::filesystem::temp_directory_path() / "zelqor-XXXXXX") {
+    if (!mkdtemp(path.data()))
+        throw std::system_error(errno, std::generic_category(), path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::string TempFolder::Write(std::string_view relative, std::string_view bytes) const {
+    std::string file = *this / relative;
+    Files::WriteAtomically(file, bytes);
+    return file;
+}
