@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <typeinfo>
+
+/// Thrown by `->` on an empty Shared or a dead Ref. Always a bug in the caller.
+struct NullError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+// Out of line, so that the checks cost their many callers only a compare and a branch.
+[[noreturn]] void ThrowNull(const std::type_info& pointerType);
+[[noreturn]] void ThrowOutOfRange(int64_t index, size_t size);

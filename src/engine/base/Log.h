@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Format.h"
+
+#include <exception>
+#include <string_view>
+
+enum class LogLevel : int32_t { Error, Assert, Warning, Info, Exception };
+
+/// The log, usable from any thread. With arguments, the text is a Format() pattern.
+namespace Log {
+
+/// Runs on the thread that logged. What it logs itself is printed, but not handed to listeners.
+using Listener = Callback<LogLevel, std::string_view>;
+
+void Write(LogLevel level, std::string_view message);
+void AddListener(const Listener& listener);
+/// Once this returns, the listener is not running on any other thread.
+void RemoveListener(const Listener& listener);
+/// Whether Info lines reach stderr. Off by default; listeners get them either way.
+void SetVerbose(bool verbose);
+
+template <class... Args>
+void Write(LogLevel level, std::string_view text, const Args&... args) {
+    Write(level, std::string_view(Format(text, args...)));
+}
+template <class... Args>
+void Info(std::string_view text, const Args&... args) {
+    Write(LogLevel::Info, text, args...);
+}
+template <class... Args>
+void Warning(std::string_view text, const Args&... args) {
+    Write(LogLevel::Warning, text, args...);
+}
+template <class... Args>
+void Error(std::string_view text, const Args&... args) {
+    Write(LogLevel::Error, text, args...);
+}
+void Exception(const std::exception& exception);
+/// A warning that is given only the first time that its text comes up.
+void WarningOnce(std::string_view message);
+
+} // namespace Log
+
+/// Runs `body`; an exception is logged and goes no further. Gives whether there was none.
+bool Guarded(auto&& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+        return false;
+    }
+}
