@@ -1,0 +1,94 @@
+"""The start-up file and the table archive, sound or spoilt."""
+
+import asyncio
+import functools
+import gzip
+import hashlib
+import io
+import zipfile
+
+import bson
+from aiohttp import web
+
+from sandbox import pack
+from sandbox.server.main import HOST, STARTUP_PATH
+
+PLAY_STORE = 2
+ERROR_PAGE = b"<html><body>Something went wrong.</body></html>"
+STARTUP_STATES = ("normal", "html", "cut", "bad-bson", "no-store", "no-servers", "missing")
+ARCHIVE_STATES = ("normal", "changed", "html", "corrupt", "cut", "missing")
+
+
+def startup_file(server):
+    state = server.script.startup
+    points = [{"ip": HOST, "port": server.control_port}, {"ip": HOST, "port": server.web_port}]
+    servers = [{"id": 1, "name": "Sandbox KR", "points": points}, {"id": 2, "name": "Sandbox", "points": points}]
+    service = {
+        "store": PLAY_STORE,
+        "version": "",
+        "url": f"http://{HOST}:{server.control_port}/tables",
+        "appUrl": f"http://{HOST}:{server.control_port}/store",
+        "servers": [] if state == "no-servers" else servers,
+        "external": server.script.latest_version,
+        "flag": bytes(4),
+    }
+    document = bson.encode({"shareUrl": "", "defaults": [] if state == "no-store" else [service], "services": []})
+    packed = gzip.compress(document[:-20] if state == "bad-bson" else document, mtime=0)
+    return {"html": ERROR_PAGE, "cut": packed[: len(packed) // 2]}.get(state, packed)
+
+
+@functools.cache
+def archive(state):
+    if state == "normal":
+        return pack.archive_bytes()
+    if state == "corrupt":
+        return archive("normal")[: len(archive("normal")) // 2]
+    buffer = io.BytesIO(archive("normal"))
+    with zipfile.ZipFile(buffer, "a") as changed:
+        changed.comment = state.encode()
+    return buffer.getvalue()
+
+
+async def _begin(request, name, state):
+    intercept = request.app["server"].script.receive(name, {"method": request.method, "path": request.path})
+    await asyncio.sleep(intercept.delay)
+    if state == "missing":
+        raise web.HTTPNotFound()
+
+
+async def get_startup(request):
+    server = request.app["server"]
+    await _begin(request, "startup", server.script.startup)
+    return web.Response(body=startup_file(server), content_type="application/octet-stream")
+
+
+async def get_archive(request):
+    state = request.app["server"].script.archive
+    await _begin(request, "archive", state)
+    if state == "html":
+        return web.Response(body=ERROR_PAGE, content_type="text/html")
+    body = archive(state)
+    headers = {
+        "Content-Type": "application/zip",
+        "Content-Length": str(len(body)),
+        "Last-Modified": "Mon, 01 Jan 2024 00:00:00 GMT",
+        "ETag": f'"{hashlib.md5(body).hexdigest()}:1"',
+    }
+    response = web.StreamResponse(headers=headers)
+    await response.prepare(request)
+    if request.method == "GET":
+        await response.write(body[: len(body) // 2] if state == "cut" else body)
+        if state == "cut":
+            request.transport.close()
+    return response
+
+
+async def get_store_page(request):
+    return web.Response(text="This stands in for the store page.")
+
+
+ROUTES = [
+    web.get(STARTUP_PATH, get_startup),
+    web.get("/tables/Table_re.json.{version}.zip", get_archive),
+    web.get("/store", get_store_page),
+]

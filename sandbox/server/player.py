@@ -1,0 +1,128 @@
+"""One player, and the operations that most rules need."""
+
+import functools
+import random
+
+from sandbox.server import records, tables
+from sandbox.server.registry import require
+from sandbox.wire.enums import REDDOTMASK, eITEMTYPE, ePOINT, eUI
+from sandbox.wire.errors import ErrorCode
+from sandbox.wire.limits import MAX_POINT
+
+
+RATE_UNIT = 10_000
+
+ACCESSORY_SLOTS = (5, 6, 7, *range(20, 26))
+PACK_TYPES = (
+    eITEMTYPE.ITEMTYPE_PACK_MAXSTAGE_EXP,
+    eITEMTYPE.ITEMTYPE_PACK_MAXSTAGE_GOLD,
+    eITEMTYPE.ITEMTYPE_PACK_NORM_ITEM,
+    eITEMTYPE.ITEMTYPE_PACK_LEVEL_ITEM,
+    eITEMTYPE.ITEMTYPE_PACK_FIGURE_ITEM,
+)
+# Lists whose items are separate pieces, told apart by slot id, with the equip slots that belong to each.
+PIECE_LISTS = {
+    "FigureData": range(26, 29),
+    "TrophyData": range(29, 30),
+    "GoldCardData": range(51, 54),
+    "GuardianCardData": range(92, 100),
+}
+SHORTAGE_CODES = {
+    ePOINT.DIAMOND: ErrorCode.ERROR_NEED_DIAMOND,
+    ePOINT.RED_DIAMOND: ErrorCode.ERROR_NEED_RED_DIAMOND,
+}
+
+
+def list_name(item_id):
+    """Gives the member of the player record that holds such items."""
+    item = tables.row("IG_item", item_id)
+    if item["dwItemType"] in PACK_TYPES:
+        return "Inventory"
+    if item["dwEquipItemType"] in ACCESSORY_SLOTS:
+        return "AccData"
+    return next((name for name, slots in PIECE_LISTS.items() if item["dwEquipItemType"] in slots), "ItemData")
+
+
+class Player:
+    def __init__(self, record, notes):
+        self.record = record  # The _USER_DATA, but for its ability block, which is computed when it is sent.
+        self.notes = notes  # What only the server knows. Any JSON values.
+        self.pushes = []
+
+    @property
+    def id(self):
+        return self.record["dwPlayerID"]
+
+    @property
+    def points(self):
+        return self.record["llPoint"]
+
+    def next_number(self, counter):
+        self.notes[counter] = self.notes.get(counter, 0) + 1
+        return self.notes[counter]
+
+    @functools.cached_property
+    def random(self):
+        """The same player making the same requests has the same luck."""
+        return random.Random(f"{self.id}/{self.next_number('rolls')}")
+
+    def roll(self, rate):
+        """Is true rate times in 10000."""
+        return self.random.randrange(RATE_UNIT) < rate
+
+    # Belongings. An item id may stand for a point.
+
+    def item(self, item_id):
+        """Gives the _ITEM_DATA of an owned item, or None."""
+        return next((item for item in self.record[list_name(item_id)] if item["nItemID"] == item_id), None)
+
+    def count(self, item_id):
+        if point := tables.point_of(item_id):
+            return self.points[point]
+        return sum(item["nCount"] for item in self.record[list_name(item_id)] if item["nItemID"] == item_id)
+
+    def spend(self, point, amount):
+        """Takes points, or refuses the request."""
+        require(0 <= amount <= self.points[point], SHORTAGE_CODES.get(point, ErrorCode.ERROR_CONDITION))
+        self.points[point] -= amount
+
+    def take(self, item_id, count):
+        """Takes points or stacked items, or refuses the request. A stack that is used up stays, with its enchant."""
+        if point := tables.point_of(item_id):
+            self.spend(point, count)
+            return
+        item = self.item(item_id)
+        require(item and 0 <= count <= item["nCount"], ErrorCode.ERROR_CONDITION)
+        item["nCount"] -= count
+
+    def give(self, item_id, count=1):
+        """Adds points or items without telling the client."""
+        if point := tables.point_of(item_id):
+            self.points[point] = min(self.points[point] + count, MAX_POINT)
+        elif list_name(item_id) in PIECE_LISTS:
+            for _ in range(count):
+                self._add_item(item_id, nCount=1, nSlotID=self.next_number("slots"))
+        else:
+            (self.item(item_id) or self._add_item(item_id))["nCount"] += count
+
+    def _add_item(self, item_id, **fields):
+        item = records.make("_ITEM_DATA", nItemID=item_id, nRedDot=REDDOTMASK.NEW, **fields)
+        self.record[list_name(item_id)].append(item)
+        return item
+
+    # Pushes
+
+    def push(self, name, **fields):
+        """Queues a push, named like a request ("AURA_INFO"). Its ability block and llPoint are filled in."""
+        self.pushes.append((name, fields))
+
+    def reward(self, gains, shown=eUI.eUI_NONE):
+        """Gives item id -> count, and tells the client."""
+        points, items = [], []
+        for item_id, count in gains.items():
+            if count > 0:
+                self.give(item_id, count)
+                entry = records.make("_REWARD_ITEM", nItemID=item_id, nCount=count)
+                (points if tables.point_of(item_id) else items).append(entry)
+        totals = {key: self.record[key] for key in ("nGainRuby", "nMaxRuby", "GuildBuff")}
+        self.push("PLAYER_REWARD", eUI=shown, RewardPoint=points, RewardItem=items, **totals)

@@ -1,0 +1,131 @@
+"""New players, and prepared ones that are further on."""
+
+import uuid
+
+from sandbox.server import records, registry, tables
+from sandbox.server.player import Player
+from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, ePERMISSION, ePOINT, eSKILLSTATE, eZONETYPE
+
+MID_GAME_ZONE = 202501  # Cleared. It opens the chat.
+MID_GAME_LEVEL = 60
+MID_GAME_GROWTH = 40
+MID_GAME_GRADE = 3
+GROWTH_TABLES = ("IG_step_money", "IG_step_exp")
+EQUIPMENT_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_WEAPON, eEQUIPSLOT.EQUIPSLOT_HELMET + 1)
+# Points that measure progress or capacity, and that no wealth buys.
+NOT_CURRENCIES = {ePOINT.EXP, ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.TROPHY_EQUIP_ADD_POINT} | set(
+    range(ePOINT.GOLD_CARD_WING_COST, ePOINT.GOLD_CARD_CROWN_COST + 1)
+)
+
+
+def _lengths():
+    """The arrays of the player record that have a fixed length."""
+
+    def decks(count, key, length):
+        return [{key: [0] * length} for _ in range(count)]
+
+    return {
+        "llPoint": [0] * ePOINT.TOTAL_POINT,
+        "nEquipItem": [0] * eEQUIPSLOT.TOTAL_EQUIPSLOT,
+        "DateTime": [records.make("_DATETIME") for _ in range(10)],
+        "LimitCount": [{"nLimitID": limit, "nCount": 0} for limit in range(1, 5)],
+        "SkillDeck": decks(19, "nEquipSKill", 9),
+        "CombDeck": decks(3, "nEquipComb", 3),
+        "RingDeck": decks(3, "nEquipRing", 3),
+        "NeklaceDeck": decks(3, "nEquipNeklace", 3),
+        "PetDeck": decks(3, "nEquipPet", 5),
+        "FigureTab": decks(3, "nEquipFigure", 7),
+        "GoldCardTab": decks(3, "nEquipGoldCard", 7),
+        "GuardianCardTab": decks(8, "nEquipGuardianCard", 5),
+        "SlateData": {group: [0] * 9 for group in records.types("_SLATE_DATA")},
+        "GrowthData": records.make("_GROWTH_DATA", Growth=decks(3, "nGrowthLevel", 100)),
+        "BattleConjurantData": [records.make("_BATTLE_CONJURANT_DATA", nType=slot) for slot in range(33, 36)],
+        "nEquipTrophy": [0] * 4,
+        "EquipTitle": [0] * 2,
+        "GuildBuff": [0] * 5,
+        "nSpecialMissionLevel": [0] * 6,
+        "nTotalEnchant": [0] * eEQUIPSLOT.TOTAL_EQUIPSLOT,
+        "SummonADReward": [0] * 22,
+        "nSummonExp": [0] * 22,
+        "nSummonLev": [1] * 22,
+    }
+
+
+def _up_to(name, key):
+    """Gives the highest key of a table that is not above this one."""
+    return max((candidate for candidate in tables.table(name) if candidate <= key), default=0)
+
+
+def _advance_zones(player):
+    zones = tables.table("IG_zone").values()
+    fields = [zone for zone in zones if zone["dwZoneType"] == eZONETYPE.ZONETYPE_FIELD]
+    cleared = [zone for zone in fields if zone["dwID"] <= MID_GAME_ZONE][-1]
+    next_zone = cleared["dwNextStage"] or cleared["dwID"]
+    player.record.update(nMaxZone=cleared["dwID"], nDailyMaxZone=cleared["dwID"], nZone=next_zone, nSaveZone=next_zone)
+
+
+def _advance_levels(player):
+    level = _up_to("IG_exp", MID_GAME_LEVEL)
+    player.points[ePOINT.LEVEL] = level
+    player.points[ePOINT.EXP] = tables.table("IG_exp").get(level - 1, {}).get("dwExp_max", 0)
+    for step in tables.table("IG_step_order").values():
+        if step["dwsteptype"] < len(GROWTH_TABLES) and not step["dwlimit"]:
+            levels = player.record["GrowthData"]["Growth"][step["dwsteptype"]]["nGrowthLevel"]
+            reached = min(MID_GAME_GROWTH, step["dwmaxlevel"])
+            levels[step["dworder"]] = _up_to(GROWTH_TABLES[step["dwsteptype"]], reached)
+
+
+def _advance_equipment(player):
+    for item_id, item in tables.table("IG_item").items():
+        is_equipment = (
+            item["dwItemType"] == eITEMTYPE.ITEMTYPE_EQUIP_ITEM and item["dwEquipItemType"] in EQUIPMENT_SLOTS
+        )
+        if is_equipment and item["dwGradeMain"] <= MID_GAME_GRADE:
+            player.give(item_id, 2)
+            player.record["nEquipItem"][item["dwEquipItemType"]] = item_id
+
+
+def _advance_skills(player):
+    for skill in player.record["SkillData"][:3]:
+        skill["nState"] = eSKILLSTATE.SKILLSTATE_ACTIVE
+    active = [skill["nSkillID"] for skill in player.record["SkillData"] if skill["nState"]]
+    for deck in player.record["SkillDeck"]:
+        deck["nEquipSKill"][: len(active)] = active
+
+
+def mid_game(player):
+    for advance in (_advance_zones, _advance_levels, _advance_equipment, _advance_skills):
+        advance(player)
+    for point, amount in {ePOINT.GOLD: 200_000, ePOINT.DIAMOND: 3_000, ePOINT.ENCHANT_STONE: 2_000}.items():
+        player.points[point] = amount
+
+
+def rich(player):
+    """A mid-game player who can afford anything, and has a pile of every material and box."""
+    mid_game(player)
+    for point in tables.point_items().keys() - NOT_CURRENCIES:
+        player.points[point] = 1_000_000
+    player.points[ePOINT.GOLD] = 10**12
+    owned_once = {eITEMTYPE.ITEMTYPE_MERCENARY, eITEMTYPE.ITEMTYPE_ELITE_MERCENARY, eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT}
+    for item_id, item in tables.table("IG_item").items():
+        if not tables.point_of(item_id) and item["dwItemType"] not in {eITEMTYPE.ITEMTYPE_EQUIP_ITEM, *owned_once}:
+            player.give(item_id, 1_000)
+
+
+def developer(player):
+    rich(player)
+    player.record["ePermission"] = ePERMISSION.PERMISSION_DEVELOPER
+
+
+PRESETS = {"new": lambda player: None, "mid-game": mid_game, "rich": rich, "developer": developer}
+
+
+def create(store, account, nickname, preset):
+    """Makes and stores the account's player."""
+    record = records.make("_USER_DATA", szNickName=nickname, uuid=str(uuid.uuid4()), **_lengths())
+    player = Player(record, notes={})
+    for step in registry.NEW_PLAYER_STEPS:
+        step(player)
+    PRESETS[preset](player)
+    store.add_player(account, player)
+    return player

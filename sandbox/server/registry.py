@@ -1,0 +1,54 @@
+"""The decorators with which the modules in rules/ plug into the server."""
+
+from sandbox.server import records
+
+GAME_RULES = {}  # Request name -> function.
+NEW_PLAYER_STEPS = []
+ABILITY_SOURCES = []  # (system, function)
+
+
+class Refusal(Exception):
+    """Ends a request with a failure code and undoes all that its rule did. The fields go into the reply."""
+
+    def __init__(self, code, **fields):
+        super().__init__(code)
+        self.code = int(code)
+        self.fields = fields
+
+
+def require(condition, code, **fields):
+    if not condition:
+        raise Refusal(code, **fields)
+
+
+def rule(*names):
+    """Makes function(player, request) answer the game requests of these names ("ZONE_START").
+
+    It changes the player and gives the members of the reply as a dict, or nothing. The server adds the success code,
+    and the ability block and the whole llPoint where the reply has them. Pushes go out before the reply.
+    """
+
+    def register(function):
+        for name in names:
+            if name not in records.REQUESTS or name in GAME_RULES:
+                raise KeyError(f"{name} is no request, or has a rule already")
+            GAME_RULES[name] = function
+        return function
+
+    return register
+
+
+def new_player(function):
+    """Makes function(player) fill in a feature's share of every new player."""
+    NEW_PLAYER_STEPS.append(function)
+    return function
+
+
+def ability_source(system):
+    """Makes function(player) yield (ability id as in the tables, value) for one system of the character sheet."""
+
+    def register(function):
+        ABILITY_SOURCES.append((system, function))
+        return function
+
+    return register

@@ -1,0 +1,216 @@
+"""The remote control for tests and scenarios: POST /sandbox/COMMAND with the arguments as a JSON object.
+
+A request is named as in the rules: "ZONE_END", a web method such as "login", or "startup" and "archive".
+"""
+
+import inspect
+import secrets
+import traceback
+from datetime import timedelta
+
+from aiohttp import web
+
+from sandbox.server import abilities, clock, downloads, game, presets, records
+from sandbox.server.script import Intercept
+from sandbox.wire.enums import eAUTHTYPE, ePOINT
+
+PREFIX = "/sandbox/"
+COMMANDS = {}
+
+
+def command(function):
+    COMMANDS[function.__name__] = function
+    return function
+
+
+def _one_of(value, choices):
+    if value not in choices:
+        raise ValueError(f"{value!r} is none of {', '.join(choices)}")
+    return value
+
+
+def _player(server, playerid):
+    player = server.store.load(playerid or server.store.newest_player())
+    if not player:
+        raise ValueError("there is no such player")
+    return player
+
+
+# What the server has seen
+
+
+@command
+def requests(server, request=None):
+    """Gives the names of all requests so far, or the bodies of those of one name."""
+    seen = server.script.requests
+    return [each["body"] for each in seen if each["name"] == request] if request else [each["name"] for each in seen]
+
+
+@command
+def take_problems(server):
+    problems, server.script.problems = server.script.problems, []
+    return problems
+
+
+@command
+def connections(server):
+    return {"open": len(server.game.connections), "logged_in": len(server.game.logged_in())}
+
+
+@command
+def addresses(server):
+    return {"control": server.control_port, "game": server.game.port, "web": server.web_port}
+
+
+# Players. Without a playerid, a command means the newest player.
+
+
+@command
+def prepare(server, preset, nickname=None):
+    """Chooses what new players start as. With a nickname, they are not asked for one."""
+    server.script.preset = _one_of(preset, presets.PRESETS)
+    server.script.nickname = nickname
+
+
+@command
+def create_player(server, preset="new", nickname="Tester", authtype=eAUTHTYPE.AUTHTYPE_DEVICE, account=None):
+    """Makes an account with a player, and gives all that a client would have got on the way."""
+    store = server.store
+    sign_in = store.add_sign_in(authtype, account or secrets.token_hex(8), store.add_account())
+    created = presets.create(store, sign_in.account, nickname, _one_of(preset, presets.PRESETS))
+    credentials = {"otp": store.issue_otp(sign_in.account), "cookie": store.open_session(sign_in)}
+    return {"accountid": sign_in.account, "playerid": created.id, **credentials}
+
+
+@command
+def player(server, playerid=None):
+    return abilities.user_data(_player(server, playerid))
+
+
+@command
+def edit_player(server, playerid=None, fields=None, points=None, items=None):
+    """Sets members of the record and points by name, and adds items by id. The client sees it at its next log-in."""
+    edited = _player(server, playerid)
+    edited.record = records.make("_USER_DATA", **(edited.record | (fields or {})))
+    for name, amount in (points or {}).items():
+        edited.points[ePOINT[name]] = amount
+    for item_id, count in (items or {}).items():
+        edited.give(int(item_id), count)
+    server.store.save(edited)
+
+
+# The game connection
+
+
+@command
+async def push(server, name, fields=None):
+    for connection in server.game.logged_in():
+        message = game.packet(records.PUSHES[name], fields or {}, server.store.load(connection.player_id))
+        await connection.send(message)
+
+
+@command
+async def reward(server, items, playerid=None, shown=0):
+    """Gives item id -> count with a reward push."""
+    rewarded = _player(server, playerid)
+    rewarded.reward({int(item_id): count for item_id, count in items.items()}, shown)
+    server.store.save(rewarded)
+    for connection in server.game.logged_in(rewarded.id):
+        for message in game.pushes_of(rewarded):
+            await connection.send(message)
+
+
+@command
+async def send_bytes(server, values):
+    for connection in list(server.game.connections):
+        await connection.write(bytes(values))
+
+
+@command
+async def close(server, code):
+    for connection in list(server.game.connections):
+        await connection.close(code)
+
+
+@command
+async def disconnect(server):
+    await server.game.hang_up_all()
+
+
+@command
+async def offline(server, on=True):
+    """Hangs up on everything but these commands."""
+    server.script.offline = on
+    if on:
+        server.game.refuse_connections()
+        await server.game.hang_up_all()
+    else:
+        await server.game.open()
+
+
+# The next requests of one name; all of them with times 0
+
+
+@command
+def delay(server, request, seconds, times=1):
+    server.script.intercepts.append(Intercept(request, times, delay=seconds))
+
+
+@command
+def refuse(server, request, code, fields=None, times=1):
+    server.script.intercepts.append(Intercept(request, times, code=code, fields=fields or {}))
+
+
+@command
+def drop(server, request, times=1):
+    server.script.intercepts.append(Intercept(request, times, drop=True))
+
+
+@command
+def answer(server, request, body, status=200, times=1):
+    """Answers a web method with this very text."""
+    server.script.intercepts.append(Intercept(request, times, status=status, body=body))
+
+
+@command
+def clear_intercepts(server):
+    server.script.intercepts.clear()
+
+
+# The start-up
+
+
+@command
+def notice(server, message, type=1, link=""):
+    period = {"datestart": clock.now() - timedelta(days=1), "dateend": clock.now() + timedelta(days=365)}
+    entry = {"version": "", "flag": 1, "type": type, "title": "", "message": message, "link": link}
+    server.script.notices = [entry | {key: f"{moment:%Y%m%d%H%M%S}" for key, moment in period.items()}]
+
+
+@command
+def announce_version(server, version):
+    server.script.latest_version = version
+
+
+@command
+def startup(server, state):
+    server.script.startup = _one_of(state, downloads.STARTUP_STATES)
+
+
+@command
+def archive(server, state):
+    server.script.archive = _one_of(state, downloads.ARCHIVE_STATES)
+
+
+async def _handle(request):
+    # A web page cannot send this type to another origin unasked.
+    if request.content_type != "application/json":
+        raise web.HTTPUnsupportedMediaType()
+    try:
+        result = COMMANDS[request.match_info["command"]](request.app["server"], **await request.json())
+        return web.json_response(await result if inspect.isawaitable(result) else result)
+    except Exception:
+        raise web.HTTPBadRequest(text=traceback.format_exc(limit=-1))
+
+
+ROUTES = [web.post(PREFIX + "{command}", _handle)]

@@ -1,0 +1,23 @@
+"""Entering and leaving the game. The connection has checked the one-time password before LOGIN gets here."""
+
+from sandbox.server import abilities, clock
+from sandbox.server.registry import rule
+
+
+@rule("LOGIN")
+def log_in(player, request):
+    record = player.record
+    record.update(eAuthType=request.nAuthType, szAppVersion=request.szVersion, nZone=record["nSaveZone"])
+    record["LastTime"] = clock.to_wire(clock.now())
+    record["DateTime"][:3] = map(clock.to_wire, clock.next_resets())
+    player.notes.pop("started_zone", None)
+    return {
+        "nSequenceID": player.next_number("log_ins"),
+        "UserData": abilities.user_data(player),
+        "ServerTime": clock.to_wire(clock.now()),
+    }
+
+
+@rule("LOGOUT", "HEARTBEAT")
+def acknowledge(player, request):
+    pass

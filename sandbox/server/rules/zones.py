@@ -1,0 +1,151 @@
+"""The start and end of a zone, and its rewards."""
+
+from collections import Counter
+
+from sandbox.server import abilities, tables
+from sandbox.server.player import RATE_UNIT
+from sandbox.server.registry import new_player, require, rule
+from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
+from sandbox.wire.errors import ErrorCode
+
+RUBY_ALLOWANCE = 1_000
+# Column of IG_ZoneReward -> the point that it pays, and the ability that raises it.
+REWARD_POINTS = {
+    "dwDiamond": (ePOINT.DIAMOND, None),
+    "dwGold": (ePOINT.GOLD, eABILITY.GOLD_DROP_INCREASE),
+    "dwExp": (ePOINT.EXP, eABILITY.EXP_INCREASE),
+    "dwExp2": (ePOINT.EXP2, eABILITY.EXP_INCREASE),
+    "dwRewardEnchant": (ePOINT.ENCHANT_STONE, None),
+    "dwTitleCoin": (ePOINT.TITLE_COIN, None),
+}
+
+
+def is_field(zone):
+    return zone["dwZoneType"] == eZONETYPE.ZONETYPE_FIELD
+
+
+def frontier(player):
+    """Gives the highest field zone that the player may enter: the one after the highest cleared."""
+    cleared = tables.table("IG_zone").get(player.record["nMaxZone"])
+    return (cleared["dwNextStage"] or cleared["dwID"]) if cleared else tables.start_set()["dwzone"]
+
+
+def roll_group(player, group_id):
+    """Gives one item of a reward group. An entry is an item, or names a drop group to draw from in turn."""
+    group = tables.row("IG_item_Rewardgroup", group_id)
+    (entry,) = player.random.choices(group["dwreward"], group["dwrewardrate"])
+    drops = [drop for drop in tables.table("IG_ItemGroup_drop").values() if drop["dwRewardgroup"] == entry]
+    return player.random.choices(drops, [drop["dwRate"] for drop in drops])[0]["dwItem"] if drops else entry
+
+
+def roll_rubies(player, reward):
+    if not reward["dwRuby"] or not player.roll(reward["dwRubyrate"]):
+        return {}
+    count = max(min(reward["dwRubycount"], player.record["nMaxRuby"] - player.record["nGainRuby"]), 0)
+    player.record["nGainRuby"] += count
+    return {reward["dwRuby"]: count}
+
+
+def roll_reward(player, reward_id):
+    """Gives item id -> count for one clear."""
+    gains = Counter()
+    reward = tables.table("IG_ZoneReward").get(reward_id)
+    if not reward:
+        return gains
+    # The base row holds a rate's neutral value, whatever that is; only what the player adds to it is a bonus.
+    bonuses = [total - base for total, base in zip(abilities.totals(player), abilities.base())]
+    for column, (point, ability) in REWARD_POINTS.items():
+        if reward[column] > 0:
+            rate = RATE_UNIT + (bonuses[ability] if ability else 0)
+            gains[tables.point_items()[point]] += reward[column] * rate // RATE_UNIT
+    for entry in reward["dwReward"]:
+        if entry["ItemId"] and player.roll(entry["rate"]):
+            gains[entry["ItemId"]] += entry["count"]
+    for entry in reward["dwRewardGroup"]:
+        if entry["Id"] and player.roll(entry["Rate"]):
+            gains.update(roll_group(player, entry["Id"]) for _ in range(entry["count"]))
+    gains.update(roll_rubies(player, reward))
+    return gains
+
+
+def failure_code(player, zone, request):
+    """Gives the code of a lost battle, or None. The client reports a time-out like a win, but with too long a time."""
+    if request.nDie:
+        return ErrorCode.ERROR_ZONE_FAIL
+    limit = zone["dwPlayTime"] + abilities.totals(player)[eABILITY.STAGE_TIMER_INCREASE]
+    return ErrorCode.ERROR_ZONE_TIMEOUT if request.fPlayTime > limit else None
+
+
+def clear_field(player, zone):
+    record = player.record
+    record["nMaxZone"] = max(record["nMaxZone"], zone["dwID"])
+    record["nDailyMaxZone"] = max(record["nDailyMaxZone"], zone["dwID"])
+    if not record["nReapeat"] and zone["dwNextStage"]:
+        record["nSaveZone"] = zone["dwNextStage"]
+
+
+def fall_back(player, zone):
+    """After a loss in the field the hero keeps to a zone that they have beaten, and goes on earning."""
+    record = player.record
+    zones = tables.table("IG_zone").values()
+    earlier = next((each["dwID"] for each in zones if is_field(each) and each["dwNextStage"] == zone["dwID"]), None)
+    if earlier:
+        record.update(nSaveZone=earlier, nReapeat=1)
+
+
+def clear_dungeon(player, zone):
+    """Keeps the highest cleared dungeon of each type, and gives the reply's members for it."""
+    progress = player.record["DungeonData"]
+    entry = next((each for each in progress if each["nType"] == zone["dwZoneType"]), None)
+    if not entry:
+        entry = {"nType": zone["dwZoneType"], "nDungeonID": 0}
+        progress.append(entry)
+    entry["nDungeonID"] = max(entry["nDungeonID"], zone["dwID"])
+    return {"nZoneType": entry["nType"], "nIndex": entry["nDungeonID"]}
+
+
+def way_on(player):
+    record = player.record
+    return {"dwNextZoneID": record["nSaveZone"], "nReapeat": record["nReapeat"], "nMaxZone": record["nMaxZone"]}
+
+
+@new_player
+def place_at_start(player):
+    zone_id = tables.start_set()["dwzone"]
+    player.record.update(nZone=zone_id, nSaveZone=zone_id, nMaxRuby=RUBY_ALLOWANCE)
+
+
+@rule("ZONE_START")
+def start_zone(player, request):
+    record = player.record
+    way_back = {"nZoneID": record["nSaveZone"], "nReapeat": record["nReapeat"]}
+    zone = tables.table("IG_zone").get(request.nZoneID)
+    require(zone, ErrorCode.ERROR_ZONE_NOT_EXIST, **way_back)
+    if is_field(zone):
+        require(request.nZoneID <= frontier(player), ErrorCode.ERROR_LIMIT_ZONELEVEL, **way_back)
+        record["nSaveZone"] = request.nZoneID
+    record["nZone"] = player.notes["started_zone"] = request.nZoneID
+    return {"nZoneID": request.nZoneID, "nReapeat": record["nReapeat"]}
+
+
+@rule("ZONE_END")
+def end_zone(player, request):
+    require(player.notes.pop("started_zone", None) == request.nZoneID, ErrorCode.ERROR_CONDITION, **way_on(player))
+    zone = tables.row("IG_zone", request.nZoneID)
+    if code := failure_code(player, zone, request):
+        if is_field(zone):
+            fall_back(player, zone)
+        return way_on(player) | {"nReturnCode": code}
+
+    is_repeat = is_field(zone) and player.record["nReapeat"]
+    player.reward(roll_reward(player, zone["dwClearReward"]), eUI.eIU_ZONE_REAPEAT if is_repeat else eUI.eUI_ZONE_END)
+    if is_field(zone):
+        clear_field(player, zone)
+        return way_on(player)
+    return way_on(player) | clear_dungeon(player, zone)
+
+
+@rule("CHAGNE_REAPEAT")
+def change_repeat(player, request):
+    player.record["nReapeat"] = int(bool(request.nReapeat))
+    return {"nReapeat": player.record["nReapeat"]}
