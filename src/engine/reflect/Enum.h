@@ -45,11 +45,13 @@ private:
 
 /// `ENUM(Phase, Idle, Run = 5, Done);` declares an int32 enum class whose names are known at run time. The list takes
 /// no trailing comma. Inside a class, write NESTED_ENUM.
-#define ENUM(Name, ...) ENUM_WITH(, Name, __VA_ARGS__)
-#define NESTED_ENUM(Name, ...) ENUM_WITH(friend, Name, __VA_ARGS__)
+#define ENUM(Name, ...) ENUM_WITH(, enum class, Name, __VA_ARGS__)
+#define NESTED_ENUM(Name, ...) ENUM_WITH(friend, enum class, Name, __VA_ARGS__)
+/// Unscoped, for codes that data mostly holds as plain integers.
+#define PLAIN_ENUM(Name, ...) ENUM_WITH(, enum, Name, __VA_ARGS__)
 
-#define ENUM_WITH(prefix, Name, ...) \
-    enum class Name : int32_t { __VA_ARGS__ }; \
+#define ENUM_WITH(prefix, keyword, Name, ...) \
+    keyword Name : int32_t{__VA_ARGS__}; \
     template <std::same_as<Name> Described> \
     prefix const EnumInfo& DescribeEnum(Described) \
         requires std::is_same_v<Described, Name> \
