@@ -24,6 +24,9 @@ void OpenUrl(const std::string& url);
 void SetUrlOpener(std::function<void(const std::string& url)> opener);
 
 /// Raised on the main thread when the machine begins to run out of memory.
-extern Callback<> lowMemory;
+inline Callback<> lowMemory;
+
+/// Asks every few seconds from now on how much memory is left, and raises `lowMemory` accordingly.
+void WatchMemory(Delegate<int64_t()> availableBytes);
 
 } // namespace Application

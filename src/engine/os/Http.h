@@ -41,8 +41,7 @@ class HttpTransfer;
 /// Redirects are followed and certificates verified; no cookies are kept.
 ///
 ///     HttpRequest request({.url = url});
-///     while (!request.IsDone())
-///         co_await NextFrame();
+///     co_await request;
 class HttpRequest {
 public:
     explicit HttpRequest(HttpOptions options);

@@ -1,5 +1,6 @@
 #include "engine/os/Settings.h"
 
+#include "engine/base/Strings.h"
 #include "engine/os/Files.h"
 
 #include <fmt/core.h>
@@ -25,25 +26,19 @@ Values& Current() {
     return *loaded;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    const size_t first = text.find_first_not_of(kBlanks);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 Values Parse(const std::string& path, const std::string& text) {
     Values values;
     std::istringstream lines(text);
     std::string rawLine;
     for (int number = 1; std::getline(lines, rawLine); ++number) {
-        const std::string_view line = Trimmed(rawLine);
+        const std::string_view line = Strings::Trim(rawLine);
         if (line.empty() || line.starts_with('#'))
             continue;
         const size_t equals = line.find('=');
-        const std::string_view key = Trimmed(line.substr(0, equals));
+        const std::string_view key = Strings::Trim(line.substr(0, equals));
         if (equals == line.npos || key.empty() || key.find_first_of(" \t") != key.npos)
             throw std::runtime_error(fmt::format("{}:{}: expected \"key = value\"", path, number));
-        if (!values.emplace(key, Trimmed(line.substr(equals + 1))).second)
+        if (!values.emplace(key, Strings::Trim(line.substr(equals + 1))).second)
             throw std::runtime_error(fmt::format("{}:{}: \"{}\" is set twice", path, number, key));
     }
     return values;

@@ -1,0 +1,5 @@
+#include "app/Features.h"
+
+// Each is defined in its feature's Connect.cpp.
+
+void ConnectFeatures() {}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+/// What the command line asks for. An empty text means that the option was not given.
+struct Options {
+    std::string startupUrl;
+    std::string dataDir;
+    std::string language;
+    std::string script;
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    bool virtualTime = false;
+    bool verbose = false;
+    bool listUnconnected = false;
+};
+
+struct ExitCode {
+    int value;
+};
+
+/// Gives an exit code when the answer (the help, the version, or what is wrong) has already been printed.
+std::variant<Options, ExitCode> ParseOptions(int argc, const char* const* argv);

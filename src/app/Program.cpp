@@ -1,0 +1,121 @@
+#include "app/Program.h"
+
+#include "app/Features.h"
+#include "app/Options.h"
+#include "engine/base/Random.h"
+#include "engine/base/Unconnected.h"
+#include "engine/os/Application.h"
+#include "engine/os/Device.h"
+#include "engine/os/Paths.h"
+#include "engine/os/Prefs.h"
+#include "engine/os/Settings.h"
+#include "engine/render/Display.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/time/Loop.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace {
+
+const std::string kFirstScene = "intro";
+
+std::atomic<bool> interrupted = false;
+
+void QuitOnSignals() {
+    const auto quit = [](int) {
+        interrupted = true;
+        Loop::Quit();
+    };
+    std::signal(SIGINT, quit);
+    std::signal(SIGTERM, quit);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void SetUpDevice(const Options& options) {
+    Settings::Load(Settings::DefaultPath());
+    if (!options.startupUrl.empty())
+        Settings::Override("startup.url", options.startupUrl);
+    if (!options.language.empty())
+        Device::SetLocale(options.language);
+    Paths::SetDataDir(options.dataDir.empty() ? Paths::DataDir() : options.dataDir);
+    if (options.virtualTime)
+        Time::SetClock(Clock::Virtual());
+    Random::Seed(options.seed.value_or(std::random_device()()));
+    Application::WatchMemory(Device::AvailableMemoryBytes);
+}
+
+void SetUpOutput(const Options& options) {
+    Log::SetVerbose(options.verbose);
+    if (options.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+        Application::SetUrlOpener([](const std::string&) { Log::Info("A web page was asked for"); });
+    } else {
+        Display::Open({.title = "Zelqor"});
+    }
+}
+
+/// Builds the scene's template here, so that a mistake in it ends the start-up.
+void LoadFirstScene() {
+    // TODO(flow): drop this test once the first scene exists.
+    if (SceneLoader::Exists(kFirstScene))
+        SceneLoader::Load(kFirstScene, Resources::RequireTemplate("scenes/" + kFirstScene), SceneLoader::Mode::Single);
+}
+
+int Play(const Options& options) {
+    QuitOnSignals();
+    SetUpDevice(options);
+    SetUpOutput(options);
+    LoadFirstScene();
+    // TODO(app): start the script player.
+    if (!options.script.empty())
+        throw std::runtime_error("--script: this build has no script player");
+    const int exitCode = Loop::Run();
+    Prefs::Save();
+    return exitCode;
+}
+
+int ListUnconnected() {
+    for (const std::string& line : Unconnected::Lines())
+        fmt::print("{}\n", line);
+    return EXIT_SUCCESS;
+}
+
+int Fail(std::string_view message) {
+    fmt::print(stderr, "zelqor: {}\n", message);
+    return EXIT_FAILURE;
+}
+
+/// The process id stays the same, so whoever started the game goes on waiting for it.
+int StartAfresh(char** argv) {
+    std::fflush(nullptr);
+    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+    execvp(argv[0], argv);
+    return Fail("cannot relaunch: " + std::generic_category().message(errno));
+}
+
+int Run(const Options& options) {
+    try {
+        ConnectFeatures();
+        return options.listUnconnected ? ListUnconnected() : Play(options);
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv) {
+    const std::variant<Options, ExitCode> parsed = ParseOptions(argc, argv);
+    if (const auto* exitCode = std::get_if<ExitCode>(&parsed))
+        return exitCode->value;
+
+    const int exitCode = Run(std::get<Options>(parsed));
+    Display::Close();
+    const bool relaunch = Application::IsRelaunchRequested() && exitCode == EXIT_SUCCESS && !interrupted;
+    return relaunch ? StartAfresh(argv) : exitCode;
+}

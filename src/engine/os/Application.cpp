@@ -1,0 +1,85 @@
+#include "engine/os/Application.h"
+
+#include "engine/os/Settings.h"
+#include "engine/os/Url.h"
+#include "engine/time/Loop.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace {
+
+const Setting kIdentifier("app.identifier");
+
+constexpr double kMemoryCheckSeconds = 5;
+constexpr int64_t kLowMemoryBytes = 200 << 20;
+
+void OpenInBrowser(const std::string& url) {
+    // The browser must neither hold the game's sockets open nor die with its terminal.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* const arguments[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+
+    if (error)
+        Log::Warning("No browser could be started: {0}", std::generic_category().message(error));
+    else
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+std::function<void(const std::string&)> urlOpener = OpenInBrowser;
+bool relaunchRequested = false;
+
+} // namespace
+
+const std::string& Application::Identifier() {
+    return kIdentifier.Value();
+}
+
+void Application::Quit() {
+    Loop::Quit();
+}
+
+void Application::Relaunch() {
+    relaunchRequested = true;
+    Quit();
+}
+
+bool Application::IsRelaunchRequested() {
+    return relaunchRequested;
+}
+
+void Application::OpenUrl(const std::string& url) {
+    if (const std::optional<Url> address = Url::Parse(url); address && address->IsWeb())
+        urlOpener(url);
+    else
+        Log::Warning("Refused to open an address that is not http or https");
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    urlOpener = std::move(opener);
+}
+
+void Application::WatchMemory(Delegate<int64_t()> availableBytes) {
+    Loop::AddSystem(Loop::Phase::Input, [availableBytes, nextCheck = 0.0, wasLow = false]() mutable {
+        if (Time::Unscaled() < nextCheck)
+            return;
+        nextCheck = Time::Unscaled() + kMemoryCheckSeconds;
+        const bool isLow = availableBytes() < kLowMemoryBytes;
+        if (!std::exchange(wasLow, isLow) && isLow)
+            lowMemory();
+    });
+}

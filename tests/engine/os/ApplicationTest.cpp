@@ -1,0 +1,43 @@
+#include "engine/os/Application.h"
+
+#include "engine/os/Files.h"
+#include "engine/time/Loop.h"
+#include "support/Eventually.h"
+#include "support/ExpectLog.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(Application, HandsTheBrowserAWebAddressAsOneArgumentAndNothingElse) {
+    const TempFolder folder;
+    const std::string opener = folder.Write("xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" >>\"$0.seen\"\n");
+    permissions(opener, std::filesystem::perms::owner_all);
+    setenv("PATH", folder.Path().c_str(), 1);
+
+    const ExpectLog refused("Refused");
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", ""})
+        Application::OpenUrl(url);
+    EXPECT_EQ(refused.Count(), 4);
+
+    const std::string url = "https://example.invalid/?a=$(id) b;c&d='e'";
+    Application::OpenUrl(url);
+    EXPECT_TRUE(Eventually([&] { return Files::Read(opener + ".seen") == "[" + url + "]"; }));
+}
+
+TEST(Application, SignalsLowMemoryOnceEachTimeItRunsShort) {
+    Time::SetClock(Clock::Virtual());
+    int64_t available = 0;
+    int signals = 0;
+    Application::lowMemory += [&] { ++signals; };
+    Application::WatchMemory([&] { return available; });
+    for (const auto& [bytes, expected] : {std::pair{1 << 30, 0}, {1 << 20, 1}, {1 << 30, 1}, {1 << 20, 2}}) {
+        available = bytes;
+        for (const double end = Time::Real() + 12; Time::Real() < end;)
+            Loop::Step();
+        EXPECT_EQ(signals, expected);
+    }
+}
+
+} // namespace
