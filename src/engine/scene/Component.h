@@ -67,12 +67,16 @@ protected:
     virtual void OnQuit() {}
     virtual void OnFocus(bool /*focused*/) {}
 
-    // These three also come while inactive or not yet created. They must not change the tree.
+    // These also come while inactive or not yet created. They must not change the tree.
     virtual void OnParentChanged() {}
     /// A child was added, removed or moved among its siblings.
     virtual void OnChildrenChanged() {}
     /// The object's own local position, rotation or scale was changed.
     virtual void OnPoseChanged() {}
+    /// The object's own active flag was changed; comes before any OnEnable() or OnDisable() that follows from it.
+    virtual void OnActiveChanged() {}
+    /// A component of the object was added or removed, or its enabled flag was changed.
+    virtual void OnComponentsChanged() {}
 
 private:
     friend class Cloner;

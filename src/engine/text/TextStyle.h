@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/reflect/Enum.h"
 #include "engine/render/CornerColors.h"
 
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
-enum class Typeface { Sans, Serif };
+ENUM(TextAlign, Left, Center, Right);
+ENUM(TextVerticalAlign, Top, Middle, Bottom);
+ENUM(Typeface, Sans, Serif);
 
 /// What happens to text that does not fit its box even at its smallest size.
-enum class TextOverflow { Spill, Ellipsis };
+ENUM(TextOverflow, Spill, Ellipsis);
 
 /// All that decides where the glyphs stand. Sizes are in design units.
 struct TextStyle {

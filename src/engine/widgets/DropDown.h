@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/widgets/Control.h"
+
+class Text;
+class Toggle;
+
+/// Picks one of a list of texts. A tap opens a copy of `popup` in front of the whole canvas, with a copy of `item`
+/// for each option, whose first Text shows it.
+class DropDown : public Control, public ClickHandler {
+public:
+    static constexpr int32_t kNone = -1;
+
+    /// Fires within the call that changes the choice.
+    Event<int32_t> changed;
+
+    const std::vector<std::string>& Options() const { return options; }
+    /// Keeps the chosen index if there still is such an option, and fires nothing.
+    void SetOptions(std::vector<std::string> texts);
+
+    int32_t GetValue() const { return value; }
+    /// Clamped to the options, or kNone.
+    void SetValue(int32_t index);
+    void SetValueSilently(int32_t index);
+
+    bool IsOpen() const { return static_cast<bool>(backdrop); }
+    void Open();
+    void Close();
+
+    void OnPointerClick(const PointerEvent& event) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void AddItems(const Ref<SceneObject>& list);
+    void PlaceList(UIRect& list);
+
+    std::vector<std::string> options;
+    int32_t value = 0;
+    Ref<Text> caption;
+    /// Kept hidden; `item` is somewhere below it.
+    Ref<SceneObject> popup;
+    Ref<Toggle> item;
+    Ref<SceneObject> backdrop;
+
+    REFLECT(DropDown, Control, FIELDS(options, value, caption, popup, item, changed));
+};

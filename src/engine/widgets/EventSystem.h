@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/widgets/PointerHandlers.h"
+
+struct InputEvent;
+
+/// A component that can hold the keyboard focus.
+class KeyboardHandler {
+public:
+    virtual ~KeyboardHandler() = default;
+    /// Keys, typed text and compositions.
+    virtual void OnKeyboard(const InputEvent& event) = 0;
+    virtual void OnFocusLost() = 0;
+};
+
+/// Hands the frame's input to the screen canvases. There is one, and it starts with the first canvas.
+namespace EventSystem {
+
+/// Every object that takes the pointer at a point of the screen, front to back.
+std::vector<Ref<SceneObject>> Cast(Vec2 screenPoint);
+Ref<SceneObject> TopAt(Vec2 screenPoint);
+
+/// A click at the centre of `target`, straight to its own click handlers. Gives whether it has any.
+bool Click(const Ref<SceneObject>& target);
+
+Ref<Component> Focus();
+/// `component` is a KeyboardHandler, or empty. A press outside its object takes the focus away again.
+void SetFocus(const Ref<Component>& component);
+
+/// For the loop.
+void Dispatch();
+
+/// The nearest object from `start` upwards with an enabled handler of that kind.
+template <class Handler>
+Ref<SceneObject> FindHandler(Ref<SceneObject> start) {
+    for (; start; start = start->Parent())
+        for (Component* component : start->ComponentsView())
+            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component))
+                return start;
+    return {};
+}
+
+} // namespace EventSystem

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/widgets/Control.h"
+
+class ToggleGroup;
+
+/// A check box, radio button or tab.
+class Toggle : public Control, public ClickHandler {
+public:
+    Toggle() : Control(kButtonPressedScale) {}
+
+    /// Fires within the call that changes the toggle, also while it is inactive. In a group, the old toggle's off
+    /// comes before the new one's on. Handlers may set toggles.
+    Event<bool> changed;
+
+    bool IsOn() const { return isOn; }
+    void SetIsOn(bool value) { Set(value, true); }
+    /// Fires nothing, for the rest of the group either.
+    void SetIsOnSilently(bool value) { Set(value, false); }
+
+    /// The group that was set, or else the one on the parent object.
+    Ref<ToggleGroup> Group() const;
+    void SetGroup(const Ref<ToggleGroup>& value);
+
+    void OnPointerClick(const PointerEvent& event) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Set(bool value, bool notify);
+    void ShowState();
+
+    bool isOn = false;
+    Ref<ToggleGroup> group;
+    /// Active only while the toggle is on, and only while it is off: a check mark, the two faces of a tab.
+    std::vector<Ref<SceneObject>> whenOn;
+    std::vector<Ref<SceneObject>> whenOff;
+
+    REFLECT(Toggle, Control, FIELDS(isOn, changed), OPTIONAL_FIELDS(group, whenOn, whenOff),
+            OPERATIONS(SetIsOn, SetIsOnSilently));
+};
