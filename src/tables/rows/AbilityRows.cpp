@@ -1,0 +1,17 @@
+#include "tables/rows/AbilityRows.h"
+
+#include "tables/TableHelper.h"
+
+std::string _TABLE_ABILITY_ORDER::AbilityName() const {
+    return TableHelper::GetLocalization(abilityName);
+}
+
+void _TABLE_CREATURE_ABILITY::SetAbility(std::span<double> ability) const {
+    for (size_t i = 0; i < dwability.size(); ++i)
+        if (const int64_t index = int64_t{dwability[i]} - 1; InRange(index, ability.size()) && info.Has(i))
+            ability[static_cast<size_t>(index)] = info[i];
+}
+
+double _TABLE_ABILITY_ORDER::GetValue(double value) const {
+    return rate == 1 ? value : value / 10000;
+}
