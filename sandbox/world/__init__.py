@@ -2,10 +2,66 @@
 
 import functools
 
-from sandbox.world import strings
+from sandbox.world import (
+    abilities,
+    accessories,
+    auras,
+    cards,
+    companions,
+    contests,
+    currencies,
+    dungeons,
+    equipment,
+    events,
+    field,
+    growth,
+    guild,
+    interface,
+    looks,
+    mine,
+    monsters,
+    options,
+    pets,
+    quests,
+    relics,
+    shop,
+    skills,
+    slates,
+    strings,
+    supplies,
+    unlocks,
+)
 from sandbox.world.builder import Builder
 
-FEATURES = (strings,)
+FEATURES = (
+    strings,
+    abilities,
+    currencies,
+    options,
+    equipment,
+    accessories,
+    pets,
+    companions,
+    slates,
+    cards,
+    relics,
+    looks,
+    supplies,
+    growth,
+    skills,
+    auras,
+    monsters,
+    field,
+    dungeons,
+    unlocks,
+    contests,
+    guild,
+    shop,
+    quests,
+    events,
+    mine,
+    interface,
+)
 
 
 def build():

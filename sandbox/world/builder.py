@@ -8,7 +8,6 @@ LANGUAGES = ("en", "ko", "ja")
 class Builder:
     def __init__(self):
         self.tables = {name: {} for name in schema.TABLES}
-        self.icons = {}  # Icon id -> the Icon to draw for it.
 
     def add(self, table, key, **fields):
         """Adds a row and gives its key. An entry record may be written as a tuple of its leading fields."""
@@ -22,6 +21,10 @@ class Builder:
         if unknown := translations.keys() - set(LANGUAGES):
             raise KeyError(f"text {key!r} has an unknown language {', '.join(sorted(unknown))}")
         return self.add(schema.STRING_TABLE, key, languages=[translations.get(code, english) for code in LANGUAGES])
+
+    def icon(self, key, sprite, atlas="Icons"):
+        """Adds an icon, a sprite of one of the atlases in resources/atlases/, and gives its id."""
+        return self.add("IG_icon", key, szAtlasName=atlas, szName=sprite)
 
     def finish(self):
         return {name: dict(sorted(rows.items())) for name, rows in self.tables.items()}

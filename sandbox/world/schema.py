@@ -7,6 +7,22 @@ from typing import NamedTuple
 INTEGER_RANGES = {"i32": range(-(2**31), 2**31), "u32": range(2**32), "i64": range(-(2**63), 2**63)}
 SCALAR_DEFAULTS = {"i32": 0, "u32": 0, "i64": 0, "real": 0.0, "str": "", "text": ""}
 
+# Arrays that are read side by side, in whichever record has them all.
+PARALLEL_ARRAYS = (
+    ("dwabilityIndex", "dwabilitycount"),
+    ("dwAbilityIndex", "dwAbilityCount"),
+    ("dwability", "info"),
+    ("dwGroup", "dwGrouprate"),
+    ("dwreward", "dwrewardRate"),
+    ("dwreward", "dwrewardrate"),
+    ("dwItemGroupIndex", "dwItemGroupRate"),
+    ("dwItemIndex", "dwItemrate", "dwItemcount"),
+    ("dwSummonGroup", "dwSummonMonster"),
+    ("dwWaveMonster", "dwValue"),
+    ("dwRewardItemIndex", "dwRewardItemValue"),
+    ("dwRewardIndex", "dwRewardCount"),
+)
+
 _FIELD = re.compile(r"(\w+)(\[\])?(?::(\w+))?(?:>([\w|]+))?")
 
 

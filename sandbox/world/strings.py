@@ -8,7 +8,7 @@ from sandbox.world.schema import STRING_TABLE
 TEXTS_FOLDER = Path(__file__).parent.parent / "texts"
 
 # By the platform's language number.
-BANNED_WORDS = {10: ("idiot", "stupid", "moron", "scammer"), 22: ("ばか", "あほ"), 23: ("바보", "멍청이")}
+BANNED_WORDS = {10: ("idiot", "stupid", "moron", "scammer", "🖕"), 22: ("ばか", "あほ"), 23: ("바보", "멍청이")}
 
 
 def parse(path):

@@ -1,0 +1,79 @@
+import tempfile
+import unittest
+from collections import Counter, defaultdict
+from pathlib import Path
+
+from sandbox import world
+from sandbox.wire.enums import ePOINT, eZONETYPE
+from sandbox.wire.errors import ErrorCode
+from sandbox.world import balance, check, strings
+from sandbox.world.builder import Builder
+from sandbox.world.currencies import POINT_TYPE_BASE
+
+TABLES = world.load()
+
+
+class WorldTest(unittest.TestCase):
+    def test_every_row_fits_its_fields_and_every_id_leads_to_a_row(self):
+        self.assertEqual(list(check.faults(TABLES)), [])
+
+    def test_the_check_finds_each_kind_of_fault(self):
+        broken = Builder()
+        broken.add("IG_item", 1, szItemName="unwritten", dwGradeMain=2**31, dwGradeSub=1.5)
+        broken.add("IG_shop_package", 1, dwItem=[(1, 1), (2, 1)])
+        broken.add("IG_ZoneMonster", 1, dwValue=[3])
+        self.assertCountEqual(
+            [fault for fault in check.faults(broken.finish()) if not fault.endswith("is empty")],
+            [
+                "IG_item[1].szItemName: 'unwritten' is not in IG_total_table_string",
+                "IG_item[1].dwGradeMain: 2147483648 is no i32",
+                "IG_item[1].dwGradeSub: 1.5 is no i32",
+                "IG_shop_package[1].dwItem.Index: 2 is not in IG_item",
+                "IG_ZoneMonster[1]: dwWaveMonster and dwValue differ in length",
+            ],
+        )
+        self.assertRaises(KeyError, broken.add, "IG_item", 1)
+        self.assertRaises(KeyError, broken.add, "IG_item", 2, misspelt=1)
+
+    def test_each_point_has_one_item(self):
+        items = Counter(row["dwItemType"] - POINT_TYPE_BASE for row in TABLES["IG_item"].values())
+        self.assertEqual([point for point in ePOINT if items[point] != 1], [ePOINT.LEVEL, ePOINT.TOTAL_POINT])
+
+    def test_the_main_road_runs_through_every_stage_and_keeps_getting_harder(self):
+        road = [TABLES["IG_zone"][balance.zone_id(1, 1)]]
+        for _ in range(balance.CHAPTERS * balance.STAGES - 1):
+            road.append(TABLES["IG_zone"][road[-1]["dwNextStage"]])
+            self.assertGreater(road[-1]["fBalance"], road[-2]["fBalance"])
+        self.assertEqual(road[-1]["dwNextStage"], 0)
+
+    def test_every_zone_type_has_a_zone_with_a_place_to_start(self):
+        zones = TABLES["IG_zone"].values()
+        self.assertEqual(set(eZONETYPE) - {zone["dwZoneType"] for zone in zones}, {eZONETYPE.ZONETYPE_NONE})
+        for wave in TABLES["IG_ZoneGroupRoot"].values():
+            self.assertIn(min(wave["dwSummonGroup"]) // 100 * 100, TABLES["IG_ZoneGroup"])
+
+
+class TextsTest(unittest.TestCase):
+    def parse(self, content):
+        with tempfile.NamedTemporaryFile(suffix=".txt") as file:
+            Path(file.name).write_text(content, encoding="utf-8")
+            return strings.parse(Path(file.name))
+
+    def test_the_file_format(self):
+        self.assertEqual(
+            self.parse('# Note\n\nA.b = <color=red>1\\n2\nA.b.ko = 하나\nC = " d "\nE =\n'),
+            {"A.b": {"en": "<color=red>1\n2", "ko": "하나"}, "C": {"en": " d "}, "E": {"en": ""}},
+        )
+        for bad in ("no equals sign", "A = 1\nA = 2", "A.ja = translation of nothing"):
+            self.assertRaises(ValueError, self.parse, bad)
+
+    def test_files_that_share_a_key_agree_on_its_text(self):
+        wordings = defaultdict(dict)
+        for path in strings.TEXTS_FOLDER.glob("*.txt"):
+            for key, languages in strings.parse(path).items():
+                wordings[key][languages["en"]] = path.name
+        self.assertEqual({key: found for key, found in wordings.items() if len(found) > 1}, {})
+
+    def test_error_codes_have_a_message(self):
+        unwritten = ErrorCode.__members__.keys() - TABLES["IG_total_table_string"].keys()
+        self.assertEqual(unwritten, {"ERROR_HEARTBEAT_TIMEOUT"})

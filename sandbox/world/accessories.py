@@ -1,0 +1,83 @@
+"""Combs, rings and necklaces. Each gains up to six stars, and one of each kind and grade make a set."""
+
+from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
+from sandbox.world import items, options
+from sandbox.world.abilities import Ability
+from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.currencies import Currency
+
+KINDS = {
+    eEQUIPSLOT.EQUIPSLOT_COMB1: ("Comb", Ability.ACCESSORY_DEFENCE_PERCENT),
+    eEQUIPSLOT.EQUIPSLOT_RING1: ("Ring", Ability.ACCESSORY_ATTACK_PERCENT),
+    eEQUIPSLOT.EQUIPSLOT_NEKLACE1: ("Necklace", Ability.ACCESSORY_HP_PERCENT),
+}
+STONES = dict(zip(items.GRADES, ("Pebble", "Jade", "Azure", "Amethyst", "Topaz", "Garnet", "Opal", "Comet")))
+MAX_STARS = 6
+MIX_BASE = 50000
+
+
+def item_id(slot, grade):
+    return slot * 10000 + grade * 10 + 1
+
+
+def of_grade(grade):
+    return [item_id(slot, grade) for slot in KINDS]
+
+
+def _add_accessory(world, slot, grade, set_buff):
+    kind, ability = KINDS[slot]
+    base = items.add(
+        world,
+        item_id(slot, grade),
+        f"{STONES[grade]} {kind}",
+        f"Part of the {STONES[grade]} set.",
+        kind.lower(),
+        dwEquipItemType=slot,
+        dwGradeMain=grade,
+        dwItemGroup=item_id(slot, grade),
+        dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_ACC,
+        dwItemIntensionMax=MAX_STARS,
+        dwItemMix=int(grade + 1 in items.GRADES),
+    )
+    for stars in range(MAX_STARS + 1):
+        item = items.add_starred(world, base, base + stars, stars) if stars else base
+        abilities = {ability: percent(grade**2 * (4 + stars))}
+        items.add_abilities(world, item, abilities, dwEquipconditionbuff=[set_buff], **options.lines((2, 4, 6)))
+    for level in range(1, MAX_STARS + 1):
+        stones = items.costs((Currency.ENCHANT_STONE, 50 * grade * level))
+        world.add(
+            "IG_item_stargrade",
+            items.star_row_id(base, level),
+            dwUpgradeType=1,
+            dwitem_id=base,
+            dwvalue1=level + 1,
+            Material=stones,
+            dwstaritemID=base + level,
+        )
+        world.add(
+            "IG_item_intension_acc",
+            (base + level) * 1000 + level,
+            dwitemID=base + level,
+            dwcondition1count=level,
+            Material=items.costs((Currency.MOON_STONE, grade * level)),
+            **items.columns({ability: percent(grade**2 * level)}),
+        )
+
+
+def build(world):
+    for grade in items.GRADES:
+        bonus = {Ability.SUPER_ACCESSORY_ATTACK_PERCENT: percent(5 * grade)}
+        set_buff = items.add_buff(
+            world, MIX_BASE + grade, bonus, dwNeedEquip=len(KINDS), dwEquipcondition=of_grade(grade)
+        )
+        for slot in KINDS:
+            _add_accessory(world, slot, grade, set_buff)
+        if grade + 1 in items.GRADES:
+            world.add(
+                "IG_item_mix",
+                MIX_BASE + grade,
+                dwGradeMain=grade,
+                dwvalue1=5,
+                dwreward=of_grade(grade + 1),
+                dwrewardRate=[CERTAIN // len(KINDS)] * len(KINDS),
+            )

@@ -1,0 +1,88 @@
+"""Timed effects: those of skills, the buffs won by watching an ad, and guild buffs."""
+
+from sandbox.world.abilities import Ability
+from sandbox.world.balance import percent
+
+ICON_BASE = 3000000
+
+# Aura types. The server applies the first two; the battle applies the others by itself.
+BOOST, SHOP_BOOST, ON_TARGET, REGENERATION = 1, 2, 3, 14
+BLACKOUT = 1
+
+BATTLE_CRY, STUN, RENEWAL = 101, 102, 103
+GUILD_MIGHT, GUILD_FORTUNE = 201, 202
+
+# In the order of the daily ad counters. The id plus 10 is the same buff without an end.
+AD_BUFFS = (
+    ("Scholar's Luck", "Experience +50%", "experience", Ability.EXP_INCREASE, percent(50)),
+    ("Golden Touch", "Gold +50%", "gold", Ability.GOLD_DROP_INCREASE, percent(50)),
+    ("Tailwind", "Move speed +30%", "speed", Ability.MOVE_SPEED_2, percent(30)),
+    ("Frenzy", "Attack speed +30%", "attack", Ability.ATTACK_SPEED_2, percent(30)),
+)
+PERMANENT_OFFSET = 10
+AD_BUFF_SECONDS = 20 * 60
+DAY_SECONDS = 24 * 60 * 60
+
+
+def _add(world, aura, name, description, sprite, aura_type, seconds, ability=0, value=0, **fields):
+    world.add(
+        "IG_aura",
+        aura,
+        szName=world.text(f"aura_{aura}", name),
+        szDescription=world.text(f"aura_{aura}_description", description),
+        dwIcon=world.icon(ICON_BASE + aura, sprite),
+        dwType=aura_type,
+        dwAbility=ability,
+        dwAbilityValue=value,
+        fExpireTime=seconds,
+        dwBuffGroup=aura,
+        **fields,
+    )
+
+
+def build(world):
+    for aura, (name, description, sprite, ability, value) in enumerate(AD_BUFFS, 1):
+        _add(world, aura, name, description, sprite, SHOP_BOOST, AD_BUFF_SECONDS, ability, value, dwLogout=1)
+        _add(
+            world,
+            aura + PERMANENT_OFFSET,
+            name,
+            description,
+            sprite,
+            SHOP_BOOST,
+            0,
+            ability,
+            value,
+            dwLogout=1,
+            dwRemainType=1,
+        )
+
+    _add(
+        world,
+        BATTLE_CRY,
+        "Battle Cry",
+        "Attack +50%",
+        "horn",
+        BOOST,
+        10,
+        Ability.SKILL_BUFF_ATTACK_PERCENT,
+        percent(50),
+    )
+    _add(world, STUN, "Stunned", "Cannot move or attack.", "dizzy", ON_TARGET, 1.5, dwCC=BLACKOUT)
+    _add(
+        world,
+        RENEWAL,
+        "Renewal",
+        "Restores 3% of health each second.",
+        "heart",
+        REGENERATION,
+        5,
+        value=3,
+        dwPeriodicTime=1,
+    )
+
+    for aura, name, description, sprite, ability in (
+        (GUILD_MIGHT, "Guild Might", "Attack +20%", "banner", Ability.FINAL_ATTACK_PERCENT),
+        (GUILD_FORTUNE, "Guild Fortune", "Gold +20%", "sack", Ability.GOLD_DROP_INCREASE_PERCENT),
+    ):
+        _add(world, aura, name, description, sprite, SHOP_BOOST, DAY_SECONDS, ability, percent(20), dwLogout=1)

@@ -1,0 +1,183 @@
+"""Items owned one by one: figures, gold cards, guardian cards and trophies. The tens digit of an id is its grade."""
+
+from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE, ePOINT
+from sandbox.world import items, options
+from sandbox.world.abilities import Ability, trio
+from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.currencies import POINT_TYPE_BASE, Currency
+
+MAX_ENCHANT = 10
+GRADES = range(2, 9)
+GUARDIAN_GRADES = range(2, 7)
+GUARDIAN_STARS = range(11)
+
+# Id block, name, sprite; in the order of their equip slots
+FIGURES = ((160000, "Slime Figure", "slime"), (170000, "Master Figure", "mage"), (180000, "Dancer Figure", "dancer"))
+GOLD_CARDS = ((310000, "Wing Card", "feather"), (320000, "Shield Card", "shield"), (330000, "Crown Card", "crown"))
+GUARDIANS = (
+    ("Monarch", "prince"),
+    ("Knight", "guard"),
+    ("Assassin", "ninja"),
+    ("Black Mage", "vampire"),
+    ("Dragon Slayer", "dragon"),
+    ("Rover", "compass"),
+    ("Mage", "mage"),
+    ("Archer", "bow"),
+)
+
+
+def card_id(block, grade):
+    return block + grade * 10 + 1
+
+
+def guardian_id(kind, grade):
+    """The last digit gives the tier letter: 1 is C and 5 is SS."""
+    return 400000 + kind * 1000 + grade * 10 + grade - 1
+
+
+def trophy_id(grade):
+    return card_id(600000, grade)
+
+
+def _add_item(world, item, grade, name, comment, sprite, slot, enchant_type=eITEMENCHANTTYPE.ITEMENCHANTTYPE_FIGURE):
+    name = f"{items.GRADE_WORDS[grade]} {name}"
+    fields = {
+        "dwEquipItemType": slot,
+        "dwGradeMain": grade,
+        "dwItemIntensiontype": enchant_type,
+        "dwegoexp": 10 * grade**2,
+    }
+    items.add(world, item, name, comment, sprite, dwItemIntensionMax=MAX_ENCHANT, **fields)
+
+
+def _add_enchants(world, table, item, grade, ability, currency):
+    for level in range(MAX_ENCHANT + 1):
+        world.add(
+            table,
+            item * 100 + level,
+            Material=items.costs((currency, 10 * grade * level)),
+            dwRate=CERTAIN - percent(7) * max(0, level - 1),
+            Ability=[(ability, percent(grade * level))],
+            dwNextLevel=item * 100 + level + 1 if level < MAX_ENCHANT else 0,
+        )
+
+
+def _add_family(world, kinds, first_slot, abilities, table, currency, comment):
+    for index, (block, name, sprite) in enumerate(kinds):
+        for grade in GRADES:
+            item = card_id(block, grade)
+            _add_item(world, item, grade, name, comment, sprite, first_slot + index)
+            items.add_abilities(
+                world, item, {abilities[index]: percent(2 * grade**2)}, **options.lines((0,) * 4, options.CARD)
+            )
+            _add_enchants(world, table, item, grade, abilities[index], currency)
+
+
+def _add_guardians(world):
+    abilities = (Ability.GUARDIANCARD_ATTACK, Ability.GUARDIANCARD_HP, Ability.GUARDIANCARD_DEFENCE)
+    for kind, (name, sprite) in enumerate(GUARDIANS):
+        ability = abilities[kind % len(abilities)]
+        for grade in GUARDIAN_GRADES:
+            item = guardian_id(kind, grade)
+            _add_item(
+                world, item, grade, name, "Watches over you.", sprite, eEQUIPSLOT.EQUIPSLOT_GUARDIANCARD_MONARCH + kind
+            )
+            items.add_abilities(world, item, {ability: percent(grade**2)}, **options.lines((0,) * 5, options.CARD))
+            _add_enchants(world, "IG_item_intension_sentinel", item, grade, ability, Currency.SPIRITSTONE)
+            for stars in GUARDIAN_STARS:
+                world.add(
+                    "IG_item_sentinel_ability",
+                    item * 100 + stars,
+                    dwRate=CERTAIN // len(GUARDIAN_STARS),
+                    dwItemIndex=item,
+                    dwItemTier=stars,
+                    dwAbilityIndex=[ability],
+                    dwAbilityCount=[percent(grade**2 + stars)],
+                    dwSlotRate=[0, 0],
+                    dwSlotBuff=[0, 0],
+                )
+
+
+def _add_trophies(world):
+    for grade in GRADES:
+        item = trophy_id(grade)
+        slot, enchant_type = eEQUIPSLOT.EQUIPSLOT_TROPHY, eITEMENCHANTTYPE.ITEMENCHANTTYPE_TROPHY
+        _add_item(world, item, grade, "Trophy", "Won in the Dungeon Master contest.", "trophy", slot, enchant_type)
+        items.add_abilities(
+            world, item, {Ability.TROPHY_ATTACK_PERCENT: percent(5 * grade)}, **options.lines((0,) * 4, options.CARD)
+        )
+        for level in range(MAX_ENCHANT + 1):
+            world.add(
+                "IG_item_intension_trophy",
+                item * 100 + level,
+                dwConsumeItem=Currency.DUNGEON_MASTER_ESSENCE,
+                dwConsumeCount=10 * grade * level,
+                dwNextLevel=item * 100 + level + 1 if level < MAX_ENCHANT else 0,
+                Ability=[(ability, percent(grade * (5 + level))) for ability in trio("TROPHY")],
+                DGAbility=[(ability, percent(grade * (2 + level))) for ability in trio("RAID2_DUNGEON")],
+            )
+
+
+def _add_prices(world):
+    cards, trophies, soldiers = 0, 100, 200
+    for kind in (cards, trophies, soldiers):
+        for grade in items.GRADES:
+            price = 5 * 2**grade
+            world.add(
+                "IG_Auction",
+                kind + grade,
+                dwPrice=price,
+                dwQuickPricetype=POINT_TYPE_BASE + ePOINT.DIAMOND,
+                dwQuickPrice=price // 2,
+                dwRandomPrice=price // 5,
+                dwabilitycount=[price * option_grade // 10 for option_grade in range(1, 6)],
+                dwunderprice=price // 2,
+            )
+
+
+def _add_collections(world):
+    for grade in GRADES:
+        world.add(
+            "IG_item_Collection",
+            grade,
+            szCollComment=world.text(f"collection_{grade}", f"{items.GRADE_WORDS[grade]} Regalia"),
+            Coll=[(card_id(block, grade),) for block, *_ in GOLD_CARDS] + [(), ()],
+            Ability=[(ability, percent(2 * grade)) for ability in trio("COLLECTION")],
+        )
+        world.add(
+            "IG_GolenCard_Cost", grade, dwGrade=grade, dwCostMin=grade - 1, dwCostMax=grade, dwCostRate=[3000, 7000]
+        )
+    description = world.text("gold_card_condition_1", "Reach level 100")
+    world.add(
+        "IG_GolenCard_Condition",
+        1,
+        szDescription=description,
+        dwGainConditionType=3,
+        dwConditionCount=100,
+        dwRewardCount=1,
+    )
+
+
+def build(world):
+    _add_family(
+        world,
+        FIGURES,
+        eEQUIPSLOT.EQUIPSLOT_MONSTER_FIGURE,
+        trio("FIGURE"),
+        "IG_item_intension_figure",
+        Currency.ENCHANT_STONE,
+        "A collector's piece that can be traded.",
+    )
+    _add_family(
+        world,
+        GOLD_CARDS,
+        eEQUIPSLOT.EQUIPSLOT_GOLDCARD_WING,
+        trio("CARD"),
+        "IG_item_intension_GC",
+        Currency.GOLD_CARD,
+        "A gilded card that can be traded.",
+    )
+    _add_guardians(world)
+    _add_trophies(world)
+    _add_prices(world)
+    _add_collections(world)

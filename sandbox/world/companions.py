@@ -1,0 +1,178 @@
+"""Mercenaries and conjurants. Each is rescued in a zone of its own once the one before it is fully trained."""
+
+from typing import NamedTuple
+
+from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eZONETYPE
+from sandbox.world import items, options
+from sandbox.world.abilities import Ability, trio
+from sandbox.world.balance import percent
+
+
+class Company(NamedTuple):
+    first_item: int
+    slot: int
+    zone_type: int
+    abilities: list
+    sprite: str
+    names: tuple
+
+    def rescue_zone(self, rank):
+        return self.zone_type * 1000 + rank + 1
+
+
+def _conjurant_trio(number):
+    return [getattr(Ability, f"BATTLE_CONJURANT_{stat}_PERCENT_{number}") for stat in ("ATTACK", "HP", "DEFENCE")]
+
+
+MERCENARIES = (
+    Company(
+        7001,
+        eEQUIPSLOT.EQUIPSLOT_STEEL_MERCENARY,
+        eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_1,
+        trio("EGO"),
+        "guard",
+        ("Bram", "Hilda", "Osric", "Tove", "Garrick"),
+    ),
+    Company(
+        7101,
+        eEQUIPSLOT.EQUIPSLOT_CROSS_MERCENARY,
+        eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_2,
+        trio("CROSS"),
+        "fencer",
+        ("Elric", "Maren", "Lucan", "Sela", "Aldous"),
+    ),
+    Company(
+        7201,
+        eEQUIPSLOT.EQUIPSLOT_MIRAGE_MERCENARY,
+        eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_3,
+        trio("MIRAGE"),
+        "genie",
+        ("Zahra", "Idris", "Nima", "Farid", "Soraya"),
+    ),
+    Company(
+        7301,
+        eEQUIPSLOT.EQUIPSLOT_RED_MERCENARY,
+        eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_4,
+        trio("RED_MECENARY"),
+        "vampire",
+        ("Rurik", "Carmine", "Vesna", "Dario", "Scarlet"),
+    ),
+    Company(
+        7401,
+        eEQUIPSLOT.EQUIPSLOT_SHADOW_MERCENARY,
+        eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_5,
+        trio("SHADOW_MECENARY"),
+        "ninja",
+        ("Wren", "Kage", "Nyx", "Corvin", "Umbra"),
+    ),
+)
+CONJURANTS = (
+    Company(
+        8001,
+        eEQUIPSLOT.EQUIPSLOT_BATTLE_CONJURANT_RAGE,
+        eZONETYPE.ZONETYPE_BATTLE_CONJURANT_1,
+        _conjurant_trio(1),
+        "ogre",
+        ("Cinder", "Scorch", "Fury", "Havoc", "Inferno"),
+    ),
+    Company(
+        8101,
+        eEQUIPSLOT.EQUIPSLOT_BATTLE_CONJURANT_NATURE,
+        eZONETYPE.ZONETYPE_BATTLE_CONJURANT_2,
+        _conjurant_trio(2),
+        "fairy",
+        ("Sprout", "Bramble", "Willow", "Thorn", "Old Oak"),
+    ),
+    Company(
+        8201,
+        eEQUIPSLOT.EQUIPSLOT_BATTLE_CONJURANT_DARK,
+        eZONETYPE.ZONETYPE_BATTLE_CONJURANT_3,
+        _conjurant_trio(3),
+        "ghost",
+        ("Murk", "Shade", "Gloom", "Dread", "Eclipse"),
+    ),
+)
+
+# A companion's ability rows follow each other: its base, what training adds, then four bonuses earned on the way.
+BASE, TRAINING, BONUS = range(3)
+BONUS_COUNT = 4
+
+
+def _add_companion(world, company, rank, item_type, comment):
+    """Adds a companion's item, and gives the key, common fields and weight of each of its ability rows."""
+    item = company.first_item + rank
+    grade = rank + 2
+    items.add(
+        world,
+        item,
+        company.names[rank],
+        comment,
+        company.sprite,
+        dwItemType=item_type,
+        dwEquipItemType=company.slot,
+        dwGradeMain=grade,
+        dwItemAbilityIndex=item * 10,
+    )
+    world.add(
+        "IG_item_ability",
+        item * 10,
+        dwEquipItemType=company.slot,
+        dwGradeMain=grade,
+        dwEquipconditionbuff=[0],
+        **options.lines((1, 2, 3, 4, 5)),
+    )
+
+    total = 1000 * (rank + 1) ** 2
+    shared = {
+        "dwZoneID": company.rescue_zone(rank),
+        "dwGroup": item,
+        "dwTotalEXP": total,
+        "dwOpenCondition": item - 1 if rank else 0,
+    }
+    rows = [
+        (BASE, 0, 10),
+        (TRAINING, 0, 20),
+        *((BONUS, total * n // BONUS_COUNT, 3 * n) for n in range(1, BONUS_COUNT + 1)),
+    ]
+    return [
+        (key, shared | {"dwType": row_type, "dwBonusEXP": needed}, weight * (rank + 1))
+        for key, (row_type, needed, weight) in enumerate(rows, item * 10)
+    ]
+
+
+def _add_mercenary(world, company, rank):
+    for key, fields, weight in _add_companion(
+        world, company, rank, eITEMTYPE.ITEMTYPE_MERCENARY, "Lends you strength once rescued."
+    ):
+        world.add(
+            "IG_mercenary_ability", key, Ability=[(ability, percent(weight)) for ability in company.abilities], **fields
+        )
+
+
+def _add_conjurant(world, company, rank, opened_by):
+    attack, *others = company.abilities
+    for key, fields, weight in _add_companion(
+        world, company, rank, eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT, "Answers your call in battle."
+    ):
+        is_base = fields["dwType"] == BASE
+        world.add(
+            "IG_BattleConjurant_ability",
+            key,
+            dwDamage=100 * weight,
+            dwCoolTime=40 if is_base else 0,
+            dwDurationTime=12 if is_base else 1,
+            BondEffect=[(attack, percent(weight))],
+            OwnedEffect=[(ability, percent(weight)) for ability in others],
+            **fields | {"dwOpenCondition": opened_by},
+        )
+
+
+def build(world):
+    for company in MERCENARIES:
+        for rank in range(len(company.names)):
+            _add_mercenary(world, company, rank)
+    previous = 0
+    for company in CONJURANTS:
+        for rank in range(len(company.names)):
+            _add_conjurant(world, company, rank, previous)
+            previous = company.first_item + rank

@@ -1,0 +1,210 @@
+"""The zones that a hero enters alone beside the main road. They borrow the field's lands and monsters."""
+
+from sandbox.wire.enums import eZONETYPE
+from sandbox.world import balance, companions, looks, pets, supplies, zones
+from sandbox.world.balance import CERTAIN, depth_of, zone_id
+from sandbox.world.currencies import Currency
+from sandbox.world.monsters import BEAST, BRUTE, CHIEF, FIRST_WILD_PET, FLYER, LANDS, SLIME, monster_id
+
+FLOORS = 10
+DEPTH_PER_FLOOR = 12
+RUSH_KILLS_PER_STEP = 30
+FIRST_TRIAL = 7001
+
+
+def _drop(item, count):
+    return {"dwReward": [(item, count, CERTAIN)]}
+
+
+# First zone, type, name, the chapter whose land it borrows, the stage that it starts as hard as, reward of a floor
+TOWERS = (
+    (
+        1001,
+        eZONETYPE.ZONETYPE_ENCHANT_DUNGEON,
+        "Crystal Quarry",
+        4,
+        (2, 35),
+        lambda floor: {"dwRewardEnchant": 1000 * floor} | _drop(Currency.OPTION_SMITHING_STONE, 20 * floor),
+    ),
+    (
+        3001,
+        eZONETYPE.ZONETYPE_TREASURE_DUNGEON,
+        "Sunken Treasury",
+        3,
+        (3, 15),
+        lambda floor: _drop(supplies.ACCESSORY_BOX, floor),
+    ),
+    (
+        4001,
+        eZONETYPE.ZONETYPE_EMBLEM_DUNGEON,
+        "Hall of Blessings",
+        8,
+        (4, 5),
+        lambda floor: _drop(Currency.EMBLEM, 30 * floor),
+    ),
+    (
+        5001,
+        eZONETYPE.ZONETYPE_PATTERN_DUNGEON,
+        "Sigil Maze",
+        7,
+        (5, 45),
+        lambda floor: _drop(Currency.PATTERN_PIECE_1, 50 * floor),
+    ),
+    (
+        21001,
+        eZONETYPE.ZONETYPE_GUILD_DUNGEON,
+        "Guild Expedition",
+        5,
+        (2, 20),
+        lambda floor: _drop(Currency.GUILD_COIN, 20 * floor),
+    ),
+    (
+        23001,
+        eZONETYPE.ZONETYPE_NEW_TREASURE_DUNGEON,
+        "Dragon's Hoard",
+        6,
+        (6, 20),
+        lambda floor: _drop(Currency.GOLD_KEY_SUMMON_TICKET, floor),
+    ),
+)
+
+
+def _setting(land):
+    return {"szScene": f"Zone_{LANDS[land - 1].theme}"}
+
+
+def _waves(land, count=3):
+    pairs = ((SLIME, BEAST), (FLYER, BRUTE))
+    return [
+        zones.ring_wave(turn, *((monster_id(land, role), count) for role in pair)) for turn, pair in enumerate(pairs)
+    ]
+
+
+def _chief(land):
+    return zones.boss_wave(monster_id(land, CHIEF))
+
+
+def _add_towers(world):
+    """Dungeons in which each floor is a chapter of its own."""
+    for first, zone_type, name, land, start, reward in TOWERS:
+        name_key = world.text(f"zone_{first}", name)
+        is_guild = zone_type == eZONETYPE.ZONETYPE_GUILD_DUNGEON
+        for floor, zone in enumerate(range(first, first + FLOORS), 1):
+            zones.add(
+                world,
+                zone,
+                depth_of(*start) + DEPTH_PER_FLOOR * (floor - 1),
+                waves=_waves(land),
+                boss=_chief(land),
+                reward=reward(floor),
+                order=zones.ONE_AFTER_ANOTHER,
+                dwZoneType=zone_type,
+                dwZoneChapter=floor,
+                szZoneName=name_key,
+                dw_Condition=zone - 1 if is_guild and floor > 1 else 0,
+                dwNextStage=zone + 1 if floor < FLOORS else 0,
+                **_setting(land),
+            )
+
+
+def _add_pet_den(world):
+    """Ten stages to a chapter, and a chapter for each grade of pet."""
+    name = world.text("zone_2001", "Wild Den")
+    count = FLOORS * len(pets.GRADES)
+    for index in range(count):
+        chapter, stage = divmod(index, FLOORS)
+        zones.add(
+            world,
+            2001 + index,
+            depth_of(4, 30) + 5 * index,
+            waves=[zones.ring_wave(family, (FIRST_WILD_PET + family, 5)) for family in range(len(pets.FAMILIES))],
+            reward={"dwRewardGroup": [(supplies.pet_drops(pets.GRADES[chapter]), 1 + stage // 3, CERTAIN)]},
+            dwZoneType=eZONETYPE.ZONETYPE_PET_DUNGEON,
+            dwZoneChapter=chapter + 1,
+            dwZoneStage=stage + 1,
+            szZoneName=name,
+            dwNextStage=2002 + index if index + 1 < count else 0,
+            **_setting(2),
+        )
+
+
+def _add_rush(world):
+    name = world.text("zone_6001", "Endless Rush")
+    land = len(LANDS)
+    for step, zone in enumerate(range(6001, 6001 + FLOORS), 1):
+        depth = depth_of(8, 1) + 8 * step
+        waves = _waves(land, 5) + _waves(land, 5)[:1]
+        zones.add(
+            world,
+            zone,
+            depth,
+            waves=waves,
+            dwZoneType=eZONETYPE.ZONETYPE_RUSH_DUNGEON,
+            dwZoneStage=step,
+            szZoneName=name,
+            dwNextStage=zone + 1 if step < FLOORS else 0,
+            **_setting(land),
+        )
+        kills = RUSH_KILLS_PER_STEP * (step - 1)
+        world.add(
+            "IG_ZoneBreakthroughStep",
+            step,
+            dwStep=step,
+            dwKillcountMin=kills,
+            dwKillcountMax=kills + RUSH_KILLS_PER_STEP - 1,
+            dwGold_Multiple=10 * balance.stage_gold(depth),
+            dwCharacterEXP_Multiple=10 * balance.stage_experience(depth),
+            dwRewardEnchant=2000 * step,
+            dwRewardID=Currency.MOON_STONE,
+            dwRewardCount=5 * step,
+            dwRewardID2=Currency.CHALLENGE_ESSENCE,
+            dwRewardCount2=10 * step,
+            dwStageZone_ID=zone,
+            dwStartKillCount=kills,
+        )
+
+
+def _add_trials(world):
+    """One duel for each skin, against the chief of the chapter that opens it."""
+    name = world.text("zone_7001", "Trial of Advancement")
+    for rank in range(len(looks.SKINS)):
+        chapter = rank + 1
+        zones.add(
+            world,
+            FIRST_TRIAL + rank,
+            depth_of(chapter, 20),
+            boss=_chief(chapter),
+            reward=_drop(looks.FIRST_SKIN + rank, 1),
+            dwZoneType=eZONETYPE.ZONETYPE_PROMOTE_DUNGEON,
+            dwZoneStage=chapter,
+            szZoneName=name,
+            szScene="Zone_Arena",
+            dw_Condition=zone_id(chapter, 15),
+        )
+
+
+def _add_rescues(world):
+    for index, company in enumerate(companions.MERCENARIES + companions.CONJURANTS):
+        land = index + 2
+        for rank, name in enumerate(company.names):
+            zone = company.rescue_zone(rank)
+            zones.add(
+                world,
+                zone,
+                depth_of(3, 1) + 30 * index + 20 * rank,
+                waves=_waves(land)[:1],
+                boss=_chief(land),
+                reward=_drop(company.first_item + rank, 1),
+                dwZoneType=company.zone_type,
+                dwZoneStage=rank + 1,
+                szZoneName=world.text(f"zone_{zone}", f"Rescue of {name}"),
+                **_setting(land),
+            )
+
+
+def build(world):
+    _add_towers(world)
+    _add_pet_den(world)
+    _add_rush(world)
+    _add_trials(world)
+    _add_rescues(world)

@@ -1,0 +1,97 @@
+"""Weapons, armour, gauntlets and helmets: four shapes in each of eight materials."""
+
+from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
+from sandbox.world import items, options
+from sandbox.world.abilities import Ability
+from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.currencies import Currency
+
+WEAPON, ARMOUR, GAUNTLET, HELMET = SLOTS = range(eEQUIPSLOT.EQUIPSLOT_WEAPON, eEQUIPSLOT.EQUIPSLOT_HELMET + 1)
+MATERIALS = ("Rookie", "Forest", "Frost", "Twilight", "Sunforged", "Dragon", "Elder", "Starborn")
+SHAPE_COUNT = 4
+TIERS = range(1, len(MATERIALS) * SHAPE_COUNT + 1)
+
+# Slot -> shapes from the weakest, description, (flat ability, its value in the first tier), rate ability
+KINDS = {
+    WEAPON: (
+        ("Sword", "Axe", "Hammer", "Trident"),
+        "Raises your attack.",
+        (Ability.ATTACK, 100),
+        Ability.ATTACK_PERCENT,
+    ),
+    ARMOUR: (("Tunic", "Vest", "Robe", "Coat"), "Raises your health.", (Ability.HP, 250), Ability.HP_PERCENT),
+    GAUNTLET: (
+        ("Gloves", "Wraps", "Knuckles", "Gauntlets"),
+        "Helps you pierce armour.",
+        (Ability.PENETRATION, 4),
+        Ability.CRITICAL_DAMAGE,
+    ),
+    HELMET: (("Cap", "Hat", "Helm", "Crown"), "Raises your defence.", (Ability.DEFENCE, 40), Ability.DEFENCE_PERCENT),
+}
+
+FIRST_OPTION_GRADE = 6
+EXPANSION_CAPS = (50, 100, 150, 200)
+PIECES_PER_COMBINE = 5
+
+
+def item_id(slot, tier):
+    return slot * 10000 + tier
+
+
+def of_grade(slot, grade):
+    return [item_id(slot, (grade - 1) * SHAPE_COUNT + shape + 1) for shape in range(SHAPE_COUNT)]
+
+
+def _add_piece(world, slot, tier):
+    shapes, comment, (flat, flat_value), rate = KINDS[slot]
+    material, shape_index = divmod(tier - 1, SHAPE_COUNT)
+    grade, shape, item = material + 1, shapes[shape_index], item_id(slot, tier)
+    has_options = grade >= FIRST_OPTION_GRADE
+    items.add(
+        world,
+        item,
+        f"{MATERIALS[material]} {shape}",
+        comment,
+        shape.lower(),
+        weapon_mesh=f"Weapon_{shape}" if slot == WEAPON else "",
+        dwEquipItemType=slot,
+        dwGradeMain=grade,
+        dwGradeSub=SHAPE_COUNT - shape_index,
+        dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_EQUIP,
+        dwItemIntensionMax=250 if has_options else 20 * grade,
+        dwItemMix=int(tier != TIERS[-1]),
+    )
+    items.add_abilities(
+        world,
+        item,
+        {flat: round(flat_value * tier**1.3), rate: percent(5 * tier**1.2)},
+        dwKeepAbilityID=items.add_buff(world, item, {rate: percent(tier)}),
+        **(options.lines(EXPANSION_CAPS, cost=5 * grade) if has_options else {}),
+    )
+    expansions = [(item, step, Currency.MOON_STONE, 10 * step) for step in range(1, len(EXPANSION_CAPS) + 1)]
+    world.add(
+        "IG_item_intension_wep",
+        item,
+        dwstartcost=grade**2,
+        dwincreasecost=5,
+        fequipvalue=[0.05, 0.05],
+        dwexpansioncondition=EXPANSION_CAPS if has_options else (),
+        condition=expansions if has_options else (),
+    )
+    if tier != TIERS[-1]:
+        world.add(
+            "IG_item_mix",
+            item,
+            dwtype=slot,
+            dwGradeMain=grade,
+            dwGradeSub=SHAPE_COUNT - shape_index,
+            dwvalue1=PIECES_PER_COMBINE,
+            dwreward=[item + 1],
+            dwrewardRate=[CERTAIN],
+        )
+
+
+def build(world):
+    for slot in SLOTS:
+        for tier in TIERS:
+            _add_piece(world, slot, tier)

@@ -1,0 +1,64 @@
+"""Guild levels, the diamond lottery, ranking rewards and the guild boss."""
+
+from sandbox.wire.enums import eZONETYPE
+from sandbox.world import zones
+from sandbox.world.currencies import Currency
+from sandbox.world.monsters import GUILD_BOSS
+
+MAX_LEVEL = 5
+BOSS_ZONE = 22001
+BOSS_STEPS = 12
+RANK_BANDS = ((1, 1), (2, 3), (4, 10))
+
+
+def _rewards(share):
+    return [(Currency.DIAMOND, 100 * share), (Currency.GUILD_COIN, 50 * share)]
+
+
+def _add_boss(world):
+    name = world.text(f"zone_{BOSS_ZONE}", "Siege of the Titan")
+    zones.add(
+        world,
+        BOSS_ZONE,
+        0,
+        boss=zones.boss_wave(GUILD_BOSS),
+        dwZoneType=eZONETYPE.ZONETYPE_GUILD_BOSS,
+        szZoneName=name,
+        szScene="Zone_Arena",
+        dwPlayTime=30,
+    )
+    for step in range(1, BOSS_STEPS + 1):
+        thousands, digits = divmod(step + 3, 3)  # Each step takes ten times the damage, from 10,000.
+        world.add(
+            "IG_GuildBossStepReward",
+            step,
+            szDamageStep=world.text(f"guild_boss_step_{step}", f"Step {step}"),
+            DamageStepMax=10**digits,
+            dwStandardUnit=thousands,
+            dwRewardItem=Currency.GUILD_COIN,
+            dwRewardValue=10 * step,
+            dwPenetrate=100,
+            dwhit=100,
+        )
+
+
+def build(world):
+    for level in range(1, MAX_LEVEL + 1):
+        world.add(
+            "IG_Guild",
+            level,
+            dwguildpeople=15 + 5 * level,
+            dwguildLevelMax=1000 * level**2,
+            dwguildAttendanceReward_1=Currency.GUILD_COIN,
+            dwguildAttendanceCount_1=10 * level,
+            dwguildAttendanceReward_2=Currency.DIAMOND,
+            dwguildAttendanceCount_2=20 * level,
+        )
+    for key, (share, people, chance) in enumerate(((500, 1, 500), (200, 4, 2500), (50, 15, 7000)), 1):
+        world.add("IG_Guild_DiamondPick", key, dwDiaGetRate=share, dwPickPeople=people, dwItemRate=chance)
+    for band, (first, last) in enumerate(RANK_BANDS):
+        rewards = _rewards(len(RANK_BANDS) - band)
+        world.add("IG_Guild_Rank_Reward", band + 1, dwGuild_Rank1=first, dwGuild_Rank2=last, Reward=rewards)
+        for rank in range(first, last + 1):
+            world.add("IG_Guild_PP_Reward", rank, dwRankJoinLimit=1, dwGuild_PPRank=rank, Reward=rewards)
+    _add_boss(world)

@@ -1,0 +1,48 @@
+"""Rows that only dress the interface: frames, portraits, and which controls each kind of zone allows."""
+
+from sandbox.world import items, schema, skills
+
+SKILL_FRAME_BASE, ELEMENT_BASE = 40, 50
+
+PORTRAIT, GUILD_FLAG, GUILD_EMBLEM = 1, 2, 3
+PICTURES = {
+    PORTRAIT: ("fencer", "elf", "guard", "mage", "ninja", "prince", "fox", "owl"),
+    GUILD_FLAG: ("flag_red", "flag_blue", "flag_green", "flag_purple"),
+    GUILD_EMBLEM: ("lion", "wolf", "eagle", "dragon"),
+}
+
+# Rows of IG_GameMode, by what they do to a control outside the field. Row 12 governs the skill quick slots.
+SHOWN, HIDDEN, DISABLED = 1, 2, 3
+GAME_MODES = {1: SHOWN, 2: HIDDEN, 3: DISABLED, 12: 0}
+
+
+def _add_frames(world):
+    for grade in items.GRADES:
+        world.icon(grade, f"item_frame_{grade}")
+        world.icon(SKILL_FRAME_BASE + grade, f"skill_frame_{grade}")
+    world.icon(ELEMENT_BASE, "element_none")
+    for element, name in skills.ELEMENTS.items():
+        world.icon(ELEMENT_BASE + element, f"element_{name.lower()}")
+
+
+def build(world):
+    _add_frames(world)
+    for kind, sprites in PICTURES.items():
+        for key, sprite in enumerate(sprites, (kind - 1) * 100 + 1):
+            world.add("IG_Profile", key, dwImageType=kind, szImage=sprite, dwProvide=1)
+
+    zone_kinds = list(schema.RECORDS["IG_GameMode"])[1:]
+    for mode, elsewhere in GAME_MODES.items():
+        world.add("IG_GameMode", mode, **dict.fromkeys(zone_kinds, elsewhere) | {"dwMain_Stage": SHOWN})
+
+    world.add("IG_Post", 1, dwConditionDetail=1, szConditionDescription=world.text("post_1", "A gift for you"))
+
+    # Switched off: it only shows the form of a patch to a window.
+    world.add(
+        "IG_UIFix",
+        1,
+        file="InterInGame",
+        type=0,
+        target={"path": "Title", "typeName": "Text", "memberName": "text"},
+        valueText="Hello",
+    )

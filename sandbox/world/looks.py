@@ -1,0 +1,96 @@
+"""What the hero wears: skins won by advancement, the potentials that follow them, and costumes."""
+
+from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
+from sandbox.world import items, options
+from sandbox.world.abilities import Ability, trio
+from sandbox.world.balance import percent
+from sandbox.world.currencies import Currency
+
+FIRST_SKIN, FIRST_POTENTIAL = 90001, 91001
+MAX_POTENTIAL_LEVEL = 6
+
+# Name, sprite, outfit
+SKINS = (
+    ("Squire", "fencer", "Squire"),
+    ("Ranger", "elf", "Ranger"),
+    ("Knight", "guard", "Knight"),
+    ("Battle Mage", "mage", "Mage"),
+    ("Nightblade", "ninja", "Ranger"),
+    ("Sovereign", "prince", "Knight"),
+)
+POTENTIALS = (("Inner Flame", "flame"), ("Deep Well", "wave"), ("Unmoving Mountain", "mountain"))
+
+# Item id, name, sprite, slot, model part
+COSTUMES = (
+    (300001, "Festival Kimono", "kimono", eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, {"body_mesh": "Body_Festival"}),
+    (300002, "Scholar's Robe", "robe", eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, {"body_mesh": "Body_Mage"}),
+    (301001, "Ribboned Ponytail", "ribbon", eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR, {"hair_mesh": "Hair_Ponytail"}),
+    (302001, "Angel Wings", "feather", eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC, {"acc_mesh": "Accessory_Wings"}),
+)
+
+
+def _add_skins(world):
+    for rank, (name, sprite, outfit) in enumerate(SKINS):
+        item = items.add(
+            world,
+            FIRST_SKIN + rank,
+            name,
+            "A rank won in the trials of advancement.",
+            sprite,
+            body_mesh=f"Body_{outfit}",
+            dwEquipItemType=eEQUIPSLOT.EQUIPSLOT_SKIN,
+            dwGradeMain=rank + 1,
+            dwUIframe=rank // 2,
+        )
+        world.icon(item, sprite)  # The advancement card shows a skin's look under the item's own id.
+        abilities = {
+            Ability.PROMOTE_ATTACK_PERCENT: percent(50 * (rank + 1) ** 2),
+            Ability.PROMOTE_DEFENCE_PERCENT: percent(25 * (rank + 1)),
+        }
+        items.add_abilities(world, item, abilities, **options.lines((0,) * min(rank + 1, 5)))
+
+
+def _add_potentials(world):
+    for item, ((name, sprite), ability) in enumerate(zip(POTENTIALS, trio("POTENTIAL")), FIRST_POTENTIAL):
+        items.add(
+            world,
+            item,
+            name,
+            "A power that wakes once every rank is won.",
+            sprite,
+            dwEquipItemType=eEQUIPSLOT.EQUIPSLOT_POTENTIAL,
+            dwGradeMain=6,
+            dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_POTENTIAL,
+            dwItemIntensionMax=MAX_POTENTIAL_LEVEL,
+        )
+        items.add_abilities(world, item, {ability: percent(20)}, **options.lines((2, 4, 6)))
+        for level in range(MAX_POTENTIAL_LEVEL + 1):
+            world.add(
+                "IG_item_intension_potential",
+                item * 100 + level,
+                Material=items.costs((Currency.CHALLENGE_ESSENCE, 20 * (level + 1))),
+                Ability=[(ability, percent(20 * (level + 1)))],
+                dwNextPotential=item * 100 + level + 1 if level < MAX_POTENTIAL_LEVEL else 0,
+            )
+
+
+def _add_costumes(world):
+    for item, name, sprite, slot, part in COSTUMES:
+        items.add(
+            world,
+            item,
+            name,
+            "Changes how you look. Its bonus counts even when not worn.",
+            sprite,
+            dwEquipItemType=slot,
+            dwGradeMain=5,
+            **part,
+        )
+        kept = items.add_buff(world, item, {Ability.SUPER_COSTUME_ATTACK_PERCENT: percent(10)})
+        items.add_abilities(world, item, {}, dwKeepAbilityID=kept)
+
+
+def build(world):
+    _add_skins(world)
+    _add_potentials(world)
+    _add_costumes(world)

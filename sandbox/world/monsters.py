@@ -1,0 +1,185 @@
+"""The monsters of each chapter's land, and the creatures of dungeons and conjurants.
+
+A monster's model is "Mon_<body>_<land>": five bodies, each in the colours of nine lands. Its stats are those of the
+first stage; a zone's balance factors scale them.
+"""
+
+from typing import NamedTuple
+
+from sandbox.world import companions, pets, skills
+from sandbox.world.abilities import Ability
+from sandbox.world.balance import percent
+
+
+class Land(NamedTuple):
+    theme: str
+    name: str
+    korean: str
+    japanese: str
+    mark: str
+    monsters: tuple  # By role, from the slime to the dragon.
+
+
+LANDS = (
+    Land(
+        "Meadow",
+        "Greenleaf Meadow",
+        "푸른잎 초원",
+        "若葉の草原",
+        "🌼",
+        ("Dew Slime", "Wild Boar", "Giant Bee", "Goblin", "Goblin Chief", "Bramble Drake"),
+    ),
+    Land(
+        "Forest",
+        "Whispering Forest",
+        "속삭이는 숲",
+        "ささやきの森",
+        "🌲",
+        ("Moss Slime", "Grey Wolf", "Dusk Moth", "Forest Troll", "Troll Elder", "Verdant Wyrm"),
+    ),
+    Land(
+        "Desert",
+        "Sunscorch Desert",
+        "불볕 사막",
+        "灼熱の砂漠",
+        "🌵",
+        ("Sand Slime", "Dune Jackal", "Vulture", "Mummy", "Tomb King", "Dust Dragon"),
+    ),
+    Land(
+        "Snow",
+        "Frostfang Peaks",
+        "서리송곳 봉우리",
+        "霜牙の峰",
+        "🏔",
+        ("Ice Slime", "Snow Wolf", "Frost Sprite", "Yeti", "Yeti Patriarch", "Glacier Dragon"),
+    ),
+    Land(
+        "Swamp",
+        "Murkwater Swamp",
+        "흙탕물 늪",
+        "濁り水の沼",
+        "🐸",
+        ("Bog Slime", "Mire Hound", "Marsh Wisp", "Lizardman", "Lizard Warlord", "Venom Drake"),
+    ),
+    Land(
+        "Volcano",
+        "Cinder Caldera",
+        "잿불 화산",
+        "燃えさしの火口",
+        "🌋",
+        ("Magma Slime", "Hellhound", "Fire Imp", "Ash Ogre", "Forge Tyrant", "Inferno Dragon"),
+    ),
+    Land(
+        "Crypt",
+        "Hollow Crypt",
+        "텅 빈 묘지",
+        "虚ろな墓所",
+        "🪦",
+        ("Grave Ooze", "Bone Hound", "Vampire Bat", "Skeleton", "Death Knight", "Bone Dragon"),
+    ),
+    Land(
+        "Sky",
+        "Cloudspire Ruins",
+        "구름탑 유적",
+        "雲塔の遺跡",
+        "🌤",
+        ("Cloud Slime", "Storm Lion", "Harpy", "Marble Sentinel", "Titan Warden", "Tempest Dragon"),
+    ),
+    Land(
+        "Void",
+        "The Starless Rift",
+        "별 없는 균열",
+        "星なき裂け目",
+        "🌌",
+        ("Void Slime", "Rift Stalker", "Watcher", "Abyss Knight", "Herald of Night", "World Eater"),
+    ),
+)
+
+# Creature types
+COMMON, BOSS, PET_MODEL, UNHURT, UNDYING = range(5)
+
+# Behaviours
+CHARGER, SKITTISH, OVERLORD, ALLY = range(1, 5)
+
+
+class Role(NamedTuple):
+    body: str
+    health: int
+    attack: int
+    speed: int  # Percent of the hero's.
+    size: float
+    behaviour: int = CHARGER
+    type: int = COMMON
+
+
+SLIME, BEAST, FLYER, BRUTE, CHIEF, DRAGON = range(6)
+ROLES = (
+    Role("Slime", 150, 10, 35, 1),
+    Role("Beast", 190, 14, 60, 1),
+    Role("Flyer", 120, 12, 55, 1, SKITTISH),
+    Role("Brute", 320, 20, 40, 1.2),
+    Role("Brute", 1500, 45, 40, 2, OVERLORD, BOSS),
+    Role("Dragon", 3000, 70, 45, 2.5, OVERLORD, BOSS),
+)
+
+RAID_BOSS, GUILD_BOSS = 9901, 9902
+FIRST_WILD_PET = 9911
+
+
+def monster_id(chapter, role):
+    return chapter * 100 + role + 1
+
+
+def _add(world, creature, name, role, look):
+    is_boss = role.behaviour == OVERLORD
+    stats = {Ability.HP: role.health, Ability.ATTACK: role.attack, Ability.MOVE_SPEED: percent(role.speed)}
+    world.add(
+        "IG_creature",
+        creature,
+        szName=world.text(f"creature_{creature}", name),
+        szMonsterLook=look,
+        dwAIID=role.behaviour,
+        dwGrade=2 if is_boss else 1,
+        dwType=role.type,
+        dwAbility_index=world.add("IG_creature_ability", creature, dwability=list(stats), info=list(stats.values())),
+        dwBasicSkill_index=skills.MONSTER_ATTACK,
+        fUnitsize=role.size,
+        fHeight=2,
+        fRadius=0.6,
+        szSndAppear="boss_appear" if is_boss else "monster_appear",
+        dwKnockBack=1 if is_boss else 0,
+        dwBossFx="FX_boss_aura" if is_boss else "",
+    )
+
+
+def _add_behaviours(world):
+    fighter = {"FirstStrike": 1, "AttackType": 1, "finddistance": 100, "AttackDistance": 1.5, "ATKDelayTime": 2}
+    world.add("IG_AI", CHARGER, AIName="Charger", **fighter)
+    world.add("IG_AI", SKITTISH, AIName="Skittish", EscapeType=1, EscapeHp=30, EscapeTime=1, **fighter)
+    world.add("IG_AI", OVERLORD, AIName="Overlord", **fighter | {"AttackDistance": 2.5})
+    world.add("IG_AI", ALLY, AIName="Ally", **fighter | {"ATKDelayTime": 1})
+
+
+def build(world):
+    _add_behaviours(world)
+    for chapter, land in enumerate(LANDS, 1):
+        for index, (name, role) in enumerate(zip(land.monsters, ROLES, strict=True)):
+            _add(world, monster_id(chapter, index), name, role, f"Mon_{role.body}_{land.theme}")
+
+    colossus = ROLES[DRAGON]._replace(size=4)
+    _add(
+        world,
+        RAID_BOSS,
+        "Cinderwing the Undying",
+        colossus._replace(type=UNDYING, health=10**6),
+        "Mon_Dragon_Volcano",
+    )
+    _add(world, GUILD_BOSS, "The Siege Titan", colossus._replace(type=UNHURT), "Mon_Brute_Sky")
+    for creature, (species, _) in enumerate(pets.FAMILIES, FIRST_WILD_PET):
+        _add(world, creature, f"Wild {species}", ROLES[BEAST]._replace(type=PET_MODEL, size=1.5), f"Pet_{species}")
+
+    # A conjurant fights as the creature that has its item's id.
+    ally = ROLES[BRUTE]._replace(behaviour=ALLY, speed=90)
+    for company, look in zip(companions.CONJURANTS, ("Mon_Brute_Volcano", "Mon_Beast_Forest", "Mon_Flyer_Void")):
+        for creature, name in enumerate(company.names, company.first_item):
+            _add(world, creature, name, ally, look)

@@ -1,0 +1,129 @@
+"""Quests, special missions, titles and the contents guide."""
+
+from sandbox.wire.enums import eQUESTTRIGGER, eQUESTTYPE, eTITLEQUESTTRIGGER
+from sandbox.world import items
+from sandbox.world.abilities import Ability
+from sandbox.world.balance import percent, zone_id
+from sandbox.world.currencies import Currency
+
+# Quest type -> its first id, its reward, and each quest's name, trigger and count
+QUESTS = {
+    eQUESTTYPE.QUESTTYPE_NEXT: (
+        1,
+        (Currency.DIAMOND, 50),
+        (
+            ("Clear 3 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 3),
+            ("Reach level 3", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, 3),
+            ("Train with gold 5 times", eQUESTTRIGGER.QUESTTRIGGER_MONEY_ENCAHNT_COUNT, 5),
+            ("Enchant your equipment", eQUESTTRIGGER.QUESTTRIGGER_ITEM_ENCAHNT, 1),
+            ("Raise a skill", eQUESTTRIGGER.QUESTTRIGGER_SKILL_ECHANT, 1),
+        ),
+    ),
+    eQUESTTYPE.QUESTTYPE_DAILY: (
+        1001,
+        (Currency.DIAMOND, 100),
+        (
+            ("Clear 20 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 20),
+            ("Summon 10 times", eQUESTTRIGGER.QUESTTRIGGER_ITEM_SUMMON, 10),
+        ),
+    ),
+    eQUESTTYPE.QUESTTYPE_REPEAT: (
+        2001,
+        (Currency.ENCHANT_STONE, 100),
+        (("Combine 10 items", eQUESTTRIGGER.QUESTTRIGGER_ITEM_MIX, 10),),
+    ),
+    eQUESTTYPE.QUESTTYPE_SPECIALMISSION: (
+        3001,
+        (Currency.SPECIAL_MISSION_POINT, 30),
+        (("Log in", eQUESTTRIGGER.QUESTTRIGGER_SPECIAL_MISSION_ATTEND, 1),),
+    ),
+}
+
+TITLES = (("Wanderer", 10), ("Pathfinder", 50), ("Champion", 150), ("Living Legend", 400))
+GUIDE_LEVELS = (10, 30, 60)
+
+
+def _add_quests(world):
+    for quest_type, (first, (reward, amount), quests) in QUESTS.items():
+        for quest, (name, trigger, count) in enumerate(quests, first):
+            has_next = quest_type == eQUESTTYPE.QUESTTYPE_NEXT and quest + 1 < first + len(quests)
+            name_key = world.text(f"quest_{quest}", name)
+            world.add(
+                "IG_Quest",
+                quest,
+                dwQuestType=quest_type,
+                szQuestName=name_key,
+                szQuestName2=name_key,
+                dwQuestClearType_1=trigger,
+                dwQuestClearCount_1=count,
+                dwQuestReward_1=reward,
+                dwQuestRewardCount_1=amount,
+                dwRepeat=int(quest_type == eQUESTTYPE.QUESTTYPE_REPEAT),
+                dwNextQuest=quest + 1 if has_next else 0,
+                dwQuestGroup=1,
+            )
+    for step in range(1, 4):
+        world.add(
+            "IG_SpecialMission_Reward",
+            step,
+            dwDate=7,
+            dwReward=Currency.DIAMOND,
+            dwRewardCount=100 * step,
+            dwPointCount=30 * step,
+            dwAddIcon=int(step == 3),
+        )
+
+
+def _add_titles(world):
+    for title, (name, level) in enumerate(TITLES, 1):
+        world.add(
+            "IG_title",
+            title,
+            dwServiceStep=1,
+            dwGrade=title,
+            szTitleName=world.text(f"title_{title}", name),
+            szTitleDescription=world.text(f"title_{title}_description", f"Reach level {level}."),
+            dwGainConditionType=eTITLEQUESTTRIGGER.TITLE_QUESTTRIGGER_LEVEL_UP,
+            dwConditionCount=level,
+            dwTitleGroup=1,
+            dwLevel=title,
+            dwReputationPoint=10 * title,
+            dwRewardAbility=Ability.TITLE_ATTACK_PERCENT,
+            dwAbilityValue=percent(5 * title),
+            dwRewardItem=Currency.TITLE_COIN,
+            dwRewardCount=10 * title,
+            dwNextID=title + 1 if title < len(TITLES) else 0,
+        )
+
+
+def _add_guide(world):
+    stages = [(f"Clear stage {chapter}-50", zone_id(chapter, 50)) for chapter in (1, 2, 3)]
+    levels = [(f"Reach level {level}", level) for level in GUIDE_LEVELS]
+    for tab, name, trigger, pictured, goals in (
+        (1, "Stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE_ZONEID, Currency.PLUNDER_TICKET, stages),
+        (2, "Levels", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, Currency.EXP, levels),
+    ):
+        title = world.text(f"guide_tab_{tab}", name)
+        world.add("IG_Contents_guide_filter", tab, dwTab=tab, dwVisible=1, szTitle=title)
+        for number, (mission, goal) in enumerate(goals, 1):
+            card = tab * 100 + number
+            world.add(
+                "IG_Contents_guide",
+                card,
+                dwTabGroup=tab,
+                dwCardGroup=number,
+                szCard=title,
+                szMission=world.text(f"guide_{card}", mission),
+                dwFilterKey=tab,
+                dwRewardItemIndex=[Currency.DIAMOND],
+                dwRewardItemValue=[200 * number],
+                dwCardCondition=trigger,
+                dwCardConditionValue=[goal, 0],
+                dwIcon=items.ICON_BASE + pictured,
+            )
+
+
+def build(world):
+    _add_quests(world)
+    _add_titles(world)
+    _add_guide(world)

@@ -1,0 +1,120 @@
+"""Relics, seals, the spoils of looting and the relic crystal."""
+
+from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eRELICS2MISSIONTYPE
+from sandbox.world import items, options
+from sandbox.world.abilities import Ability, trio
+from sandbox.world.balance import CERTAIN, percent, zone_id
+from sandbox.world.currencies import CRYSTAL_SHARD, Currency
+
+MAX_LEVEL = 20
+FIRST_RELIC, FIRST_SEAL, FIRST_SPOIL = 130001, 190001, 195001
+SPOIL_SLOT = 100
+
+# Name, sprite, page of the relic window, ability, value for each level
+RELICS = (
+    ("Hero's Candle", "candle", 1, Ability.CORE_ATTACK_PERCENT, percent(5)),
+    ("Troll's Urn", "amphora", 1, Ability.SUPER_RELIC_HP_PERCENT, percent(5)),
+    ("Merchant's Scales", "scales", 1, Ability.GOLD_DROP_INCREASE, percent(2)),
+    ("Stopped Hourglass", "hourglass", 1, Ability.STAGE_TIMER_INCREASE, 1),
+    ("Seer's Orb", "orb", 2, Ability.SUPER_RELIC_ATTACK_PERCENT, percent(8)),
+    ("Stone Idol", "idol", 2, Ability.SUPER_RELIC_DEFENCE_PERCENT, percent(8)),
+)
+RELIC_ITEMS = range(FIRST_RELIC, FIRST_RELIC + len(RELICS))
+SEALS = (("Seal of the Lion", "lion"), ("Seal of the Bear", "bear"), ("Seal of the Boar", "boar"))
+SPOILS = (("Raider's Banner", "banner"), ("Stolen Cask", "cask"), ("Broken Gate", "gate"))
+
+
+def _add_item(world, item, name, comment, sprite, slot, grade):
+    kind = {"dwItemType": eITEMTYPE.ITEMTYPE_ABILITY_ITEM, "dwEquipItemType": slot, "dwGradeMain": grade}
+    items.add(world, item, name, comment, sprite, dwItemIntensionMax=MAX_LEVEL, **kind)
+
+
+def _level_fields(item, level, ability, value):
+    return {
+        "dwitemgroup": item,
+        "dwenchantlv": level,
+        "dwitemnum": 1 + level // 4,
+        "dwrate": CERTAIN - percent(3) * level,
+        "dwabilityIndex": ability,
+        "dwabilitycount": [value * level, value * (level + 1)],
+        "dwmax": int(level == MAX_LEVEL),
+    }
+
+
+def _add_relics(world):
+    for item, (name, sprite, page, ability, value) in zip(RELIC_ITEMS, RELICS):
+        _add_item(world, item, name, "Grows stronger with every copy.", sprite, eEQUIPSLOT.EQUIPSLOT_RELIC, 3 + page)
+        for level in range(MAX_LEVEL + 1):
+            world.add("IG_relic", item * 1000 + level, dwtype=page, **_level_fields(item, level, ability, value))
+    for level in range(MAX_LEVEL + 1):
+        world.add(
+            "IG_intension_relic",
+            1000 + level,
+            dwNextLevel=1001 + level if level < MAX_LEVEL else 0,
+            dwExp=100 * (level + 1),
+            dwGroup=1,
+            Ability=[(ability, percent(2 * level)) for ability in trio("SUPER_ELIC")],
+        )
+    world.add(
+        "IG_item_antiquity",
+        1,
+        dwitem_id=FIRST_RELIC,
+        dwvalue1=1,
+        dwSRate=CERTAIN,
+        **items.columns({Ability.ACIENT_ATTACK_PERCENT: percent(5)})
+    )
+
+
+def _add_seals(world):
+    for item, ((name, sprite), ability) in enumerate(zip(SEALS, trio("STAMP")), FIRST_SEAL):
+        _add_item(
+            world, item, name, "Pressed with copies of itself and enchant stones.", sprite, eEQUIPSLOT.EQUIPSLOT_SEAL, 5
+        )
+        items.add_abilities(world, item, {}, **options.lines((5, 10, 15)))
+        for level in range(MAX_LEVEL + 1):
+            fields = _level_fields(item, level, ability, percent(6))
+            world.add("IG_seal", item * 1000 + level, dwstonenum=200 * (level + 1), dwzoneid=zone_id(6, 1), **fields)
+
+
+def _add_spoils(world):
+    for item, ((name, sprite), ability) in enumerate(zip(SPOILS, trio("PUNDLER")), FIRST_SPOIL):
+        _add_item(world, item, name, "Carried home by your soldiers.", sprite, SPOIL_SLOT, 4)
+        world.add(
+            "IG_Plunder_Ability", item, dwAbilityIndex=ability, dwAbilityCount=percent(1), dwMax=100, dwBarrackLv=1
+        )
+
+
+def _add_crystal(world):
+    icon = items.ICON_BASE + CRYSTAL_SHARD
+    for level in range(MAX_LEVEL + 1):
+        world.add("IG_Relics02_correct", level, dwValue=percent(100 + 5 * level))
+        world.add(
+            "IG_Relics02_intension",
+            level + 1,
+            dwExp=100 * (level + 1) ** 2,
+            dwIconIndexMain=icon,
+            dwIconIndexSub=items.ICON_BASE + Currency.MOON_STONE,
+            dwRelicsWeightAbilityID=[Ability.RELIC2_BONUS],
+            fRelicsWeightAbilityValue=[100.0 * level],
+        )
+    world.add("IG_Relics02_icon", 1, dwIGRelics02intensionID=1, dwMainImg=icon, dwIcon=icon)
+    for tab in (eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_FIGURE, eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_RELIC2):
+        for step, ability in enumerate(trio("RELIC2_LEVEL"), 1):
+            world.add(
+                "IG_Relics02_mission",
+                tab * 100 + step,
+                dwTab=tab,
+                dwRelicsGrade=3 + step,
+                dwRelicsLevel=step,
+                dwTabValue=step,
+                dwRelicsWeightWeight=10 * step,
+                dwCrystalAbilityID=[ability],
+                dwCrystalAbilityValue=[percent(10)],
+            )
+
+
+def build(world):
+    _add_relics(world)
+    _add_seals(world)
+    _add_spoils(world)
+    _add_crystal(world)

@@ -1,0 +1,304 @@
+"""Shop goods, passes and the summon store."""
+
+from sandbox.wire.enums import ePASSTYPE, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE, eSUMMONTYPE
+from sandbox.world import accessories, auras, cards, equipment, looks, relics, slates, supplies
+from sandbox.world.balance import zone_id
+from sandbox.world.currencies import Currency
+
+GUILD_FOUNDING = 50001
+ICON_BASE = 6000000
+SUMMON_LEVELS = 5
+
+
+def _diamonds(count):
+    return (eSHOPPRICETYPE.SHOPPRICETYPE_DIA, Currency.DIAMOND, count)
+
+
+def _paid_with(item, count):
+    return (eSHOPPRICETYPE.SHOPPRICETYPE_ITEM, item, count)
+
+
+def _goods(item, count=1):
+    return (eSHOPBUYTYPE.SHOPBUYTYPE_INVENTORY, item, count)
+
+
+def _limit(period, count):
+    return {"dwTimeLimitType": period, "dwTimeLimit_Count": count}
+
+
+def _add(world, product, shop_type, name, description, sprite, price, purchase, **fields):
+    name_key = world.text(f"shop_{product}", name)
+    description_key = world.text(f"shop_{product}_description", description)
+    return world.add(
+        "IG_shop",
+        product,
+        dwShopType=shop_type,
+        dwShopGroup=1,
+        szShopName=name_key,
+        szDescription=description_key,
+        szMailShopName=name_key,
+        szMailDescription=description_key,
+        dwIcon=world.icon(ICON_BASE + product, sprite),
+        Price=[price or (), ()],
+        Buy=[purchase],
+        dwFreeType=int(not price),
+        dwVisible=1,
+        **{"dwBuff": [0]} | fields,
+    )
+
+
+def _add_goods(world):
+    basic, daily = eSHOPTYPE.SHOPTYPE_BASIC, eSHOPLIMITTYPE.SHOPLIMITTYPE_DAILY
+    _add(
+        world,
+        6001,
+        basic,
+        "Daily Gift",
+        "50 diamonds, free every day.",
+        "gift",
+        None,
+        _goods(Currency.DIAMOND, 50),
+        **_limit(daily, 1),
+    )
+    _add(
+        world,
+        6002,
+        basic,
+        "Enchant Stones",
+        "500 enchant stones.",
+        "enchant_stone",
+        _diamonds(100),
+        _goods(Currency.ENCHANT_STONE, 500),
+    )
+    _add(
+        world,
+        6003,
+        basic,
+        "Bundles of Books",
+        "Five skill books.",
+        "books",
+        _diamonds(150),
+        _goods(supplies.BOOK_BOX, 5),
+        dwEventLineUp=1,
+        **_limit(daily, 3),
+    )
+    _add(
+        world,
+        6004,
+        basic,
+        "Rune Pouch",
+        "One rune stone.",
+        "pouch",
+        _diamonds(300),
+        _goods(supplies.RUNE_BOX),
+        dwLimit=zone_id(2, 1),
+    )
+    for product, (item, name, sprite, *_) in enumerate(looks.COSTUMES, 4001):
+        _add(
+            world,
+            product,
+            eSHOPTYPE.SHOPTYPE_COSTUME,
+            name,
+            "A new look, and 10% more attack.",
+            sprite,
+            _diamonds(1000),
+            _goods(item),
+        )
+    for aura, (name, description, sprite, *_) in enumerate(auras.AD_BUFFS, 1):
+        watched = (eSHOPPRICETYPE.SHOPPRICETYPE_AD, 0, 0)
+        _add(
+            world,
+            3000 + aura,
+            eSHOPTYPE.SHOPTYPE_AD,
+            name,
+            description,
+            sprite,
+            watched,
+            (),
+            dwBuff=[aura],
+            **_limit(daily, 5),
+        )
+
+
+def _add_guild_goods(world):
+    _add(
+        world,
+        GUILD_FOUNDING,
+        eSHOPTYPE.SHOPTYPE_NONE,
+        "Guild Charter",
+        "Founds a guild.",
+        "castle",
+        _diamonds(1000),
+        (),
+    )
+    for product, (aura, name, sprite) in enumerate(
+        ((auras.GUILD_MIGHT, "Guild Might", "banner"), (auras.GUILD_FORTUNE, "Guild Fortune", "sack")), 13001
+    ):
+        price, buff = _paid_with(Currency.GUILD_COIN, 200), (eSHOPBUYTYPE.SHOPBUYTYPE_GUILD_BUFF, aura, 1)
+        _add(
+            world,
+            product,
+            eSHOPTYPE.SHOPTYPE_GUILD,
+            name,
+            "Helps the whole guild for a day.",
+            sprite,
+            price,
+            buff,
+            dwBuff=[aura],
+        )
+
+
+def _add_packages(world):
+    once = _limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1)
+    names = ("Starter Pack", "Adventurer Pack", "Veteran Pack")
+    for size, name in enumerate(names, 1):
+        product = 1000 + size
+        contents = [
+            (supplies.WEAPON_BOX, 5 * size),
+            (supplies.ARMOUR_BOX, 5 * size),
+            (Currency.ENCHANT_STONE, 1000 * size),
+        ]
+        package = (
+            eSHOPBUYTYPE.SHOPBUYTYPE_PACKAGE_INVENTORY,
+            world.add("IG_shop_package", product, dwItem=contents),
+            1,
+        )
+        following = product + 1 if size < len(names) else 0
+        _add(
+            world,
+            product,
+            eSHOPTYPE.SHOPTYPE_PACKAGE,
+            name,
+            "Crates of gear and stones to enchant it.",
+            "backpack",
+            _diamonds(300 * size),
+            package,
+            dwNextShopID=following,
+            **once,
+        )
+
+    weekly = 1101
+    purchase = (eSHOPBUYTYPE.SHOPBUYTYPE_DAILY_PACKAGE, weekly, 1)
+    _add(
+        world,
+        weekly,
+        eSHOPTYPE.SHOPTYPE_PACKAGE,
+        "Weekly Supplies",
+        "A delivery every day for a week.",
+        "crate",
+        _diamonds(500),
+        purchase,
+        **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_WEEK, 1),
+    )
+    contents = [(Currency.DIAMOND, 100), (supplies.GOLD_POUCH, 1)]
+    world.add(
+        "IG_shop_daily_package",
+        weekly,
+        dwperiod=7,
+        szMailName=f"shop_{weekly}",
+        szMailComment=f"shop_{weekly}_description",
+        dwmailperiod=7,
+        dwItem=contents,
+    )
+
+
+def _add_passes(world):
+    for product, shop_type, pass_type, name, goals in (
+        (8001, eSHOPTYPE.SHOPTYPE_LEVEL_PASS, ePASSTYPE.PASSTYPE_LEVEL, "Level Pass", range(10, 60, 10)),
+        (
+            9001,
+            eSHOPTYPE.SHOPTYPE_STAGE_PASS,
+            ePASSTYPE.PASSTYPE_STAGE,
+            "Stage Pass",
+            [zone_id(1, stage) for stage in range(10, 60, 10)],
+        ),
+    ):
+        ticket = (eSHOPBUYTYPE.SHOPBUYTYPE_PASSTICKET, product, 1)
+        _add(
+            world,
+            product,
+            shop_type,
+            name,
+            "Unlocks the premium rewards.",
+            "ticket_gold",
+            _diamonds(800),
+            ticket,
+            **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1),
+        )
+        for step, goal in enumerate(goals, 1):
+            rewards = {
+                "dwnormal": Currency.ENCHANT_STONE,
+                "dwnormalcount": 200 * step,
+                "dwpremium": Currency.DIAMOND,
+                "dwpremiumcount": 150 * step,
+            }
+            world.add(
+                "IG_shop_pass",
+                product * 100 + step,
+                dwpasstype=pass_type,
+                dwpassgroup=1,
+                dwopen=product,
+                dwtrigger=goal,
+                **rewards,
+            )
+
+
+def _add_summon(world, summon_type, ticket, price, pool):
+    """`pool` gives the items of a grade. Each summon level makes the next grade likelier and offers one more."""
+    for level in range(1, SUMMON_LEVELS + 1):
+        weights = {
+            item: (level + 1) ** grade * 8 ** (level + 1 - grade)
+            for grade in range(1, level + 2)
+            for item in pool(grade)
+        }
+        world.add(
+            "IG_summonstore",
+            summon_type * 10000 + level,
+            dwsummontype=summon_type,
+            dwsummonLv=level,
+            dwsummonexp=100 * level**2,
+            dwitemID=[ticket, Currency.DIAMOND],
+            dwitemcount=[1, price],
+            dwSummonCount=1,
+            dwlvreward=[Currency.DIAMOND],
+            dwlvrewardcount=100 * level,
+            dwreward=list(weights),
+            dwrewardRate=supplies.chances(list(weights.values())),
+        )
+
+
+def _add_summons(world):
+    _add_summon(
+        world,
+        eSUMMONTYPE.SUMMONTYPE_WEAPON,
+        Currency.WEAPON_SUMMON_TICKET,
+        20,
+        lambda grade: equipment.of_grade(equipment.WEAPON, grade),
+    )
+    _add_summon(world, eSUMMONTYPE.SUMMONTYPE_ARMOR, Currency.AMOR_SUMMON_TICKET, 20, supplies.armour_of_grade)
+    _add_summon(world, eSUMMONTYPE.SUMMONTYPE_ACC, Currency.ACC_SUMMON_TICKET, 40, accessories.of_grade)
+    _add_summon(world, eSUMMONTYPE.SUMMONTYPE_RELIC, Currency.RELIC_SUMMON_TICKET, 100, lambda _: relics.RELIC_ITEMS)
+    for element in range(len(slates.BASIC)):
+        _add_summon(
+            world,
+            eSUMMONTYPE.SUMMONTYPE_FIRE_SLATE + element,
+            Currency.MOON_STONE,
+            60,
+            lambda _: slates.of_element(element),
+        )
+    for kind, (block, *_) in enumerate(cards.GOLD_CARDS):
+        _add_summon(
+            world,
+            eSUMMONTYPE.SUMMONTYPE_CARD_WING + kind,
+            Currency.GOLD_KEY_SUMMON_TICKET,
+            200,
+            lambda grade: [cards.card_id(block, grade + 1)],
+        )
+
+
+def build(world):
+    _add_goods(world)
+    _add_guild_goods(world)
+    _add_packages(world)
+    _add_passes(world)
+    _add_summons(world)

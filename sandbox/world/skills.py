@@ -1,0 +1,461 @@
+"""Basic attacks, active skills, passives and runes, with the books and stones that raise them.
+
+Ids are a thousand apart so that the keys composed from them never meet. The client gives the skills 6000 (a fan),
+7000 and 20000 (volleys) and 10000 (homing) motions of their own.
+"""
+
+from typing import NamedTuple
+
+from sandbox.wire.enums import eITEMTYPE, eSKILLGROUP
+from sandbox.world import auras, items
+from sandbox.world.abilities import Ability, trio
+from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.currencies import Currency
+
+ICON_BASE = 1000000
+MAX_LEVEL = 30
+TRANSCEND_LEVELS = (10, 20, 30)
+EXCEED_LEVELS = 5
+
+BASIC_ATTACKS = (1, 2, 3)  # The three blows of the hero's combination.
+MONSTER_ATTACK = 11
+
+METAL, FIRE, ICE, LIGHTNING, DIVINE, DARK = range(1, 7)
+ELEMENTS = {METAL: "Metal", FIRE: "Fire", ICE: "Ice", LIGHTNING: "Lightning", DIVINE: "Divine", DARK: "Dark"}
+MELEE, RUSH, RANGE, AREA = range(eSKILLGROUP.SKILLGROUP_MELEE, eSKILLGROUP.SKILLGROUP_AOE + 1)
+
+BOOK_BASE = 140000  # Plus the element, or 7 for the book of passives.
+PASSIVE_BOOK = BOOK_BASE + len(ELEMENTS) + 1
+BOOK_ITEMS = range(BOOK_BASE + 1, PASSIVE_BOOK + 1)
+
+# What a hit may set off.
+LIFE_STEAL, CONCUSSION, MOMENTUM = 1, 2, 3
+
+
+class Active(NamedTuple):
+    id: int
+    name: str
+    sprite: str
+    group: int
+    element: int
+    level: int  # At which it can be activated.
+    damage: int  # Percent of the hero's attack, for each hit.
+    hits: int
+    cooldown: int
+    description: str  # {0} is the damage, {1} the duration and {2} the number of hits.
+    fields: dict = {}
+
+
+# How far each group reaches, unless a skill says otherwise.
+GROUP_FIELDS = {
+    MELEE: {"fCastRange": 3, "fApplyRange": 4.5, "dwApplyDegree": 180, "fKnockBack": 1},
+    RUSH: {
+        "fCastRange": 10,
+        "fApplyRange": 3,
+        "dwApplyDegree": 360,
+        "fKnockBack": 2,
+        "fSpeed": 25,
+        "fDurationTime": 0.5,
+    },
+    RANGE: {
+        "fCastRange": 12,
+        "fApplyRange": 1.5,
+        "dwApplyDegree": 360,
+        "fSpeed": 18,
+        "fDurationTime": 2,
+        "fApplyInterval": 0.2,
+    },
+    AREA: {"fCastRange": 5, "fApplyRange": 6, "dwApplyDegree": 360, "fDurationTime": 3, "fApplyInterval": 0.5},
+}
+
+ACTIVES = (
+    Active(1000, "Cleave", "slash", MELEE, METAL, 1, 220, 1, 5, "A wide swing that deals {0}% damage."),
+    Active(
+        2000,
+        "Whirlwind",
+        "tornado",
+        MELEE,
+        METAL,
+        3,
+        110,
+        3,
+        8,
+        "Spin around, striking {2} times for {0}% damage.",
+        {"dwApplyDegree": 360, "dwpassiveID": MOMENTUM},
+    ),
+    Active(
+        3000,
+        "Fireball",
+        "flame",
+        RANGE,
+        FIRE,
+        6,
+        380,
+        1,
+        7,
+        "Hurl a ball of fire that deals {0}% damage.",
+        {"fApplyRange": 3},
+    ),
+    Active(
+        4000, "Thunder Dash", "lightning", RUSH, LIGHTNING, 10, 420, 1, 10, "Dash through your foes for {0}% damage."
+    ),
+    Active(
+        5000,
+        "Frost Field",
+        "snowflake",
+        AREA,
+        ICE,
+        15,
+        110,
+        6,
+        14,
+        "Freeze the ground for {1} seconds, stunning foes and dealing {0}% damage {2} times.",
+        {"aura1dwID": auras.STUN},
+    ),
+    Active(
+        6000, "Ice Shards", "ice", RANGE, ICE, 20, 260, 3, 9, "Throw a fan of {2} shards that each deal {0}% damage."
+    ),
+    Active(
+        7000,
+        "Spark Volley",
+        "sparkles",
+        RANGE,
+        LIGHTNING,
+        30,
+        220,
+        5,
+        11,
+        "Loose {2} sparks in a row, each dealing {0}% damage.",
+    ),
+    Active(
+        8000,
+        "Battle Cry",
+        "horn",
+        MELEE,
+        DIVINE,
+        40,
+        300,
+        1,
+        25,
+        "Deal {0}% damage all around and raise your attack for a while.",
+        {"dwApplyDegree": 360, "aura1dwID": auras.BATTLE_CRY},
+    ),
+    Active(
+        9000,
+        "Earthshaker",
+        "critical",
+        MELEE,
+        METAL,
+        55,
+        900,
+        1,
+        14,
+        "Leap at a foe and land for {0}% damage, which may stun.",
+        {"fCastRange": 8, "fApplyRange": 8, "dwApplyDegree": 360, "dwpassiveID": CONCUSSION},
+    ),
+    Active(
+        10000,
+        "Hungry Spirits",
+        "ghost",
+        RANGE,
+        DARK,
+        70,
+        340,
+        4,
+        13,
+        "Release {2} spirits that seek foes and deal {0}% damage.",
+        {"fSpeed": 12, "fDurationTime": 5},
+    ),
+    Active(
+        11000,
+        "Sanctuary",
+        "sun",
+        AREA,
+        DIVINE,
+        90,
+        240,
+        6,
+        20,
+        "Bless the ground for {1} seconds, healing you and dealing {0}% damage {2} times.",
+        {"aura1dwID": auras.RENEWAL},
+    ),
+    Active(
+        12000,
+        "Flame Totem",
+        "idol",
+        AREA,
+        FIRE,
+        120,
+        320,
+        8,
+        22,
+        "Raise a totem that shoots {2} bolts of {0}% damage.",
+        {"fApplyRange": 12, "fDurationTime": 8, "fApplyInterval": 1, "fSpeed": 18},
+    ),
+    Active(
+        13000,
+        "Soul Drain",
+        "skull",
+        MELEE,
+        DARK,
+        150,
+        450,
+        4,
+        18,
+        "Channel {2} hits of {0}% damage that restore your health.",
+        {"dwCastType": 2, "fCastTime": 1.5, "dwpassiveID": LIFE_STEAL},
+    ),
+    Active(
+        20000,
+        "Meteor Shower",
+        "comet",
+        AREA,
+        FIRE,
+        200,
+        700,
+        6,
+        30,
+        "Call down {2} meteors that each deal {0}% damage.",
+        {"fCastRange": 10, "fApplyRange": 4, "fApplyInterval": 0.3},
+    ),
+)
+
+# Id, name, sprite, level, ability, value for each level, description
+PASSIVES = (
+    (31000, "Sword Mastery", "attack", 5, Ability.SKILL_ATTACK_PERCENT, percent(4), "Raises your attack by {0}."),
+    (32000, "Iron Will", "heart", 12, Ability.HP_PERCENT, percent(5), "Raises your health by {0}."),
+    (33000, "Keen Eye", "target", 25, Ability.CRITICAL_DAMAGE, percent(3), "Raises your critical damage by {0}."),
+    (34000, "Quick Hands", "speed", 50, Ability.ATTACK_SPEED, percent(1), "Raises your attack speed by {0}."),
+)
+
+# Id, name, sprite, the two abilities, description
+RUNES = (
+    (
+        41000,
+        "Fury",
+        "rune_red",
+        (trio("RUNE")[0], Ability.CRITICAL_DAMAGE),
+        "Raises your attack by {0} and your critical damage by {1}.",
+    ),
+    (42000, "Stone", "rune_green", trio("RUNE")[1:], "Raises your health by {0} and your defence by {1}."),
+    (
+        43000,
+        "Fortune",
+        "rune_gold",
+        (Ability.GOLD_DROP_INCREASE, Ability.EXP_INCREASE),
+        "Raises your gold by {0} and your experience by {1}.",
+    ),
+)
+RUNE_STONES = range(150001, 150001 + len(RUNES))
+
+
+def _add_skill(world, skill, name, description, sprite, **fields):
+    world.add(
+        "IG_skill",
+        skill,
+        szName=world.text(f"skill_{skill}", name),
+        szDescription=world.text(f"skill_{skill}_description", description),
+        dwIcon=world.icon(ICON_BASE + skill, sprite),
+        dwSlot=skill // 1000,
+        **fields,
+    )
+
+
+def _level_fields(skill, level, is_retained):
+    """What the two enchant tables share. Every fifth level adds attack for good, equipped or not."""
+    fields = {"dwNextSkill": skill * 100 + level + 1 if level < MAX_LEVEL else 0}
+    if is_retained and level and level % 5 == 0:
+        fields |= {"dwRetentionAbility": Ability.SUPER_SKILL_ATTACK_PERCENT, "dwAbilityValue": percent(level // 5)}
+    return fields
+
+
+def _add_enchant(world, skill, level, book, is_retained, **fields):
+    cost = {"dwResourceID": book, "dwResourceCount": (level + 1) // 2}
+    world.add("IG_skill_enchant", skill * 100 + level, **cost, **_level_fields(skill, level, is_retained), **fields)
+
+
+def _add_transcends(world, skill, book, revision):
+    for step, level in enumerate(TRANSCEND_LEVELS, 1):
+        materials = items.costs((Currency.AWAKEN_STONE, 10 * step), (book, 5 * step))
+        world.add(
+            "IG_skill_transcendence",
+            skill * 100 + 1000 + step,
+            dwSkillLevel=level,
+            Material=materials,
+            fDamageRevision=revision * step,
+        )
+
+
+def _add_exceed(world, skill, shape):
+    """Adds the one limit break of an active skill, and its own levels."""
+    exceed = skill.id + 101
+    first_level = exceed * 100
+    kept = (
+        "fCastRange",
+        "fApplyRange",
+        "dwApplyDegree",
+        "fApplyInterval",
+        "fDurationTime",
+        "fSpeed",
+        "aura1dwID",
+        "dwpassiveID",
+    )
+    world.add(
+        "IG_skill_exceedlimits",
+        exceed,
+        Material=items.costs((Currency.AWAKEN_STONE, 100), (BOOK_BASE + skill.element, 30)),
+        dwNextEnchant=first_level + 1,
+        szName=world.text(f"skill_{exceed}", f"True {skill.name}"),
+        szDescription=f"skill_{skill.id}_description",
+        dwApplyCount=skill.hits,
+        dwDamage=skill.damage * 6,
+        dwCoolTime=skill.cooldown,
+        OwnedEffect=[(Ability.HIPER_SKILL_ATTACK_PERCENT, percent(5))],
+        **{name: shape[name] for name in kept if name in shape},
+    )
+    for level in range(1, EXCEED_LEVELS + 1):
+        world.add(
+            "IG_skill_exceedlimits_ench",
+            first_level + level,
+            dwDamage=skill.damage * (6 + level),
+            OwnedEffect=[(Ability.HIPER_SKILL_ATTACK_PERCENT, percent(5 + level))],
+            Material=items.costs((Currency.AWAKEN_STONE, 40 * level), (BOOK_BASE + skill.element, 10 * level)),
+            dwNextEnchant=first_level + level + 1 if level < EXCEED_LEVELS else 0,
+        )
+
+
+def _add_actives(world):
+    for rank, skill in enumerate(ACTIVES):
+        shape = GROUP_FIELDS[skill.group] | skill.fields
+        book = BOOK_BASE + skill.element
+        _add_skill(
+            world,
+            skill.id,
+            skill.name,
+            skill.description,
+            skill.sprite,
+            dwGroup=skill.group,
+            dwElemental=skill.element,
+            dwGrade=1 + rank // 3,
+            dwApplyCount=skill.hits,
+            dwDamage=skill.damage,
+            dwCoolTime=skill.cooldown,
+            dwRequireLevel=skill.level,
+            aura1dwProbability=100 if "aura1dwID" in shape else 0,
+            szSndHitName=f"hit_{ELEMENTS[skill.element].lower()}",
+            **shape,
+        )
+        for level in range(MAX_LEVEL + 1):
+            _add_enchant(world, skill.id, level, book, True, fDamage=skill.damage * (10 + level) // 10)
+        _add_transcends(world, skill.id, book, skill.damage // 2)
+        _add_exceed(world, skill, shape)
+
+
+def _add_passives(world):
+    for rank, (skill, name, sprite, required, ability, value, description) in enumerate(PASSIVES):
+        _add_skill(
+            world,
+            skill,
+            name,
+            description,
+            sprite,
+            dwGroup=eSKILLGROUP.SKILLGROUP_PASSIVE,
+            dwGrade=rank + 1,
+            dwRequireLevel=required,
+            dwpassiveID=skill * 100,
+        )
+        texts = {"szName": f"skill_{skill}", "szDescription": f"skill_{skill}_description"}
+        for level in range(MAX_LEVEL + 1):
+            passive = world.add("IG_passive", skill * 100 + level, Ability=[(ability, value * (level + 1))], **texts)
+            _add_enchant(world, skill, level, PASSIVE_BOOK, False, dwpassiveID=passive)
+        _add_transcends(world, skill, PASSIVE_BOOK, value * 3)
+
+
+def _add_hit_effects(world):
+    on_attacker, on_target = 0, 1
+    add_aura, heal, shorten_cooldown = 2, 52, 53
+    for passive, name, rate, affected, effect, fields in (
+        (LIFE_STEAL, "Life Steal", 100, on_attacker, heal, {"Ability": [(Ability.HP, 1)]}),
+        (CONCUSSION, "Concussion", 50, on_target, add_aura, {"dwAuraID": auras.STUN}),
+        (
+            MOMENTUM,
+            "Momentum",
+            30,
+            on_attacker,
+            shorten_cooldown,
+            {"Ability": [(0, 1)], "dwApplySkillCoolTime": ACTIVES[0].id},
+        ),
+    ):
+        world.add(
+            "IG_passive",
+            passive,
+            szName=world.text(f"passive_{passive}", name),
+            dwLaunchRate=rate,
+            dwApplyAffect=affected,
+            dwApplyType=effect,
+            **fields,
+        )
+
+
+def _add_runes(world):
+    source = world.text("rune_source", "Found in Rune Pouches.")
+    for stone, (skill, name, sprite, raised, description) in zip(RUNE_STONES, RUNES):
+        items.add(
+            world,
+            stone,
+            f"{name} Runestone",
+            f"Activates and raises the Rune of {name}.",
+            sprite,
+            dwItemType=eITEMTYPE.ITEMTYPE_RUNE_STONE,
+            dwGradeMain=5,
+        )
+        _add_skill(
+            world,
+            skill,
+            f"Rune of {name}",
+            description,
+            sprite,
+            dwGroup=eSKILLGROUP.SKILLGROUP_RUNE,
+            dwGrade=5,
+            dwRequireLevel=stone,
+            szDropDescription=source,
+        )
+        for level in range(MAX_LEVEL + 1):
+            world.add(
+                "IG_skill_enchantRS",
+                skill * 100 + level,
+                Material=items.costs((stone, 1 + level // 5), (Currency.ENCHANT_STONE, 50 * level)),
+                dwRate=CERTAIN - percent(2) * level,
+                Ability=[(ability, percent(3 * (level + 1))) for ability in raised],
+                **_level_fields(skill, level, True),
+            )
+
+
+def _add_attacks(world):
+    blow = {"fCastRange": 2.5, "fApplyRange": 3.5, "dwApplyDegree": 150, "dwApplyCount": 1, "szSndHitName": "hit_metal"}
+    for attack, (damage, push) in zip(BASIC_ATTACKS, ((100, 0.2), (100, 0.2), (140, 1))):
+        _add_skill(world, attack, "Strike", "Deals {0}% damage.", "attack", dwDamage=damage, fKnockBack=push, **blow)
+    _add_skill(world, MONSTER_ATTACK, "Maul", "Deals {0}% damage.", "paw", dwDamage=100, **blow)
+
+
+def _add_books(world):
+    for item, subject in zip(BOOK_ITEMS, (*ELEMENTS.values(), "Passive")):
+        comment = f"Raises the level of {subject.lower()} skills."
+        items.add(
+            world,
+            item,
+            f"{subject} Skill Book",
+            comment,
+            f"book_{subject.lower()}",
+            dwItemType=eITEMTYPE.ITEMTYPE_SKILLBOOK,
+            dwGradeMain=3,
+        )
+
+
+def build(world):
+    _add_books(world)
+    _add_attacks(world)
+    _add_hit_effects(world)
+    _add_actives(world)
+    _add_passives(world)
+    _add_runes(world)

@@ -1,0 +1,123 @@
+"""Boxes, and the groups of items that zones drop."""
+
+from sandbox.wire.enums import eITEMTYPE
+from sandbox.world import accessories, cards, equipment, items, pets, relics, skills
+from sandbox.world.balance import CERTAIN
+from sandbox.world.currencies import Currency
+
+WEAPON_BOX, ARMOUR_BOX, ACCESSORY_BOX, BOOK_BOX, RUNE_BOX, SEAL_BOX = range(500001, 500007)
+LEVEL_BOX, FIGURE_BOX, EXPERIENCE_POUCH, GOLD_POUCH = 510001, 520001, 530001, 540001
+
+BOOK_DROPS = 1
+
+
+def gear_drops(grade):
+    return 100 + grade
+
+
+def pet_drops(grade):
+    return 200 + grade
+
+
+def armour_of_grade(grade):
+    return [item for slot in equipment.SLOTS[1:] for item in equipment.of_grade(slot, grade)]
+
+
+def chances(weights):
+    """Scales weights to chances that add up to certainty."""
+    scaled = [CERTAIN * weight // sum(weights) for weight in weights]
+    scaled[0] += CERTAIN - sum(scaled)
+    return scaled
+
+
+def even_chances(choices):
+    return chances([1] * len(choices))
+
+
+def _add_box(world, item, name, comment, sprite, groups, item_type=eITEMTYPE.ITEMTYPE_PACK_NORM_ITEM):
+    """Adds a box that gives one item of one of `groups`, each group a third as likely as the one before."""
+    items.add(world, item, name, comment, sprite, dwItemType=item_type, dwGradeMain=3, dwItemDropIndex=item)
+    keys = [
+        world.add(
+            "IG_item_pack_norm_01",
+            key,
+            dwCountType=1,
+            dwCount=1,
+            dwItemIndex=group,
+            dwItemrate=even_chances(group),
+            dwItemcount=[1] * len(group),
+        )
+        for key, group in enumerate(groups, item * 10)
+    ]
+    world.add(
+        "IG_item_pack_norm",
+        item,
+        dwItemGroupIndex=keys,
+        dwItemGroupRate=chances([3**n for n in range(len(keys))][::-1]),
+    )
+
+
+def _add_boxes(world):
+    grades = range(1, 5)
+    weapons = [equipment.of_grade(equipment.WEAPON, grade) for grade in grades]
+    seals = range(relics.FIRST_SEAL, relics.FIRST_SEAL + len(relics.SEALS))
+    figures = [[cards.card_id(block, grade) for block, *_ in cards.FIGURES] for grade in cards.GRADES]
+    _add_box(world, WEAPON_BOX, "Weapon Crate", "Holds one weapon.", "crate", weapons)
+    _add_box(
+        world, ARMOUR_BOX, "Armour Crate", "Holds one piece of armour.", "toolbox", list(map(armour_of_grade, grades))
+    )
+    _add_box(
+        world, ACCESSORY_BOX, "Jewellery Box", "Holds one accessory.", "gift", list(map(accessories.of_grade, grades))
+    )
+    _add_box(world, BOOK_BOX, "Bundle of Books", "Holds one skill book.", "books", [skills.BOOK_ITEMS])
+    _add_box(world, RUNE_BOX, "Rune Pouch", "Holds one rune stone.", "pouch", [skills.RUNE_STONES])
+    _add_box(world, SEAL_BOX, "Seal Case", "Holds one seal.", "case", [seals])
+    _add_box(
+        world, FIGURE_BOX, "Figure Capsule", "Holds one figure.", "gift", figures, eITEMTYPE.ITEMTYPE_PACK_FIGURE_ITEM
+    )
+
+    for item, item_type, name, comment, sprite in (
+        (LEVEL_BOX, eITEMTYPE.ITEMTYPE_PACK_LEVEL_ITEM, "Adventurer's Pack", "Holds enchant stones.", "backpack"),
+        (
+            EXPERIENCE_POUCH,
+            eITEMTYPE.ITEMTYPE_PACK_MAXSTAGE_EXP,
+            "Experience Potion",
+            "Gives experience by your best stage.",
+            "flask",
+        ),
+        (GOLD_POUCH, eITEMTYPE.ITEMTYPE_PACK_MAXSTAGE_GOLD, "Sack of Gold", "Gives gold by your best stage.", "sack"),
+    ):
+        items.add(world, item, name, comment, sprite, dwItemType=item_type, dwGradeMain=2, dwMultiple=10)
+    world.add("IG_item_pack_lev", LEVEL_BOX, dwleveltype=1, dwLevel=[1], dwLinkGroup=[LEVEL_BOX])
+    world.add(
+        "IG_item_pack_lev_alter",
+        LEVEL_BOX,
+        dwItemIndex=Currency.ENCHANT_STONE,
+        dwItemCountRange=[50, 100],
+        dwRate=[7000, 3000],
+    )
+
+
+def _add_drops(world, group, grade, drops, weights=None):
+    rates = chances(weights) if weights else even_chances(drops)
+    world.add(
+        "IG_item_Rewardgroup",
+        group,
+        dwtype=1,
+        dwGrouptype=group // 100,
+        dwGradeMain=grade,
+        dwreward=drops,
+        dwrewardrate=rates,
+    )
+    for key, (item, rate) in enumerate(zip(drops, rates), group * 100):
+        world.add("IG_ItemGroup_drop", key, dwRewardgroup=group, dwItem=item, dwRate=rate)
+
+
+def build(world):
+    _add_boxes(world)
+    _add_drops(world, BOOK_DROPS, 3, skills.BOOK_ITEMS)
+    for grade in items.GRADES:
+        gear = equipment.of_grade(equipment.WEAPON, grade) + armour_of_grade(grade)
+        _add_drops(world, gear_drops(grade), grade, gear, [8, 4, 2, 1] * len(equipment.SLOTS))
+    for grade in pets.GRADES:
+        _add_drops(world, pet_drops(grade), grade, pets.souls_of_grade(grade))
