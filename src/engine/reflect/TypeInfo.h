@@ -83,8 +83,7 @@ public:
 
     /// The member of that name of the most derived type that has one. `object` is the address of an object of exactly
     /// this type, or null to reach static operations only.
-    BoundMember FindMember(void* object, std::string_view memberName) const;
-    BoundMember FindMember(void* object, std::string_view memberName, Member::Kind kind) const;
+    BoundMember FindMember(void* object, std::string_view memberName, std::optional<Member::Kind> kind = {}) const;
 
     /// A new object, owned by the caller; null for a record or an abstract class.
     Tracked* Create() const { return create ? create() : nullptr; }

@@ -63,6 +63,8 @@ struct ValueType {
     void* (*data)(void*);
     /// Replaces the value by one of `count` new elements, or by an absent one for -1. A fixed array keeps its length.
     void (*reset)(void*, ptrdiff_t count);
+    /// Keeps the elements; null for a fixed array.
+    void (*resize)(void*, size_t count);
 
     /// Reference. Setting fails when the target is of another class.
     Tracked* (*target)(const void*);
@@ -113,6 +115,7 @@ constexpr void Complete(ValueType& type, SharedList<T>*) {
     type.count = [](const void* v) -> ptrdiff_t { return As<Held>(v) ? As<Held>(v).Count() : -1; };
     type.data = [](void* v) -> void* { return As<Held>(v).begin(); };
     type.reset = [](void* v, ptrdiff_t count) { As<Held>(v) = count < 0 ? Held() : Held::Make(count); };
+    type.resize = [](void* v, size_t count) { As<Held>(v).Resize(count); };
 }
 
 template <class T>
@@ -123,6 +126,7 @@ constexpr void Complete(ValueType& type, std::vector<T>*) {
     type.count = [](const void* v) { return static_cast<ptrdiff_t>(As<Held>(v).size()); };
     type.data = [](void* v) -> void* { return As<Held>(v).data(); };
     type.reset = [](void* v, ptrdiff_t count) { As<Held>(v) = Held(count < 0 ? 0 : count); };
+    type.resize = [](void* v, size_t count) { As<Held>(v).resize(count); };
 }
 
 template <class T, size_t N>
@@ -202,6 +206,9 @@ bool ParseValue(const ValueType& type, void* value, std::string_view text);
 /// Reads and writes an integer, character or enumeration of any width. Writing fails when the number does not fit.
 int64_t LoadInteger(const ValueType& type, const void* value);
 bool StoreInteger(const ValueType& type, void* value, int64_t number);
+
+/// A new last element of a List; null when its length is fixed.
+void* AppendElement(const ValueType& type, void* list);
 
 /// The elements of a List, or the one of a Nullable.
 inline void* ElementAt(const ValueType& type, const void* value, size_t index) {

@@ -45,6 +45,8 @@ public:
     void MakeActive();
     /// Makes `object` a root of this scene.
     void Take(SceneObject& object);
+    /// Makes the children of `holder` roots of this scene. All are in place and active before the first is created.
+    void TakeChildren(SceneObject& holder);
     /// Hides the scene from Find() until it is destroyed.
     void MarkUnloading() { unloading = true; }
     /// Destroys its objects within the call, and the scene with them.

@@ -199,6 +199,7 @@ private:
     std::vector<SceneObject*>* Siblings() const;
     void RefreshActive();
     void SpreadActive(bool active, std::vector<Ref<Component>>& affected);
+    static void RefreshLives(const std::vector<Ref<Component>>& affected);
     void MarkDying(std::vector<Ref<Component>>& affected);
     void Bury();
     void PoseChanged();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/resources/TemplateNode.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+/// Turns a template's XML into scene objects; docs/templates.md describes the language.
+class TemplateBuilder {
+public:
+    /// The subtree is in no scene, so it never comes to life. Throws ResourceError.
+    static std::unique_ptr<SceneObject> Build(const XmlElement& source, const std::string& defaultName);
+
+private:
+    using Attribute = TemplateNode::Attribute;
+    using Origin = TemplateNode::Origin;
+
+    struct Script {
+        Component* component;
+        int scope;
+    };
+
+    /// A value somewhere inside a component.
+    struct Place {
+        const ValueType* type;
+        void* address;
+    };
+
+    // The first pass makes objects and components, so that the second can refer to any of them.
+    void Make(const TemplateNode& node, SceneObject& object);
+    Component& AddComponent(SceneObject& object, std::string_view name, const Origin& origin);
+    Component& AddScript(SceneObject& object, std::string_view name, const Origin& origin);
+
+    void Configure(const TemplateNode& node, SceneObject& object);
+    void SetMember(SceneObject& object, Component* first, const Attribute& attribute);
+    void SetCompound(SceneObject& object, Component* first, const TemplateNode& node);
+    void Fill(SceneObject& object, Place place, const TemplateNode& node);
+    void Assign(SceneObject& object, Place place, const Attribute& attribute);
+    void Bind(SceneObject& object, std::string_view target, const Origin& origin);
+    EventBase::Handler MakeHandler(SceneObject& object, std::string_view text, const Origin& origin);
+
+    std::pair<Reflectable*, BoundMember> FindMember(SceneObject& object, Component* first, std::string_view name,
+                                                    const Origin& origin);
+    std::pair<Reflectable*, BoundMember> FindInScripts(SceneObject& object, std::string_view script,
+                                                       std::string_view name, Member::Kind kind,
+                                                       const Origin& origin) const;
+    SceneObject& Resolve(SceneObject& from, std::string_view reference, const Origin& origin) const;
+    void RequireBound(const SceneObject& object, const Origin& origin) const;
+
+    std::vector<std::pair<const TemplateNode*, SceneObject*>> objects;
+    /// The component that an element stands for.
+    std::map<const TemplateNode*, Component*> mainComponents;
+    std::multimap<const SceneObject*, Script> scripts;
+    std::map<std::pair<int, std::string>, SceneObject*> ids;
+};

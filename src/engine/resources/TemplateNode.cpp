@@ -1,0 +1,216 @@
+#include "engine/resources/TemplateNode.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "engine/resources/Theme.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Attribute = TemplateNode::Attribute;
+using Attributes = std::vector<Attribute>;
+using Nodes = std::vector<TemplateNode>;
+using Origin = TemplateNode::Origin;
+
+constexpr int kDeepestInclude = 32;
+
+/// Read once, however many windows use it. Null when it is missing.
+const XmlElement* IncludedFile(const std::string& path) {
+    static std::map<std::string, std::optional<XmlElement>> files;
+    auto found = files.find(path);
+    if (found == files.end())
+        found = files.emplace(path, XmlElement::Load(path)).first;
+    return found->second ? &*found->second : nullptr;
+}
+
+const Attribute* Last(const Attributes& attributes, std::string_view name) {
+    for (auto it = attributes.rbegin(); it != attributes.rend(); ++it)
+        if (it->name == name)
+            return &*it;
+    return nullptr;
+}
+
+std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
+    const Attribute* found = Last(attributes, name);
+    std::optional<Attribute> taken = found ? std::optional(*found) : std::nullopt;
+    std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
+    return taken;
+}
+
+bool IsYes(const std::optional<Attribute>& condition) {
+    return condition && !condition->value.empty() && condition->value != "false";
+}
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(c) || c == '_';
+}
+
+void AddStyles(std::string_view names, std::string_view element, const Origin& user, Attributes& to, int depth);
+
+void AddStyle(const XmlElement& style, std::string_view element, const Origin& user, Attributes& to, int depth) {
+    if (depth > kDeepestInclude)
+        style.Fail("the style builds on itself");
+    if (const std::string* bases = style.Find("style"))
+        AddStyles(*bases, element, {&style, user.scope}, to, depth + 1);
+    for (const auto& [name, value] : style.attributes)
+        if (name != "name" && name != "style")
+            to.push_back({name, value, {&style, user.scope}});
+}
+
+void AddStyles(std::string_view names, std::string_view element, const Origin& user, Attributes& to, int depth) {
+    for (const std::string_view name : Strings::Words(names)) {
+        const XmlElement* style = Theme::FindStyle(Format("{0}.{1}", element, name));
+        if (!style || style == user.element)
+            style = Theme::FindStyle(name);
+        if (!style)
+            user.Fail(Format("there is no style '{0}'", name));
+        AddStyle(*style, element, user, to, depth);
+    }
+}
+
+/// One use of one file.
+class Expansion {
+public:
+    Expansion(const XmlElement& file, int& scopes, int depth)
+        : file(file), scopes(scopes), scope(scopes++), depth(depth) {}
+
+    /// `given` and `content` are the attributes and children of the element that uses the file.
+    TemplateNode Run(Attributes given, Nodes content, const Origin& user) {
+        const bool hasParameters = file.name == "Template";
+        if (hasParameters) {
+            if (file.children.size() != 1)
+                file.Fail("<Template> holds exactly one element");
+            for (const auto& [name, fallback] : file.attributes)
+                parameters.push_back(Take(given, name).value_or(Attribute{name, fallback, {&file, user.scope}}));
+        }
+        slotContent = std::move(content);
+        Nodes roots;
+        Add(hasParameters ? file.children[0] : file, roots);
+        if (roots.size() != 1)
+            file.Fail("a template needs exactly one root");
+
+        TemplateNode& root = roots[0];
+        std::ranges::move(given, std::back_inserter(root.attributes));
+        for (TemplateNode& rest : slotContent) {
+            if (const Attribute* slot = rest.Find("slot"))
+                slot->origin.Fail(Format("{0} has no slot '{1}'", *file.file, slot->value));
+            root.children.push_back(std::move(rest));
+        }
+        return std::move(root);
+    }
+
+private:
+    void Add(const XmlElement& element, Nodes& to) {
+        const Origin origin{&element, scope};
+        Attributes written = Substituted(element);
+        const bool wanted = IsYes(Take(written, "if")) || !element.Find("if");
+        if (IsYes(Take(written, "unless")) || !wanted)
+            return;
+        if (element.name == "Slot") {
+            FillSlot(element.Get<std::string>("name", ""), Take(written, "slot"), to);
+            return;
+        }
+
+        Nodes children;
+        for (const XmlElement& child : element.children)
+            Add(child, children);
+
+        const std::optional<Attribute> source = element.name == "Include" ? Take(written, "src") : std::nullopt;
+        const XmlElement* used = IncludedFile(source ? source->value + ".xml" : "kit/" + element.name + ".xml");
+        if (element.name == "Include" && !used)
+            element.Fail(Format("there is no template '{0}'", source ? source->value : ""));
+        // Within its own file a kit template's name means the component, and the user has applied its style already.
+        const bool isOwnName = !source && used && *used->file == *file.file;
+        Attributes attributes = Styled(element.name, std::move(written), origin, !isOwnName, used);
+        if (!used || isOwnName) {
+            to.push_back({element.name, element.name, origin, std::move(attributes), std::move(children)});
+            return;
+        }
+        if (depth > kDeepestInclude)
+            element.Fail("the template includes itself");
+        to.push_back(Expansion(*used, scopes, depth + 1).Run(std::move(attributes), std::move(children), origin));
+        to.back().label = source ? source->value.substr(source->value.rfind('/') + 1) : element.name;
+        to.back().origin = origin;
+    }
+
+    /// A kit template that has a parameter named "style" hands it on itself.
+    static Attributes Styled(std::string_view element, Attributes written, const Origin& origin, bool withDefault,
+                             const XmlElement* used) {
+        Attributes all;
+        if (const XmlElement* standard = withDefault ? Theme::FindStyle(element) : nullptr)
+            AddStyle(*standard, element, origin, all, 0);
+        const bool handsOn = withDefault && used && used->name == "Template" && used->Find("style");
+        if (const auto style = handsOn ? std::nullopt : Take(written, "style"))
+            AddStyles(style->value, element, style->origin, all, 0);
+        std::ranges::move(written, std::back_inserter(all));
+        return all;
+    }
+
+    /// `onward` sends the content on into a slot of the kit template that encloses this one.
+    void FillSlot(std::string_view name, const std::optional<Attribute>& onward, Nodes& to) {
+        Nodes rest;
+        for (TemplateNode& node : slotContent) {
+            const Attribute* slot = node.Find("slot");
+            const bool configuresRoot = node.element == "Add" || node.element == "Set";
+            if (slot ? slot->value != name : !name.empty() || configuresRoot) {
+                rest.push_back(std::move(node));
+                continue;
+            }
+            Take(node.attributes, "slot");
+            if (onward)
+                node.attributes.push_back(*onward);
+            to.push_back(std::move(node));
+        }
+        slotContent = std::move(rest);
+    }
+
+    Attributes Substituted(const XmlElement& element) const {
+        Attributes attributes;
+        for (const auto& [name, value] : element.attributes) {
+            const Attribute* whole =
+                value.starts_with('$') ? Last(parameters, std::string_view(value).substr(1)) : nullptr;
+            if (!whole)
+                attributes.push_back({name, Substituted(value, element), {&element, scope}});
+            else if (!whole->value.empty())
+                attributes.push_back({name, whole->value, whole->origin});
+        }
+        return attributes;
+    }
+
+    std::string Substituted(std::string_view text, const XmlElement& element) const {
+        std::string out;
+        for (size_t dollar; !parameters.empty() && (dollar = text.find('$')) != std::string_view::npos;) {
+            out += text.substr(0, dollar);
+            text.remove_prefix(dollar + 1);
+            const size_t braces = text.starts_with('{') ? 1 : 0;
+            text.remove_prefix(braces);
+            const std::string_view name(text.begin(), std::ranges::find_if_not(text, IsNameCharacter));
+            const Attribute* parameter = Last(parameters, name);
+            if (!parameter)
+                element.Fail(Format("there is no parameter '{0}'", name));
+            out += parameter->value;
+            text.remove_prefix(std::min(name.size() + braces, text.size()));
+        }
+        return out.append(text);
+    }
+
+    const XmlElement& file;
+    int& scopes;
+    int scope;
+    int depth;
+    Attributes parameters;
+    Nodes slotContent;
+};
+
+} // namespace
+
+TemplateNode TemplateNode::Expand(const XmlElement& source) {
+    int scopes = 0;
+    return Expansion(source, scopes, 0).Run({}, {}, {&source, 0});
+}
+
+const TemplateNode::Attribute* TemplateNode::Find(std::string_view name) const {
+    return Last(attributes, name);
+}
