@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     Paths::SetDataDir(data.Path());
     Device::SetLocale("en-US");
 
+    ExpectLog::WatchLog();
     return RUN_ALL_TESTS();
 }
