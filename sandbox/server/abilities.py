@@ -42,14 +42,10 @@ def by_system(player):
     return systems
 
 
-def base():
-    values = [int(value) for value in tables.row("IG_player_ability", BASE_ROW)["info"]]
-    return values + [0] * (COUNT - len(values))
-
-
 def totals(player):
     """Gives llAbility."""
-    return [sum(values) for values in zip(base(), *by_system(player).values())]
+    base = map(int, tables.row("IG_player_ability", BASE_ROW)["info"])
+    return [sum(values) for values in zip(base, *by_system(player).values())]
 
 
 def final_stats(values):

@@ -2,13 +2,13 @@
 
 import uuid
 
-from sandbox.server import records, registry, tables
+from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, ePERMISSION, ePOINT, eSKILLSTATE, eZONETYPE
+from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eLASTABILITY, ePERMISSION, ePOINT, eSKILLSTATE, eZONETYPE
 
 MID_GAME_ZONE = 202501  # Cleared. It opens the chat.
 MID_GAME_LEVEL = 60
-MID_GAME_GROWTH = 40
+GROWTH_TRIES = range(10, 500, 10)
 MID_GAME_GRADE = 3
 GROWTH_TABLES = ("IG_step_money", "IG_step_exp")
 EQUIPMENT_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_WEAPON, eEQUIPSLOT.EQUIPSLOT_HELMET + 1)
@@ -68,11 +68,13 @@ def _advance_levels(player):
     level = _up_to("IG_exp", MID_GAME_LEVEL)
     player.points[ePOINT.LEVEL] = level
     player.points[ePOINT.EXP] = tables.table("IG_exp").get(level - 1, {}).get("dwExp_max", 0)
+
+
+def _set_growth(player, level):
     for step in tables.table("IG_step_order").values():
-        if step["dwsteptype"] < len(GROWTH_TABLES) and not step["dwlimit"]:
-            levels = player.record["GrowthData"]["Growth"][step["dwsteptype"]]["nGrowthLevel"]
-            reached = min(MID_GAME_GROWTH, step["dwmaxlevel"])
-            levels[step["dworder"]] = _up_to(GROWTH_TABLES[step["dwsteptype"]], reached)
+        if step["dwsteptype"] < len(GROWTH_TABLES) and gates.is_open(player, step["dwlimit"]):
+            reached = min(level, step["dwmaxlevel"])
+            gates.growth_levels(player, step)[step["dworder"]] = _up_to(GROWTH_TABLES[step["dwsteptype"]], reached)
 
 
 def _advance_equipment(player):
@@ -93,9 +95,20 @@ def _advance_skills(player):
         deck["nEquipSKill"][: len(active)] = active
 
 
+def _attack(player):
+    return int(abilities.block(player)["LastAbility"][eLASTABILITY.LASTABILITY_ATTACK])
+
+
 def mid_game(player):
+    """Has grown just as much as the monsters have since the first zone."""
+    first_attack = _attack(player)
     for advance in (_advance_zones, _advance_levels, _advance_equipment, _advance_skills):
         advance(player)
+    toughness = tables.row("IG_zone", player.record["nZone"])["fBalance"][0]
+    for level in GROWTH_TRIES:
+        _set_growth(player, level)
+        if _attack(player) >= first_attack * toughness:
+            break
     for point, amount in {ePOINT.GOLD: 200_000, ePOINT.DIAMOND: 3_000, ePOINT.ENCHANT_STONE: 2_000}.items():
         player.points[point] = amount
 

@@ -3,7 +3,7 @@
 from sandbox import wire
 
 REQUESTS = {request.name: request for request in wire.REQUESTS.values()}
-PUSHES = {push.name: push for push in wire.PUSHES.values()}
+PUSHES = wire.PUSHES
 
 
 def types(record):

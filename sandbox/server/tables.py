@@ -37,6 +37,11 @@ def abilities_of(entry):
     return zip(entry["dwabilityIndex"], entry["dwabilitycount"]) if entry else ()
 
 
+def listed_abilities(entry):
+    """The same for a row with an "Ability" list."""
+    return [(ability["dwID"], ability["dwValue"]) for ability in entry["Ability"]]
+
+
 def start_set():
     """Gives what a new player begins with."""
     return next(iter(table("IG_character_start_set").values()))

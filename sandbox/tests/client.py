@@ -14,6 +14,7 @@ from sandbox.server import frames, records
 
 SERVE = Path(__file__).parent.parent / "serve"
 TIMEOUT = 60
+PUSH_NAMES = {push.id: name for name, push in wire.PUSHES.items()}
 
 _opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
@@ -58,7 +59,7 @@ class GameClient:
         self.socket.sendall(frames.encode(json.dumps(request).encode()))
         self.pushes = []
         while (packet := self.receive())["nID"] != wire.REQUESTS[request["nID"]].reply_id:
-            self.pushes.append((wire.PUSHES[packet["nID"]].name, packet))
+            self.pushes.append((PUSH_NAMES[packet["nID"]], packet))
         return packet
 
     def ask(self, name, **fields):

@@ -1,6 +1,6 @@
 """Levels and growth steps."""
 
-from sandbox.server import abilities, tables
+from sandbox.server import abilities, gates, tables
 from sandbox.server.registry import ability_source, new_player, rule
 from sandbox.wire.enums import ePOINT
 
@@ -15,7 +15,7 @@ def start_at_level_one(player):
 @ability_source("GrowthSystem")
 def step_abilities(player):
     for step in tables.table("IG_step_order").values():
-        level = player.record["GrowthData"]["Growth"][step["dwsteptype"]]["nGrowthLevel"][step["dworder"]]
+        level = gates.growth_levels(player, step)[step["dworder"]]
         if level:
             reached = tables.row(STEP_TABLES[step["dwsteptype"]], level)
             yield step["dwability"], reached["Growth"][step["dworder"]]["dwability"]

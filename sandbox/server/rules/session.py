@@ -10,7 +10,8 @@ def log_in(player, request):
     record.update(eAuthType=request.nAuthType, szAppVersion=request.szVersion, nZone=record["nSaveZone"])
     record["LastTime"] = clock.to_wire(clock.now())
     record["DateTime"][:3] = map(clock.to_wire, clock.next_resets())
-    player.notes.pop("started_zone", None)
+    for key in ("started_zone", "deck"):
+        player.notes.pop(key, None)
     return {
         "nSequenceID": player.next_number("log_ins"),
         "UserData": abilities.user_data(player),

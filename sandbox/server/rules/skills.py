@@ -34,9 +34,23 @@ def retained_abilities(player):
                 yield reached["dwRetentionAbility"], reached["dwAbilityValue"]
 
 
+@ability_source("SkillSystem")
+def passive_abilities(player):
+    """A passive works once it is activated, and a rune while it is in the deck."""
+    deck = player.record["SkillDeck"][player.notes.get("deck", player.record["nSkillPreset"])]["nEquipSKill"]
+    for skill in filter(lambda skill: skill["nState"], player.record["SkillData"]):
+        group = tables.row("IG_skill", skill["nSkillID"])["dwGroup"]
+        level = enchant_row(skill["nSkillID"], skill["nLevel"])
+        if group == eSKILLGROUP.SKILLGROUP_PASSIVE:
+            yield from tables.listed_abilities(tables.row("IG_passive", level["dwpassiveID"]))
+        elif group == eSKILLGROUP.SKILLGROUP_RUNE and skill["nSkillID"] in deck:
+            yield from tables.listed_abilities(level)
+
+
 @rule("SKILLPRESET_CHANGE")
 def change_preset(player, request):
     require(0 <= request.nSkillPreset < len(player.record["SkillDeck"]), ErrorCode.ERROR_NOT_EXIST)
+    player.notes["deck"] = request.nSkillPreset
     if request.nType == CHOSEN_BY_PLAYER and request.nSkillPreset in FIELD_PRESETS:
         player.record["nSkillPreset"] = request.nSkillPreset
     return {"nSkillPreset": request.nSkillPreset, "nType": request.nType}

@@ -9,14 +9,16 @@ from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
 RUBY_ALLOWANCE = 1_000
-# Column of IG_ZoneReward -> the point that it pays, and the ability that raises it.
+GOLD_BONUSES = (eABILITY.GOLD_DROP_INCREASE, eABILITY.GOLD_DROP_INCREASE_PERCENT)
+EXP_BONUSES = (eABILITY.EXP_INCREASE, eABILITY.EXP_INCREASE_PERCENT)
+# Column of IG_ZoneReward -> the point that it pays, and the abilities that raise it.
 REWARD_POINTS = {
-    "dwDiamond": (ePOINT.DIAMOND, None),
-    "dwGold": (ePOINT.GOLD, eABILITY.GOLD_DROP_INCREASE),
-    "dwExp": (ePOINT.EXP, eABILITY.EXP_INCREASE),
-    "dwExp2": (ePOINT.EXP2, eABILITY.EXP_INCREASE),
-    "dwRewardEnchant": (ePOINT.ENCHANT_STONE, None),
-    "dwTitleCoin": (ePOINT.TITLE_COIN, None),
+    "dwDiamond": (ePOINT.DIAMOND, ()),
+    "dwGold": (ePOINT.GOLD, GOLD_BONUSES),
+    "dwExp": (ePOINT.EXP, EXP_BONUSES),
+    "dwExp2": (ePOINT.EXP2, EXP_BONUSES),
+    "dwRewardEnchant": (ePOINT.ENCHANT_STONE, ()),
+    "dwTitleCoin": (ePOINT.TITLE_COIN, ()),
 }
 
 
@@ -31,11 +33,8 @@ def frontier(player):
 
 
 def roll_group(player, group_id):
-    """Gives one item of a reward group. An entry is an item, or names a drop group to draw from in turn."""
     group = tables.row("IG_item_Rewardgroup", group_id)
-    (entry,) = player.random.choices(group["dwreward"], group["dwrewardrate"])
-    drops = [drop for drop in tables.table("IG_ItemGroup_drop").values() if drop["dwRewardgroup"] == entry]
-    return player.random.choices(drops, [drop["dwRate"] for drop in drops])[0]["dwItem"] if drops else entry
+    return player.random.choices(group["dwreward"], group["dwrewardrate"])[0]
 
 
 def roll_rubies(player, reward):
@@ -52,11 +51,10 @@ def roll_reward(player, reward_id):
     reward = tables.table("IG_ZoneReward").get(reward_id)
     if not reward:
         return gains
-    # The base row holds a rate's neutral value, whatever that is; only what the player adds to it is a bonus.
-    bonuses = [total - base for total, base in zip(abilities.totals(player), abilities.base())]
-    for column, (point, ability) in REWARD_POINTS.items():
+    totals = abilities.totals(player)
+    for column, (point, bonuses) in REWARD_POINTS.items():
         if reward[column] > 0:
-            rate = RATE_UNIT + (bonuses[ability] if ability else 0)
+            rate = RATE_UNIT + sum(totals[bonus] for bonus in bonuses)
             gains[tables.point_items()[point]] += reward[column] * rate // RATE_UNIT
     for entry in reward["dwReward"]:
         if entry["ItemId"] and player.roll(entry["rate"]):

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Network {
+
+/// The JSON object of a web reply, or none. Reading never fails: a member that is missing or of another type, like
+/// any member of none, counts as absent. Copies share the object.
+class WebReply {
+public:
+    WebReply() = default;
+    /// None unless the text is a JSON object.
+    static WebReply Parse(std::string_view text);
+
+    explicit operator bool() const { return tree != nullptr; }
+    /// False for a member that is null.
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+
+    /// "returncode", where 1 is success.
+    int32_t ReturnCode() const { return Int("returncode"); }
+    /// A number, or a text of digits.
+    int32_t Int(std::string_view key, int32_t fallback = 0) const;
+    int64_t Long(std::string_view key, int64_t fallback = 0) const;
+    bool Bool(std::string_view key) const;
+    /// A text, or the JSON of anything else.
+    std::string Text(std::string_view key) const;
+    WebReply Object(std::string_view key) const;
+
+    /// One member as a record or list. Nothing when it is absent, or does not fit, which is logged.
+    template <class T>
+    std::optional<T> Read(std::string_view key) const {
+        return ReadAs<T>(Find(key));
+    }
+    /// The whole object as a record.
+    template <class T>
+    std::optional<T> As() const {
+        return ReadAs<T>(tree.get());
+    }
+
+    /// For the log: the JSON with passwords, tokens and sign-in ids masked.
+    std::string ToString() const;
+
+private:
+    using Tree = nlohmann::ordered_json;
+
+    explicit WebReply(std::shared_ptr<const Tree> tree) : tree(std::move(tree)) {}
+
+    const Tree* Find(std::string_view key) const;
+    static bool Fill(const Tree& node, const ValueType& type, void* value);
+
+    template <class T>
+    static std::optional<T> ReadAs(const Tree* node) {
+        T value{};
+        return node && Fill(*node, *kValueType<T>, &value) ? std::optional<T>(std::move(value)) : std::nullopt;
+    }
+
+    std::shared_ptr<const Tree> tree;
+};
+
+/// What a log shows in place of a credential.
+constexpr std::string_view kMasked = "***";
+
+} // namespace Network
