@@ -17,6 +17,7 @@ enum class Key {
     Down,
     Home,
     End,
+    // The shortcuts come last.
     SelectAll,
     Copy,
     Cut,

@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector.h"
 
+#include <span>
+
 /// An upright rectangle; (x, y) is the corner with the lowest coordinates.
 struct Rect {
     float x = 0;
@@ -10,6 +12,17 @@ struct Rect {
     float height = 0;
 
     static constexpr Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+
+    /// The bounds of one or more points.
+    static constexpr Rect Around(std::span<const Vec2> points) {
+        Vec2 min = points.front();
+        Vec2 max = min;
+        for (const Vec2 point : points) {
+            min = ::Min(min, point);
+            max = ::Max(max, point);
+        }
+        return FromCorners(min, max);
+    }
 
     constexpr float XMax() const { return x + width; }
     constexpr float YMax() const { return y + height; }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Prelude.h"
-
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -22,6 +22,11 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     const Pixel& At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 
+    /// `source` must fit.
+    void Paste(const Bitmap& source, int x, int y);
+    void FlipVertically();
+    /// As if laid over black.
+    void MakeOpaque();
     Bitmap Resized(int newWidth, int newHeight) const;
     /// Creates the folder if need be.
     bool SavePng(const std::filesystem::path& file) const;

@@ -14,7 +14,7 @@ public:
         bool offScreen = false;
     };
 
-    /// Opens the window and joins the loop. Throws, with a message for the player, if there is no OpenGL ES 3.
+    /// Opens the window. Throws, with a message for the player, if there is no OpenGL ES 3.
     static void Open(const Options& options);
     static void Close();
     static bool HasWindow();

@@ -89,6 +89,7 @@ public:
     static uint64_t TotalDrawCalls();
 
 private:
+    void Create();
     void UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
 
     size_t vertexSize;
@@ -98,3 +99,6 @@ private:
     GlObject vertexBuffer;
     GlObject indexBuffer;
 };
+
+/// Sets the state for flat, premultiplied things that are drawn back to front.
+void UseFlatBlending(bool depthTest);

@@ -23,6 +23,8 @@ public:
     /// How many window pixels one screen pixel covers.
     static float Density();
 
+    static Vec2 WindowSize();
+
     /// Called by the display, or by a test in its place.
     static void SetWindowSize(int width, int height);
     /// The covered margins, in window pixels.

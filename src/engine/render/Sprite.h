@@ -3,14 +3,9 @@
 #include "engine/Prelude.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SpriteBorder.h"
 
 struct SpriteArt;
-
-struct SpriteBorder {
-    float left = 0, bottom = 0, right = 0, top = 0;
-
-    bool IsEmpty() const { return left + bottom + right + top <= 0; }
-};
 
 /// A named picture of an atlas. It is a description, painted at whatever size it comes to be drawn, and it lives as
 /// long as the process.

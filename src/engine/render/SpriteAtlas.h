@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+class ArtLibrary;
+
 /// The sprites described by the files of `resources/atlases/<name>/` (see docs/art.md). Needs no display.
 class SpriteAtlas {
 public:
@@ -15,25 +17,18 @@ public:
     /// The names of all the atlases there are.
     static std::vector<std::string> Names();
 
-    explicit SpriteAtlas(std::string name) : name(std::move(name)) {}
+    SpriteAtlas(std::string name, std::shared_ptr<const ArtLibrary> library);
 
     const std::string& Name() const { return name; }
 
-    /// Null for an empty name. An unknown name gives a placeholder of that name, and one warning.
+    /// Null for an empty name. An unknown name gives a placeholder of that name, and one warning; a faulty
+    /// description gives one too, and an error.
     Shared<Sprite> GetSprite(std::string_view spriteName);
     bool Contains(std::string_view spriteName) const;
     std::vector<std::string> SpriteNames() const;
 
-    struct Source {
-        std::string fileName;
-        std::string xml;
-    };
-    /// Adds the sprites of these files, which may build on each other in any order. A faulty sprite is logged as an
-    /// error with its file and line, and left out.
-    void Read(const std::vector<Source>& sources);
-
 private:
     std::string name;
+    std::shared_ptr<const ArtLibrary> library;
     std::map<std::string, Shared<Sprite>, std::less<>> sprites;
-    std::map<std::string, Shared<Sprite>, std::less<>> placeholders;
 };

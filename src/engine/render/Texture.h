@@ -23,13 +23,20 @@ public:
     void Bind(int unit = 0);
 
 protected:
+    /// A picture that is transparent until something draws into it.
+    Texture(int width, int height) : width(width), height(height) {}
+
     GlObject texture;
 
 private:
+    void Upload();
+
     int width;
     int height;
     bool repeating = false;
-    std::function<Bitmap()> pendingPaint;
+    bool stale = false;
+    /// Kept, so that the picture outlives a context.
+    std::function<Bitmap()> paint;
 };
 
 /// A texture that a camera draws into, with a depth buffer. Transparent until then.

@@ -5,7 +5,6 @@
 #include "engine/text/Glyph.h"
 #include "engine/text/TextStyle.h"
 
-#include <limits>
 #include <span>
 
 struct ShapedText;
@@ -16,7 +15,7 @@ struct ShapedText;
 /// of the box, y up, and places in the text are byte offsets into the string that was set.
 class TextLayout {
 public:
-    static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+    static constexpr float kUnbounded = kInfinity;
 
     struct PlacedGlyph {
         Glyph glyph;
@@ -68,8 +67,10 @@ private:
     };
     struct Fit;
 
-    Fit FitTo(const Rect& box) const;
-    void Place(const Fit& fit, const Rect& box);
+    Fit FitAt(float size, Vec2 room) const;
+    Fit LargestFit(Vec2 room) const;
+    void Truncate(Fit& fit, Vec2 room) const;
+    void PlaceRow(const Fit& fit, size_t index, const Rect& box, float top);
     float CaretX(const Line& line, size_t offset) const;
 
     std::string text;

@@ -1,0 +1,146 @@
+#include "engine/render/Display.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Loop.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+struct State {
+    /// Open on screen, or off screen once something has been captured.
+    std::optional<GlWindow> window;
+    bool onScreen = false;
+    /// Stands in for the screen during a capture.
+    RenderTexture* captureTarget = nullptr;
+    std::multimap<Display::Stage, std::function<void()>> passes;
+    int drawCalls = 0;
+};
+
+/// A function, since passes may be added while statics are initialised.
+State& Shown() {
+    static State state;
+    return state;
+}
+
+void FollowWindowSize() {
+    const Vec2 size = Shown().window->PixelSize();
+    Screen::SetWindowSize(int(size.x), int(size.y));
+}
+
+void DrawPasses() {
+    const uint64_t callsBefore = GlMesh::TotalDrawCalls();
+    Display::BindScreen();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const auto& [stage, draw] : Shown().passes) {
+        Display::BindScreen();
+        Guarded(draw);
+    }
+    Shown().drawCalls = int(GlMesh::TotalDrawCalls() - callsBefore);
+}
+
+void PollWindow() {
+    if (!Shown().onScreen)
+        return;
+    Shown().window->PollEvents();
+    FollowWindowSize();
+}
+
+void DrawWindow() {
+    if (!Shown().onScreen || Shown().window->IsMinimized())
+        return;
+    DrawPasses();
+    Shown().window->Present();
+}
+
+/// The window's events come first, so that the game answers them in the same frame.
+void BeginFrame() {
+    PollWindow();
+    Input::BeginFrame();
+}
+
+struct LoopSystems {
+    LoopSystems() {
+        Loop::AddSystem(Loop::Phase::Input, [] { BeginFrame(); });
+        Loop::AddSystem(Loop::Phase::Draw, [] { DrawWindow(); });
+    }
+};
+
+// Ahead of all other statics, so that every other system of the input phase sees this frame's events.
+[[gnu::init_priority(101)]] const LoopSystems kLoopSystems;
+
+} // namespace
+
+void Display::Open(const Options& options) {
+    Close();
+    Screen::SetWindowSize(options.width, options.height);
+    if (options.offScreen)
+        return;
+    Shown().window.emplace(options);
+    Shown().onScreen = true;
+    FollowWindowSize();
+}
+
+void Display::Close() {
+    Shown().window.reset();
+    Shown().onScreen = false;
+}
+
+bool Display::HasWindow() {
+    return Shown().onScreen;
+}
+
+void Display::Resize(int width, int height) {
+    if (HasWindow())
+        Shown().window->Resize(width, height);
+    else
+        Screen::SetWindowSize(width, height);
+}
+
+int Display::PixelWidth() {
+    return int(Screen::WindowSize().x);
+}
+
+int Display::PixelHeight() {
+    return int(Screen::WindowSize().y);
+}
+
+void Display::AddPass(Stage stage, std::function<void()> draw) {
+    Shown().passes.emplace(stage, std::move(draw));
+}
+
+void Display::BindScreen() {
+    if (Shown().captureTarget)
+        Shown().captureTarget->BindAsTarget();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, PixelWidth(), PixelHeight());
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Bitmap Display::Capture() {
+    State& state = Shown();
+    if (!state.window)
+        state.window.emplace(Options{.width = 1, .height = 1, .offScreen = true});
+
+    RenderTexture target(PixelWidth(), PixelHeight());
+    state.captureTarget = &target;
+    DrawPasses();
+    BindScreen();
+    state.captureTarget = nullptr;
+
+    Bitmap picture(PixelWidth(), PixelHeight());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    picture.FlipVertically();
+    picture.MakeOpaque();
+    return picture;
+}
+
+int Display::DrawCalls() {
+    return Shown().drawCalls;
+}
