@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/Options.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Unconnected.h"
 #include "engine/os/Application.h"
@@ -52,10 +53,10 @@ void SetUpDevice(const Options& options) {
 void SetUpOutput(const Options& options) {
     Log::SetVerbose(options.verbose);
     if (options.headless) {
-        setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
         Application::SetUrlOpener([](const std::string&) { Log::Info("A web page was asked for"); });
     } else {
         Display::Open({.title = "Zelqor"});
+        Audio::OpenDevice();
     }
 }
 
@@ -75,6 +76,7 @@ int Play(const Options& options) {
     if (!options.script.empty())
         throw std::runtime_error("--script: this build has no script player");
     const int exitCode = Loop::Run();
+    Audio::CloseDevice();
     Prefs::Save();
     return exitCode;
 }

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+struct AnimationClip;
+struct AnimationGraph;
+class Poser;
+class StateBehaviour;
+
+/// Runs an animation graph, or a single clip, on scaled time. It is game logic: states change and clip events are
+/// sent whether or not anything is drawn. Deactivating the object resets state and parameters.
+class Animator : public Component {
+public:
+    struct StateInfo {
+        std::string_view name;
+        /// The clip's length in seconds.
+        float length = 0;
+        /// How many times the clip has been played through since the state was entered.
+        float progress = 0;
+    };
+
+    Animator();
+    ~Animator() override;
+
+    const std::string& Graph() const { return graphName; }
+    void SetGraph(std::string name);
+
+    // A parameter that the graph does not declare ignores writes and reads as zero.
+
+    bool GetBool(std::string_view name) { return Read(name) != 0; }
+    int32_t GetInt(std::string_view name) { return TruncateToInt(Read(name)); }
+    float GetFloat(std::string_view name) { return static_cast<float>(Read(name)); }
+    void SetBool(std::string_view name, bool value) { Write(name, value); }
+    void SetInt(std::string_view name, int32_t value) { Write(name, value); }
+    void SetFloat(std::string_view name, float value) { Write(name, value); }
+    /// Stays set until a transition uses it.
+    void SetTrigger(std::string_view name) { Write(name, 1); }
+    void ResetTrigger(std::string_view name) { Write(name, 0); }
+
+    float Speed() const { return speed; }
+    /// 0 holds the pose and the clip's events.
+    void SetSpeed(float value) { speed = value; }
+
+    /// Jumps to the beginning of a state, with no blend. The empty name stands for the first state.
+    void Play(std::string_view stateName = {});
+    /// Goes back to the first state and the initial parameters.
+    void Rebind();
+    /// Moves on by `seconds`. The engine does so once a frame.
+    void Advance(float seconds);
+
+    StateInfo CurrentState();
+    /// The clip of each state.
+    std::vector<Shared<const AnimationClip>> Clips();
+
+    /// Leaves the objects unposed until ApplyPose(), which saves most of the work while nothing is drawn. A mesh with
+    /// bones asks for it.
+    void PoseOnDemand() { posesOnDemand = true; }
+    /// Brings the animated objects up to date. Call it before reading where a bone is.
+    void ApplyPose();
+
+private:
+    struct Playhead {
+        int state = 0;
+        /// Seconds into the current round of the clip.
+        float time = 0;
+        int rounds = 0;
+        size_t nextEvent = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool Load();
+    double Read(std::string_view name);
+    void Write(std::string_view name, double value);
+    const AnimationClip& ClipOf(const Playhead& playhead) const;
+    float Progress(const Playhead& playhead) const;
+    void TakeTransition();
+    void Enter(int state, float blendSeconds);
+    void PlayClip(float seconds);
+
+    std::string graphName;
+    std::string clipName;
+    float speed = 1;
+
+    Shared<const AnimationGraph> graph;
+    std::vector<double> parameters;
+    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
+    std::unique_ptr<Poser> poser;
+    Playhead current;
+    /// Where the state that is being blended out was left.
+    Playhead previous;
+    float blendLength = 0;
+    float blendLeft = 0;
+    /// Counts jumps, so that a step notices when a callback has made one.
+    uint32_t jumps = 0;
+    bool entered = false;
+    bool poseIsStale = true;
+    bool posesOnDemand = false;
+
+    REFLECT(Animator, Component, FIELD_AS(graphName, "graph"), FIELD_AS(clipName, "clip"), FIELDS(speed),
+            OPERATIONS(SetTrigger));
+};

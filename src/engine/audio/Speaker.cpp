@@ -1,0 +1,69 @@
+#include "engine/audio/Speaker.h"
+
+#include "engine/audio/Synthesizer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+
+constexpr int kChannelCount = 32;
+constexpr int kMusicChannel = 0;
+constexpr int kBufferSamples = 1024;
+
+} // namespace
+
+struct Speaker::Recording {
+    std::vector<int16_t> samples;
+    Mix_Chunk chunk{};
+};
+
+Speaker::Speaker() = default;
+
+std::unique_ptr<Speaker> Speaker::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // No changes are allowed, so SDL converts to whatever the device wants.
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {
+            Mix_AllocateChannels(kChannelCount);
+            return std::unique_ptr<Speaker>(new Speaker);
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Log::Info("Playing without sound: {0}", SDL_GetError());
+    return nullptr;
+}
+
+Speaker::~Speaker() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int Speaker::Start(const Sound& sound, bool loop, bool isMusic, float volume) {
+    std::unique_ptr<Recording>& recording = recordings[{&sound, loop}];
+    if (!recording) {
+        recording = std::make_unique<Recording>(Recording{Synthesize(sound, loop)});
+        recording->chunk = {.abuf = reinterpret_cast<Uint8*>(recording->samples.data()),
+                            .alen = static_cast<Uint32>(recording->samples.size() * sizeof(int16_t)),
+                            .volume = MIX_MAX_VOLUME};
+    }
+    // The channel is chosen first so that its volume is right from the first sample.
+    int channel = kMusicChannel;
+    if (!isMusic) {
+        do {
+            if (++channel == kChannelCount)
+                return kNoChannel;
+        } while (Mix_Playing(channel));
+    }
+    SetVolume(channel, volume);
+    return Mix_PlayChannel(channel, &recording->chunk, loop ? -1 : 0);
+}
+
+void Speaker::SetVolume(int channel, float volume) {
+    if (channel != kNoChannel)
+        Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void Speaker::Stop(int channel) {
+    if (channel != kNoChannel)
+        Mix_HaltChannel(channel);
+}

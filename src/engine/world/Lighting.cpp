@@ -1,0 +1,3 @@
+#include "engine/world/Lighting.h"
+
+DEFINE_TYPE(Lighting);

@@ -1,0 +1,3 @@
+#include "engine/world/PostEffects.h"
+
+DEFINE_TYPE(PostEffects);

@@ -1,0 +1,64 @@
+// The display's pass for the world: every enabled camera, with its stack.
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Display.h"
+#include "engine/scene/EnabledList.h"
+#include "engine/world/draw/MeshPass.h"
+#include "engine/world/draw/ParticlePass.h"
+#include "engine/world/draw/View.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+void SetSolidState() {
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+}
+
+void DrawCamera(const Camera& camera, RenderTexture* target) {
+    static MeshPass meshes;
+    static ParticlePass particles;
+    const View view(camera);
+    SetSolidState();
+    meshes.Prepare(view);
+
+    if (target)
+        target->BindAsTarget();
+    else
+        Display::BindScreen();
+    const Color background = camera.Background().Shaded(camera.Background().a);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(camera.IsOverlay() ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    meshes.Draw(view);
+    particles.Draw(view);
+}
+
+void DrawWorld() {
+    if (EnabledList<Camera>::View().empty())
+        return;
+    for (Animator* animator : EnabledList<Animator>::View())
+        animator->ApplyPose();
+    for (const Camera* camera : EnabledList<Camera>::View()) {
+        if (camera->IsOverlay())
+            continue;
+        DrawCamera(*camera, camera->Target().Get());
+        for (const Ref<Camera>& overlay : camera->Stack())
+            if (overlay && overlay->IsActiveAndEnabled())
+                DrawCamera(*overlay, camera->Target().Get());
+    }
+    Display::BindScreen();
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+[[maybe_unused]] const bool kJoinedDisplay = (Display::AddPass(Display::Stage::World, DrawWorld), true);
+
+} // namespace
