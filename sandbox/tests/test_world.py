@@ -2,6 +2,7 @@ import tempfile
 import unittest
 from collections import Counter, defaultdict
 from pathlib import Path
+from xml.etree import ElementTree
 
 from sandbox import world
 from sandbox.wire.enums import ePOINT, eZONETYPE
@@ -11,6 +12,7 @@ from sandbox.world.builder import Builder
 from sandbox.world.currencies import POINT_TYPE_BASE
 
 TABLES = world.load()
+ATLASES = Path(__file__).parents[2] / "resources" / "atlases"
 
 
 class WorldTest(unittest.TestCase):
@@ -34,6 +36,16 @@ class WorldTest(unittest.TestCase):
         )
         self.assertRaises(KeyError, broken.add, "IG_item", 1)
         self.assertRaises(KeyError, broken.add, "IG_item", 2, misspelt=1)
+
+    def test_every_picture_is_in_its_atlas(self):
+        drawn = {
+            (path.parent.name, sprite.get("name"))
+            for path in ATLASES.glob("*/*.xml")
+            for sprite in ElementTree.parse(path).iter("Sprite")
+        }
+        icons = {(row["szAtlasName"], row["szName"]) for row in TABLES["IG_icon"].values()}
+        portraits = {("Profile", row["szImage"]) for row in TABLES["IG_Profile"].values()}
+        self.assertEqual((icons | portraits) - drawn, set())
 
     def test_each_point_has_one_item(self):
         items = Counter(row["dwItemType"] - POINT_TYPE_BASE for row in TABLES["IG_item"].values())

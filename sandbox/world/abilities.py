@@ -27,6 +27,8 @@ NAMES = {
     "GOLD_DROP_INCREASE_PERCENT": "Extra Gold Gain",
     "ATTACK_SPEED_2": "Extra Attack Speed",
     "MOVE_SPEED_2": "Extra Move Speed",
+    "MINEATTACK_INCREASE": "Looting Yield",
+    "RELIC2_BONUS_INCREASE": "Extra Crystal Bonus",
 }
 TRANSLATIONS = {
     "HP": {"ko": "체력", "ja": "体力"},
@@ -43,10 +45,13 @@ WORDS = {
     "AMOR": "Armour",
     "ARCANAMINE": "Mining",
     "AWAKE": "Awakened",
+    "BLESS": "Blessing",
+    "BOOTY": "Spoils",
     "COOLTIME": "Cooldown",
     "CRITIAL": "Critical",
     "DAMAGAE": "Damage",
     "DECREASE": "Reduction",
+    "EGO": "Steel",
     "ELIC": "Artefact",
     "GUARDIANCARD": "Guardian",
     "HIPER": "Hyper",
@@ -55,12 +60,14 @@ WORDS = {
     "MECENARY": "Mercenary",
     "MINEATTACK": "Looting",
     "NEKLACE": "Necklace",
+    "PROMOTE": "Rank",
     "PUNDLER": "Plunder",
     "PVP": "Arena",
     "RAID2": "Master",
     "RELIC2": "Crystal",
     "STAMP": "Seal",
     "TABLET": "Slate",
+    "TEMP": "Temporary",
 }
 
 # The first word found in an ability's name picks its sprite.

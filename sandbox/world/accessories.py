@@ -31,7 +31,7 @@ def _add_accessory(world, slot, grade, set_buff):
         item_id(slot, grade),
         f"{STONES[grade]} {kind}",
         f"Part of the {STONES[grade]} set.",
-        kind.lower(),
+        f"{kind.lower()}_{grade}",
         dwEquipItemType=slot,
         dwGradeMain=grade,
         dwItemGroup=item_id(slot, grade),

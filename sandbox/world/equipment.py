@@ -52,7 +52,7 @@ def _add_piece(world, slot, tier):
         item,
         f"{MATERIALS[material]} {shape}",
         comment,
-        shape.lower(),
+        f"{shape.lower()}_{grade}",
         weapon_mesh=f"Weapon_{shape}" if slot == WEAPON else "",
         dwEquipItemType=slot,
         dwGradeMain=grade,

@@ -255,7 +255,7 @@ def _add_skill(world, skill, name, description, sprite, **fields):
         skill,
         szName=world.text(f"skill_{skill}", name),
         szDescription=world.text(f"skill_{skill}_description", description),
-        dwIcon=world.icon(ICON_BASE + skill, sprite),
+        dwIcon=world.icon(ICON_BASE + skill, f"skill_{sprite}"),
         dwSlot=skill // 1000,
         **fields,
     )
