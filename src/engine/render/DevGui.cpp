@@ -7,7 +7,8 @@
 namespace {
 
 constexpr float kBoxPadding = 4;
-constexpr float kRowSliderWidth = 140;
+/// Fixed, since a window takes its width from its controls.
+constexpr float kFieldWidth = 180;
 constexpr std::string_view kFieldName = "field";
 
 /// How many controls the open row has; nothing outside a row.
@@ -119,16 +120,14 @@ bool DevGui::Toggle(const std::string& text, bool& value) {
 
 bool DevGui::Slider(const std::string& text, float& value, float min, float max) {
     return Control(text, [&] {
-        if (controlsInRow)
-            ImGui::SetNextItemWidth(kRowSliderWidth);
+        ImGui::SetNextItemWidth(kFieldWidth);
         return ImGui::SliderFloat(text.c_str(), &value, min, max, "%.2f");
     });
 }
 
 bool DevGui::TextField(std::string& text, float width) {
     return Control(kFieldName, [&] {
-        if (width > 0)
-            ImGui::SetNextItemWidth(width);
+        ImGui::SetNextItemWidth(width > 0 ? width : kFieldWidth);
         return ImGui::InputText("", text.data(), text.capacity() + 1, ImGuiInputTextFlags_CallbackResize, GrowString,
                                 &text);
     });
@@ -136,8 +135,8 @@ bool DevGui::TextField(std::string& text, float width) {
 
 bool DevGui::TextArea(std::string& text, float height) {
     return Control(kFieldName, [&] {
-        return ImGui::InputTextMultiline("", text.data(), text.capacity() + 1, {0, height},
-                                         ImGuiInputTextFlags_CallbackResize, GrowString, &text);
+        return ImGui::InputTextMultiline("", text.data(), text.capacity() + 1, {2 * kFieldWidth, height},
+ ImGuiInputTextFlags_CallbackResize, GrowString, &text);
     });
 }
 

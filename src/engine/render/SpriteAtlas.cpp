@@ -20,11 +20,14 @@ std::shared_ptr<const SpriteArt> PlaceholderArt() {
     return art;
 }
 
-Shared<SpriteAtlas> Load(std::string_view name) {
+} // namespace
+
+Shared<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
     const std::vector<std::string> files = Resources::List(Format("{0}/{1}", kFolder, name), ".xml");
     if (name.empty() || files.empty())
         return nullptr;
-    const auto library = std::make_shared<ArtLibrary>();
+    const Shared<SpriteAtlas> common = name == kDefaultName ? nullptr : Find(kDefaultName);
+    const auto library = std::make_shared<ArtLibrary>(common ? common->library : nullptr);
     for (const std::string& path : files) {
         try {
             if (std::optional<XmlElement> file = XmlElement::Load(path))
@@ -35,8 +38,6 @@ Shared<SpriteAtlas> Load(std::string_view name) {
     }
     return MakeShared<SpriteAtlas>(std::string(name), library);
 }
-
-} // namespace
 
 Shared<SpriteAtlas> SpriteAtlas::Find(std::string_view name) {
     static std::map<std::string, Shared<SpriteAtlas>, std::less<>> atlases;

@@ -28,6 +28,8 @@ public:
     std::vector<std::string> SpriteNames() const;
 
 private:
+    static Shared<SpriteAtlas> Load(std::string_view name);
+
     std::string name;
     std::shared_ptr<const ArtLibrary> library;
     std::map<std::string, Shared<Sprite>, std::less<>> sprites;

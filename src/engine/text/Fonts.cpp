@@ -205,6 +205,9 @@ void Fonts::Shape(FontId id, std::u32string_view text, size_t begin, size_t end,
     hb_buffer_set_language(buffer, hb_language_from_string(japanese ? "ja" : "en", -1));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
+    // Digits and punctuation on their own should look as they do among Latin letters.
+    if (hb_buffer_get_script(buffer) == HB_SCRIPT_INVALID)
+        hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
     // A caret has to fit between the letters of "fi".
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
     hb_shape(font.Shaper(), buffer, &noLigatures, 1);

@@ -68,7 +68,7 @@ private:
         const std::string* baseName = sprite.Find("base");
         if (!baseName)
             return;
-        const XmlElement* base = library.FindSprite(*baseName);
+        const XmlElement* base = library.FindBase(*baseName);
         if (!base || chain.size() > kMaxDepth)
             sprite.Fail(Format("the base \"{0}\" is missing or builds on itself", *baseName));
         Inherit(*base);
@@ -330,7 +330,7 @@ private:
         const std::string_view name = attributes.Text("sprite");
         if (name.empty())
             return {};
-        const XmlElement* sprite = library.FindSprite(name);
+        const XmlElement* sprite = library.FindBase(name);
         if (!sprite || ++depth > kMaxDepth)
             throw std::invalid_argument(Format("the sprite \"{0}\" is missing or uses itself", name));
         const Scope scope(library, attributes.Element(), *sprite, outer);
@@ -371,9 +371,16 @@ const XmlElement* ArtLibrary::FindSprite(std::string_view name) const {
     return found == sprites.end() ? nullptr : &found->second;
 }
 
+const XmlElement* ArtLibrary::FindBase(std::string_view name) const {
+    const XmlElement* own = FindSprite(name);
+    return own || !common ? own : common->FindBase(name);
+}
+
 const std::string* ArtLibrary::FindPaletteValue(std::string_view name) const {
     const auto found = palette.find(name);
-    return found == palette.end() ? nullptr : &found->second;
+    if (found != palette.end())
+        return &found->second;
+    return common ? common->FindPaletteValue(name) : nullptr;
 }
 
 std::vector<std::string> ArtLibrary::SpriteNames() const {

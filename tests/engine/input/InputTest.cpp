@@ -1,0 +1,49 @@
+#include "engine/input/Input.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Loop.h"
+
+#include <SDL.h>
+
+namespace {
+
+using Type = InputEvent::Type;
+
+TEST(InputTest, ATapWithinOneFrameIsSeenForExactlyThatFrame) {
+    Input::Inject({.type = Type::PointerDown, .position = {1, 2}});
+    Input::Inject({.type = Type::PointerUp, .position = {3, 4}});
+    Input::InjectKey(Key::Back);
+    EXPECT_FALSE(Input::WasBackPressed());
+
+    Loop::Step();
+    EXPECT_TRUE(Input::WasPointerPressed() && Input::WasPointerReleased() && Input::WasBackPressed());
+    EXPECT_FALSE(Input::IsPointerHeld());
+
+    Loop::Step();
+    EXPECT_FALSE(Input::WasPointerPressed() || Input::WasBackPressed());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(3, 4));
+}
+
+TEST(InputTest, WindowEventsArriveInScreenPixels) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    Display::Open({.width = 2340, .height = 1080});
+    Screen::SetResolution(1560, 720);
+    const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 70, .x = 0.5f, .y = 0.25f}});
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 71, .x = 1, .y = 1}});
+    push({.tfinger = {.type = SDL_FINGERUP, .fingerId = 70}});
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 585, .y = 270}});
+    push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    push({.type = SDL_QUIT});
+    Loop::Step();
+
+    EXPECT_EQ(Screen::Size(), Vec2(1560, 720));
+    EXPECT_EQ(Input::HeldPointers(), (std::map<int, Vec2>{{0, {390, 540}}, {1, {1560, 0}}}));
+    EXPECT_FALSE(Input::WasBackPressed());
+    EXPECT_TRUE(Input::WasKeyPressed(Key::Paste));
+    EXPECT_TRUE(Loop::IsQuitting());
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "engine/render/DevGui.h"
+
+#include "engine/input/Input.h"
+#include "engine/time/Loop.h"
+
+namespace {
+
+using Type = InputEvent::Type;
+
+class DevGuiTest : public testing::Test {
+protected:
+    DevGuiTest() {
+        Loop::AddSystem(Loop::Phase::Animation, [this] {
+            gamePresses += Input::WasPointerPressed();
+            if (shown)
+                DevGui::Window("Command", rect, [this] { Describe(); });
+        });
+        Settle();
+    }
+
+    void Describe() {
+        DevGui::Row([this] {
+            DevGui::TextField(command, 200);
+            shown = !DevGui::Button("Close");
+        });
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 5; ++i)
+            Loop::Step();
+    }
+
+    static void Tap(Vec2 position) {
+        Input::Inject({.type = Type::PointerDown, .position = position});
+        Input::Inject({.type = Type::PointerUp, .position = position});
+        Settle();
+    }
+
+    Rect rect{500, 20, 400, 300};
+    bool shown = true;
+    std::string command;
+    int gamePresses = 0;
+};
+
+TEST_F(DevGuiTest, APanelTakesTheInputThatFallsOnItWhileItIsShown) {
+    Tap(DevGui::Locate("field").value().Center());
+    EXPECT_TRUE(Input::TextEntryArea());
+    Input::Inject({.type = Type::Text, .text = "a command longer than a short string!"});
+    Input::InjectKey(Key::Backspace);
+    Settle();
+    EXPECT_EQ(command, "a command longer than a short string");
+
+    const Vec2 close = DevGui::Locate("Close").value().Center();
+    Tap(close);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(Input::TextEntryArea());
+    EXPECT_EQ(gamePresses, 0);
+    Tap(close);
+    EXPECT_EQ(gamePresses, 1);
+}
+
+TEST_F(DevGuiTest, AWindowIsDraggedByItsBody) {
+    const Vec2 start{900, 400};
+    Input::Inject({.type = Type::PointerDown, .position = start});
+    Input::Inject({.type = Type::PointerMove, .position = start - Vec2(400, 40)});
+    Settle();
+    EXPECT_EQ(rect, Rect(200, 50, 400, 300));
+}
+
+} // namespace
