@@ -136,7 +136,7 @@ bool DevGui::TextField(std::string& text, float width) {
 bool DevGui::TextArea(std::string& text, float height) {
     return Control(kFieldName, [&] {
         return ImGui::InputTextMultiline("", text.data(), text.capacity() + 1, {2 * kFieldWidth, height},
- ImGuiInputTextFlags_CallbackResize, GrowString, &text);
+                                         ImGuiInputTextFlags_CallbackResize, GrowString, &text);
     });
 }
 

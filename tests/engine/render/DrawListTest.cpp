@@ -66,14 +66,16 @@ TEST_F(DrawListTest, ClipsNestAndFollowTheTransform) {
 }
 
 TEST_F(DrawListTest, SlicedBordersKeepTheirSizeAndStaySharpAtAnyDensity) {
-    const Sprite frame = SpriteOf(R"(<Sprite size="12" border="4" bleed="3"><Rect fill="blue" stroke="2 red"/></Sprite>)");
+    const Sprite frame =
+        SpriteOf(R"(<Sprite size="12" border="4" bleed="3"><Rect fill="blue" stroke="2 red"/></Sprite>)");
     list.AddSlicedSprite(frame, {10, 10, 80, 40});
     for (const int density : {1, 2}) {
         Display::Resize(kSide * density, kSide * density);
         Capture();
         const int y = 30 * density;
-        EXPECT_THAT((std::array{At(10 * density - 1, y), At(10 * density, y), At(12 * density - 1, y), At(12 * density, y)}),
-                    testing::ElementsAre(kBlack, kRed, kRed, kBlue));
+        EXPECT_THAT(
+            (std::array{At(10 * density - 1, y), At(10 * density, y), At(12 * density - 1, y), At(12 * density, y)}),
+            testing::ElementsAre(kBlack, kRed, kRed, kBlue));
     }
 }
 

@@ -54,9 +54,9 @@ TEST(SpriteAtlasTest, AMissingSpriteIsAPlaceholderAndOneWarning) {
 
 TEST(SpriteAtlasTest, AFaultNamesItsFileAndLine) {
     const std::string faults[] = {
-        R"(<Rect fil="red"/>)",   R"(<Rect fill="redd"/>)",        R"(<Rect fill="{unset}"/>)",
+        R"(<Rect fil="red"/>)",   R"(<Rect fill="redd"/>)",         R"(<Rect fill="{unset}"/>)",
         R"(<Icon name="nope"/>)", R"(<Shape path="M 1 2 Q 3 4"/>)", R"(<Use sprite="5"/>)",
-        R"(<Rect inset="60"/>)",  R"(<Rect fill="{loop}"/>)",      R"(<Blob/>)",
+        R"(<Rect inset="60"/>)",  R"(<Rect fill="{loop}"/>)",       R"(<Blob/>)",
     };
     std::string sprites;
     for (size_t i = 0; i < std::size(faults); ++i)
