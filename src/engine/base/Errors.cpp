@@ -6,10 +6,14 @@
 #include <memory>
 #include <string>
 
-void ThrowNull(const std::type_info& pointerType) {
+std::string ReadableName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), &std::free);
-    throw NullError("Use of a null or destroyed " + std::string(readable ? readable.get() : pointerType.name()));
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return readable ? readable.get() : type.name();
+}
+
+void ThrowNull(const std::type_info& pointerType) {
+    throw NullError("Use of a null or destroyed " + ReadableName(pointerType));
 }
 
 void ThrowOutOfRange(int64_t index, size_t size) {
