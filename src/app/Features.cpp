@@ -1,5 +1,8 @@
 #include "app/Features.h"
 
 // Each is defined in its feature's Connect.cpp.
+void ConnectTables();
 
-void ConnectFeatures() {}
+void ConnectFeatures() {
+    ConnectTables();
+}

@@ -1,5 +1,6 @@
 #include "tables/rows/AbilityRows.h"
 
+#include "core/GameUtils.h"
 #include "tables/TableHelper.h"
 
 std::string _TABLE_ABILITY_ORDER::AbilityName() const {
@@ -14,4 +15,12 @@ void _TABLE_CREATURE_ABILITY::SetAbility(std::span<double> ability) const {
 
 double _TABLE_ABILITY_ORDER::GetValue(double value) const {
     return rate == 1 ? value : value / 10000;
+}
+
+std::string _TABLE_ABILITY_ORDER::GetString(double value) const {
+    return GameUtils::GetDigitNumber(rate * value) + mark;
+}
+
+std::string _TABLE_ABILITY_ORDER::GetStringTruncate(int64_t value) const {
+    return GameUtils::GetDigitNumber(TruncateToInt64(rate * static_cast<double>(value))) + mark;
 }

@@ -1,0 +1,10 @@
+#include "tables/TableArchive.h"
+
+#include "fuzz/FuzzTarget.h"
+
+FUZZ_TARGET(TableArchive) {
+    TableArchive archive{std::string(input)};
+    archive.ReadTable("PC_b");
+    archive.ReadTable("PC_a");
+    archive.IsIntact();
+}
