@@ -71,9 +71,12 @@ std::string OffsetUTC() {
                   minutes % 60);
 }
 
+std::optional<DateTime> TryGetDateTime(int32_t date, int32_t time) {
+    return DateTime::ParseExact(Format("{0:00000000}{1:000000}", date, time), "yyyyMMddHHmmss");
+}
+
 DateTime GetDateTime(int32_t date, int32_t time) {
-    return DateTime::ParseExact(Format("{0:00000000}{1:000000}", date, time), "yyyyMMddHHmmss")
-        .value_or(DateTime::MinValue());
+    return TryGetDateTime(date, time).value_or(DateTime::MinValue());
 }
 
 TimeSpan GetRemainTime(DateTime expireTime) {

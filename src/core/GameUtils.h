@@ -61,7 +61,9 @@ Band<T> GetIndex(const List& list, auto exp) {
 std::string TimeLaterString(DateTime dateTime);
 /// "(UTC+5:30)"; empty at UTC.
 std::string OffsetUTC();
-/// From yyyyMMdd and HHmmss; the minimum date when there is no such moment.
+/// From yyyyMMdd and HHmmss; nothing when there is no such moment.
+std::optional<DateTime> TryGetDateTime(int32_t date, int32_t time);
+/// The same, with the minimum date for nothing.
 DateTime GetDateTime(int32_t date, int32_t time);
 TimeSpan GetRemainTime(DateTime expireTime);
 /// When the buff of a shop row began; the minimum date when it has none.

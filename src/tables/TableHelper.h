@@ -3,6 +3,10 @@
 #include "engine/Prelude.h"
 #include "tables/rows/RowsFwd.h"
 
+namespace Zelqor::Struct {
+struct _ITEM_DATA;
+}
+
 /// Texts, and the questions that take more than one lookup in the tables. The definitions are in `queries/`, by topic.
 /// Main thread only.
 class TableHelper {
@@ -66,4 +70,18 @@ public:
 
     /// The point type that a currency's item stands for; 0 for any other item.
     static int32_t ItemPoint(int32_t nItemID);
+
+    // Option lines
+
+    /// The ability id of a random-ability row and its value at that grade; zeros without a row or a grade.
+    static std::pair<int32_t, int32_t> GetRandomAbility(int32_t group, int32_t grade);
+
+    // Shop and auction
+
+    /// A product and the first buff that it grants; both null unless both exist.
+    static std::pair<Shared<_TABLE_SHOP>, Shared<_TABLE_AURA>> GetShopBuffTable(int32_t shopID);
+    /// One bit each for the kind, the grade and the open lines of a piece; 0 for one that the auction does not take.
+    static int32_t GetAuctionKey(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData);
+    /// Without a piece, the key matches any number of open lines.
+    static int32_t GetAuctionKey(const Shared<_TABLE_ITEM>& tbl, const Shared<Zelqor::Struct::_ITEM_DATA>& itemData);
 };

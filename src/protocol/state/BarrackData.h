@@ -31,6 +31,12 @@ struct _SOLDIER_DATA {
     RECORD(_SOLDIER_DATA, FIELDS(nSerial, nID, nEnchant, nLock, SpeAbility));
 };
 
+/// Null for serial 0 or an unknown one.
+template <std::derived_from<_SOLDIER_DATA> Soldier>
+Shared<_SOLDIER_DATA> FindBySerial(const SharedList<Shared<Soldier>>& soldiers, uint32_t serial) {
+    return soldiers.Find([&](const auto& soldier) { return serial != 0 && soldier && soldier->nSerial == serial; });
+}
+
 struct _BARRACK_DATA {
     struct _RECRUIT_SLOT : _ARCANA_TIME {
         uint32_t nRecruitID = 0;

@@ -11,8 +11,8 @@ namespace Zelqor::Struct {
 struct _COMB_DECK {
     SharedList<int32_t> nEquipComb;
 
-    int32_t IndexOf(int32_t itemID) const;
-    SharedList<int32_t> Clone() const;
+    int32_t IndexOf(int32_t itemID) const { return nEquipComb.IndexOf(itemID); }
+    SharedList<int32_t> Clone() const { return nEquipComb.Clone(); }
 
     RECORD(_COMB_DECK, FIELDS(nEquipComb));
 };
@@ -20,8 +20,8 @@ struct _COMB_DECK {
 struct _RING_DECK {
     SharedList<int32_t> nEquipRing;
 
-    int32_t IndexOf(int32_t itemID) const;
-    SharedList<int32_t> Clone() const;
+    int32_t IndexOf(int32_t itemID) const { return nEquipRing.IndexOf(itemID); }
+    SharedList<int32_t> Clone() const { return nEquipRing.Clone(); }
 
     RECORD(_RING_DECK, FIELDS(nEquipRing));
 };
@@ -29,8 +29,8 @@ struct _RING_DECK {
 struct _NEKLACE_DECK {
     SharedList<int32_t> nEquipNeklace;
 
-    int32_t IndexOf(int32_t itemID) const;
-    SharedList<int32_t> Clone() const;
+    int32_t IndexOf(int32_t itemID) const { return nEquipNeklace.IndexOf(itemID); }
+    SharedList<int32_t> Clone() const { return nEquipNeklace.Clone(); }
 
     RECORD(_NEKLACE_DECK, FIELDS(nEquipNeklace));
 };
@@ -38,8 +38,8 @@ struct _NEKLACE_DECK {
 struct _PET_DECK {
     SharedList<int32_t> nEquipPet;
 
-    int32_t IndexOf(int32_t itemID) const;
-    SharedList<int32_t> Clone() const;
+    int32_t IndexOf(int32_t itemID) const { return nEquipPet.IndexOf(itemID); }
+    SharedList<int32_t> Clone() const { return nEquipPet.Clone(); }
 
     RECORD(_PET_DECK, FIELDS(nEquipPet));
 };
