@@ -33,7 +33,7 @@ public:
     /// Raw bytes. Throws unless the socket was opened and not closed.
     void Send(std::string buffer) override;
     void Send(std::span<const std::string_view> segments);
-    /// Keeps virtual time from running ahead until a packet of this id was dispatched, or the connection ended.
+    /// Keeps virtual time from running ahead until a packet of this id has arrived, or the connection ended.
     void AwaitReply(int32_t id);
 
     /// Dispatches packets for about 33 ms at most, and then all events.
@@ -55,7 +55,6 @@ private:
     void Queue(Event event);
     Shared<Packet> TakePacket();
     void DispatchPackets();
-    void Report(Event event);
 
     const std::string url;
     PacketManager& packetManager;
@@ -64,9 +63,6 @@ private:
     Callback<> openListener;
     Callback<> closeListener;
     Callback<> errorListener;
-    bool hasEnded = false;
-    std::optional<PendingWork> awaitedEvent;
-    std::map<int32_t, PendingWork> awaitedReplies;
     ObjectPool<Packet> packetPool;
 
     // Shared between the two threads.
@@ -76,6 +72,9 @@ private:
     size_t backlog = 0;
     bool isClosing = false;
     std::vector<Event> actionQueue;
+    bool hasEnded = false;
+    std::optional<PendingWork> awaitedEvent;
+    std::map<int32_t, PendingWork> awaitedReplies;
 
     /// Last, since its thread uses all of the above until it is destroyed.
     std::unique_ptr<Connection> client;

@@ -34,6 +34,8 @@ public:
     SocketState State() const { return state; }
     void SetState(SocketState value) { state = value; }
     bool IsDown() const { return state == SocketState::Closed || state == SocketState::None; }
+    /// False too while there is no manager.
+    static bool IsConnectionUp() { return Get() && !Get()->IsDown(); }
 
     /// The state last asked for; it is entered in the next fixed step. Logout is final.
     BehaviorState behaviorState() const;
