@@ -64,7 +64,7 @@ CURRENCIES = (
     (66, "SPECIAL_MISSION_POINT", 3, "Mission Star", "bright_star", "Fills the special mission bar."),
     (71, "MINE1_BASIC", 1, "Copper Ore", "rock", "Dug in the first mine."),
     (72, "MINE1_RARE", 3, "Amber", "amber", "A rare find in the first mine."),
-    (73, "MINE2_BAISC", 2, "Iron Ore", "bolt", "Dug in the second mine."),
+    (73, "MINE2_BAISC", 2, "Iron Ore", "iron_ore", "Dug in the second mine."),
     (74, "MINE2_RARE", 4, "Sapphire", "sapphire", "A rare find in the second mine."),
     (75, "MINE3_BAISC", 3, "Star Ore", "comet", "Dug in the third mine."),
     (76, "MINE3_RARE", 5, "Void Pearl", "orb", "A rare find in the third mine."),

@@ -19,7 +19,7 @@ KINDS = {
         (Ability.ATTACK, 100),
         Ability.ATTACK_PERCENT,
     ),
-    ARMOUR: (("Tunic", "Vest", "Robe", "Coat"), "Raises your health.", (Ability.HP, 250), Ability.HP_PERCENT),
+    ARMOUR: (("Tunic", "Vest", "Robe", "Plate"), "Raises your health.", (Ability.HP, 250), Ability.HP_PERCENT),
     GAUNTLET: (
         ("Gloves", "Wraps", "Knuckles", "Gauntlets"),
         "Helps you pierce armour.",

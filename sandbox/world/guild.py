@@ -8,6 +8,7 @@ from sandbox.world.monsters import GUILD_BOSS
 MAX_LEVEL = 5
 BOSS_ZONE = 22001
 BOSS_STEPS = 12
+RUBY_SHARE_ICON = 4000607
 RANK_BANDS = ((1, 1), (2, 3), (4, 10))
 
 
@@ -61,4 +62,5 @@ def build(world):
         world.add("IG_Guild_Rank_Reward", band + 1, dwGuild_Rank1=first, dwGuild_Rank2=last, Reward=rewards)
         for rank in range(first, last + 1):
             world.add("IG_Guild_PP_Reward", rank, dwRankJoinLimit=1, dwGuild_PPRank=rank, Reward=rewards)
+    world.icon(RUBY_SHARE_ICON, "ruby")
     _add_boss(world)

@@ -23,7 +23,7 @@ POTENTIALS = (("Inner Flame", "flame"), ("Deep Well", "wave"), ("Unmoving Mounta
 # Item id, name, sprite, slot, model part
 COSTUMES = (
     (300001, "Festival Kimono", "kimono", eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, {"body_mesh": "Body_Festival"}),
-    (300002, "Scholar's Robe", "robe", eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, {"body_mesh": "Body_Mage"}),
+    (300002, "Scholar's Robe", "robe_4", eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, {"body_mesh": "Body_Mage"}),
     (301001, "Ribboned Ponytail", "ribbon", eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR, {"hair_mesh": "Hair_Ponytail"}),
     (302001, "Angel Wings", "feather", eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC, {"acc_mesh": "Accessory_Wings"}),
 )

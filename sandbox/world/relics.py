@@ -8,6 +8,7 @@ from sandbox.world.currencies import CRYSTAL_SHARD, Currency
 
 MAX_LEVEL = 20
 FIRST_RELIC, FIRST_SEAL, FIRST_SPOIL = 130001, 190001, 195001
+CRUCIBLE = 131001
 SPOIL_SLOT = 100
 
 # Name, sprite, page of the relic window, ability, value for each level
@@ -21,12 +22,12 @@ RELICS = (
 )
 RELIC_ITEMS = range(FIRST_RELIC, FIRST_RELIC + len(RELICS))
 SEALS = (("Seal of the Lion", "lion"), ("Seal of the Bear", "bear"), ("Seal of the Boar", "boar"))
-SPOILS = (("Raider's Banner", "banner"), ("Stolen Cask", "cask"), ("Broken Gate", "gate"))
+SPOILS = (("Raider's Banner", "banner"), ("Stolen Goblet", "goblet"), ("Broken Gate", "gate"))
 
 
 def _add_item(world, item, name, comment, sprite, slot, grade):
     kind = {"dwItemType": eITEMTYPE.ITEMTYPE_ABILITY_ITEM, "dwEquipItemType": slot, "dwGradeMain": grade}
-    items.add(world, item, name, comment, sprite, dwItemIntensionMax=MAX_LEVEL, **kind)
+    items.add(world, item, name, comment, sprite, dwItemIntensionMax=MAX_LEVEL, dwegoexp=10 * grade, **kind)
 
 
 def _level_fields(item, level, ability, value):
@@ -46,13 +47,23 @@ def _add_relics(world):
         _add_item(world, item, name, "Grows stronger with every copy.", sprite, eEQUIPSLOT.EQUIPSLOT_RELIC, 3 + page)
         for level in range(MAX_LEVEL + 1):
             world.add("IG_relic", item * 1000 + level, dwtype=page, **_level_fields(item, level, ability, value))
+    comment = "Melts down spare copies of finished relics."
+    items.add(
+        world,
+        CRUCIBLE,
+        "Relic Crucible",
+        comment,
+        "alembic",
+        dwItemType=eITEMTYPE.ITEMTYPE_RELIC_CONVERT,
+        dwGradeMain=6,
+    )
     for level in range(MAX_LEVEL + 1):
         world.add(
             "IG_intension_relic",
-            1000 + level,
-            dwNextLevel=1001 + level if level < MAX_LEVEL else 0,
+            CRUCIBLE * 1000 + level,
+            dwNextLevel=CRUCIBLE * 1000 + level + 1 if level < MAX_LEVEL else 0,
             dwExp=100 * (level + 1),
-            dwGroup=1,
+            dwGroup=CRUCIBLE,
             Ability=[(ability, percent(2 * level)) for ability in trio("SUPER_ELIC")],
         )
     world.add(

@@ -398,7 +398,7 @@ def _add_hit_effects(world):
 
 
 def _add_runes(world):
-    source = world.text("rune_source", "Found in Rune Pouches.")
+    source = world.text("rune_source", "Found in Rune Chests.")
     for stone, (skill, name, sprite, raised, description) in zip(RUNE_STONES, RUNES):
         items.add(
             world,

@@ -30,7 +30,7 @@ def _add_slate(world, element, place, base):
         str(base),
         atlas=ATLAS,
         dwEquipItemType=eEQUIPSLOT.EQUIPSLOT_SLATE_FIRE + element,
-        dwslotIndex=place + 1,
+        dwslotIndex=len(NUMERALS) - place,  # Shown as 10 minus this.
     )
     # A revealed slate grows on spare copies of its basic counterpart.
     food = base - len(BASIC) * 1000 if is_revealed else base

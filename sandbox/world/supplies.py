@@ -1,12 +1,13 @@
 """Boxes, and the groups of items that zones drop."""
 
 from sandbox.wire.enums import eITEMTYPE
-from sandbox.world import accessories, cards, equipment, items, pets, relics, skills
+from sandbox.world import accessories, auras, cards, equipment, items, pets, relics, skills
 from sandbox.world.balance import CERTAIN
 from sandbox.world.currencies import Currency
 
 WEAPON_BOX, ARMOUR_BOX, ACCESSORY_BOX, BOOK_BOX, RUNE_BOX, SEAL_BOX = range(500001, 500007)
 LEVEL_BOX, FIGURE_BOX, EXPERIENCE_POUCH, GOLD_POUCH = 510001, 520001, 530001, 540001
+TONIC = 550001
 
 BOOK_DROPS = 1
 
@@ -62,16 +63,26 @@ def _add_boxes(world):
     weapons = [equipment.of_grade(equipment.WEAPON, grade) for grade in grades]
     seals = range(relics.FIRST_SEAL, relics.FIRST_SEAL + len(relics.SEALS))
     figures = [[cards.card_id(block, grade) for block, *_ in cards.FIGURES] for grade in cards.GRADES]
-    _add_box(world, WEAPON_BOX, "Weapon Crate", "Holds one weapon.", "crate", weapons)
+    _add_box(world, WEAPON_BOX, "Weapon Chest", "Holds one weapon.", "chest_weapons", weapons)
     _add_box(
-        world, ARMOUR_BOX, "Armour Crate", "Holds one piece of armour.", "toolbox", list(map(armour_of_grade, grades))
+        world,
+        ARMOUR_BOX,
+        "Armour Chest",
+        "Holds one piece of armour.",
+        "chest_armour",
+        list(map(armour_of_grade, grades)),
     )
     _add_box(
-        world, ACCESSORY_BOX, "Jewellery Box", "Holds one accessory.", "gift", list(map(accessories.of_grade, grades))
+        world,
+        ACCESSORY_BOX,
+        "Jewellery Box",
+        "Holds one accessory.",
+        "chest_jewels",
+        list(map(accessories.of_grade, grades)),
     )
     _add_box(world, BOOK_BOX, "Bundle of Books", "Holds one skill book.", "books", [skills.BOOK_ITEMS])
-    _add_box(world, RUNE_BOX, "Rune Pouch", "Holds one rune stone.", "pouch", [skills.RUNE_STONES])
-    _add_box(world, SEAL_BOX, "Seal Case", "Holds one seal.", "case", [seals])
+    _add_box(world, RUNE_BOX, "Rune Chest", "Holds one rune stone.", "chest_runes", [skills.RUNE_STONES])
+    _add_box(world, SEAL_BOX, "Seal Chest", "Holds one seal.", "chest_seals", [seals])
     _add_box(
         world, FIGURE_BOX, "Figure Capsule", "Holds one figure.", "gift", figures, eITEMTYPE.ITEMTYPE_PACK_FIGURE_ITEM
     )
@@ -115,6 +126,15 @@ def _add_drops(world, group, grade, drops, weights=None):
 
 def build(world):
     _add_boxes(world)
+    items.add(
+        world,
+        TONIC,
+        "Battle Tonic",
+        "Raises your attack for a short while.",
+        "flask",
+        dwItemType=eITEMTYPE.ITEMTYPE_USE_ITEM,
+        dwaura=auras.BATTLE_CRY,
+    )
     _add_drops(world, BOOK_DROPS, 3, skills.BOOK_ITEMS)
     for grade in items.GRADES:
         gear = equipment.of_grade(equipment.WEAPON, grade) + armour_of_grade(grade)
