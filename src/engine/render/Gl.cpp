@@ -164,11 +164,12 @@ void GlMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const ui
     indexCount = indices.size();
 }
 
-void GlMesh::Draw(size_t firstIndex, size_t count) const {
+void GlMesh::Draw(size_t firstIndex, size_t count, size_t instances) const {
     if (count == 0 || !IsUploaded())
         return;
     glBindVertexArray(vertexArray.Id());
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)),
+                            GLsizei(instances));
     ++drawCalls;
 }
 

@@ -83,8 +83,7 @@ public:
 
     /// Each of these counts as one draw call.
     void Draw() const { Draw(0, indexCount); }
-    void Draw(size_t firstIndex, size_t count) const;
-    void DrawInstanced(size_t firstIndex, size_t count, size_t instances) const;
+    void Draw(size_t firstIndex, size_t count, size_t instances = 1) const;
 
     /// The draw calls of all meshes since the process began.
     static uint64_t TotalDrawCalls();

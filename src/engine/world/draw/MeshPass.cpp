@@ -121,7 +121,7 @@ void MeshPass::DrawLayers(const View& view, bool depthOnly, Model::Layer first, 
             shader = &UseShader(view, variant);
         shader->Set("firstTexel", batch.firstTexel);
         shader->Set("texelsPerInstance", kMaterialTexels + kJointTexels * static_cast<int>(model.bones.size() + 1));
-        Uploaded(model).DrawInstanced(firstIndex, indexCount, batch.meshes.size());
+        Uploaded(model).Draw(firstIndex, indexCount, batch.meshes.size());
     }
 }
 

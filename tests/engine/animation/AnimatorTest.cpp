@@ -1,0 +1,144 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateBehaviour.h"
+#include "support/ExpectLog.h"
+#include "support/WorldFixture.h"
+
+using testing::ElementsAre;
+
+class ClipEventLog : public Component {
+public:
+    void Hit(int32_t number) {
+        heard.push_back(Format("hit {0}", number));
+        if (hidesWhenHit)
+            Object()->SetActive(false);
+    }
+    void Say(std::string word) { heard.push_back(std::move(word)); }
+
+    std::vector<std::string> heard;
+    bool hidesWhenHit = false;
+
+    REFLECT(ClipEventLog, Component, OPERATIONS(Hit, Say));
+};
+DEFINE_TYPE(ClipEventLog);
+
+class ClearsParameter : public StateBehaviour {
+    void OnStateEnter(Animator& animator) override { animator.SetInt(parameter, 0); }
+
+    std::string parameter;
+
+    REFLECT(ClearsParameter, StateBehaviour, FIELDS(parameter));
+};
+DEFINE_TYPE(ClearsParameter);
+
+namespace {
+
+class AnimatorTest : public WorldFixture {
+protected:
+    AnimatorTest() {
+        Define("animations", R"(
+            <Clip name="Wait" length="1" loop="true"><Event at="1" call="Say" argument="round"/></Clip>
+            <Clip name="Swing" length="2">
+              <Track target="Chest" position="0: 0; 1: 0 2 0" linear="true"/>
+              <Event at="1" call="Say" argument="end"/>
+              <Event at="0" call="Say" argument="start"/>
+              <Event at="0.5" call="Hit" argument="2"/>
+            </Clip>
+            <Graph name="Fighter">
+              <Trigger name="attack"/> <Bool name="die"/> <Int name="action"/> <Float name="haste" value="1"/>
+              <State name="Idle" clip="Wait"/>
+              <State name="Attack" clip="Swing" speed="haste"><ClearsParameter parameter="action"/></State>
+              <State name="Dead" clip="Wait" final="true"/>
+              <Transition to="Dead" when="die"/>
+              <Transition from="Idle" to="Attack" when="attack" blend="0"/>
+              <Transition to="Attack" when="action=7" restart="true"/>
+              <Transition from="Attack" to="Idle"/>
+            </Graph>
+            <Graph name="Broken"><State name="Idle" clip="Wait"/><Transition to="Nowhere"/></Graph>)");
+        object = Spawn(
+            R"(<Animator graph="Fighter" script="ClipEventLog"><Object name="Chest" position="1 0 0"/></Animator>)");
+        animator = object->GetComponent<Animator>();
+        events = object->GetComponent<ClipEventLog>();
+    }
+
+    Ref<SceneObject> object;
+    Ref<Animator> animator;
+    Ref<ClipEventLog> events;
+};
+
+} // namespace
+
+TEST_F(AnimatorTest, AnAttackSendsItsEventsOnTimeAndUsesUpItsTrigger) {
+    animator->SetTrigger("attack");
+    animator->SetFloat("haste", 2);
+    StepSeconds(0.45);
+    EXPECT_THAT(events->heard, ElementsAre("start"));
+
+    animator->SetSpeed(0);
+    StepSeconds(3);
+    EXPECT_THAT(events->heard, ElementsAre("start"));
+
+    animator->SetSpeed(1);
+    StepSeconds(0.7);
+    EXPECT_THAT(events->heard, ElementsAre("start", "hit 2", "end"));
+    EXPECT_EQ(animator->CurrentState().name, "Idle");
+}
+
+TEST_F(AnimatorTest, ALongStepSkipsNoEvent) {
+    animator->Advance(2.5f);
+    EXPECT_FLOAT_EQ(animator->CurrentState().progress, 2.5f);
+    animator->Play("Attack");
+    animator->Advance(kInfinity);
+    EXPECT_THAT(events->heard, ElementsAre("round", "round", "start", "hit 2", "end"));
+}
+
+TEST_F(AnimatorTest, BehavioursConsumeRequestsAndFinalStatesHold) {
+    for (int request = 0; request < 2; ++request) {
+        animator->SetInt("action", 7);
+        StepSeconds(0.2);
+    }
+    EXPECT_THAT(events->heard, ElementsAre("start", "start"));
+
+    animator->SetBool("die", true);
+    animator->SetInt("action", 7);
+    StepSeconds(0.2);
+    animator->SetBool("die", false);
+    StepSeconds(0.2);
+    EXPECT_EQ(animator->CurrentState().name, "Dead");
+}
+
+TEST_F(AnimatorTest, DeactivationResetsEverythingEvenFromInsideAnEvent) {
+    events->hidesWhenHit = true;
+    animator->SetFloat("haste", 3);
+    animator->Play("Attack");
+    animator->Advance(0.1f);
+    animator->Advance(5);
+    EXPECT_THAT(events->heard, ElementsAre("start", "hit 2"));
+    EXPECT_EQ(animator->CurrentState().name, "Idle");
+    EXPECT_EQ(animator->GetFloat("haste"), 1);
+    EXPECT_EQ(object->Find("Chest")->LocalPosition(), Vec3(1, 0, 0));
+}
+
+TEST_F(AnimatorTest, PlainObjectsMoveAtOnceAndBonesOnlyWhenAsked) {
+    animator->Play("Attack");
+    animator->Advance(1);
+    EXPECT_THAT(object->Find("Chest")->LocalPosition(), IsNear(Vec3(1, 1, 0)));
+
+    const Ref<SceneObject> figure = Spawn(R"(<MeshRenderer model="BipedRig" Animator.clip="Swing"/>)");
+    const Ref<SceneObject> chest = figure->FindDescendant("Chest");
+    const Vec3 atRest = chest->LocalPosition();
+    figure->GetComponent<Animator>()->Advance(1);
+    EXPECT_EQ(chest->LocalPosition(), atRest);
+    figure->GetComponent<Animator>()->ApplyPose();
+    EXPECT_THAT(chest->LocalPosition(), IsNear(atRest + Vec3::Up()));
+}
+
+TEST_F(AnimatorTest, ABrokenGraphIsReportedOnceAndDoesNothing) {
+    const ExpectLog error("\"Nowhere\" is not declared");
+    animator->SetGraph("Broken");
+    animator->SetTrigger("attack");
+    StepSeconds(0.1);
+    EXPECT_TRUE(animator->Clips().empty());
+    EXPECT_EQ(error.Count(), 1);
+}
