@@ -94,6 +94,11 @@ public:
     void Send_GuildBuffApply(const ReplyListener<Zelqor::Packet::_PACKET_RESPONSE_GUILD_BUFF_APPLY>& action,
                              int32_t nGuildID, int32_t nShopID, const DebugAction& actionDebug = {});
 
+    // Raids.
+
+    /// Nobody awaits the reply.
+    void Send_RaidAttack(int64_t damage);
+
 private:
     /// Binds the push handlers.
     void AddBroadcastPck();

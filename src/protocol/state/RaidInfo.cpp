@@ -1,5 +1,7 @@
 #include "protocol/state/RaidInfo.h"
 
+#include "net/PacketManager.h"
+
 namespace Zelqor::Struct {
 namespace {
 
@@ -15,6 +17,11 @@ Shared<_RAID_PLAYER_INFO> _RAID_INFO::GetMemberInfo(uint32_t memberID) const {
 void _RAID_INFO::InitCountDamage() {
     accrueDamage = BigNumber();
     sendDamage = Time::LocalNow();
+}
+
+void _RAID_INFO::CountDamage(const BigNumber& damage) {
+    if (const std::optional<int64_t> report = TallyDamage(damage))
+        Network::Packets().Send_RaidAttack(*report);
 }
 
 std::optional<int64_t> _RAID_INFO::TallyDamage(const BigNumber& damage) {
