@@ -96,6 +96,9 @@ public:
     /// Empty unless that row is in view.
     Ref<ListCell> CellAt(int32_t dataIndex) const;
 
+    /// The rows come and go, so they have no say in the list's size.
+    bool Scrolls(int /*axis*/) const override { return true; }
+
 protected:
     void OnEnable() override;
     void OnLateUpdate() override;
@@ -113,10 +116,13 @@ private:
     int Axis() const { return IsVertical() ? kAxisY : kAxisX; }
     Direction GetDirection() const { return direction; }
     Ref<ListCell> TakeAnyCell(const Ref<ListCell>& cellTemplate);
+    void Reload();
     void MeasureRows();
     float RowSize(int32_t dataIndex) const;
     std::pair<int32_t, int32_t> RowsInView();
     void ShowRowsInView();
+    void DropRowsOutside(int32_t first, int32_t end);
+    int32_t EndRow() const { return firstRow + static_cast<int32_t>(activeCells.size()); }
     Ref<ListCell> MakeRow(int32_t dataIndex);
     void Recycle(const Ref<ListCell>& cell);
     void StepGlide();
@@ -132,6 +138,8 @@ private:
     std::vector<Ref<ListCell>> activeCells;
     int32_t firstRow = 0;
     std::vector<Ref<ListCell>> spareCells;
+    /// To take back if the source throws while drawing it.
+    Ref<ListCell> lastTaken;
     bool showingRows = false;
     /// Counts reloads, so that a walk over the rows can tell when the source caused one.
     int32_t revision = 0;

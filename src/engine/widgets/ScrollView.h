@@ -49,7 +49,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override;
 
-    bool Scrolls(int axis) const override;
+    bool Scrolls(int axis) const override { return Moves(axis); }
     bool ClipsChildren() const override { return !viewport; }
     void PaintOver(DrawList& list, const Rect& rect, Color tint) override;
 
@@ -71,7 +71,8 @@ private:
 
     bool Moves(int axis) const { return axis == kAxisX ? horizontal : vertical; }
     void Adopt();
-    Vec2 ToViewport(Vec2 screenPoint) const;
+    Vec2 DragPoint(Vec2 screenPoint) const;
+    Vec2 Clamped(Vec2 offset);
     void MoveContent(Vec2 offset);
     void Coast(float seconds);
 

@@ -78,7 +78,7 @@ public:
 private:
     TextLayout& Shaped();
     void ArrangeIn(const Rect& area);
-    Vec2 ToLocal(Vec2 screenPoint);
+    float LeastScale() const;
     void PaintCaret(DrawList& list, Color color) const;
 
     struct State {

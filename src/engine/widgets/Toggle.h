@@ -32,6 +32,7 @@ private:
     void ShowState();
 
     bool isOn = false;
+    uint32_t changes = 0;
     Ref<ToggleGroup> group;
     /// Active only while the toggle is on, and only while it is off: a check mark, the two faces of a tab.
     std::vector<Ref<SceneObject>> whenOn;

@@ -19,6 +19,8 @@ public:
     /// The object's rectangle, which is added if it has none.
     static Ref<UIRect> Of(const Ref<SceneObject>& object) { return object->GetOrAddComponent<UIRect>(); }
 
+    ~UIRect() override;
+
     Vec2 Size();
     float Width() { return Size().x; }
     float Height() { return Size().y; }
@@ -28,6 +30,8 @@ public:
     Rect ContentRect() { return rules.padding.Shrink(LocalRect()); }
     /// The upright bounds in world space, which below a screen canvas is screen pixels.
     Rect WorldRect();
+    /// A point of world space in the object's own; nothing while the object is scaled flat.
+    std::optional<Vec2> ToLocal(Vec2 worldPoint) const;
     /// The size that the content asks for; the height is that at the present width.
     float PreferredWidth();
     float PreferredHeight();
@@ -70,7 +74,7 @@ public:
     void SetPlace(LayoutAlign value) { Change(rules.place, value); }
     /// A floating rectangle follows its anchors wherever it is, ignores its parent's padding and takes no room.
     bool IsFloating() const { return rules.floating; }
-    void SetFloating(bool value) { Change(rules.floating, value); }
+    void SetFloating(bool value);
     bool IsInLayout();
 
     // Anchored.
@@ -111,6 +115,7 @@ public:
     /// Live lists, for walks that run no callbacks: the children that are switched on, and the enabled widgets.
     std::span<UIRect* const> ShownChildren();
     std::span<Widget* const> Widgets();
+    bool ClipsChildren();
     /// As last laid out.
     Rect PlacedRect() const { return {-size.x * rules.pivot.x, -size.y * rules.pivot.y, size.x, size.y}; }
     /// How many rectangles have been measured or placed so far.
@@ -151,15 +156,19 @@ private:
     bool Stretches(int axis);
     void RefreshWidgets();
     void RefreshChildren();
+    void ForgetChildren();
 
     Extent MeasureContent(int axis, float width);
     Extent MeasureOverlay(int axis, float width);
     float Limit(int axis, float length) const;
     void Resolve();
+    void ResolveAsRoot();
     void PlaceChildren();
+    void PlaceHidden(UIRect& child);
     void PlaceByAnchors(const Rect& area);
     float AnchoredLength(int axis, float room, float width);
-    Rect AreaFor(const UIRect& child) const;
+    Rect InnerRect() const { return rules.padding.Shrink(PlacedRect()); }
+    Rect AreaFor(const UIRect& child) const { return child.rules.floating ? PlacedRect() : InnerRect(); }
     void Resize(Vec2 value);
     void MoveTo(Vec2 value);
     void SettleTree();
@@ -170,7 +179,6 @@ private:
     /// In the parent's space: the point that the anchored position counts from, and where the pivot was last seen.
     Vec2 anchorPoint;
     Vec2 knownPosition;
-    bool moving = false;
 
     std::optional<Extent> contentWidth;
     std::optional<Extent> contentHeight;
@@ -188,7 +196,7 @@ private:
     Layout* layout = nullptr;
     Canvas* canvas = nullptr;
 
-    REFLECT(UIRect, Component, FIELDS(rules), PROPERTY("size", Size, SetSize), PROPERTY("width", WidthRule, SetWidth),
+    REFLECT(UIRect, Component, FIELDS(rules, knownPosition), PROPERTY("size", Size, SetSize), PROPERTY("width", WidthRule, SetWidth),
             PROPERTY("height", HeightRule, SetHeight), PROPERTY("minWidth", MinWidth, SetMinWidth),
             PROPERTY("minHeight", MinHeight, SetMinHeight), PROPERTY("maxWidth", MaxWidth, SetMaxWidth),
             PROPERTY("maxHeight", MaxHeight, SetMaxHeight), PROPERTY("margin", Margin, SetMargin),

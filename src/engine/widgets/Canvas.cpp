@@ -1,0 +1,190 @@
+#include "engine/widgets/Canvas.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Loop.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/world/Camera.h"
+
+DEFINE_TYPE(Canvas);
+
+namespace {
+
+/// How far glows, shadows and outlines may reach beyond their rectangle without being culled with it.
+constexpr float kCullMargin = 48;
+constexpr Rect kEverywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+
+struct Registry {
+    std::vector<Canvas*> enabled;
+    std::vector<Canvas*> roots;
+    bool rootsKnown = true;
+    int64_t showings = 0;
+};
+
+/// Never destroyed: canvases may outlive the statics.
+Registry& Canvases() {
+    static Registry& registry = *new Registry;
+    return registry;
+}
+
+Mat4 ScaleAbout(Vec2 centre, float scale) {
+    return Mat4::Trs(Vec3(centre * (1 - scale)), {}, {scale, scale, 1});
+}
+
+/// `visible` is the part of the canvas that clipping leaves.
+void PaintTree(DrawList& list, UIRect& box, Mat4 transform, PaintStyle style, Rect visible) {
+    const std::span<Widget* const> widgets = box.Widgets();
+    const Rect rect = box.PlacedRect();
+    style.scale = 1;
+    for (const Widget* widget : widgets)
+        widget->Restyle(style);
+    if (style.opacity <= 0)
+        return;
+    if (style.scale != 1)
+        transform = transform * ScaleAbout(rect.Center(), style.scale);
+
+    const Rect bounds = TransformedBounds(transform, rect);
+    const bool inView = bounds.Expanded(kCullMargin).Overlaps(visible);
+    const auto paint = [&](void (Widget::*layer)(DrawList&, const Rect&, Color)) {
+        if (!inView || widgets.empty())
+            return;
+        list.SetTransform(transform);
+        list.SetOpacity(style.opacity);
+        list.SetGrayscale(style.grayscale);
+        for (Widget* widget : widgets)
+            (widget->*layer)(list, rect, style.tint);
+    };
+
+    const bool clips = box.ClipsChildren();
+    if (clips && !inView)
+        return;
+    paint(&Widget::Paint);
+    if (clips) {
+        list.PushClip(rect);
+        visible = visible.Intersection(bounds);
+    }
+    for (UIRect* child : box.ShownChildren()) {
+        const SceneObject& object = *child->Object();
+        const Mat4 pose = Mat4::Trs(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+        PaintTree(list, *child, transform * pose, style, visible);
+    }
+    if (clips)
+        list.PopClip();
+    paint(&Widget::PaintOver);
+}
+
+} // namespace
+
+std::span<Canvas* const> Canvas::Shown() {
+    Registry& registry = Canvases();
+    if (!std::exchange(registry.rootsKnown, true)) {
+        registry.roots.clear();
+        for (Canvas* canvas : registry.enabled)
+            if (Of(canvas->Object()) == canvas)
+                registry.roots.push_back(canvas);
+        std::ranges::sort(registry.roots, {}, [](const Canvas* canvas) {
+            return std::tuple(!canvas->worldSpace, canvas->sortingOrder, canvas->shownAs);
+        });
+    }
+    return registry.roots;
+}
+
+void Canvas::LayOutAll() {
+    for (Canvas* canvas : Shown())
+        canvas->Box().LayOutNow();
+}
+
+void Canvas::DrawAll() {
+    for (Canvas* canvas : Shown())
+        canvas->Draw();
+}
+
+Ref<Canvas> Canvas::Of(const Ref<SceneObject>& object) {
+    Ref<Canvas> outermost;
+    for (Ref<SceneObject> above = object; above; above = above->Parent())
+        if (const Ref<Canvas> canvas = above->GetComponent<Canvas>())
+            outermost = canvas;
+    return outermost;
+}
+
+void Canvas::SetWorldSpace(bool value) {
+    ChangeLayout(worldSpace, value);
+    Canvases().rootsKnown = false;
+}
+
+void Canvas::SetSortingOrder(int32_t value) {
+    sortingOrder = value;
+    Canvases().rootsKnown = false;
+}
+
+Ref<Camera> Canvas::GetCamera() const {
+    return camera ? camera : Camera::Main();
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 screen = Max(Screen::Size(), Vec2::One());
+    return worldSpace ? 1 : std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y);
+}
+
+Rect Canvas::SafeRect() {
+    const Rect safe = Screen::SafeArea();
+    const Vec2 origin = Box().LocalRect().Min();
+    return Rect::FromCorners(origin + safe.Min() / ScaleFactor(), origin + safe.Max() / ScaleFactor());
+}
+
+Vec2 Canvas::CoverScreen() {
+    const float factor = ScaleFactor();
+    const Vec3 position(Screen::Size() * Box().Pivot());
+    const Vec3 scale = Vec3::One() * factor;
+    if (Object()->LocalPosition() != position)
+        Object()->SetLocalPosition(position);
+    if (Object()->LocalScale() != scale)
+        Object()->SetLocalScale(scale);
+    return Screen::Size() / factor;
+}
+
+DrawList& Canvas::Painted() {
+    Box().LayOutNow();
+    if (!std::exchange(painted, true)) {
+        drawList.Clear();
+        PaintTree(drawList, Box(), {}, {}, worldSpace ? kEverywhere : Box().PlacedRect());
+    }
+    return drawList;
+}
+
+void Canvas::Draw() {
+    if (!worldSpace) {
+        DrawList& list = Painted();
+        return list.Draw(Box().PlacedRect());
+    }
+    const Ref<Camera> eye = GetCamera();
+    const SceneObject& object = *Object();
+    if (!eye || !eye->Sees(object.Layer()))
+        return;
+    const float pixelsPerUnit = eye->PixelsPerUnitAt(object.Position()) * std::abs(object.WorldScale().y);
+    Painted().Draw(eye->WorldToClip() * object.LocalToWorld(), pixelsPerUnit, false);
+}
+
+void Canvas::OnEnable() {
+    Registry& registry = Canvases();
+    if (registry.showings == 0) {
+        Loop::AddSystem(Loop::Phase::Input, &EventSystem::Dispatch);
+        Loop::AddSystem(Loop::Phase::Layout, &LayOutAll);
+        Display::AddPass(Display::Stage::Canvases, &DrawAll);
+    }
+    shownAs = ++registry.showings;
+    registry.enabled.push_back(this);
+    registry.rootsKnown = false;
+    painted = false;
+    if (!worldSpace)
+        Box().LocalRect(); // Takes its pose before the components below read theirs.
+}
+
+void Canvas::OnDisable() {
+    std::erase(Canvases().enabled, this);
+    Canvases().rootsKnown = false;
+}
+
+void Canvas::OnParentChanged() {
+    Canvases().rootsKnown = false;
+}

@@ -1,0 +1,3 @@
+#include "engine/widgets/ClipArea.h"
+
+DEFINE_TYPE(ClipArea);

@@ -1,0 +1,189 @@
+#include "engine/widgets/EventSystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Graphic.h"
+
+namespace EventSystem {
+namespace {
+
+/// How far a press must travel to become a drag, in design units.
+constexpr float kDragThreshold = 10;
+
+/// A pointer that is down, and who is still to hear of it.
+struct Press {
+    PointerEvent event;
+    Ref<SceneObject> pressed;
+    Ref<SceneObject> clicked;
+    Ref<SceneObject> dragged;
+};
+
+std::map<int32_t, Press> presses;
+Ref<Component> focus;
+
+template <class Handler>
+bool Send(const Ref<SceneObject>& object, void (Handler::*notice)(const PointerEvent&), const PointerEvent& event) {
+    if (!object)
+        return false;
+    // Those that are enabled now all hear of it, even if the first one hides the object.
+    std::vector<Ref<Component>> handlers;
+    for (Component* component : object->ComponentsView())
+        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component))
+            handlers.emplace_back(component);
+    for (const Ref<Component>& component : handlers)
+        if (const Ref<Handler> handler = component.As<Handler>())
+            Guarded([&] { ((*handler).*notice)(event); });
+    return !handlers.empty();
+}
+
+bool TakesPointer(const SceneObject& object) {
+    bool seen = false;
+    bool clickable = false;
+    for (Component* component : object.ComponentsView()) {
+        if (!component->IsActiveAndEnabled())
+            continue;
+        const auto* graphic = dynamic_cast<Graphic*>(component);
+        if ((graphic && graphic->BlocksPointer()) || dynamic_cast<PressHandler*>(component) ||
+            dynamic_cast<DragHandler*>(component) || dynamic_cast<WheelHandler*>(component))
+            return true;
+        seen = seen || graphic;
+        clickable = clickable || dynamic_cast<ClickHandler*>(component);
+    }
+    return seen && clickable;
+}
+
+bool LetsPointerThrough(const Widget* widget) {
+    const auto* group = dynamic_cast<const FadeGroup*>(widget);
+    return group && !group->BlocksPointer();
+}
+
+void CastTree(UIRect& box, Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
+    const std::optional<Vec2> point = box.ToLocal(screenPoint);
+    if (!point || std::ranges::any_of(box.Widgets(), LetsPointerThrough))
+        return;
+    const bool inside = box.PlacedRect().Contains(*point);
+    if (inside || !box.ClipsChildren()) {
+        const std::span<UIRect* const> children = box.ShownChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            CastTree(**child, screenPoint, hits);
+    }
+    if (inside && TakesPointer(*box.Object()))
+        hits.push_back(box.Object());
+}
+
+void Release(Press press, bool mayClick) {
+    Send(press.pressed, &PressHandler::OnPointerUp, press.event);
+    if (mayClick)
+        Send(press.clicked, &ClickHandler::OnPointerClick, press.event);
+    if (press.event.dragging)
+        Send(press.dragged, &DragHandler::OnEndDrag, press.event);
+}
+
+void PointerDown(const InputEvent& input) {
+    // The release of an earlier press may have been lost, outside the window or to a developer panel.
+    if (const auto stale = presses.extract(input.pointer))
+        Release(stale.mapped(), false);
+
+    const Ref<SceneObject> hit = TopAt(input.position);
+    if (focus && !(hit && hit->IsChildOf(focus->Object())))
+        SetFocus({});
+    const Press& press = presses[input.pointer] = {
+        .event = {.pointer = input.pointer, .position = input.position, .pressPosition = input.position, .hit = hit},
+        .pressed = FindHandler<PressHandler>(hit),
+        .clicked = FindHandler<ClickHandler>(hit),
+        .dragged = FindHandler<DragHandler>(hit)};
+    Send(press.pressed, &PressHandler::OnPointerDown, press.event);
+    Send(press.dragged, &DragHandler::OnInitializePotentialDrag, press.event);
+}
+
+void BeginDrag(Press& press) {
+    press.event.dragging = true;
+    press.event.delta = press.event.position - press.event.pressPosition;
+    if (press.pressed != press.dragged)
+        Send(std::exchange(press.pressed, {}), &PressHandler::OnPointerUp, press.event);
+    if (press.clicked != press.dragged)
+        press.clicked = {};
+    Send(press.dragged, &DragHandler::OnBeginDrag, press.event);
+}
+
+void PointerMove(const InputEvent& input) {
+    const auto found = presses.find(input.pointer);
+    if (found == presses.end() || found->second.event.position == input.position)
+        return;
+    Press& press = found->second;
+    press.event.delta = input.position - std::exchange(press.event.position, input.position);
+    const float threshold = kDragThreshold * Screen::Size().y / Canvas::kDesignSize.y;
+    if (press.dragged && !press.event.dragging && Distance(input.position, press.event.pressPosition) >= threshold)
+        BeginDrag(press);
+    if (press.event.dragging)
+        Send(press.dragged, &DragHandler::OnDrag, press.event);
+}
+
+void PointerUp(const InputEvent& input) {
+    PointerMove(input);
+    if (const auto ended = presses.extract(input.pointer))
+        Release(ended.mapped(), FindHandler<ClickHandler>(TopAt(input.position)) == ended.mapped().clicked);
+}
+
+void Wheel(const InputEvent& input) {
+    const Ref<SceneObject> hit = TopAt(input.position);
+    Send(FindHandler<WheelHandler>(hit), &WheelHandler::OnWheel,
+         {.position = input.position, .pressPosition = input.position, .wheel = input.wheel, .hit = hit});
+}
+
+void Keyboard(const InputEvent& input) {
+    if (const Ref<KeyboardHandler> handler = focus.As<KeyboardHandler>())
+        Guarded([&] { handler->OnKeyboard(input); });
+}
+
+} // namespace
+
+std::vector<Ref<SceneObject>> Cast(Vec2 screenPoint) {
+    Canvas::LayOutAll();
+    std::vector<Ref<SceneObject>> hits;
+    const std::span<Canvas* const> canvases = Canvas::Shown();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (!(*canvas)->IsWorldSpace())
+            CastTree((*canvas)->Box(), screenPoint, hits);
+    return hits;
+}
+
+Ref<SceneObject> TopAt(Vec2 screenPoint) {
+    const std::vector<Ref<SceneObject>> hits = Cast(screenPoint);
+    return hits.empty() ? Ref<SceneObject>() : hits.front();
+}
+
+bool Click(const Ref<SceneObject>& target) {
+    if (!target)
+        return false;
+    const Ref<UIRect> box = target->GetComponent<UIRect>();
+    const Vec2 centre = box ? box->WorldRect().Center() : target->Position().Xy();
+    return Send(target, &ClickHandler::OnPointerClick, {.position = centre, .pressPosition = centre, .hit = target});
+}
+
+Ref<Component> Focus() {
+    return focus;
+}
+
+void SetFocus(const Ref<Component>& component) {
+    if (focus == component)
+        return;
+    if (const Ref<KeyboardHandler> previous = std::exchange(focus, component).As<KeyboardHandler>())
+        Guarded([&] { previous->OnFocusLost(); });
+}
+
+void Dispatch() {
+    for (const InputEvent& input : Input::Events()) {
+        switch (input.type) {
+        case InputEvent::Type::PointerDown: PointerDown(input); break;
+        case InputEvent::Type::PointerMove: PointerMove(input); break;
+        case InputEvent::Type::PointerUp: PointerUp(input); break;
+        case InputEvent::Type::Wheel: Wheel(input); break;
+        default: Keyboard(input); break;
+        }
+    }
+}
+
+} // namespace EventSystem

@@ -1,0 +1,3 @@
+#include "engine/widgets/FadeGroup.h"
+
+DEFINE_TYPE(FadeGroup);
