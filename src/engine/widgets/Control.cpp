@@ -19,7 +19,7 @@ bool Control::IsUsable() const {
 }
 
 void Control::OnPointerDown(const PointerEvent& /*event*/) {
-        ChangeLook(pressed, IsUsable());
+    ChangeLook(pressed, IsUsable());
 }
 
 void Control::OnPointerUp(const PointerEvent& /*event*/) {

@@ -10,8 +10,8 @@ bool FromText(std::string_view text, CornerColors& colors) {
     for (size_t i = 0; i < words.size(); ++i)
         if (!FromText(words[i], read[i]))
             return false;
-    colors = words.size() == 2 ? CornerColors::Vertical(read[0], read[1])
-                               : CornerColors(read[0], read[1], read[2], read[3]);
+    colors =
+        words.size() == 2 ? CornerColors::Vertical(read[0], read[1]) : CornerColors(read[0], read[1], read[2], read[3]);
     return true;
 }
 

@@ -196,15 +196,15 @@ private:
     Layout* layout = nullptr;
     Canvas* canvas = nullptr;
 
-    REFLECT(UIRect, Component, FIELDS(rules, knownPosition), PROPERTY("size", Size, SetSize), PROPERTY("width", WidthRule, SetWidth),
-            PROPERTY("height", HeightRule, SetHeight), PROPERTY("minWidth", MinWidth, SetMinWidth),
-            PROPERTY("minHeight", MinHeight, SetMinHeight), PROPERTY("maxWidth", MaxWidth, SetMaxWidth),
-            PROPERTY("maxHeight", MaxHeight, SetMaxHeight), PROPERTY("margin", Margin, SetMargin),
-            PROPERTY("padding", Padding, SetPadding), PROPERTY("grow", Grow, SetGrow),
-            PROPERTY("place", Place, SetPlace), PROPERTY("floating", IsFloating, SetFloating),
-            PROPERTY("anchor", GetAnchor, SetAnchor), PROPERTY("anchorMin", AnchorMin, SetAnchorMin),
-            PROPERTY("anchorMax", AnchorMax, SetAnchorMax), PROPERTY("pivot", Pivot, SetPivot),
-            PROPERTY("offset", AnchoredPosition, SetAnchoredPosition),
+    REFLECT(UIRect, Component, FIELDS(rules, knownPosition), PROPERTY("size", Size, SetSize),
+            PROPERTY("width", WidthRule, SetWidth), PROPERTY("height", HeightRule, SetHeight),
+            PROPERTY("minWidth", MinWidth, SetMinWidth), PROPERTY("minHeight", MinHeight, SetMinHeight),
+            PROPERTY("maxWidth", MaxWidth, SetMaxWidth), PROPERTY("maxHeight", MaxHeight, SetMaxHeight),
+            PROPERTY("margin", Margin, SetMargin), PROPERTY("padding", Padding, SetPadding),
+            PROPERTY("grow", Grow, SetGrow), PROPERTY("place", Place, SetPlace),
+            PROPERTY("floating", IsFloating, SetFloating), PROPERTY("anchor", GetAnchor, SetAnchor),
+            PROPERTY("anchorMin", AnchorMin, SetAnchorMin), PROPERTY("anchorMax", AnchorMax, SetAnchorMax),
+            PROPERTY("pivot", Pivot, SetPivot), PROPERTY("offset", AnchoredPosition, SetAnchoredPosition),
             PROPERTY("anchoredPosition", AnchoredPosition, SetAnchoredPosition),
             PROPERTY("sizeDelta", SizeDelta, SetSizeDelta), PROPERTY("offsetMin", OffsetMin, SetOffsetMin),
             PROPERTY("offsetMax", OffsetMax, SetOffsetMax));
