@@ -63,11 +63,8 @@ void PaintTree(DrawList& list, UIRect& box, Mat4 transform, PaintStyle style, Re
         list.PushClip(rect);
         visible = visible.Intersection(bounds);
     }
-    for (UIRect* child : box.ShownChildren()) {
-        const SceneObject& object = *child->Object();
-        const Mat4 pose = Mat4::Trs(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
-        PaintTree(list, *child, transform * pose, style, visible);
-    }
+    for (UIRect* child : box.ShownChildren())
+        PaintTree(list, *child, transform * child->LocalPose(), style, visible);
     if (clips)
         list.PopClip();
     paint(&Widget::PaintOver);

@@ -46,7 +46,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
     const Rect knob = handle ? handle->WorldRect() : Rect();
     const bool onHandle = knob.Contains(event.position);
-    grip = onHandle ? handle->Object()->Position().x - event.position.x : 0;
+    grip = onHandle ? handle->WorldPosition().x - event.position.x : 0;
     if (!onHandle)
         OnDrag(event);
 }

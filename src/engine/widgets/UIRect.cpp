@@ -71,6 +71,16 @@ Rect UIRect::WorldRect() {
     return TransformedBounds(Object()->LocalToWorld(), local);
 }
 
+Vec3 UIRect::WorldPosition() {
+    Resolve();
+    return Object()->Position();
+}
+
+void UIRect::SetWorldPosition(Vec3 value) {
+    Resolve();
+    Object()->SetPosition(value);
+}
+
 std::optional<Vec2> UIRect::ToLocal(Vec2 worldPoint) const {
     const Mat4& toWorld = Object()->LocalToWorld();
     const Vec3 x = toWorld.Column(0);
@@ -80,6 +90,11 @@ std::optional<Vec2> UIRect::ToLocal(Vec2 worldPoint) const {
         return std::nullopt;
     const Vec2 point = worldPoint - toWorld.Position().Xy();
     return Vec2(point.x * y.y - y.x * point.y, x.x * point.y - point.x * x.y) / area;
+}
+
+Mat4 UIRect::LocalPose() const {
+    const SceneObject& object = *Object();
+    return Mat4::Trs(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
 }
 
 float UIRect::PreferredWidth() {
@@ -269,6 +284,8 @@ void UIRect::OnAttached() {
 void UIRect::OnParentChanged() {
     parentRect = nullptr;
     anchorPoint = {};
+    if (everPlaced)
+        arrivalPose = LocalPose();
     InvalidateLayout();
 }
 
@@ -288,7 +305,9 @@ void UIRect::OnComponentsChanged() {
 
 void UIRect::OnPoseChanged() {
     const Vec2 position = Object()->LocalPosition().Xy();
-    if (Distance(position, knownPosition) > kPositionNoise) {
+    // Only re-parenting in place reports a pose that is no different, and then the anchors have moved instead.
+    const bool keptInPlace = arrivalPose && *std::exchange(arrivalPose, std::nullopt) == LocalPose();
+    if (keptInPlace || Distance(position, knownPosition) > kPositionNoise) {
         knownPosition = position;
         if (ParentRect() && !IsInLayout()) {
             Resolve();

@@ -30,6 +30,9 @@ public:
     Rect ContentRect() { return rules.padding.Shrink(LocalRect()); }
     /// The upright bounds in world space, which below a screen canvas is screen pixels.
     Rect WorldRect();
+    /// Of the pivot. Unlike the object's own, these two never work from a position that layout has yet to change.
+    Vec3 WorldPosition();
+    void SetWorldPosition(Vec3 value);
     /// A point of world space in the object's own; nothing while the object is scaled flat.
     std::optional<Vec2> ToLocal(Vec2 worldPoint) const;
     /// The size that the content asks for; the height is that at the present width.
@@ -116,6 +119,8 @@ public:
     std::span<UIRect* const> ShownChildren();
     std::span<Widget* const> Widgets();
     bool ClipsChildren();
+    /// From the object's space to its parent's.
+    Mat4 LocalPose() const;
     /// As last laid out.
     Rect PlacedRect() const { return {-size.x * rules.pivot.x, -size.y * rules.pivot.y, size.x, size.y}; }
     /// How many rectangles have been measured or placed so far.
@@ -179,6 +184,9 @@ private:
     /// In the parent's space: the point that the anchored position counts from, and where the pivot was last seen.
     Vec2 anchorPoint;
     Vec2 knownPosition;
+    bool everPlaced = false;
+    /// The local pose with which a placed rectangle came to a new parent, until it is next placed or posed.
+    std::optional<Mat4> arrivalPose;
 
     std::optional<Extent> contentWidth;
     std::optional<Extent> contentHeight;

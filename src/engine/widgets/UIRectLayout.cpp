@@ -163,6 +163,8 @@ void UIRect::PlaceIn(const Rect& outer) {
 }
 
 void UIRect::Resize(Vec2 value) {
+    everPlaced = ParentRect() != nullptr;
+    arrivalPose.reset();
     for (const Widget* widget : Widgets())
         value = widget->Fit(value);
     if (std::exchange(size, value) != value) {

@@ -1,0 +1,153 @@
+#include "engine/render/Screen.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/UIInspector.h"
+#include "engine/widgets/WidgetTest.h"
+
+namespace {
+
+using LayoutTest = WidgetTest;
+
+const std::string kLongText = "The quick brown fox jumps over the lazy dog and runs on through the dark forest";
+
+TEST_F(LayoutTest, PlacesRectangles) {
+    struct Case {
+        std::string xml;
+        std::string placed;
+    };
+    const Case cases[] = {
+        // Anchors.
+        {R"(<Stack name="x" margin="10 20"/>)", "10 20 1260 680"},
+        {R"(<Stack name="x" size="100 50"/>)", "590 335 100 50"},
+        {R"(<Stack name="x" size="40" anchor="topRight" margin="8" offset="-2 -1"/>)", "1230 9 40 40"},
+        {R"(<Stack name="x" anchor="bottomEdge" height="10%"/>)", "0 648 1280 72"},
+        {R"(<Stack name="x" maxWidth="1000"/>)", "140 0 1000 720"},
+        {R"(<Stack name="x" offsetMin="10 20" offsetMax="-30 -40"/>)", "10 40 1240 660"},
+        {R"(<Stack name="x" anchor="topLeft" padding="5"><Stack size="30 10"/><Stack size="10 20"/></Stack>)",
+         "0 0 40 30"},
+        {R"(<Object><Object><Stack name="x" anchor="topLeft" size="5"/></Object></Object>)", "0 0 5 5"},
+        {R"(<Stack name="x" AspectFitter.ratio="1"/>)", "280 0 720 720"},
+        {R"(<Stack name="x" AspectFitter.fit="cover"/>)", "0 -280 1280 1280"},
+        // Rows and columns.
+        {R"(<Row size="300 100" gap="10" padding="5"><Stack size="50"/><Stack name="x" size="20"/></Row>)",
+         "65 40 20 20"},
+        {R"(<Row size="300 100" gap="10" align="stretch">
+              <Stack width="40"/><Stack active="false" width="99"/><Stack grow="1"/><Stack name="x" grow="3"/></Row>)",
+         "120 0 180 100"},
+        {R"(<Row size="300 10"><Stack grow="1" maxWidth="50"/><Stack name="x" grow="1"/>
+              <Stack grow="1" minWidth="140"/></Row>)",
+         "50 5 110 0"},
+        {R"(<Row size="300 10" justify="between"><Stack size="10"/><Stack name="x" size="10"/></Row>)", "290 0 10 10"},
+        {R"(<Row size="300 10" justify="center"><Stack name="x" width="50%" height="10"/></Row>)", "75 0 150 10"},
+        {R"(<Column size="200" justify="end"><Stack name="x" height="30" margin="4"/></Column>)", "4 166 192 30"},
+        {R"(<Column size="200"><Stack height="30"/><Stack name="x" size="20" place="end"/></Column>)", "180 30 20 20"},
+        {R"(<Column size="200" padding="9"><Stack height="30"/><Stack name="x" floating="true"/></Column>)",
+         "0 0 200 200"},
+        {R"(<Column name="x" anchor="topLeft" gap="5"><Stack size="30"/>
+              <Row gap="2"><Stack size="20"/><Stack size="25"/></Row></Column>)",
+         "0 0 47 60"},
+        {R"(<Column width="200"><Stack name="x" AspectFitter.fit="heightFromWidth" ratio="4"/></Column>)",
+         "0 0 200 50"},
+        // Grids.
+        {R"(<Grid size="110 200" cellSize="50 30" gap="10 4"><Stack/><Stack/><Stack/><Stack name="x"/></Grid>)",
+         "60 34 50 30"},
+        {R"(<Grid size="320 200" columns="3" gap="10"><Stack height="25"/><Stack/><Stack name="x"/></Grid>)",
+         "220 0 100 25"},
+        {R"(<Grid name="x" anchor="topLeft" width="100" cellSize="40" gap="5"><Stack/><Stack/><Stack/></Grid>)",
+         "0 0 100 85"},
+        // A scroll view gives way, or follows its content up to a limit.
+        {R"(<Column size="100"><Stack height="30"/><ScrollView name="x" grow="1"><Stack height="900"/></ScrollView>
+            </Column>)",
+         "0 30 100 70"},
+        {R"(<Column width="100"><ScrollView name="x" maxHeight="80"><Stack height="50"/></ScrollView></Column>)",
+         "0 0 100 50"},
+    };
+    for (const Case& each : cases) {
+        Show(each.xml);
+        EXPECT_EQ(Placed("x"), each.placed) << each.xml;
+    }
+}
+
+TEST_F(LayoutTest, AnchoredAndWorldPositionsAgree) {
+    Show(R"(<Stack name="parent" size="400"><Stack name="x" anchor="topLeft" size="20"/></Stack>)");
+    Get("x")->SetWorldPosition({640, 360, 0});
+    EXPECT_EQ(Get("x")->AnchoredPosition(), Vec2(200, -200));
+
+    Get("parent")->SetSize({600, 400});
+    StepFrames();
+    EXPECT_EQ(Find("x")->Position(), Vec3(540, 360, 0));
+
+    const Ref<SceneObject> copy = Find("x")->Instantiate(root);
+    copy->SetLocalScale({2, 2, 2});
+    EXPECT_EQ(UIRect::Of(copy)->AnchoredPosition(), Vec2(200, -200));
+
+    Find("x")->SetParent(root, true);
+    StepFrames();
+    EXPECT_EQ(Find("x")->Position(), Vec3(540, 360, 0));
+}
+
+TEST_F(LayoutTest, FollowsChangesWithinTheCallEvenWhileHidden) {
+    for (const std::string active : {"true", "false"}) {
+        Show(R"(<Column name="list" anchor="center" width="200" active=")" + active +
+             R"("><Stack name="a" height="30"/><Object name="plain" active="false"><Stack height="7"/></Object>
+                  <Text name="text" text="Hi"/></Column>)");
+        const float line = Get("text")->Height();
+        EXPECT_EQ(Get("list")->Height(), 30 + line);
+
+        Get<Text>("text")->SetText(kLongText);
+        const float wrapped = Get<Text>("text")->PreferredHeight();
+        EXPECT_GT(wrapped, 3 * line);
+        EXPECT_EQ(Get("list")->Height(), 30 + wrapped);
+
+        Find("a")->SetActive(false);
+        Find("plain")->SetActive(true);
+        EXPECT_EQ(Get("list")->Height(), 7 + wrapped);
+        EXPECT_EQ(Get("a")->Size(), Vec2(200, 30));
+        Find("text")->DestroyNow();
+        EXPECT_EQ(Get("list")->Height(), 7);
+    }
+}
+
+TEST_F(LayoutTest, TheLongestTextOfARowGivesWay) {
+    Show(R"(<Row name="row" anchor="center" width="400"><Text name="short" text="Level 12"/><Stack size="40"/>
+              <Text name="long" text=")" +
+         kLongText + R"("/></Row>)");
+    EXPECT_EQ(Get<Text>("short")->Arranged().LineCount(), 1);
+    EXPECT_GT(Get<Text>("long")->Arranged().LineCount(), 2);
+    EXPECT_NEAR(Get("long")->WorldRect().XMax(), Get("row")->WorldRect().XMax(), 0.1);
+    EXPECT_TRUE(UIInspector::OverflowingTexts().empty());
+}
+
+TEST_F(LayoutTest, ReportsTextsThatDoNotFit) {
+    Show(R"(<Text name="spills" size="100 30" text=")" + kLongText + R"("/>
+            <Text name="shrinks" size="400 60" minFontSize="10" text=")" +
+         kLongText + R"("/>
+            <Text name="hidden" size="1" active="false" text="Hidden"/>
+            <Column size="200 50"><Stack height="40"/><Text name="pushed" text="Out"/></Column>
+            <ScrollView size="200 50"><Column><Stack height="90"/><Text text="Scrolled"/></Column></ScrollView>)");
+    EXPECT_THAT(UIInspector::OverflowingTexts(), testing::ElementsAre(Get<Text>("spills"), Get<Text>("pushed")));
+}
+
+TEST_F(LayoutTest, TheCanvasFitsTheDesignToTheScreen) {
+    Show(R"(<Stack name="x" anchor="topRight" size="100"/>)");
+    Screen::SetWindowSize(3120, 1440);
+    Screen::SetSafeInsets(120, 0, 0, 0);
+    root->SetLocalScale(Vec3::One());
+    EXPECT_EQ(UIRect::Of(root)->Size(), Vec2(1560, 720));
+    EXPECT_EQ(UIInspector::ScreenRect(Find("x")), (Rect{2920, 1240, 200, 200}));
+    EXPECT_EQ(root->GetComponent<Canvas>()->SafeRect(), (Rect{-720, -360, 1500, 720}));
+}
+
+TEST_F(LayoutTest, RestsWhileNothingShownChanges) {
+    Show(R"(<Column><Text name="shown" text="a"/><ScrollView grow="1"><Stack height="2000"/></ScrollView>
+              <Column active="false"><Text name="hidden"/></Column></Column>)");
+    StepFrames(2);
+    const int64_t work = UIRect::LayoutWork();
+    Get<Text>("shown")->SetText("a");
+    Get<Text>("shown")->SetColor(Color::Red());
+    Get<Text>("hidden")->SetText("changed");
+    StepFrames(3);
+    EXPECT_EQ(UIRect::LayoutWork(), work);
+}
+
+} // namespace

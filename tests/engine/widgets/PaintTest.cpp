@@ -1,0 +1,56 @@
+#include "engine/render/Display.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetTest.h"
+
+namespace {
+
+class PaintTest : public WidgetTest {
+protected:
+    /// The colour on the screen as "rgb", each channel in ninths.
+    static std::string Seen(Vec2 point) {
+        const Bitmap screen = Display::Capture();
+        const Pixel pixel = screen.At(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+        std::string channels;
+        for (const int channel : {pixel.r, pixel.g, pixel.b})
+            channels += std::to_string(RoundToInt(channel * 9 / 255.0));
+        return channels;
+    }
+};
+
+TEST_F(PaintTest, RepaintsAfterEveryKindOfChange) {
+    Show(R"(<Image color="#000"/>
+            <Stack name="group" FadeGroup.alpha="1" ClipArea.enabled="true" size="200">
+              <Image name="red" color="#f00" size="400"/><Image name="blue" color="#00f" size="100"/></Stack>)");
+    const Vec2 centre(650, 360);
+    EXPECT_EQ(Seen(centre), "009");
+    EXPECT_EQ(Seen({730, 360}), "900");
+    EXPECT_EQ(Seen({750, 360}), "000");
+
+    Find("red")->SetAsLastSibling();
+    EXPECT_EQ(Seen(centre), "900");
+    Get<Image>("red")->SetFillAmount(0.5f);
+    EXPECT_EQ(Seen(centre), "009");
+    Find("red")->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen(centre), "900");
+    Get<Image>("red")->SetEnabled(false);
+    Get<FadeGroup>("group")->SetAlpha(1 / 3.0f);
+    EXPECT_EQ(Seen(centre), "003");
+    Find("blue")->SetActive(false);
+    EXPECT_EQ(Seen(centre), "000");
+}
+
+TEST_F(PaintTest, AButtonLooksPressedAndDisabled) {
+    Show(R"(<Button name="button" size="200"><Image color="#f00"/></Button>)");
+    const Vec2 centre = Centre("button");
+    Down(centre);
+    EXPECT_EQ(Seen(centre), "700");
+    Up(centre);
+    EXPECT_EQ(Seen(centre), "900");
+    Get<Button>("button")->SetInteractable(false);
+    const std::string grey = Seen(centre);
+    EXPECT_EQ(grey, std::string(3, grey[0]));
+}
+
+} // namespace
