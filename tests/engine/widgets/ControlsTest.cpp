@@ -106,12 +106,10 @@ TEST_F(InputFieldTest, FiltersWhatIsTyped) {
         int32_t limit;
         std::string typed, kept;
     };
-    const Case cases[] = {{InputContentType::Standard, 0, "<b>a\n\tb", "<b>ab"},
-                          {InputContentType::Standard, 3, "한글😀", "한글"},
-                          {InputContentType::Integer, 0, "-1-2.x3", "-123"},
-                          {InputContentType::Decimal, 0, "1.2.3", "1.23"},
-                          {InputContentType::Alphanumeric, 0, "a 한_9", "a9"},
-                          {InputContentType::Name, 0, "a 한_9", "a한9"}};
+    const Case cases[] = {
+        {InputContentType::Standard, 0, "<b>a\n\tb", "<b>ab"}, {InputContentType::Standard, 3, "한글😀", "한글"},
+        {InputContentType::Integer, 0, "-1-2.x3", "-123"},     {InputContentType::Decimal, 0, "1.2.3", "1.23"},
+        {InputContentType::Alphanumeric, 0, "a 한_9", "a9"},   {InputContentType::Name, 0, "a 한_9", "a한9"}};
     field->Focus();
     for (const Case& each : cases) {
         field->SetText("");

@@ -1,5 +1,6 @@
-#include "engine/render/Screen.h"
 #include "engine/widgets/Layout.h"
+
+#include "engine/render/Screen.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/WidgetTest.h"

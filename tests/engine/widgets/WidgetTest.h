@@ -3,8 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/math/NumberList.h"
 #include "engine/resources/Resources.h"
-#include "support/Frames.h"
 #include "engine/widgets/Canvas.h"
+#include "support/Frames.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
