@@ -2,6 +2,7 @@
 #include "engine/render/Display.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
+#include "engine/world/Camera.h"
 #include "engine/world/NavAgent.h"
 #include "support/Bench.h"
 
@@ -23,17 +24,26 @@ void LoadCrowd(int count) {
         Loop::Step();
 }
 
+double MillisecondsPerCapture() {
+    return 1000 * SecondsPerCall([] {
+               Loop::Step();
+               KeepResult(Display::Capture());
+           });
+}
+
 } // namespace
 
 FIGURE("world.frame_ms") {
+    Time::SetClock(Clock::Virtual());
+    // A window does not pay for reading the picture back.
+    const double readBack = MillisecondsPerCapture();
     LoadCrowd(50);
-    const double seconds = SecondsPerCall([] {
-        Loop::Step();
-        KeepResult(Display::Capture());
-    });
+    const double withShadows = MillisecondsPerCapture() - readBack;
     Report("world.draw_calls", Display::DrawCalls());
+    Camera::Main()->SetRendersShadows(false);
+    Report("world.frame_ms_unshadowed", MillisecondsPerCapture() - readBack);
     Display::Close();
-    return seconds * 1000;
+    return withShadows;
 }
 
 FIGURE("world.undrawn_speed") {

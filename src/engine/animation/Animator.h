@@ -53,7 +53,7 @@ public:
     std::vector<Shared<const AnimationClip>> Clips();
 
     /// Leaves the objects unposed until ApplyPose(), which saves most of the work while nothing is drawn. A mesh with
-    /// bones asks for it.
+    /// bones on the same object asks for it.
     void PoseOnDemand() { posesOnDemand = true; }
     /// Brings the animated objects up to date. Call it before reading where a bone is.
     void ApplyPose();

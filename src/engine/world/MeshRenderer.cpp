@@ -82,6 +82,6 @@ void MeshRenderer::MakeBones() {
         bone->SetLocalScale(Vec3::One());
         bones.push_back(bone);
     }
-    if (const Ref<Animator> animator = GetComponentInParent<Animator>())
+    if (const Ref<Animator> animator = GetComponent<Animator>())
         animator->PoseOnDemand();
 }
