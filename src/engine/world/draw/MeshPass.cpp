@@ -57,6 +57,7 @@ void MeshPass::Draw(const View& view) {
 }
 
 void MeshPass::Collect(const View& view) {
+    const auto size = [](const Batch& batch) { return batch.key.model->bounds.size.SqrLength(); };
     for (Batch& batch : batches)
         batch.meshes.clear();
     for (MeshRenderer* mesh : EnabledList<MeshRenderer>::View()) {
@@ -67,7 +68,7 @@ void MeshPass::Collect(const View& view) {
         const BatchKey key{model, burn > 0, mesh->CastsShadows()};
         auto batch = std::ranges::find(batches, key, &Batch::key);
         if (batch == batches.end())
-            batch = batches.insert(batch, {key});
+            batch = batches.insert(std::ranges::upper_bound(batches, size({key}), {}, size), {key});
         batch->meshes.push_back(mesh);
     }
 
@@ -110,7 +111,8 @@ void MeshPass::UploadInstances() {
 void MeshPass::DrawLayers(const View& view, bool depthOnly, Model::Layer first, Model::Layer last) {
     std::optional<MeshShaderVariant> variantInUse;
     GlShader* shader = nullptr;
-    for (const Batch& batch : batches) {
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[first == Model::kTranslucent ? batches.size() - 1 - i : i];
         const Model& model = *batch.key.model;
         const size_t firstIndex = IndicesBefore(model, first);
         const size_t indexCount = IndicesBefore(model, last + 1) - firstIndex;

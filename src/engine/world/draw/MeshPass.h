@@ -37,7 +37,8 @@ private:
     GlShader& UseShader(const View& view, MeshShaderVariant variant);
     const GlMesh& Uploaded(const Model& model);
 
-    /// Kept from frame to frame, in the order in which their models first appeared.
+    /// Kept from frame to frame, smallest model first: figures hide scenery before it is shaded. What is translucent is
+    /// drawn the other way round, so that a blob shadow lies on top of a path.
     std::vector<Batch> batches;
     std::vector<Texel> texels;
     GlObject instanceTexture;
