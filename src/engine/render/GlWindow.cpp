@@ -4,6 +4,8 @@
 #include "engine/time/Loop.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace {
 
@@ -34,6 +36,18 @@ bool FellBackToOffScreen() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
 }
 
+/// The graphics driver does not free its globals when it is unloaded, and would lose them each time a window closes.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 void NoticeWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         Loop::SetFocused(true);
@@ -59,6 +73,7 @@ GlWindow::GlWindow(const Display::Options& options) {
     if (!context)
         Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
 
+    KeepLibrariesLoaded();
     SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
     // The loop keeps the pace, and must go on while the desktop withholds frames from a covered window.
     SDL_GL_SetSwapInterval(0);
