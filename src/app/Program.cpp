@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/Options.h"
+#include "app/script/ScriptPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Unconnected.h"
@@ -61,23 +62,25 @@ void SetUpOutput(const Options& options) {
 }
 
 /// Builds the scene's template here, so that a mistake in it ends the start-up.
-void LoadFirstScene() {
+void LoadFirstScene(const std::string& name) {
     // TODO(flow): drop this test once the first scene exists.
-    if (SceneLoader::Exists(kFirstScene))
-        SceneLoader::Load(kFirstScene, Resources::RequireTemplate("scenes/" + kFirstScene), SceneLoader::Mode::Single);
+    if (SceneLoader::Exists(name))
+        SceneLoader::Load(name, Resources::RequireTemplate("scenes/" + name), SceneLoader::Mode::Single);
 }
 
 int Play(const Options& options) {
     QuitOnSignals();
     SetUpDevice(options);
     SetUpOutput(options);
-    LoadFirstScene();
-    // TODO(app): start the script player.
+    std::optional<ScriptPlayer> script;
     if (!options.script.empty())
-        throw std::runtime_error("--script: this build has no script player");
+        script.emplace(options.script);
+    LoadFirstScene(script ? script->Begin().value_or(kFirstScene) : kFirstScene);
     const int exitCode = Loop::Run();
     Audio::CloseDevice();
     Prefs::Save();
+    if (script)
+        script->Finish();
     return exitCode;
 }
 

@@ -1,0 +1,358 @@
+#include "app/script/ScriptPlayer.h"
+
+#include "app/script/Targets.h"
+#include "engine/input/Input.h"
+#include "engine/json/Json.h"
+#include "engine/os/Application.h"
+#include "engine/render/Display.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/time/Loop.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/UIInspector.h"
+
+#include <iostream>
+
+namespace {
+
+using Obstacle = std::optional<std::string>;
+using Objects = std::vector<Ref<SceneObject>>;
+
+/// Tells a relaunched process where to go on.
+constexpr const char* kResumeVariable = "ZELQOR_SCRIPT_STEP";
+/// About as often as a person looks.
+constexpr double kRetryInterval = 0.1;
+
+Obstacle Unless(bool done, std::string reason) {
+    return done ? std::nullopt : Obstacle(std::move(reason));
+}
+
+Obstacle ShowsText(const Objects& shown, std::string_view wanted) {
+    for (const Ref<SceneObject>& object : shown)
+        if (Strings::Contains(Targets::ShownText(object), wanted))
+            return std::nullopt;
+    return Format("it shows \"{0}\"", Targets::ShownText(shown.front()));
+}
+
+/// On the first of the object's components that has it.
+BoundMember FindMember(const ScriptStep& step, const Ref<SceneObject>& object, std::string_view name) {
+    for (Component* component : object->ComponentsView())
+        if (const BoundMember member = component->Reflection().Find(name))
+            return member;
+    const BoundMember member = object->Reflection().Find(name);
+    if (!member)
+        step.Fail(Format("{0} has no '{1}'", object->Path(), name));
+    return member;
+}
+
+Obstacle HasValue(const ScriptStep& step, const Ref<SceneObject>& object) {
+    const Value actual = FindMember(step, object, step.Argument(2)).Get();
+    const Value wanted = actual ? Value::Parse(*actual.Type(), step.TextArgument(3)) : Value();
+    if (!wanted)
+        step.Fail("the value does not suit the member");
+    const std::string text = Json::Write(*actual.Type(), actual.Address());
+    return Unless(text == Json::Write(*wanted.Type(), wanted.Address()), "it is " + text);
+}
+
+} // namespace
+
+ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
+    static const std::map<std::string_view, Action> actions{
+        {"wait", &ScriptPlayer::Wait},          {"tap", &ScriptPlayer::Press},
+        {"hold", &ScriptPlayer::Press},         {"drag", &ScriptPlayer::Drag},
+        {"blocked", &ScriptPlayer::Blocked},    {"type", &ScriptPlayer::Type},
+        {"back", &ScriptPlayer::PressKey},      {"enter", &ScriptPlayer::PressKey},
+        {"erase", &ScriptPlayer::PressKey},     {"shot", &ScriptPlayer::Shot},
+        {"dump", &ScriptPlayer::Dump},          {"expect", &ScriptPlayer::Announce},
+        {"allow", &ScriptPlayer::Announce},     {"away", &ScriptPlayer::Away},
+        {"size", &ScriptPlayer::Resize},        {"call", &ScriptPlayer::Call},
+        {"scene", &ScriptPlayer::LoadScene},    {"server", &ScriptPlayer::AskOutside},
+        {"restart", &ScriptPlayer::AskOutside}, {"relaunches", &ScriptPlayer::AwaitExit},
+        {"exits", &ScriptPlayer::AwaitExit},    {"quit", &ScriptPlayer::Quit},
+        {"release", &ScriptPlayer::Release},
+    };
+    const auto found = actions.find(step.verb);
+    if (found == actions.end())
+        step.Fail("there is no such step");
+    return found->second;
+}
+
+ScriptPlayer::ScriptPlayer(const std::filesystem::path& file) : name(file.stem()), steps(ReadScript(file)) {
+    for (const ScriptStep& step : steps)
+        ActionOf(step);
+    if (const char* resume = std::getenv(kResumeVariable))
+        current = std::min(Strings::Parse<size_t>(resume).value_or(0), steps.size());
+    // What an earlier process was told to expect may happen in this one too.
+    for (const ScriptStep& step : std::span(steps).first(current))
+        if (ActionOf(step) == &ScriptPlayer::Announce)
+            announcements.push_back({&step, true});
+    if (const std::filesystem::path own = file.parent_path() / "resources"; std::filesystem::is_directory(own))
+        Resources::AddRoot(own);
+    Log::AddListener(Bind(this, &ScriptPlayer::OnLog));
+}
+
+ScriptPlayer::~ScriptPlayer() {
+    Log::RemoveListener(Bind(this, &ScriptPlayer::OnLog));
+}
+
+std::optional<std::string> ScriptPlayer::Begin() {
+    const auto nextIs = [this](std::string_view verb) { return current < steps.size() && steps[current].verb == verb; };
+    while ((nextIs("server") || nextIs("expect") || nextIs("allow") || nextIs("size")) && TryStep()) {
+    }
+    // After the layout, so that steps see the frame as it is drawn.
+    Loop::AddSystem(Loop::Phase::Draw, Bind(this, &ScriptPlayer::OnFrame));
+    return nextIs("scene") ? std::optional(steps[current++].TextArgument(0)) : std::nullopt;
+}
+
+void ScriptPlayer::Finish() {
+    if (failure)
+        throw ScriptError(*failure);
+    CheckLog();
+    if (!over && current < steps.size()) {
+        const ScriptStep& step = steps[current];
+        const bool relaunching = Application::IsRelaunchRequested();
+        if (step.verb != (relaunching ? "relaunches" : "exits"))
+            step.Fail(relaunching ? "the game relaunched itself" : "the game quit");
+        setenv(kResumeVariable, FormatValue(++current).c_str(), 1);
+        if (!relaunching && current < steps.size() && steps[current].verb != "restart")
+            steps[current].Fail("only a restart can follow an exit");
+        if (!relaunching && current < steps.size())
+            AskOutside(steps[current]);
+    }
+    for (const auto& [step, seen] : announcements)
+        if (step->verb == "expect" && !seen)
+            step->Fail("nothing of the kind was logged");
+}
+
+void ScriptPlayer::OnFrame() {
+    if (over || Loop::IsQuitting())
+        return;
+    try {
+        CheckLog();
+        Advance();
+    } catch (const std::exception& error) {
+        failure = error.what();
+        over = true;
+        std::cerr << Targets::DescribeScreen();
+        Guarded([this] { SaveShot("failure"); });
+    }
+    if (over)
+        Loop::Quit();
+}
+
+void ScriptPlayer::Advance() {
+    if (!gesture.empty()) {
+        if (Time::Unscaled() >= gesture.front().due) {
+            Input::Inject(gesture.front().event);
+            gesture.pop_front();
+        }
+    } else if (current == steps.size()) {
+        over = true;
+    } else if (Time::Unscaled() >= nextTry) {
+        TryStep();
+    }
+}
+
+bool ScriptPlayer::TryStep() {
+    const ScriptStep& step = steps[current];
+    stepStart = stepStart.value_or(Time::Unscaled());
+    if (const Obstacle obstacle = (this->*ActionOf(step))(step)) {
+        if (Time::Unscaled() - *stepStart >= step.patience)
+            step.Fail(*obstacle);
+        nextTry = Time::Unscaled() + kRetryInterval;
+        return false;
+    }
+    stepStart.reset();
+    ++current;
+    return true;
+}
+
+void ScriptPlayer::OnLog(LogLevel level, std::string_view message) {
+    const std::scoped_lock lock(logMutex);
+    bool announced = false;
+    for (auto& [step, seen] : announcements)
+        if (Strings::Contains(message, step->TextArgument(0)))
+            announced = seen = true;
+    if (!announced && level != LogLevel::Info && level != LogLevel::Warning && !unannounced)
+        unannounced = message;
+}
+
+void ScriptPlayer::CheckLog() {
+    const std::scoped_lock lock(logMutex);
+    if (unannounced && !steps.empty())
+        steps[std::min(current, steps.size() - 1)].Fail("an error was logged: " + *unannounced);
+}
+
+void ScriptPlayer::SaveShot(std::string_view label) const {
+    const std::filesystem::path folder = ZELQOR_SOURCE_DIR "/build/shots";
+    std::filesystem::create_directories(folder);
+    if (const auto file = folder / Format("{0}-{1}.png", name, label); !Display::SaveScreenshot(file))
+        throw ScriptError(Format("{0} can't be written", file));
+}
+
+/// Of several matches it takes the first that can be tapped, scrolling to one if need be.
+Obstacle ScriptPlayer::Reach(const ScriptStep& step, Vec2& point) const {
+    const Objects matches = Targets::Find(step.Argument(0));
+    if (matches.empty())
+        return "there is no such object, or it is hidden";
+    for (const Ref<SceneObject>& object : matches) {
+        if (!UIInspector::TapObstacle(object)) {
+            point = UIInspector::VisibleRect(object)->Center();
+            return std::nullopt;
+        }
+    }
+    const Obstacle obstacle = Format("{0} {1}", matches.back()->Path(), UIInspector::TapObstacle(matches.back()));
+    if (step.verb != "blocked")
+        UIInspector::ScrollIntoView(matches.back());
+    return obstacle;
+}
+
+void ScriptPlayer::Queue(InputEvent::Type type, Vec2 point, double delay) {
+    gesture.push_back({Time::Unscaled() + delay, {.type = type, .position = point}});
+}
+
+Obstacle ScriptPlayer::Wait(const ScriptStep& step) {
+    if (const auto seconds = Strings::Parse<double>(step.Argument(0))) {
+        nextTry = Time::Unscaled() + *seconds;
+        return std::nullopt;
+    }
+    Objects shown = Targets::Find(step.Argument(0));
+    std::erase_if(shown, std::not_fn(Targets::IsShown));
+    const std::string_view until = step.arguments.size() > 1 ? std::string_view(step.arguments[1]) : "";
+    if (until == "gone")
+        return Unless(shown.empty(), "it is still there");
+    if (until == "count")
+        return Unless(std::ssize(shown) == TruncateToInt64(step.Number(2)), Format("there are {0}", shown.size()));
+    if (!until.empty() && until != "shows" && until != "has")
+        step.Fail("expected 'gone', 'count', 'shows' or 'has'");
+    if (shown.empty() || until.empty())
+        return Unless(!shown.empty(), "it is not to be seen");
+    return until == "shows" ? ShowsText(shown, step.TextArgument(2)) : HasValue(step, shown.front());
+}
+
+Obstacle ScriptPlayer::Press(const ScriptStep& step) {
+    Vec2 point;
+    if (Obstacle obstacle = Reach(step, point))
+        return obstacle;
+    Queue(InputEvent::Type::PointerDown, point, 0);
+    // A hold of no given length lasts until the next "release".
+    if (step.verb == "tap" || step.arguments.size() > 1)
+        Queue(InputEvent::Type::PointerUp, point, step.verb == "hold" ? step.Number(1) : 0);
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Release(const ScriptStep&) {
+    Queue(InputEvent::Type::PointerUp, Input::PointerPosition(), 0);
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Drag(const ScriptStep& step) {
+    constexpr int kMoves = 10;
+    constexpr double kMoveSeconds = 0.03;
+    const Vec2 way(step.Number(1), step.Number(2));
+    Vec2 point;
+    if (Obstacle obstacle = Reach(step, point))
+        return obstacle;
+    Queue(InputEvent::Type::PointerDown, point, 0);
+    for (int move = 1; move <= kMoves; ++move)
+        Queue(InputEvent::Type::PointerMove, point + way * static_cast<float>(move) / kMoves, move * kMoveSeconds);
+    Queue(InputEvent::Type::PointerUp, point + way,
+          kMoves * kMoveSeconds + (step.arguments.size() > 3 ? step.Number(3) : 0));
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
+    Vec2 point;
+    if (std::ranges::none_of(Targets::Find(step.Argument(0)), Targets::IsShown))
+        return "it is not to be seen";
+    return Unless(Reach(step, point).has_value(), "it can be tapped");
+}
+
+Obstacle ScriptPlayer::Type(const ScriptStep& step) {
+    if (!Input::TextEntryArea())
+        return "no field takes text";
+    Input::Inject({.type = InputEvent::Type::Text, .text = step.TextArgument(0)});
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
+    if (step.verb == "erase")
+        Input::InjectKey(Key::SelectAll);
+    Input::InjectKey(step.verb == "back" ? Key::Back : step.verb == "enter" ? Key::Enter : Key::Backspace);
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Shot(const ScriptStep& step) {
+    SaveShot(std::filesystem::path(step.TextArgument(0)).filename().native());
+    for (const Ref<Text>& text : UIInspector::OverflowingTexts())
+        step.Fail(Format("\"{0}\" overflows {1}", text->GetText(), text->Object()->Path()));
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Dump(const ScriptStep&) {
+    std::cerr << Targets::DescribeScreen();
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Announce(const ScriptStep& step) {
+    step.Argument(0);
+    const std::scoped_lock lock(logMutex);
+    announcements.push_back({&step, false});
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Away(const ScriptStep& step) {
+    Loop::SetFocused(false);
+    Time::Sleep(step.Number(0));
+    Loop::SetFocused(true);
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Resize(const ScriptStep& step) {
+    Display::Resize(RoundToInt(step.Number(0)), RoundToInt(step.Number(1)));
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::Call(const ScriptStep& step) {
+    const Objects matches = Targets::Find(step.Argument(0));
+    if (matches.empty())
+        return "there is no such object, or it is hidden";
+    std::vector<Value> values;
+    for (size_t i = 2; i < step.arguments.size(); ++i)
+        values.push_back(Value::Of(step.TextArgument(i)));
+    const BoundMember operation = FindMember(step, matches.front(), step.Argument(1));
+    if (operation->kind != Member::Kind::Operation)
+        step.Fail("that is no operation");
+    operation.Call(values);
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::LoadScene(const ScriptStep& step) {
+    SceneLoader::Load(step.TextArgument(0));
+    return std::nullopt;
+}
+
+// The game knows nothing of what is around it. It hands the step to whoever started it, with the number of the step
+// after it, and is told "ok", "not yet REASON" or what went wrong.
+Obstacle ScriptPlayer::AskOutside(const ScriptStep& step) {
+    std::cout << Format("? {0} {1} {2}", current + 1, step.verb, Strings::Join(step.arguments, " ")) << '\n'
+              << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer))
+        step.Fail("nobody answers; use ./play --scenario");
+    if (constexpr std::string_view kNotYet = "not yet "; answer.starts_with(kNotYet))
+        return answer.substr(kNotYet.size());
+    if (answer != "ok")
+        step.Fail(answer);
+    over = step.verb == "restart";
+    return std::nullopt;
+}
+
+Obstacle ScriptPlayer::AwaitExit(const ScriptStep&) {
+    return "the game goes on";
+}
+
+Obstacle ScriptPlayer::Quit(const ScriptStep&) {
+    over = true;
+    return std::nullopt;
+}

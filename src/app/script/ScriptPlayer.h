@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/script/Script.h"
+#include "engine/input/InputEvent.h"
+
+/// Plays a script as a person would: it sees what is on the screen, and acts through Input. A step that is not
+/// possible yet is tried again each frame until its patience runs out. The first failure ends the run.
+class ScriptPlayer {
+public:
+    /// Throws ScriptError for a script that can't be read or has an unknown step.
+    explicit ScriptPlayer(const std::filesystem::path& file);
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+    ~ScriptPlayer();
+
+    /// Carries out the steps that must come before the game starts, and joins the loop. Gives the scene that the
+    /// script wants in place of the first one, if any.
+    std::optional<std::string> Begin();
+    /// After the loop has ended. Throws ScriptError unless the script passed, or passed so far and goes on in the
+    /// next process.
+    void Finish();
+
+private:
+    /// Why the step can't be done yet; nothing once it is done.
+    using Obstacle = std::optional<std::string>;
+    using Action = Obstacle (ScriptPlayer::*)(const ScriptStep&);
+
+    struct TimedEvent {
+        double due;
+        InputEvent event;
+    };
+
+    struct Announcement {
+        const ScriptStep* step;
+        bool seen;
+    };
+
+    static Action ActionOf(const ScriptStep& step);
+
+    void OnFrame();
+    void Advance();
+    bool TryStep();
+    void OnLog(LogLevel level, std::string_view message);
+    void CheckLog();
+    void SaveShot(std::string_view name) const;
+    Obstacle Reach(const ScriptStep& step, Vec2& point) const;
+    void Queue(InputEvent::Type type, Vec2 point, double delay);
+
+    Obstacle Wait(const ScriptStep& step);
+    Obstacle Press(const ScriptStep& step);
+    Obstacle Release(const ScriptStep& step);
+    Obstacle Drag(const ScriptStep& step);
+    Obstacle Blocked(const ScriptStep& step);
+    Obstacle Type(const ScriptStep& step);
+    Obstacle PressKey(const ScriptStep& step);
+    Obstacle Shot(const ScriptStep& step);
+    Obstacle Dump(const ScriptStep& step);
+    Obstacle Announce(const ScriptStep& step);
+    Obstacle Away(const ScriptStep& step);
+    Obstacle Resize(const ScriptStep& step);
+    Obstacle Call(const ScriptStep& step);
+    Obstacle LoadScene(const ScriptStep& step);
+    Obstacle AskOutside(const ScriptStep& step);
+    Obstacle AwaitExit(const ScriptStep& step);
+    Obstacle Quit(const ScriptStep& step);
+
+    std::string name;
+    std::vector<ScriptStep> steps;
+    size_t current = 0;
+    std::optional<double> stepStart;
+    double nextTry = 0;
+    /// One a frame; the next step waits for the last.
+    std::deque<TimedEvent> gesture;
+    bool over = false;
+    std::optional<std::string> failure;
+
+    std::mutex logMutex;
+    std::vector<Announcement> announcements;
+    std::optional<std::string> unannounced;
+};

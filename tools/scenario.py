@@ -1,0 +1,146 @@
+"""Plays one scenario: scenario.py GAME NAME [GAME OPTION...]
+
+Starts the local server and the game with fresh data folders, and carries out the steps that the game hands over:
+"server ..." and "restart ...". See docs/scenarios.md.
+"""
+
+import json
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import urllib.error
+import urllib.parse
+import urllib.request
+
+TOP = pathlib.Path(__file__).resolve().parent.parent
+WORD = re.compile(r"""(?:"[^"]*"|'[^']*'|\S)+""")
+COMPARISON = re.compile(r"([\w.]+)(>=|<=|=)(.*)", re.S)
+
+
+class NotYet(Exception):
+    pass
+
+
+def value_of(text):
+    """JSON where it is JSON, else the text. Single quotes protect blanks."""
+    text = text[1:-1] if text.startswith("'") else text
+    try:
+        return json.loads(text)
+    except ValueError:
+        return text
+
+
+def keywords(words):
+    return {key: value_of(value) for key, value in (word.split("=", 1) for word in words)}
+
+
+def mismatch(record, words):
+    """The first of the conditions, such as llPoint.3>=100, that the record does not meet."""
+    for word in words:
+        path, relation, text = COMPARISON.fullmatch(word).groups()
+        actual, wanted = record, value_of(text)
+        for step in path.split("."):
+            actual = actual[int(step)] if isinstance(actual, list) else actual[step]
+        if not (actual == wanted if relation == "=" else actual >= wanted if relation == ">=" else actual <= wanted):
+            return f"{path} is {actual!r}"
+    return None
+
+
+class Server:
+    def __init__(self, folder):
+        self.process = subprocess.Popen(
+            [TOP / "sandbox/serve", "--data-dir", folder], stdout=subprocess.PIPE, text=True
+        )
+        self.url = self.process.stdout.readline().strip()
+        if not self.url:
+            sys.exit("The local server did not start.")
+        self.opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+    def call(self, command, **arguments):
+        address = urllib.parse.urljoin(self.url, "/sandbox/" + command)
+        request = urllib.request.Request(address, json.dumps(arguments).encode(), {"Content-Type": "application/json"})
+        try:
+            with self.opener.open(request, timeout=60) as reply:
+                return json.load(reply)
+        except urllib.error.HTTPError as error:
+            raise ValueError(error.read().decode().strip().splitlines()[-1])
+
+    def received(self, request, *words):
+        exactly = int(words[0]) if words and words[0].isdigit() else None
+        conditions = words if exactly is None else words[1:]
+        bodies = self.call("requests", request=request)
+        count = sum(not mismatch(body, conditions) for body in bodies)
+        if count == 0 if exactly is None else count != exactly:
+            raise NotYet(f"{count} came; the last {request} was {bodies[-1] if bodies else None}")
+
+    def has(self, *conditions):
+        if problem := mismatch(self.call("player"), conditions):
+            raise NotYet(problem)
+
+    def do(self, command, *words):
+        if command in ("received", "has"):
+            getattr(self, command)(*words)
+        else:
+            self.call(command, **keywords(words))
+
+
+def run_game(command, first_step, server):
+    """Gives the exit code, and the step number and options of the restart that the script asked for, if any."""
+    restart = None
+    environment = os.environ | {"ZELQOR_SCRIPT_STEP": first_step}
+    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=environment) as game:
+        for line in game.stdout:
+            if not line.startswith("? "):
+                print(line, end="")
+                continue
+            next_step, verb, *words = WORD.findall(line[2:])
+            answer = "ok"
+            try:
+                if verb == "restart":
+                    restart = next_step, keywords(words)
+                else:
+                    server.do(*words)
+            except NotYet as reason:
+                answer = f"not yet {reason}"
+            except (ValueError, LookupError, TypeError, AttributeError) as error:
+                answer = repr(error)
+            print(answer, file=game.stdin, flush=True)
+    return game.returncode, restart
+
+
+def play(game, name, options, folder, server):
+    restart = "0", {}
+    while restart:
+        first_step, choices = restart
+        command = [game, "--headless", "--virtual-time", "--seed", "1", "--startup-url", server.url]
+        command += ["--data-dir", folder / choices.get("folder", "first"), "--language", choices.get("language", "en")]
+        command += ["--script", TOP / "tests/scenarios" / f"{name}.play", *options]
+        code, restart = run_game(command, first_step, server)
+        if code != 0:
+            return f"{name} failed: the game ended with {code}"
+    if problems := server.call("take_problems"):
+        return f"{name} failed: the server objects: {problems}"
+    print(f"{name} passed")
+    return 0
+
+
+def main(game, name, *options):
+    for old in (TOP / "build/shots").glob(f"{name}-*.png"):
+        old.unlink()
+    with tempfile.TemporaryDirectory(prefix="zelqor-") as folder:
+        server = Server(pathlib.Path(folder, "server"))
+        try:
+            return play(game, name, options, pathlib.Path(folder), server)
+        finally:
+            server.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]) if len(sys.argv) > 2 else __doc__)
