@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+/// Keeps the texts of its object in the player's language. A template gets one wherever it writes `text="@key"`, or
+/// "@key" in any other text field.
+class UILocalization : public Component {
+public:
+    /// Gives every text below `root`, shown or not, the font and the words of the player's language.
+    static void UpdateAllLocalize(const Ref<SceneObject>& root);
+    /// Makes a text field or property of the component follow a key.
+    static void Follow(Ref<Component> component, std::string_view field, std::string_view key);
+
+    void UpdateLocalize();
+
+    /// For the Text on this object.
+    std::string tableKey;
+
+private:
+    struct KeyedField {
+        Ref<Component> component;
+        std::string field;
+        std::string key;
+        RECORD(KeyedField, FIELDS(component, field, key));
+    };
+
+    void OnCreate() override;
+
+    std::vector<KeyedField> otherFields;
+    bool localized = false;
+
+    REFLECT(UILocalization, Component, FIELDS(tableKey, otherFields, localized), OPERATIONS(UpdateLocalize));
+};
