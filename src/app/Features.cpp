@@ -2,7 +2,9 @@
 
 // Each is defined in its feature's Connect.cpp.
 void ConnectTables();
+void ConnectNet();
 
 void ConnectFeatures() {
     ConnectTables();
+    ConnectNet();
 }

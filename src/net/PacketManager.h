@@ -102,6 +102,7 @@ public:
 private:
     /// Binds the push handlers.
     void AddBroadcastPck();
+    int32_t Recv_CLOSE(Zelqor::Packet::_PACKET_BROADCAST_CLOSE& data);
 
     template <class Push>
     void AddPushHandler(int32_t (PacketManager::*handler)(Push&)) {

@@ -86,6 +86,8 @@ public:
     static void Clear();
 
     void LoadResource();
+    /// What has not become a popup yet.
+    const std::deque<Shared<MessageData>>& MessageList() const { return listMessageData; }
     void ClearMessageList() { listMessageData.clear(); }
     /// A message with an ignored text is not shown for the rest of the run.
     void AddIgnore(const std::string& message) { listIgnore.insert(message); }

@@ -1,0 +1,6 @@
+#include "core/CoreHooks.h"
+#include "net/SocketMng.h"
+
+void ConnectNet() {
+    CoreHooks::isGameConnectionUp.Connect(&Network::SocketMng::IsConnectionUp);
+}

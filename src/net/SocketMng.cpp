@@ -1,0 +1,318 @@
+#include "net/SocketMng.h"
+
+#include "core/Timer.h"
+#include "engine/os/Settings.h"
+#include "flow/StateManager.h"
+#include "flow/platform/AdjustMng.h"
+#include "flow/platform/AirbridgeManager.h"
+#include "flow/platform/NativeManager.h"
+#include "flow/state/GameData.h"
+#include "net/CommonSocket.h"
+#include "net/ControlService.h"
+#include "net/LoginTexts.h"
+#include "net/PacketManager.h"
+#include "protocol/Define.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/packets/ConnectionPackets.h"
+#include "tables/TableHelper.h"
+#include "ui/MessageBox.h"
+
+using namespace Zelqor::ErrorCode;
+
+namespace Network {
+
+DEFINE_TYPE(SocketMng);
+
+namespace {
+
+constexpr int32_t kMaxNumberOfRetry = 30;
+constexpr uint32_t kSeriesMilliseconds = 60'000;
+constexpr float kSecondsBetweenAttempts = 3;
+constexpr double kMaxSecondsInBackground = 180;
+constexpr int32_t kFirstLogin = 0;
+constexpr int32_t kLoginAgain = 1;
+
+const Setting kLoginEventToken("attribution.loginToken");
+
+void ShowAndRestart(const std::string& text) {
+    MessageBox::Set(text, [](bool) { StateManager::Reboot(false); });
+}
+
+} // namespace
+
+SocketMng::SocketMng() : packetManager(std::make_unique<Network::PacketManager>()), pauseTime(Time::LocalNow()) {}
+
+SocketMng::~SocketMng() = default;
+
+void SocketMng::OnCreate() {
+    mode.emplace(this);
+    mode->Init(BehaviorState::Initialize);
+}
+
+void SocketMng::OnFixedUpdate() {
+    // A copy, since a listener may replace the socket that is calling it.
+    if (const Shared<CommonSocket> current = socket)
+        current->Update();
+    mode->Proc();
+}
+
+void SocketMng::OnFocus(bool focused) {
+    if (!focused)
+        pauseTime = Time::LocalNow();
+    else if ((Time::LocalNow() - pauseTime).TotalSeconds() > kMaxSecondsInBackground)
+        StateManager::Reboot(false);
+}
+
+void SocketMng::OnDestroy() {
+    DropSocket();
+    SingletonBase::OnDestroy();
+}
+
+SocketMng::BehaviorState SocketMng::behaviorState() const {
+    return mode->Get();
+}
+
+void SocketMng::SetBehaviorState(BehaviorState value) {
+    if (behaviorState() != BehaviorState::Logout)
+        mode->Set(value);
+}
+
+// The states.
+
+void SocketMng::Initialize_Init() {
+    DropSocket();
+}
+
+void SocketMng::OpenGame_Init() {
+    plannedAttempt = StartTask(BeginSeries(&SocketMng::OnOpenGameOpen));
+}
+
+void SocketMng::OpenGame_Term() {
+    StopListening(&SocketMng::OnOpenGameOpen, &SocketMng::Reconnect);
+}
+
+void SocketMng::GameProcess_Init() {
+    Listen(nullptr, &SocketMng::OnGameProcessClose);
+    // The loss may have come in the same step as the log-in reply.
+    if (state == SocketState::Closed)
+        OnGameProcessClose();
+}
+
+void SocketMng::GameProcess_Term() {
+    StopListening(nullptr, &SocketMng::OnGameProcessClose);
+}
+
+void SocketMng::Error_Init() {
+    Disconnect();
+    plannedAttempt = StartTask(BeginSeries(&SocketMng::OnErrorOpen));
+}
+
+void SocketMng::Error_Term() {
+    StopListening(&SocketMng::OnErrorOpen, &SocketMng::Reconnect);
+}
+
+void SocketMng::Logout_Init() {
+    DropSocket();
+    packetManager->RemoveAllEvent();
+}
+
+void SocketMng::Listen(Operation opened, Operation lost) {
+    if (opened)
+        OnOpen += Bind(this, opened);
+    OnClose += Bind(this, lost);
+    OnError += Bind(this, lost);
+}
+
+void SocketMng::StopListening(Operation opened, Operation lost) {
+    plannedAttempt.Stop();
+    if (opened)
+        OnOpen -= Bind(this, opened);
+    OnClose -= Bind(this, lost);
+    OnError -= Bind(this, lost);
+}
+
+void SocketMng::OnOpenGameOpen() {
+    LogIn(kFirstLogin, &SocketMng::OnFirstLogin);
+}
+
+void SocketMng::OnGameProcessClose() {
+    SetBehaviorState(BehaviorState::Error);
+}
+
+void SocketMng::OnErrorOpen() {
+    ControllServerLogin([this] { LogIn(kLoginAgain, &SocketMng::OnLoginAgain); });
+}
+
+// Connecting.
+
+Task SocketMng::Settle() {
+    while (!IsDown())
+        co_await NextFrame();
+    co_await Seconds(kSecondsBetweenAttempts);
+}
+
+Task SocketMng::BeginSeries(Operation opened) {
+    co_await Settle();
+    numberOfRetry = 0;
+    beginOfTicks = Timer::TickCount();
+    Listen(opened, &SocketMng::Reconnect);
+    OnConnecting();
+}
+
+Task SocketMng::Retry() {
+    Disconnect();
+    co_await Settle();
+    ++numberOfRetry;
+    OnConnecting();
+}
+
+bool SocketMng::IsConnectingOverload() const {
+    return Timer::Elapsed(beginOfTicks) > kSeriesMilliseconds || numberOfRetry > kMaxNumberOfRetry;
+}
+
+void SocketMng::Reconnect() {
+    if (plannedAttempt.IsRunning() || behaviorState() == BehaviorState::Logout)
+        return;
+    if (IsConnectingOverload())
+        OnRelogin();
+    else
+        plannedAttempt = StartTask(Retry());
+}
+
+void SocketMng::OnRelogin() {
+    Log::Info("OnRelogin !!!!!!!!!!!!!!!!!!!!!!!");
+    ShowAndRestart(TableHelper::GetLocalization("SYS_error_message_0008"));
+    SetBehaviorState(BehaviorState::Logout);
+}
+
+void SocketMng::OnConnecting(float waitTime) {
+    const Shared<GameData::SERVER> server = GameData::Inst()->GameServer();
+    Connect(Format("{0}://{1}:{2}/", "net.tcp", server->gameaddr, server->gameport), {}, waitTime);
+}
+
+void SocketMng::Connect(const std::string& url, Callback<> listener, float waitTime) {
+    // From here on the old connection is not pumped, so nothing more is heard of it.
+    DropSocket();
+    socket = MakeShared<CommonSocket>(url, *packetManager);
+    state = SocketState::Open;
+    opening = StartTask(OpenSocket(std::move(listener), waitTime));
+}
+
+Task SocketMng::OpenSocket(Callback<> listener, float waitTime) {
+    co_await Seconds(waitTime);
+    const auto opened = [this, listener] {
+        state = SocketState::Connected;
+        packetManager->Open(socket);
+        listener();
+        OnOpen();
+    };
+    const Shared<CommonSocket> current = socket;
+    current->Open(opened, [this] { OnSocketLost(OnClose); }, [this] { OnSocketLost(OnError); });
+}
+
+void SocketMng::OnSocketLost(const Callback<>& listeners) {
+    const bool isNews = std::exchange(state, SocketState::Closed) != SocketState::Closed;
+    listeners();
+    if (isNews)
+        packetManager->Close();
+}
+
+void SocketMng::Disconnect() {
+    // A connection that has not started yet would never report its close.
+    if (!socket || opening.IsRunning()) {
+        opening.Stop();
+        state = SocketState::Closed;
+        return;
+    }
+    if (state != SocketState::Closed)
+        state = SocketState::Closing;
+    socket->Close();
+}
+
+void SocketMng::SetSocket(Shared<CommonSocket> value) {
+    socket = std::move(value);
+}
+
+void SocketMng::DropSocket() {
+    opening.Stop();
+    if (socket)
+        socket->Close();
+    socket = nullptr;
+    packetManager->Open(nullptr);
+    state = SocketState::None;
+    ++connectionNumber;
+}
+
+// Logging in.
+
+void SocketMng::Send_Login(int32_t state, LoginResult action) {
+    Log::Info("Send Login");
+    const auto listener = [action](const Zelqor::Packet::_PACKET_RESPONSE_LOGIN& reply) {
+        Log::Info("Recevice Login - ret:{0}", reply.nReturnCode);
+        // There is nothing to play without a player record.
+        const int32_t code = reply.nReturnCode > 0 && !reply.UserData ? ERROR_NULL : reply.nReturnCode;
+        if (code > 0)
+            GameData::Inst()->UpdateUserData(reply.UserData);
+        action(code, code > 0 ? &reply : nullptr);
+        return code;
+    };
+    Packets().Send_Login(listener, state);
+}
+
+void SocketMng::LogIn(int32_t gameState, void (SocketMng::*finished)(int32_t)) {
+    Send_Login(gameState, [this, finished, number = connectionNumber](int32_t code, const auto*) {
+        if (number == connectionNumber)
+            (this->*finished)(code);
+    });
+}
+
+void SocketMng::OnFirstLogin(int32_t code) {
+    if (code > 0) {
+        SetBehaviorState(BehaviorState::GameProcess);
+        AdjustMng::instance()->addEvent(kLoginEventToken.Value());
+        AirbridgeManager::instance()->PlaygameClick();
+        return;
+    }
+    if (code == ERROR_INVALID_OTP || code == ERROR_LOGIN_ALREADY)
+        ShowAndRestart(LoginFailureText(code));
+    else
+        MessageBox::Set(LoginFailureText(code), [](bool) { NativeManager::Quit(); });
+    SetBehaviorState(BehaviorState::Logout);
+}
+
+void SocketMng::OnLoginAgain(int32_t code) {
+    if (code > 0) {
+        SetBehaviorState(BehaviorState::GameProcess);
+        resumeBattle();
+        refreshMainQuest();
+        restartChat();
+        return;
+    }
+    if (const std::string text = LoginFailureText(code); !Strings::Trim(text).empty())
+        ShowAndRestart(text);
+    SetBehaviorState(BehaviorState::Logout);
+}
+
+void SocketMng::ControllServerLogin(Callback<> ret) {
+    ControlService::instance()->RequestLogin(
+        [self = Ref(this), number = connectionNumber, ret](WebOutcome outcome, const WebReply& reply) {
+            Log::Info("Controll Server Login - {0}", outcome);
+            if (!self || number != self->connectionNumber)
+                return;
+            if (outcome != WebOutcome::OK || reply.ReturnCode() != Zelqor::common::SUCCESS) {
+                StateManager::Reboot("intro", false);
+                return;
+            }
+            GameData::Inst()->mainAccount = reply.Int("accountid");
+            GameData::Inst()->szOTP = reply.Text("otp");
+            ret();
+        });
+}
+
+void SocketMng::OnDisconnectMessageBox(Callback<> callback) {
+    const auto answered = [callback](bool ok) { ok ? callback() : NativeManager::Quit(); };
+    MessageBox::Set("Disconnected.. ", answered, 0, MessageBox::STATE::BS_OKCANCEL,
+                    TableHelper::GetLocalization("SYS_Patch_00010"));
+}
+
+} // namespace Network
