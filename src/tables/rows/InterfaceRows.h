@@ -17,22 +17,25 @@ struct _TABLE_BANNED_WORD {
     RECORD(_TABLE_BANNED_WORD, FIELDS(dwID, szWord, dwType, dwCulture));
 };
 
+/// Names a member of an object within a panel.
+struct UIFixMember {
+    std::string path; ///< Below the panel's root.
+    std::string assemblyName;
+    std::string typeName;
+    std::string memberName; ///< May be a path with dots.
+
+    /// What the names lead to in the panel that was loaded last.
+    BoundMember memberInfo;
+    Ref<Tracked> obj; ///< The owner of the member; empty for a static one.
+
+    bool IsValid() const { return static_cast<bool>(memberInfo); }
+
+    RECORD(UIFixMember, FIELDS(path, assemblyName, typeName, memberName));
+};
+
 /// A patch to a panel that ships with the tables instead of a new client.
 struct _TABLE_UIFIX {
-    struct TypeData {
-        std::string path; ///< Below the panel's root.
-        std::string assemblyName;
-        std::string typeName;
-        std::string memberName; ///< May be a path with dots.
-
-        /// What the names lead to in the panel that was loaded last.
-        BoundMember memberInfo;
-        Ref<Tracked> obj; ///< The owner of the member; empty for a static one.
-
-        bool IsValid() const { return static_cast<bool>(memberInfo); }
-
-        RECORD(TypeData, FIELDS(path, assemblyName, typeName, memberName));
-    };
+    using TypeData = UIFixMember;
 
     uint32_t dwID = 0;
     std::string file; ///< The panel's file name, without folder or extension.

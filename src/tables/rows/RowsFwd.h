@@ -26,6 +26,7 @@ struct _TABLE_ABILITY_ORDER;
 // InterfaceRows.h
 struct _TABLE_TOTAL_STRIING;
 struct _TABLE_BANNED_WORD;
+struct UIFixMember;
 struct _TABLE_UIFIX;
 struct _TABLE_ICON;
 struct _TABLE_PROFILE;
