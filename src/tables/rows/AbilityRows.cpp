@@ -1,6 +1,7 @@
 #include "tables/rows/AbilityRows.h"
 
 #include "core/GameUtils.h"
+#include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
 
 std::string _TABLE_ABILITY_ORDER::AbilityName() const {
@@ -23,4 +24,14 @@ std::string _TABLE_ABILITY_ORDER::GetString(double value) const {
 
 std::string _TABLE_ABILITY_ORDER::GetStringTruncate(int64_t value) const {
     return GameUtils::GetDigitNumber(TruncateToInt64(rate * static_cast<double>(value))) + mark;
+}
+
+int64_t _TABLE_ABILITY_ORDER::GetMaxValue() const {
+    constexpr int32_t kAttackSpeed = 9;
+    constexpr int32_t kMoveSpeed = 11;
+    switch (abilityID) {
+    case kAttackSpeed: return GameData::MAX_ATTACK_SPEED;
+    case kMoveSpeed: return GameData::MAX_MOVE_SPEED;
+    default: return 0;
+    }
 }

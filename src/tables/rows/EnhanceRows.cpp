@@ -1,6 +1,8 @@
 #include "tables/rows/EnhanceRows.h"
 
 #include "engine/math/Scalar.h"
+#include "tables/TableHelper.h"
+#include "tables/rows/CurrentPlayer.h"
 
 std::optional<_MATERIAL_DATA> _TABLE_ITEM_INTENSION_FIGURE::GetSecondMaterial() const {
     const _MATERIAL_DATA second = Material.At(1);
@@ -25,4 +27,8 @@ int64_t _TABLE_ITEM_INTENSION_WEP::GetEnchantCost(int32_t enchantLevel, int32_t 
 std::optional<_TABLE_ITEM_INTENSION_WEP::Condition>
 _TABLE_ITEM_INTENSION_WEP::GetExpansionItem(int32_t expansionLevel) const {
     return condition.Has(expansionLevel) ? std::optional(condition[expansionLevel]) : std::nullopt;
+}
+
+bool _TABLE_ITEM_INTENSION_TROPHY::IsMaterial() const {
+    return CurrentPlayer().llPoint.At(TableHelper::ItemPoint(dwConsumeItem)) >= dwConsumeCount;
 }

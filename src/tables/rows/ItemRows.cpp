@@ -1,5 +1,6 @@
 #include "tables/rows/ItemRows.h"
 
+#include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 
@@ -13,6 +14,12 @@ std::string _TABLE_ITEM::ItemComment() const {
 
 int32_t _TABLE_ITEM::TabType() const {
     return WrappingAdd(WrappingMul(dwItemType, 1000), dwEquipItemType);
+}
+
+bool _TABLE_ITEM::IsEnableGrade() const {
+    // Within a main grade, the sub-grades count down.
+    const auto [main, sub] = GameData::GetItemActiveGrade(dwEquipItemType);
+    return dwGradeMain < main || (dwGradeMain == main && dwGradeSub >= sub);
 }
 
 SharedList<int32_t> _TABLE_ITEM::GetItemGroup() {

@@ -1,6 +1,9 @@
 #include "tables/rows/ShopRows.h"
 
+#include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
 #include "tables/TableHelper.h"
+#include "tables/rows/CurrentPlayer.h"
 
 std::string _TABLE_SHOP::ShopName() const {
     return TableHelper::GetLocalization(szShopName);
@@ -20,6 +23,29 @@ std::string _TABLE_SHOP::MailDescription() const {
 
 std::string _TABLE_SHOP::GetProductID() const {
     return std::string(Strings::Trim(szProductID));
+}
+
+int32_t _TABLE_SHOP::GetLimitLock() const {
+    if (dwLimit != 0 && CurrentPlayer().nMaxZone < dwLimit)
+        return kLockedByZone;
+    if (dwLimitlevel != 0 && CurrentPlayerLevel() < dwLimitlevel)
+        return kLockedByLevel;
+    return kUnlocked;
+}
+
+bool _TABLE_SHOP::IsCanBuy() const {
+    using Zelqor::Extensions_Struct::Find;
+
+    const bool hasPrice = Price.At(0).dwPriceType != 0 || Price.At(1).dwPriceType != 0;
+    if ((dwFreeType == 0 && !hasPrice) || GetLimitLock() != kUnlocked)
+        return false;
+    if (dwShopType == Zelqor::Enum::SHOPTYPE_COSTUME && !Buy.empty() &&
+        Find(CurrentPlayer().ItemData, Buy[0].dwBuyValue))
+        return false;
+    if (dwTimeLimitType == 0)
+        return true;
+    const auto purchases = Find(CurrentPlayer().LimitShopData, static_cast<int32_t>(dwID));
+    return dwTimeLimit_Count > (purchases ? purchases->nCount : 0);
 }
 
 std::string _TABLE_SHOP::ToString() const {

@@ -5,6 +5,8 @@
 
 /// A product. Products that follow one another form a chain, linked by `TableHelper::LineupNextShop`.
 struct _TABLE_SHOP : std::enable_shared_from_this<_TABLE_SHOP> {
+    enum LimitLock : int32_t { kUnlocked, kLockedByZone, kLockedByLevel };
+
     struct _Price {
         int32_t dwPriceType = 0; ///< An `eSHOPPRICETYPE`; 0 for no price.
         int32_t dwPriceItemID = 0;
@@ -57,7 +59,7 @@ struct _TABLE_SHOP : std::enable_shared_from_this<_TABLE_SHOP> {
     std::string MailDescription() const;
 
     std::string GetProductID() const;
-    /// What keeps the product locked: 1 the zone, 2 the level, 0 nothing.
+    /// A `LimitLock`.
     int32_t GetLimitLock() const;
     /// Whether the product is on offer to the player, be they able to pay or not.
     bool IsCanBuy() const;

@@ -1,7 +1,9 @@
 #include "tables/rows/ZoneRows.h"
 
+#include "flow/startup/StartupServices.h"
 #include "protocol/Enums.h"
 #include "tables/TableHelper.h"
+#include "tables/rows/CurrentPlayer.h"
 
 namespace {
 
@@ -56,6 +58,16 @@ uint32_t _TABLE_GAMEMODE::GetValue(int32_t zoneType) const {
     case ZONETYPE_GUILD_DUNGEON: return dwGuild_Dungeon;
     case ZONETYPE_GUILD_BOSS: return dwGuildBoss_Stage;
     default: return 0;
+    }
+}
+
+bool _TABLE_CONDITION::Enable() const {
+    const bool reachedZone = CurrentPlayer().nMaxZone >= dwCondition_Value;
+    switch (dwCondition_Type) {
+    case kReachZone: return reachedZone && dwCondition_Value != 0;
+    case kReachLevel: return CurrentPlayerLevel() >= dwCondition_Value;
+    case kReachZoneOrStoreFlag: return reachedZone || StartupServices::IsFlag(StartupFlag::STORE);
+    default: return false;
     }
 }
 

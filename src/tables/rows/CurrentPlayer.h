@@ -1,0 +1,8 @@
+#pragma once
+
+#include "protocol/state/UserData.h"
+
+/// The player's record, for rows that judge it. Before the log-in it is that of someone who has nothing.
+const Zelqor::Struct::_USER_DATA& CurrentPlayer();
+
+int64_t CurrentPlayerLevel();
