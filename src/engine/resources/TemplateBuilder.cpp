@@ -28,9 +28,12 @@ std::pair<std::string_view, std::string_view> SplitQualified(std::string_view na
 }
 
 std::string DefaultName(const TemplateNode& node) {
-    if (const auto* id = node.Find("id"))
+    const auto* id = node.Find("id");
+    const auto* bind = node.Find("bind");
+    // What the user of a kit template calls a part says more than what the kit calls it.
+    if (id && !(bind && bind->origin.scope < id->origin.scope))
         return id->value;
-    if (const auto* bind = node.Find("bind"))
+    if (bind)
         return bind->value.substr(0, bind->value.find(' '));
     return node.label;
 }

@@ -86,13 +86,19 @@ public:
                 parameters.push_back(Take(given, name).value_or(Attribute{name, fallback, {&file, user.scope}}));
         }
         slotContent = std::move(content);
+        userAttributes = std::move(given);
         Nodes roots;
         Add(hasParameters ? file.children[0] : file, roots);
         if (roots.size() != 1)
             file.Fail("a template needs exactly one root");
 
         TemplateNode& root = roots[0];
-        std::ranges::move(given, std::back_inserter(root.attributes));
+        for (Attribute& attribute : userAttributes) {
+            if (const size_t dot = attribute.name.find('.');
+                dot != std::string::npos && std::islower(attribute.name[0]))
+                attribute.origin.Fail(Format("{0} has no part '{1}'", *file.file, attribute.name.substr(0, dot)));
+            root.attributes.push_back(std::move(attribute));
+        }
         for (TemplateNode& rest : slotContent) {
             if (const Attribute* slot = rest.Find("slot"))
                 slot->origin.Fail(Format("{0} has no slot '{1}'", *file.file, slot->value));
@@ -105,8 +111,8 @@ private:
     void Add(const XmlElement& element, Nodes& to) {
         const Origin origin{&element, scope};
         Attributes written = Substituted(element);
-        const bool wanted = IsYes(Take(written, "if")) || !element.Find("if");
-        if (IsYes(Take(written, "unless")) || !wanted)
+        const bool conditionsHold = TakeConditions(element, written);
+        if (!TakePartAttributes(element, written) && !conditionsHold)
             return;
         if (element.name == "Slot") {
             FillSlot(element.Get<std::string>("name", ""), Take(written, "slot"), to);
@@ -133,6 +139,30 @@ private:
         to.push_back(Expansion(*used, scopes, depth + 1).Run(std::move(attributes), std::move(children), origin));
         to.back().label = source ? source->value.substr(source->value.rfind('/') + 1) : element.name;
         to.back().origin = origin;
+    }
+
+    bool TakeConditions(const XmlElement& element, Attributes& written) const {
+        const bool wanted = IsYes(Take(written, "if")) || !element.Find("if");
+        const bool unwanted = IsYes(Take(written, "unless"));
+        const std::optional<Attribute> slot = Take(written, "ifSlot");
+        const auto goesIntoSlot = [&](const TemplateNode& node) {
+            const Attribute* target = node.Find("slot");
+            return target && target->value == slot->value;
+        };
+        return wanted && !unwanted && (!slot || std::ranges::any_of(slotContent, goesIntoSlot));
+    }
+
+    /// Moves what the user wrote as "id.attribute" onto the element of that id. False if there is nothing.
+    bool TakePartAttributes(const XmlElement& element, Attributes& to) {
+        const std::string* id = element.Find("id");
+        if (!id)
+            return false;
+        const std::string prefix = *id + '.';
+        const auto isForPart = [&](const Attribute& attribute) { return attribute.name.starts_with(prefix); };
+        for (const Attribute& attribute : userAttributes)
+            if (isForPart(attribute))
+                to.push_back({attribute.name.substr(prefix.size()), attribute.value, attribute.origin});
+        return std::erase_if(userAttributes, isForPart) > 0;
     }
 
     /// A kit template that has a parameter named "style" hands it on itself.
@@ -201,6 +231,8 @@ private:
     int scope;
     int depth;
     Attributes parameters;
+    /// What the user gave besides the parameters, and no part has taken yet.
+    Attributes userAttributes;
     Nodes slotContent;
 };
 

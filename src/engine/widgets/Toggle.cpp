@@ -1,5 +1,6 @@
 #include "engine/widgets/Toggle.h"
 
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/ToggleGroup.h"
 
 DEFINE_TYPE(Toggle);
@@ -48,6 +49,11 @@ void Toggle::Set(bool value, bool notify) {
 }
 
 void Toggle::ShowState() {
+    if (mark)
+        mark->SetActive(isOn);
+    for (const Ref<Graphic>& graphic : tinted)
+        if (graphic)
+            graphic->SetColor(isOn ? onColor : offColor);
     for (const bool shown : {false, true})
         for (const Ref<SceneObject>& object : shown == isOn ? whenOn : whenOff)
             if (object)

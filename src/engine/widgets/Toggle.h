@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Control.h"
 
+class Graphic;
 class ToggleGroup;
 
 /// A check box, radio button or tab.
@@ -34,10 +35,15 @@ private:
     bool isOn = false;
     uint32_t changes = 0;
     Ref<ToggleGroup> group;
-    /// Active only while the toggle is on, and only while it is off: a check mark, the two faces of a tab.
+    /// The toggle's own look: `mark` shows while it is on, and `tinted` take one of the two colours.
+    Ref<SceneObject> mark;
+    std::vector<Ref<Graphic>> tinted;
+    Color onColor;
+    Color offColor;
+    /// Active only while the toggle is on, and only while it is off, such as the page of a tab.
     std::vector<Ref<SceneObject>> whenOn;
     std::vector<Ref<SceneObject>> whenOff;
 
-    REFLECT(Toggle, Control, FIELDS(isOn, changed), OPTIONAL_FIELDS(group, whenOn, whenOff),
-            OPERATIONS(SetIsOn, SetIsOnSilently));
+    REFLECT(Toggle, Control, FIELDS(isOn, changed, onColor, offColor),
+            OPTIONAL_FIELDS(group, mark, tinted, whenOn, whenOff), OPERATIONS(SetIsOn, SetIsOnSilently));
 };
