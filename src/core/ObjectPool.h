@@ -8,34 +8,34 @@ class ObjectPool {
 public:
     /// `onReset` runs on every record handed out, and `onDestroy` on every one given back.
     explicit ObjectPool(Callback<T&> onReset = {}, Callback<T&> onDestroy = {})
-        : onReset(std::move(onReset)), onDestroy(std::move(onDestroy)) {}
+        : m_OnReset(std::move(onReset)), m_OnDesotry(std::move(onDestroy)) {}
 
     Shared<T> GetObject() {
         Shared<T> object = TakeFree();
         if (!object)
             object = MakeShared<T>();
-        onReset(*object);
+        m_OnReset(*object);
         return object;
     }
 
     void PutObject(Shared<T> object) {
-        onDestroy(*object);
+        m_OnDesotry(*object);
         const std::lock_guard lock(mutex);
-        objects.push_back(std::move(object));
+        m_objects.push_back(std::move(object));
     }
 
 private:
     Shared<T> TakeFree() {
         const std::lock_guard lock(mutex);
-        if (objects.empty())
+        if (m_objects.empty())
             return nullptr;
-        Shared<T> object = std::move(objects.front());
-        objects.pop_front();
+        Shared<T> object = std::move(m_objects.front());
+        m_objects.pop_front();
         return object;
     }
 
-    const Callback<T&> onReset;
-    const Callback<T&> onDestroy;
+    const Callback<T&> m_OnReset;
+    const Callback<T&> m_OnDesotry;
     std::mutex mutex;
-    std::deque<Shared<T>> objects;
+    std::deque<Shared<T>> m_objects;
 };

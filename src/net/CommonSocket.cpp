@@ -9,8 +9,9 @@
 namespace Network {
 namespace {
 
-constexpr uint32_t kDispatchBudgetMilliseconds = 33;
-constexpr size_t kReceiveBufferSize = 16384;
+/// Milliseconds of dispatch in one Update().
+constexpr uint32_t escapedTicks = 33;
+constexpr size_t receiveBufferSize = 16384;
 
 /// The payload bytes that may wait for the main thread before reading pauses, and the least that a packet counts.
 constexpr size_t kMaxBacklog = 4 << 20;
@@ -19,21 +20,21 @@ constexpr size_t kMinPacketWeight = 256;
 } // namespace
 
 CommonSocket::CommonSocket(std::string url, PacketManager& packetManager)
-    : url(std::move(url)), packetManager(packetManager), packetPool({}, [](Packet& packet) { packet = {}; }) {}
+    : url(std::move(url)), packetManager(packetManager), PacketPool({}, [](Packet& packet) { packet = {}; }) {}
 
 CommonSocket::~CommonSocket() {
     Close();
 }
 
 void CommonSocket::Open(Callback<> open, Callback<> close, Callback<> error) {
-    openListener = std::move(open);
-    closeListener = std::move(close);
-    errorListener = std::move(error);
+    Openlinster = std::move(open);
+    Closelinster = std::move(close);
+    ErrorLinster = std::move(error);
     awaitedEvent.emplace();
-    Guarded([this] { client = Connect(); });
-    if (!client) {
+    Guarded([this] { Client = Connect(); });
+    if (!Client) {
         awaitedEvent.reset();
-        errorListener();
+        ErrorLinster();
     }
 }
 
@@ -53,7 +54,7 @@ std::unique_ptr<Connection> CommonSocket::Connect() {
     if (!address || ResolveHost(address->host).empty())
         return nullptr;
     auto session =
-        Connection::OpenTcp(address->host, address->port, {opened, received, closed, failed}, kReceiveBufferSize);
+        Connection::OpenTcp(address->host, address->port, {opened, received, closed, failed}, receiveBufferSize);
     mode = ModeSocket::TCP;
     return session;
 }
@@ -69,11 +70,11 @@ void CommonSocket::Close() {
     }
     backlogShrank.notify_one();
     // The connection is kept, since its last event is still to come.
-    client->Close();
+    Client->Close();
 }
 
 bool CommonSocket::IsConnected() const {
-    return mode != ModeSocket::None && client->IsOpen();
+    return mode != ModeSocket::None && Client->IsOpen();
 }
 
 void CommonSocket::Send(const AnyRecord& record) {
@@ -83,7 +84,7 @@ void CommonSocket::Send(const AnyRecord& record) {
 void CommonSocket::Send(std::string buffer) {
     if (mode == ModeSocket::None)
         throw std::logic_error("Not support socket. ");
-    client->Send(std::move(buffer));
+    Client->Send(std::move(buffer));
 }
 
 void CommonSocket::Send(std::span<const std::string_view> segments) {
@@ -112,15 +113,15 @@ void CommonSocket::ReceivePacket(std::string_view payload) {
     awaitedReplies.erase(id);
     if (!record || backlog >= kMaxBacklog)
         return;
-    const Shared<Packet> packet = packetPool.GetObject();
+    const Shared<Packet> packet = PacketPool.GetObject();
     *packet = {id, std::move(record), std::max(payload.size(), kMinPacketWeight)};
     backlog += packet->weight;
-    packetList.push_back(packet);
+    PacketList.push_back(packet);
 }
 
 void CommonSocket::Queue(Event event) {
     const std::lock_guard lock(queueMutex);
-    actionQueue.push_back(event);
+    ActionQueue.push_back(event);
     awaitedEvent.reset();
     if (event != Event::Opened) {
         hasEnded = true;
@@ -133,19 +134,19 @@ void CommonSocket::Update() {
     std::vector<Event> events;
     {
         const std::lock_guard lock(queueMutex);
-        events.swap(actionQueue);
+        events.swap(ActionQueue);
     }
     DispatchPackets();
     for (const Event event : events)
-        Guarded(event == Event::Opened ? openListener : event == Event::Closed ? closeListener : errorListener);
+        Guarded(event == Event::Opened ? Openlinster : event == Event::Closed ? Closelinster : ErrorLinster);
 }
 
 Shared<CommonSocket::Packet> CommonSocket::TakePacket() {
     const std::lock_guard lock(queueMutex);
-    if (packetList.empty())
+    if (PacketList.empty())
         return nullptr;
-    Shared<Packet> packet = std::move(packetList.front());
-    packetList.pop_front();
+    Shared<Packet> packet = std::move(PacketList.front());
+    PacketList.pop_front();
     backlog -= packet->weight;
     backlogShrank.notify_one();
     return packet;
@@ -155,15 +156,15 @@ void CommonSocket::DispatchPackets() {
     const uint32_t start = Timer::TickCount();
     while (const Shared<Packet> packet = TakePacket()) {
         packetManager.Parse(packet->id, packet->o);
-        packetPool.PutObject(packet);
-        if (Timer::Elapsed(start) >= kDispatchBudgetMilliseconds)
+        PacketPool.PutObject(packet);
+        if (Timer::Elapsed(start) >= escapedTicks)
             break;
     }
 }
 
 std::string CommonSocket::ToString() const {
     const std::lock_guard lock(queueMutex);
-    return Format("Receive Queue Size : {0}", packetList.size());
+    return Format("Receive Queue Size : {0}", PacketList.size());
 }
 
 } // namespace Network

@@ -60,24 +60,24 @@ private:
     PacketManager& packetManager;
     ProtocolProcessor protocol;
     ModeSocket mode = ModeSocket::None;
-    Callback<> openListener;
-    Callback<> closeListener;
-    Callback<> errorListener;
-    ObjectPool<Packet> packetPool;
+    Callback<> Openlinster;
+    Callback<> Closelinster;
+    Callback<> ErrorLinster;
+    ObjectPool<Packet> PacketPool;
 
     // Shared between the two threads.
     mutable std::mutex queueMutex;
     std::condition_variable backlogShrank;
-    std::deque<Shared<Packet>> packetList;
+    std::deque<Shared<Packet>> PacketList;
     size_t backlog = 0;
     bool isClosing = false;
-    std::vector<Event> actionQueue;
+    std::vector<Event> ActionQueue;
     bool hasEnded = false;
     std::optional<PendingWork> awaitedEvent;
     std::map<int32_t, PendingWork> awaitedReplies;
 
     /// Last, since its thread uses all of the above until it is destroyed.
-    std::unique_ptr<Connection> client;
+    std::unique_ptr<Connection> Client;
 };
 
 } // namespace Network

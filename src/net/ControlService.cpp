@@ -11,7 +11,7 @@ namespace Network {
 DEFINE_TYPE(ControlService);
 
 void ControlService::Setup(std::string_view url) {
-    service.Setup(std::string(url) + (url.ends_with('/') ? "users/" : "/users/"), false);
+    m_Service.Setup(std::string(url) + (url.ends_with('/') ? "users/" : "/users/"), false);
 }
 
 void ControlService::RequestLogin(WebResult result) {
@@ -22,38 +22,38 @@ void ControlService::RequestLogin(WebResult result) {
 
     const Login login{ToInt(social->socialType()), social->AccountID(), GameData::Inst()->szAppVersion};
     Log::Info("RequestLogin  authtype:{0}   account:{1}    version:{2}", social->socialType(), kMasked, login.version);
-    service.Request("login", login, std::move(result));
+    m_Service.Request("login", login, std::move(result));
 }
 
 void ControlService::ReqCancelUnRegist(WebResult result) {
     const Ref<Society::Social> social = SocialManager::instance()->MainSocial();
-    service.Request("cancelunregist", {{"account", social->AccountID()}}, std::move(result));
+    m_Service.Request("cancelunregist", {{"account", social->AccountID()}}, std::move(result));
 }
 
 void ControlService::RequestAuth(int32_t id, Society::AuthType authType, WebResult result) {
     const Ref<Society::Social> social = SocialManager::instance()->GetSocial(authType);
-    service.Request("auth", Auth{ToInt(social->socialType()), social->AccountID(), id}, std::move(result));
+    m_Service.Request("auth", Auth{ToInt(social->socialType()), social->AccountID(), id}, std::move(result));
 }
 
 void ControlService::RequestServerTime(WebResult result) {
-    service.Request("getservertime", {}, std::move(result));
+    m_Service.Request("getservertime", {}, std::move(result));
 }
 
 void ControlService::RequestServiceStep(WebResult result) {
-    service.Request("getservicestep", {}, std::move(result));
+    m_Service.Request("getservicestep", {}, std::move(result));
 }
 
 void ControlService::RequestGroupList(WebResult result) {
-    service.Request("getservergroup", Account{GameData::Inst()->mainAccount}, std::move(result));
+    m_Service.Request("getservergroup", Account{GameData::Inst()->mainAccount}, std::move(result));
 }
 
 void ControlService::RequestGroupSelect(int32_t id, WebResult result) {
-    service.Request("selectserver", ServerSelect{GameData::Inst()->mainAccount, id}, std::move(result));
+    m_Service.Request("selectserver", ServerSelect{GameData::Inst()->mainAccount, id}, std::move(result));
 }
 
 void ControlService::RequestServerList(WebResult result) {
     // The server spells this key so.
-    service.Request("getserverlist", {{"accoundid", GameData::Inst()->mainAccount}}, std::move(result));
+    m_Service.Request("getserverlist", {{"accoundid", GameData::Inst()->mainAccount}}, std::move(result));
 }
 
 } // namespace Network

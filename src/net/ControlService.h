@@ -41,7 +41,7 @@ class ControlService : public MonoSingleton<ControlService> {
 public:
     /// Takes the server's end point; its methods lie under "users/".
     void Setup(std::string_view url);
-    const std::string& GetUrl() const { return service.GetUrl(); }
+    const std::string& GetUrl() const { return m_Service.GetUrl(); }
 
     /// With the main sign-in. Gives "accountid" and "otp"; a refusal may give "expiretime", "message", "unblocktime".
     void RequestLogin(WebResult result);
@@ -61,7 +61,7 @@ public:
     void RequestServerList(WebResult result);
 
 private:
-    SessionService service;
+    SessionService m_Service;
 
     REFLECT(ControlService, Component);
 };

@@ -31,11 +31,11 @@ void Leaderboard::UpdateAddress() {
 
 void Leaderboard::PointAtGameServer() {
     if (const Shared<GameData::SERVER> server = GameData::Inst()->GameServer())
-        service.Setup(Format("http://{0}:{1}/users/", server->webaddr, server->webport), false);
+        m_Service.Setup(Format("http://{0}:{1}/users/", server->webaddr, server->webport), false);
 }
 
 void Leaderboard::Request(std::string_view actionName, const WebBody& data, WebResult result) {
-    service.Request(actionName, data, std::move(result));
+    m_Service.Request(actionName, data, std::move(result));
 }
 
 void Leaderboard::RequestPlayerID(WebResult result) {

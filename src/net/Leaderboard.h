@@ -28,8 +28,8 @@ class Leaderboard : public MonoSingleton<Leaderboard> {
 public:
     /// Follows the client state's game server, and takes up the latest session cookie.
     void UpdateAddress();
-    const std::string& GetUrl() const { return service.GetUrl(); }
-    void SetDebug(bool bDebug) { service.SetDebug(bDebug); }
+    const std::string& GetUrl() const { return m_Service.GetUrl(); }
+    void SetDebug(bool bDebug) { m_Service.SetDebug(bDebug); }
 
     /// Any method: `Request("loadmail", {{"playerid", id}}, result)`.
     void Request(std::string_view actionName, const WebBody& data, WebResult result);
@@ -64,7 +64,7 @@ private:
     void Initializations() override;
     void PointAtGameServer();
 
-    SessionService service;
+    SessionService m_Service;
 
     REFLECT(Leaderboard, Component);
 };

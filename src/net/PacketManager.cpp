@@ -85,23 +85,23 @@ void PacketManager::SendAwaiting(int32_t replyId, const ListenerTable::Listener&
 }
 
 void PacketManager::AddImmediatelyEvent(int32_t nID, const PacketResponseListener& action) {
-    const std::lock_guard lock(immediatelyEventLock);
+    const std::lock_guard lock(mImmediatelyEventLock);
     onImmediatelyEvent.Add(nID, action);
 }
 
 void PacketManager::AddImmediatelyEventOnce(int32_t nID, const PacketResponseListener& action) {
-    const std::lock_guard lock(immediatelyEventLock);
+    const std::lock_guard lock(mImmediatelyEventLock);
     onImmediatelyEvent.AddOnce(nID, action);
 }
 
 void PacketManager::RemoveImmediatelyEvent(int32_t nID, const PacketResponseListener& action) {
-    const std::lock_guard lock(immediatelyEventLock);
+    const std::lock_guard lock(mImmediatelyEventLock);
     onImmediatelyEvent.Remove(nID, action);
 }
 
 void PacketManager::RemoveAllEvent() {
     onEvent.Clear();
-    const std::lock_guard lock(immediatelyEventLock);
+    const std::lock_guard lock(mImmediatelyEventLock);
     onImmediatelyEvent.Clear();
 }
 
@@ -110,7 +110,7 @@ int32_t PacketManager::RunEvent(int32_t nID, const AnyRecord& record) {
 }
 
 void PacketManager::RunImmediatelyEvent(int32_t nID, const AnyRecord& record) {
-    const std::lock_guard lock(immediatelyEventLock);
+    const std::lock_guard lock(mImmediatelyEventLock);
     onImmediatelyEvent.Run(nID, record);
 }
 

@@ -630,7 +630,7 @@ private:
 
     ListenerTable onEvent;
     /// Recursive, since an immediate listener may bind others.
-    std::recursive_mutex immediatelyEventLock;
+    std::recursive_mutex mImmediatelyEventLock;
     ListenerTable onImmediatelyEvent;
     bool bGameLogin = false;
     /// Last, since its thread uses the above until it is destroyed.

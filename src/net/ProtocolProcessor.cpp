@@ -7,8 +7,8 @@
 namespace Network {
 namespace {
 
-constexpr std::string_view kPacketHeader = "\xAA\x55";
-constexpr std::string_view kPacketEnd = "\x55\xAA";
+constexpr std::string_view PacketHeader = "\xAA\x55";
+constexpr std::string_view PacketEnd = "\x55\xAA";
 constexpr int32_t kLengthSize = ProtocolProcessor::PACKET_LEN_SIZE / 2;
 constexpr int32_t kCompressedLengthAt = ProtocolProcessor::PACKET_HEADER_SIZE;
 constexpr int32_t kRawLengthAt = kCompressedLengthAt + kLengthSize;
@@ -23,8 +23,8 @@ void AppendLength(std::string& frame, size_t length) {
 
 ProtocolProcessor::ProtocolProcessor()
     : joinBuffer(std::make_unique_for_overwrite<char[]>(MAX_ERROR_LENGHT)),
-      decompBuffer(std::make_unique_for_overwrite<char[]>(MAX_DECOMP_BUFFER)),
-      compBuffer(std::make_unique_for_overwrite<char[]>(MAX_DECOMP_BUFFER)) {}
+      DecompBuffer(std::make_unique_for_overwrite<char[]>(MAX_DECOMP_BUFFER)),
+      CompBuffer(std::make_unique_for_overwrite<char[]>(MAX_DECOMP_BUFFER)) {}
 
 void ProtocolProcessor::Send(FrameSocket* socket, const AnyRecord& record) {
     if (!socket) {
@@ -39,16 +39,16 @@ void ProtocolProcessor::Send(FrameSocket* socket, const AnyRecord& record) {
 }
 
 std::string ProtocolProcessor::Frame(std::string_view payload) {
-    const size_t compressedLength = lzf_compress(payload.data(), payload.size(), compBuffer.get(), MAX_DECOMP_BUFFER);
+    const size_t compressedLength = lzf_compress(payload.data(), payload.size(), CompBuffer.get(), MAX_DECOMP_BUFFER);
     std::string frame;
     if (compressedLength == 0)
         return frame;
     frame.reserve(compressedLength + PACKET_MIN_SIZE);
-    frame += kPacketHeader;
+    frame += PacketHeader;
     AppendLength(frame, compressedLength);
     AppendLength(frame, payload.size());
-    frame.append(compBuffer.get(), compressedLength);
-    frame += kPacketEnd;
+    frame.append(CompBuffer.get(), compressedLength);
+    frame += PacketEnd;
     return frame;
 }
 
@@ -59,12 +59,12 @@ void ProtocolProcessor::Parse(FrameSocket& socket, std::string_view chunk) {
 }
 
 bool ProtocolProcessor::Advance(FrameSocket& socket) {
-    const int32_t compressedLength = HasMark(0, kPacketHeader) ? ReadLength(kCompressedLengthAt) : 0;
+    const int32_t compressedLength = HasMark(0, PacketHeader) ? ReadLength(kCompressedLengthAt) : 0;
     if (compressedLength > 0 && compressedLength < MAX_ERROR_LENGHT) {
         const int32_t frameLength = compressedLength + PACKET_MIN_SIZE;
         if (recvBuffer.Size() < frameLength)
             return false;
-        if (HasMark(kDataAt + compressedLength, kPacketEnd)) {
+        if (HasMark(kDataAt + compressedLength, PacketEnd)) {
             const std::string_view payload = Decompress(compressedLength);
             if (std::ssize(payload) == ReadLength(kRawLengthAt)) {
                 recvBuffer.Skip(frameLength);
@@ -97,10 +97,10 @@ std::string_view ProtocolProcessor::Decompress(int32_t compressedLength) {
         recvBuffer.CopyTo(kDataAt, std::span(joinBuffer.get(), compressedLength));
         data = joinBuffer.get();
     }
-    const size_t length = lzf_decompress(data, compressedLength, decompBuffer.get(), MAX_DECOMP_BUFFER);
+    const size_t length = lzf_decompress(data, compressedLength, DecompBuffer.get(), MAX_DECOMP_BUFFER);
     if (length == 0)
         Log::Error("packet decompress error!!");
-    return {decompBuffer.get(), length};
+    return {DecompBuffer.get(), length};
 }
 
 } // namespace Network

@@ -54,8 +54,8 @@ private:
     BufferManagement::CircularBuffer<char> recvBuffer{MAX_RECIVE_BUFFER};
     /// Where a frame that wraps around the ring's end is joined.
     std::unique_ptr<char[]> joinBuffer;
-    std::unique_ptr<char[]> decompBuffer;
-    std::unique_ptr<char[]> compBuffer;
+    std::unique_ptr<char[]> DecompBuffer;
+    std::unique_ptr<char[]> CompBuffer;
 };
 
 } // namespace Network

@@ -13,7 +13,10 @@ using Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION;
 namespace Network {
 namespace {
 
-constexpr std::string_view kStoreSessionKey = "SessionCookie";
+constexpr std::string_view STORE_SESSION_KEY = "SessionCookie";
+constexpr const char* SESSION_COOKIE = "Cookie";
+constexpr const char* CONTENT_TYPE = "Content-Type";
+constexpr const char* CONTENT_TYPE_DATA = "application/json; charset=UTF-8";
 constexpr std::string_view kCookieName = "connect.sid";
 
 WebReply DescribeFailure(const HttpRequest& request) {
@@ -24,23 +27,23 @@ WebReply DescribeFailure(const HttpRequest& request) {
 } // namespace
 
 void SessionService::Setup(std::string_view baseUrl, bool debug) {
-    url = std::string(baseUrl) + (baseUrl.ends_with('/') ? "" : "/");
-    isDebug = debug;
+    m_Url = std::string(baseUrl) + (baseUrl.ends_with('/') ? "" : "/");
+    m_Debug = debug;
     if (usesCookie)
-        cookie = Prefs::GetString(kStoreSessionKey);
+        mCookie = Prefs::GetString(STORE_SESSION_KEY);
 }
 
 void SessionService::SetSessionCookie(std::string_view pair) {
     if (!usesCookie)
         return;
-    cookie = pair;
-    Prefs::SetString(kStoreSessionKey, cookie);
+    mCookie = pair;
+    Prefs::SetString(STORE_SESSION_KEY, mCookie);
 }
 
 void SessionService::ClearSessionCookie() {
-    cookie.clear();
+    mCookie.clear();
     if (usesCookie)
-        Prefs::DeleteKey(kStoreSessionKey);
+        Prefs::DeleteKey(STORE_SESSION_KEY);
 }
 
 void SessionService::Request(std::string_view action, const WebBody& data, Result result) {
@@ -48,15 +51,15 @@ void SessionService::Request(std::string_view action, const WebBody& data, Resul
 }
 
 Task SessionService::RequestProcess(std::string action, WebBody data, Result result) {
-    if (isDebug && !data.Text().empty())
+    if (m_Debug && !data.Text().empty())
         Log::Info("{0} Request : '{1}'", action, WebReply::Parse(data.Text()));
-    HttpHeaders headers{{"Content-Type", "application/json; charset=UTF-8"}};
+    HttpHeaders headers{{CONTENT_TYPE, CONTENT_TYPE_DATA}};
     if (SessionCookieIsSet())
-        headers.emplace_back("Cookie", cookie);
+        headers.emplace_back(SESSION_COOKIE, mCookie);
 
     const Ref self(this);
     const HttpRequest request(
-        {.method = HttpMethod::Post, .url = url + action, .headers = headers, .body = data.Text()});
+        {.method = HttpMethod::Post, .url = m_Url + action, .headers = headers, .body = data.Text()});
     do
         co_await NextFrame();
     while (!request.IsDone());
@@ -66,7 +69,7 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
 
 void SessionService::Finish(std::string_view action, const HttpRequest& request, const Result& result) {
     if (!request.Succeeded()) {
-        if (isDebug)
+        if (m_Debug)
             Log::Error("msg={0}, url={1}", request.Error(), request.Address());
         result(ReturnCode::Failed, DescribeFailure(request));
         return;
@@ -74,7 +77,7 @@ void SessionService::Finish(std::string_view action, const HttpRequest& request,
     CaptureCookie(request);
     const WebReply reply = WebReply::Parse(request.Body());
     // What did not parse can't be masked, so it stays out of the log.
-    if (isDebug)
+    if (m_Debug)
         Log::Info("{0} Response : '{1}'", action, reply ? reply.ToString() : "(not a JSON object)");
     const bool isRegionRefused = reply.ReturnCode() == ERROR_CAN_NOT_USE_REGION;
     if (isRegionRefused)

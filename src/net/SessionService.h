@@ -23,15 +23,15 @@ public:
     explicit SessionService(Cookie use = Cookie::Shared) : usesCookie(use == Cookie::Shared) {}
 
     void Setup(std::string_view baseUrl, bool debug);
-    const std::string& GetUrl() const { return url; }
+    const std::string& GetUrl() const { return m_Url; }
     /// Logs requests and replies, with credentials masked.
-    void SetDebug(bool bDebug) { isDebug = bDebug; }
+    void SetDebug(bool bDebug) { m_Debug = bDebug; }
 
     /// The cookie is one name=value pair.
-    const std::string& GetSessionCookie() const { return cookie; }
+    const std::string& GetSessionCookie() const { return mCookie; }
     void SetSessionCookie(std::string_view pair);
     void ClearSessionCookie();
-    bool SessionCookieIsSet() const { return !cookie.empty(); }
+    bool SessionCookieIsSet() const { return !mCookie.empty(); }
 
     /// `result` comes in a later frame, unless this service is gone by then.
     void Request(std::string_view action, const WebBody& data, Result result);
@@ -44,9 +44,9 @@ private:
     void CaptureCookie(const HttpRequest& request);
 
     const bool usesCookie;
-    bool isDebug = false;
-    std::string url = "http://127.0.0.1:15000/users/";
-    std::string cookie;
+    bool m_Debug = false;
+    std::string m_Url = "http://127.0.0.1:15000/users/";
+    std::string mCookie;
 };
 
 using WebOutcome = SessionService::ReturnCode;

@@ -25,8 +25,9 @@ DEFINE_TYPE(SocketMng);
 
 namespace {
 
-constexpr int32_t kMaxNumberOfRetry = 30;
-constexpr uint32_t kSeriesMilliseconds = 60'000;
+constexpr int32_t MaxNumberOfRetry = 30;
+/// How long a series of attempts may last, in milliseconds.
+constexpr uint32_t WiatingOfSeconds = 60'000;
 constexpr float kSecondsBetweenAttempts = 3;
 constexpr double kMaxSecondsInBackground = 180;
 constexpr int32_t kFirstLogin = 0;
@@ -40,26 +41,26 @@ void ShowAndRestart(const std::string& text) {
 
 } // namespace
 
-SocketMng::SocketMng() : packetManager(std::make_unique<Network::PacketManager>()), pauseTime(Time::LocalNow()) {}
+SocketMng::SocketMng() : packetManager(std::make_unique<Network::PacketManager>()), m_PauseTime(Time::LocalNow()) {}
 
 SocketMng::~SocketMng() = default;
 
 void SocketMng::OnCreate() {
-    mode.emplace(this);
-    mode->Init(BehaviorState::Initialize);
+    m_Mode.emplace(this);
+    m_Mode->Init(BehaviorState::Initialize);
 }
 
 void SocketMng::OnFixedUpdate() {
     // A copy, since a listener may replace the socket that is calling it.
     if (const Shared<CommonSocket> current = socket)
         current->Update();
-    mode->Proc();
+    m_Mode->Proc();
 }
 
 void SocketMng::OnFocus(bool focused) {
     if (!focused)
-        pauseTime = Time::LocalNow();
-    else if ((Time::LocalNow() - pauseTime).TotalSeconds() > kMaxSecondsInBackground)
+        m_PauseTime = Time::LocalNow();
+    else if ((Time::LocalNow() - m_PauseTime).TotalSeconds() > kMaxSecondsInBackground)
         StateManager::Reboot(false);
 }
 
@@ -69,12 +70,12 @@ void SocketMng::OnDestroy() {
 }
 
 SocketMng::BehaviorState SocketMng::behaviorState() const {
-    return mode->Get();
+    return m_Mode->Get();
 }
 
 void SocketMng::SetBehaviorState(BehaviorState value) {
     if (behaviorState() != BehaviorState::Logout)
-        mode->Set(value);
+        m_Mode->Set(value);
 }
 
 // The states.
@@ -153,8 +154,8 @@ Task SocketMng::Settle() {
 
 Task SocketMng::BeginSeries(Operation opened) {
     co_await Settle();
-    numberOfRetry = 0;
-    beginOfTicks = Timer::TickCount();
+    m_NumberOfRetry = 0;
+    m_BeginOfTicks = Timer::TickCount();
     Listen(opened, &SocketMng::Reconnect);
     OnConnecting();
 }
@@ -162,12 +163,12 @@ Task SocketMng::BeginSeries(Operation opened) {
 Task SocketMng::Retry() {
     Disconnect();
     co_await Settle();
-    ++numberOfRetry;
+    ++m_NumberOfRetry;
     OnConnecting();
 }
 
 bool SocketMng::IsConnectingOverload() const {
-    return Timer::Elapsed(beginOfTicks) > kSeriesMilliseconds || numberOfRetry > kMaxNumberOfRetry;
+    return Timer::Elapsed(m_BeginOfTicks) > WiatingOfSeconds || m_NumberOfRetry > MaxNumberOfRetry;
 }
 
 void SocketMng::Reconnect() {

@@ -101,15 +101,15 @@ private:
     std::unique_ptr<Network::PacketManager> packetManager;
     Shared<CommonSocket> socket;
     SocketState state = SocketState::None;
-    std::optional<Mode<SocketMng, BehaviorState>> mode;
+    std::optional<Mode<SocketMng, BehaviorState>> m_Mode;
     /// The wait for the next attempt. There is never more than one.
     TaskHandle plannedAttempt;
     TaskHandle opening;
     /// Counts the connections made, to tell an answer that belongs to an earlier one.
     int32_t connectionNumber = 0;
-    int32_t numberOfRetry = 0;
-    uint32_t beginOfTicks = 0;
-    DateTime pauseTime;
+    int32_t m_NumberOfRetry = 0;
+    uint32_t m_BeginOfTicks = 0;
+    DateTime m_PauseTime;
 
     REFLECT(SocketMng, Component,
             OPERATIONS(Initialize_Init, OpenGame_Init, OpenGame_Term, GameProcess_Init, GameProcess_Term, Error_Init,

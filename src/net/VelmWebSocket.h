@@ -16,7 +16,11 @@ public:
 
     VelmWebSocket(const std::string& url, Events events);
 
-    bool IsOpen() const override { return webSocket->IsOpen(); }
+    static constexpr int32_t kOpen = 1;
+
+    /// `kOpen`, or 0 before and after.
+    int32_t readyState() const { return webSocket->IsOpen() ? kOpen : 0; }
+    bool IsOpen() const override { return readyState() == kOpen; }
     void Send(std::string bytes) override { webSocket->Send(std::move(bytes)); }
     void Close() override { webSocket->Close(); }
 

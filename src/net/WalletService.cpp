@@ -15,30 +15,30 @@ const Setting kGameCode("wallet.gameCode");
 } // namespace
 
 void WalletService::Setup() {
-    service.Setup(kServiceUrl.Value(), false);
+    m_Service.Setup(kServiceUrl.Value(), false);
 }
 
 void WalletService::WalletLogin(const std::string& id, const std::string& pw, const std::string& email,
                                 WebResult result) {
-    service.Request("auth/gameLogin", WalletAuth{kGameCode.Value(), id, pw, email}, std::move(result));
+    m_Service.Request("auth/gameLogin", WalletAuth{kGameCode.Value(), id, pw, email}, std::move(result));
 }
 
 void WalletService::WalletQid(WebResult result) {
-    service.Request("game/get-qr-login", Walletqid{kGameCode.Value()}, std::move(result));
+    m_Service.Request("game/get-qr-login", Walletqid{kGameCode.Value()}, std::move(result));
 }
 
 void WalletService::WalletQRLogin(const std::string& id, const std::string& /*pw*/, const std::string& /*deviceid*/,
                                   WebResult result) {
     const Network::WalletQRLogin body{"login", kGameCode.Value(), id, "Chrome", "web", Device::UniqueId()};
-    service.Request("auth/gameLogin", body, std::move(result));
+    m_Service.Request("auth/gameLogin", body, std::move(result));
 }
 
 void WalletService::WalletBuyPoint(WebResult result) {
-    service.Request("game/buy-point-qr", Network::WalletBuyPoint{}, std::move(result));
+    m_Service.Request("game/buy-point-qr", Network::WalletBuyPoint{}, std::move(result));
 }
 
 void WalletService::WalletGain(WebResult result) {
-    service.Request("game/gain", Network::WalletGain{}, std::move(result));
+    m_Service.Request("game/gain", Network::WalletGain{}, std::move(result));
 }
 
 } // namespace Network

@@ -36,7 +36,7 @@ struct WalletGain {
 class WalletService : public MonoSingleton<WalletService> {
 public:
     void Setup();
-    const std::string& GetUrl() const { return service.GetUrl(); }
+    const std::string& GetUrl() const { return m_Service.GetUrl(); }
 
     void WalletLogin(const std::string& id, const std::string& pw, const std::string& email, WebResult result);
     void WalletQid(WebResult result);
@@ -47,7 +47,7 @@ public:
     void WalletGain(WebResult result);
 
 private:
-    SessionService service{SessionService::Cookie::None};
+    SessionService m_Service{SessionService::Cookie::None};
 
     REFLECT(WalletService, Component);
 };
