@@ -7,20 +7,17 @@
 template <class Key, class Row>
 class TableCache : public KeyedTable<Key> {
     using Base = KeyedTable<Key>;
-    using Entry = typename Base::Tree::value_type;
+    using Pair = std::pair<Key, Shared<Row>>;
     using Position = typename Base::Tree::const_iterator;
 
     static Shared<Row> Typed(const RowPointer& row) { return std::static_pointer_cast<Row>(row); }
-    static Key KeyOf(const Entry& entry) { return entry.first; }
-    static Shared<Row> RowOf(const Entry& entry) { return Typed(entry.second.value); }
-    static std::pair<Key, Shared<Row>> PairOf(const Entry& entry) { return {KeyOf(entry), RowOf(entry)}; }
 
 public:
     using typename Base::Comparer;
     using typename Base::KeyView;
 
-    /// Throws std::logic_error when it is moved on after the table changed.
-    template <class Item, Item (*kProject)(const Entry&)>
+    /// Gives keys, rows or pairs of both. Throws std::logic_error when it is moved on after the table changed.
+    template <class Item>
     class Enumerator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -33,7 +30,14 @@ public:
         Enumerator(const TableCache* table, Position position)
             : table(table), position(position), version(table->version) {}
 
-        Item operator*() const { return kProject(*position); }
+        Item operator*() const {
+            if constexpr (std::is_same_v<Item, Key>)
+                return position->first;
+            else if constexpr (std::is_same_v<Item, Pair>)
+                return {position->first, Typed(position->second.value)};
+            else
+                return Typed(position->second.value);
+        }
         Enumerator& operator++() {
             table->RequireVersion(version);
             ++position;
@@ -48,14 +52,14 @@ public:
         uint32_t version = 0;
     };
 
-    template <class Item, Item (*kProject)(const Entry&)>
+    template <class Item>
     class Collection {
     public:
         explicit Collection(const TableCache* table) : table(table) {}
 
         int32_t Count() const { return table->Count(); }
-        Enumerator<Item, kProject> begin() const { return {table, table->tree.begin()}; }
-        Enumerator<Item, kProject> end() const { return {table, table->tree.end()}; }
+        Enumerator<Item> begin() const { return {table, table->tree.begin()}; }
+        Enumerator<Item> end() const { return {table, table->tree.end()}; }
         std::vector<Item> ToVector() const { return {begin(), end()}; }
 
         /// The first match in key order, or null.
@@ -67,8 +71,8 @@ public:
     private:
         const TableCache* table;
     };
-    using KeyCollection = Collection<Key, &KeyOf>;
-    using ValueCollection = Collection<Shared<Row>, &RowOf>;
+    using KeyCollection = Collection<Key>;
+    using ValueCollection = Collection<Shared<Row>>;
 
     explicit TableCache(std::string_view name) : Base(nullptr, name) {}
     TableCache(Comparer comparer, std::string_view name) : Base(comparer, name) {}
@@ -103,8 +107,8 @@ public:
     }
 
     /// (key, row) for the rows held now: unlike Keys() and Values(), this does not complete a lazy table.
-    auto begin() const { return Collection<std::pair<Key, Shared<Row>>, &PairOf>(this).begin(); }
-    auto end() const { return Collection<std::pair<Key, Shared<Row>>, &PairOf>(this).end(); }
+    auto begin() const { return Collection<Pair>(this).begin(); }
+    auto end() const { return Collection<Pair>(this).end(); }
 
     /// Throws std::invalid_argument if the key is held already.
     void Add(KeyView key, const Shared<Row>& row) { this->Insert(key, row.Pointer()); }
