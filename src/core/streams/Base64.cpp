@@ -120,4 +120,38 @@ size_t Base64DecodeReadStream::Read(std::span<uint8_t> buffer) {
     return decoded;
 }
 
+namespace {
+
+class TextSink final : public Stream {
+public:
+    explicit TextSink(std::string& text) : text(text) {}
+
+    bool CanWrite() const override { return true; }
+    int64_t Length() const override { return std::ssize(text); }
+    int64_t Position() const override { return Length(); }
+    void Write(std::span<const uint8_t> bytes) override { text.append(bytes.begin(), bytes.end()); }
+
+private:
+    std::string& text;
+};
+
+template <class Converter>
+std::string Convert(std::string_view input, auto... options) {
+    std::string output;
+    Converter converter(std::make_unique<TextSink>(output), options...);
+    converter.Write({reinterpret_cast<const uint8_t*>(input.data()), input.size()});
+    converter.Close();
+    return output;
+}
+
+} // namespace
+
+std::string Encode(std::string_view bytes) {
+    return Convert<Base64EncodeStream>(bytes, Base64EncodeStream::kNoLineBreaks);
+}
+
+std::string Decode(std::string_view text) {
+    return Convert<Base64DecodeStream>(text);
+}
+
 } // namespace Base64

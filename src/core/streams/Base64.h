@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 /// Base64 (RFC 4648) in constant memory. Each stream owns its inner one, and closes it with itself.
@@ -13,6 +15,11 @@ namespace Base64 {
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// For what fits in memory: with padding, and no line breaks.
+std::string Encode(std::string_view bytes);
+/// Throws FormatError.
+std::string Decode(std::string_view text);
 
 /// Turns characters into bytes, one at a time. Blanks and padding are skipped wherever they stand.
 class Base64Decode {

@@ -15,7 +15,7 @@ struct AuthStates {
     /// The provider whose account the servers know the player by.
     AuthType main = AuthType::None;
     /// Indexed by AuthType.
-    std::vector<bool> authenticated = std::vector<bool>(kTypeCount);
+    SharedList<bool> authenticated = SharedList<bool>::Make(kTypeCount);
     RECORD(AuthStates, FIELDS(main, authenticated));
 };
 

@@ -2,13 +2,10 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/Prelude.h"
+#include "flow/startup/Purchase.h"
 
-ENUM(Market, AppStore = 1, PlayStore = 2, OneStore = 3, Zelqor = 5, MSStore = 8, Steam = 9);
 ENUM(StartupFlag, STORE, POPUP, NOTIFICATION, COUPON);
 ENUM(ServerEndPoint, SESSION, WEB);
-
-/// The store that this build is sold in.
-inline constexpr Market kBuildMarket = Market::PlayStore;
 
 /// The start-up file, which says where everything else is: fetched once a start, and kept for starts without network.
 class StartupServices : public MonoSingleton<StartupServices> {
@@ -52,7 +49,7 @@ public:
     };
 
     struct Services {
-        /// From gzip around BSON. Throws std::exception for anything else.
+        /// From gzip around BSON. Throws std::runtime_error for anything else.
         static Services Parse(std::string_view packed);
         void Verfy();
         /// The entry for that version, or else the store's default, or else null.

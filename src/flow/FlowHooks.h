@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+/// What the application flow asks of the features.
+namespace FlowHooks {
+
+/// The player is logged in, and the battle scene is about to load.
+inline Hook<void()> fetchWalletSettings{"fetchWalletSettings"};
+/// Whether this root object is the developers' overlay, which an in-process reload spares.
+inline Hook<bool(Ref<SceneObject> root)> isDebugOverlay{"isDebugOverlay"};
+/// An in-process reload is tearing the run down.
+inline Hook<void()> resetAssetPatcher{"resetAssetPatcher"};
+
+} // namespace FlowHooks

@@ -1,0 +1,68 @@
+#include "flow/StateManager.h"
+
+#include "engine/os/Prefs.h"
+#include "engine/resources/SceneLoader.h"
+#include "flow/FlowHooks.h"
+#include "flow/platform/GoogleSignMng.h"
+#include "flow/platform/NativeManager.h"
+#include "flow/signin/SocialManager.h"
+#include "flow/state/UserSetting.h"
+#include "tables/TableManager.h"
+#include "ui/MessageBox.h"
+#include "ui/UGUIManager.h"
+#include "ui/UIPlayerInfo.h"
+
+DEFINE_TYPE(StateManager);
+
+void StateManager::OnCreate() {
+    mode.emplace(this);
+}
+
+void StateManager::OnStart() {
+    UserSetting::Load();
+    UGUIManager::LoadManager(Bind(this, &StateManager::OnUIReady));
+}
+
+void StateManager::OnUIReady() {
+    MessageBox::Inst()->LoadResource();
+    SetState(State::Logo);
+}
+
+void StateManager::OnUpdate() {
+    mode->Proc();
+}
+
+void StateManager::Logout() {
+    Society::SocialManager::instance()->Logout([](Society::AuthType former) {
+        Log::Info("auth:  {0}", EnumName(former));
+        GoogleSignMng::instance()->LogOut();
+    });
+}
+
+void StateManager::Reboot(bool) {
+    NativeManager::instance()->HideIndicator();
+    GoogleSignMng::instance()->PlayGamesReStart();
+}
+
+void StateManager::Reboot(std::string_view name, bool isRemoveData) {
+    if (Singletons::rebooting)
+        return;
+    Log::Info("Reboot - name:{0}, remove:{1}", name, isRemoveData);
+    NativeManager::instance()->HideIndicator();
+    Singletons::rebooting = true;
+
+    for (const Ref<SceneObject>& root : Scene::AllRoots()) {
+        if (!root || !root->ActiveSelf())
+            continue;
+        const bool keepsSignIn = !isRemoveData && root->GetComponent<Society::SocialManager>();
+        // Hidden at once, since nothing could take another step without the singletons.
+        if (!keepsSignIn && !FlowHooks::isDebugOverlay(root))
+            GameUtils::HideDestroy(root);
+    }
+    UIPlayerInfo::ErrorSignInit();
+    TableManager::instance().Close();
+    FlowHooks::resetAssetPatcher();
+    if (isRemoveData)
+        Prefs::DeleteAll();
+    SceneLoader::Load(std::string(name));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/InterBase.h"
+
+class Image;
+class Text;
+
+/// The title screen, which stays behind everything from the notice to the opening.
+class InterLobby : public InterBase {
+private:
+    void OnCreate() override;
+
+    Ref<Image> bg;
+    /// The game's logo.
+    Ref<Image> image;
+    Ref<Text> textVersion;
+
+    REFLECT(InterLobby, InterBase, FIELDS(bg, image, textVersion));
+};

@@ -1,0 +1,3 @@
+#include "flow/panels/InterLogo.h"
+
+DEFINE_TYPE(InterLogo);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "ui/InterBase.h"
+
+class InterLogo : public InterBase {
+    REFLECT(InterLogo, InterBase);
+};

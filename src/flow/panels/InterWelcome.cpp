@@ -1,0 +1,17 @@
+#include "flow/panels/InterWelcome.h"
+
+#include "engine/audio/Audio.h"
+#include "flow/panels/UIServerNode.h"
+
+DEFINE_TYPE(InterWelcome);
+
+void InterWelcome::OnOpen() {
+    InterBase::OnOpen();
+    uiServerNode->SetServerNode(*GameData::Inst()->ServerGroup(), UIServerNode::kOneLine,
+                                [self = Ref(this)](int32_t) { self->OnEnter(); });
+}
+
+void InterWelcome::OnEnter() {
+    onEnterStart();
+    Audio::Play("start");
+}

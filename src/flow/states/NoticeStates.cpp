@@ -1,0 +1,154 @@
+// Logo, Notice and AppCheck: what comes before the player signs in.
+
+#include "engine/audio/Audio.h"
+#include "engine/os/Application.h"
+#include "engine/os/Http.h"
+#include "flow/StateManager.h"
+#include "flow/panels/InterLobby.h"
+#include "flow/panels/InterLogo.h"
+#include "flow/platform/ADXManager.h"
+#include "flow/platform/NativeManager.h"
+#include "flow/state/GameData.h"
+#include "flow/state/UserSetting.h"
+#include "flow/states/Panels.h"
+#include "flow/states/Version.h"
+#include "net/ControlService.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/ErrorCodeTool.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+constexpr double kUpdateDialogInterval = 1;
+
+Shared<StartNotice> FirstValidNotice(const Network::WebReply& reply) {
+    for (const StartNotice& notice : reply.Read<SharedList<StartNotice>>("notice").value_or(nullptr))
+        if (notice.IsValid())
+            return MakeShared<StartNotice>(notice);
+    return nullptr;
+}
+
+} // namespace
+
+void StateManager::Logo_Init() {
+    ADXManager::instance()->Init();
+    Zelqor::ErrorCodeTool::Lineup();
+    Audio::PlayMusic("bgm_pregame");
+    UGUIManager::Open<InterLogo>();
+    SetState(State::Notice);
+}
+
+void StateManager::Logo_Term() {
+    CloseAndRemove<InterLogo>();
+    UGUIManager::Open<InterLobby>();
+}
+
+void StateManager::Notice_Init() {
+    TableManager::instance().TempLoads();
+    TableHelper::InitLocalization();
+    TableHelper::SetLocalization(UserSetting::data.Language());
+    RequestNotice([self = Ref(this)](ReturnCode outcome, const Shared<Notice>& notice) {
+        if (self->KeepNotice(outcome, notice))
+            self->ViewNotice(self->_Notice, false);
+        else
+            self->SetState(State::AppCheck);
+    });
+}
+
+void StateManager::InGameNotice() {
+    RequestNotice([self = Ref(this)](ReturnCode outcome, const Shared<Notice>& notice) {
+        if (self->KeepNotice(outcome, notice))
+            self->ViewNotice(self->_Notice, true);
+        else
+            MessageBox::Set(TableHelper::GetLocalization("UI_NoContent"));
+    });
+}
+
+void StateManager::RequestNotice(NoticeResult callback) {
+    StartTask(FetchNotice(std::move(callback)));
+}
+
+Task StateManager::FetchNotice(NoticeResult callback) {
+    const std::string url = Network::ControlService::instance()->GetUrl() + "intronotice";
+    const HttpRequest request({.method = HttpMethod::Post, .url = url});
+    co_await request;
+    if (!request.Succeeded()) {
+        Log::Warning("Error - \n{0}", request.Error());
+        callback(ReturnCode::Failed, nullptr);
+        co_return;
+    }
+
+    const auto reply = Network::WebReply::Parse(request.Body());
+    const int32_t code = reply.ReturnCode();
+    if (code == Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION) {
+        Quit_ERROR_CAN_NOT_USE_REGION();
+        co_return;
+    }
+    if (const std::string text = code < 0 ? Zelqor::ErrorCodeTool::GetMessage(code) : ""; !text.empty())
+        MessageBox::Set({.message = text, .blame = 1});
+    callback(reply ? ReturnCode::OK : ReturnCode::Error, FirstValidNotice(reply));
+}
+
+bool StateManager::KeepNotice(ReturnCode outcome, const Shared<Notice>& notice) {
+    if (outcome == ReturnCode::OK)
+        _Notice = notice;
+    return _Notice && _Notice->IsValid();
+}
+
+void StateManager::ViewNotice(const Shared<Notice>& notice, bool bInGame) {
+    MessageBox::Set({
+        .message = Strings::Replace(notice->message, "\r", ""),
+        .callback = [self = Ref(this), notice, bInGame](bool ok) { self->OnNoticeAnswer(notice, bInGame, ok); },
+        .state = notice->HasLink() ? MessageBox::BS_OKCANCEL : MessageBox::BS_OK,
+        .alignment = TextAlign::Left,
+    });
+}
+
+void StateManager::OnNoticeAnswer(const Shared<Notice>& notice, bool bInGame, bool ok) {
+    if (!ok)
+        Application::OpenUrl(notice->link);
+    if (ok && notice->Quits())
+        NativeManager::Quit();
+    else if (!bInGame && notice->Quits())
+        ViewNotice(notice, false);
+    else if (!bInGame)
+        SetState(State::AppCheck);
+}
+
+void StateManager::Quit_ERROR_CAN_NOT_USE_REGION() {
+    Network::SessionService::Quit_ERROR_CAN_NOT_USE_REGION();
+}
+
+void StateManager::AppCheck_Init() {
+    const StartupServices::Service* service = StartupServices::Current();
+    m_Service = service ? std::optional(*service) : std::nullopt;
+    if (AppUpdateCheck())
+        StartTask(DemandUpdate());
+    else
+        SetState(State::Login);
+}
+
+bool StateManager::AppUpdateCheck() const {
+    if (!m_Service || !Version::IsRelease(m_Service->external))
+        return false;
+    const std::string& running = GameData::Inst()->AppVersion();
+    Log::Info("[AppUpdateCheck] CurrentVersion={0}, UpdateVersion={1}", running, m_Service->external);
+    return Version::IsNewer(m_Service->external, running);
+}
+
+Task StateManager::DemandUpdate() {
+    Log::Info("[StateManager] AppCheck.OnUpdate");
+    const Callback<std::string> openStorePage = [self = Ref(this)](const std::string&) {
+        self->updateDialogOpen = false;
+        Application::OpenUrl(self->m_Service->appUrl);
+    };
+    const auto text = TableHelper::GetLocalization;
+    while (true) {
+        if (!std::exchange(updateDialogOpen, true))
+            NativeManager::instance()->showDialog(text("Notice_1"), text("Notice_2"), text("Notice_3"), std::nullopt,
+                                                  false, openStorePage);
+        co_await Seconds{kUpdateDialogInterval};
+    }
+}
