@@ -32,7 +32,10 @@ std::string LoginPayload() {
         item->RandomAbility = decltype(item->RandomAbility)::Make(kOptionLines);
         for (auto& line : item->RandomAbility) {
             line = MakeShared<Struct::_RANDOM_ABILITY>();
-            line->nGroup = random() % 20;
+            line->nGroup = 1 + random() % 20;
+            line->nGrade = static_cast<Enum::eITEMGRADE>(1 + random() % 6);
+            line->nIndex = line->nGroup * 3;
+            line->nPoint = line->nGroup * line->nGrade * 50;
         }
     }
     return Json::Write(reply);
@@ -78,14 +81,25 @@ private:
     simdjson::dom::parser parser;
 };
 
+/// The two take turns, so that a spell of other load does not fall on one of them alone.
+double RatioTo(void (LoginFrame::*baseline)()) {
+    constexpr int kRounds = 3;
+    LoginFrame login;
+    double typed = std::numeric_limits<double>::infinity();
+    double bare = typed;
+    for (int round = 0; round < kRounds; ++round) {
+        typed = std::min(typed, SecondsPerCall([&] { login.ToRecord(); }));
+        bare = std::min(bare, SecondsPerCall([&] { (login.*baseline)(); }));
+    }
+    return typed / bare;
+}
+
 } // namespace
 
 FIGURE("net.decode_ratio") {
-    LoginFrame login;
-    return SecondsPerCall([&] { login.ToRecord(); }) / SecondsPerCall([&] { login.ToTape(); });
+    return RatioTo(&LoginFrame::ToTape);
 }
 
 FIGURE("net.decode_vs_tree") {
-    LoginFrame login;
-    return SecondsPerCall([&] { login.ToRecord(); }) / SecondsPerCall([&] { login.ToTree(); });
+    return RatioTo(&LoginFrame::ToTree);
 }

@@ -5,6 +5,7 @@
 #include <simdjson.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -58,13 +59,39 @@ void ReadReal(element json, const ValueType& type, void* value) {
         throw Mismatch{"the number is out of range"};
 }
 
+template <class Word>
+bool HaveSameEnds(std::string_view a, std::string_view b) {
+    const size_t last = a.size() - sizeof(Word);
+    return std::memcmp(a.data(), b.data(), sizeof(Word)) == 0 &&
+           std::memcmp(a.data() + last, b.data() + last, sizeof(Word)) == 0;
+}
+
+/// Most keys are covered by a word from each end, which is far cheaper than a call of the library's comparison.
+bool IsSameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    if (a.size() < sizeof(uint32_t) || a.size() > 2 * sizeof(uint64_t))
+        return a == b;
+    return a.size() < sizeof(uint64_t) ? HaveSameEnds<uint32_t>(a, b) : HaveSameEnds<uint64_t>(a, b);
+}
+
+/// The short way for the commonest field, a 32-bit number that fits. Gives false for all else.
+bool ReadInt32(element json, const ValueType& type, void* value) {
+    int64_t number = 0;
+    if (type.kind != ValueKind::Signed || type.size != sizeof(int32_t) || json.get(number) ||
+        !std::in_range<int32_t>(number))
+        return false;
+    *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
+    return true;
+}
+
 /// Writers keep the declared order, so the search starts behind the last hit.
 const TypeInfo::Field* FindField(std::span<const TypeInfo::Field> fields, std::string_view key, size_t& next,
                                  simdjson::dom::object object) {
     for (size_t tried = 0; tried < fields.size(); ++tried) {
         const TypeInfo::Field& field = fields[next];
         next = next + 1 == fields.size() ? 0 : next + 1;
-        if (field.Name() == key)
+        if (IsSameKey(field.Name(), key))
             return &field;
     }
     for (const TypeInfo::Field& field : fields)
@@ -79,7 +106,7 @@ void ReadRecord(element json, const TypeInfo& type, void* record) {
     for (const auto [key, member] : object) {
         const TypeInfo::Field* field = FindField(type.Fields(), key, next, object);
         try {
-            if (field)
+            if (field && !ReadInt32(member, field->Type(), field->Address(record)))
                 ReadValue(member, field->Type(), field->Address(record));
         } catch (Mismatch& mismatch) {
             mismatch.path = Format(".{0}{1}", field->Name(), mismatch.path);
