@@ -75,7 +75,7 @@ void TextLayout::Arrange(const Rect& box) {
     arrangedBox = box;
 
     Fit fit = LargestFit(box.Size());
-    if (style.overflow == TextOverflow::Ellipsis && !shaped->items.empty() && !fit.IsWithin(box.Size()))
+    if (style.overflow != TextOverflow::Spill && !shaped->items.empty() && !fit.IsWithin(box.Size()))
         Truncate(fit, box.Size());
     size = fit.Size();
     fontSize = fit.fontSize;

@@ -8,8 +8,9 @@ ENUM(TextAlign, Left, Center, Right);
 ENUM(TextVerticalAlign, Top, Middle, Bottom);
 ENUM(Typeface, Sans, Serif);
 
-/// What happens to text that does not fit its box even at its smallest size.
-ENUM(TextOverflow, Spill, Ellipsis);
+/// What happens to text that does not fit its box even at its smallest size. `Guard` cuts it short as `Ellipsis`
+/// does, but as a last resort that counts as a fault of the layout.
+ENUM(TextOverflow, Spill, Ellipsis, Guard);
 
 /// All that decides where the glyphs stand. Sizes are in design units.
 struct TextStyle {

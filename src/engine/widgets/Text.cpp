@@ -82,7 +82,10 @@ const TextLayout& Text::Arranged() {
 }
 
 bool Text::Overflows() {
-    return !edited && !state.text.empty() && Arranged().Overflows();
+    if (edited || state.text.empty())
+        return false;
+    const TextLayout& arranged = Arranged();
+    return arranged.Overflows() || (arranged.IsTruncated() && state.style.overflow == TextOverflow::Guard);
 }
 
 std::optional<std::string> Text::LinkAt(Vec2 screenPoint) {

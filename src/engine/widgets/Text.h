@@ -54,7 +54,7 @@ public:
     float HeightAt(float width) { return Measure(kAxisY, width).preferred; }
     /// The glyphs as they stand in the rectangle now.
     const TextLayout& Arranged();
-    /// Whether it reaches out of its rectangle.
+    /// Whether it reaches out of its rectangle, or would but for the guard.
     bool Overflows();
     /// The id of the link at a point of the screen.
     std::optional<std::string> LinkAt(Vec2 screenPoint);

@@ -138,3 +138,31 @@ TEST_F(TemplateTest, LoadsScenesLaterAndKeepsPersistentRoots) {
     EXPECT_EQ(Scene::Find("Room"), second->result);
     EXPECT_TRUE(Scene::FindObject("Lamp"));
 }
+
+TEST_F(TemplateTest, TheUserOfAKitTemplateReachesItsParts) {
+    Write("kit/Dial", R"(
+        <Template>
+          <Object>
+            <TestKnob id="knob" size="1" label="kit"/>
+            <TestKnob id="extra" if=""/>
+            <Object name="Footer" ifSlot="footer"><Slot name="footer"/></Object>
+          </Object>
+        </Template>)");
+    Write("Desk", R"(
+        <Object script="TestDesk">
+          <Set field="drawers"/>
+          <Dial name="Bare" knob.bind="main" knob.size="2"/>
+          <Dial name="Full" extra.size="3"><Object name="Note" slot="footer"/></Dial>
+        </Object>)");
+    const Ref<SceneObject> desk = Resources::RequireTemplate("Desk");
+    const Ref<TestKnob> knob = desk->GetComponent<TestDesk>()->main;
+    EXPECT_EQ(knob->Object(), desk->Find("Bare/main"));
+    EXPECT_EQ(knob->size, 2);
+    EXPECT_EQ(desk->Find("Bare")->ChildrenView().size(), 1u);
+    EXPECT_TRUE(desk->Find("Full/extra"));
+    EXPECT_TRUE(desk->Find("Full/Footer/Note"));
+
+    Write("Typo", R"(<Dial nob.size="2"/>)");
+    EXPECT_THAT([] { Resources::RequireTemplate("Typo"); },
+                testing::ThrowsMessage<ResourceError>(testing::HasSubstr("has no part 'nob'")));
+}

@@ -1,0 +1,54 @@
+#include "gallery/Gallery.h"
+
+#include "engine/render/Display.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/UIInspector.h"
+#include "gallery/TextKeys.h"
+#include "support/Frames.h"
+
+#include <gtest/gtest.h>
+
+namespace Gallery {
+namespace {
+
+constexpr int kHeight = 720;
+constexpr int kWidths[] = {1280, 1560};
+/// Longer than any opening animation, and shorter than a toast.
+constexpr double kSettleSeconds = 0.8;
+constexpr int kResizeFrames = 3;
+
+void ExpectNoOverflow() {
+    for (const Ref<Text>& text : UIInspector::OverflowingTexts())
+        ADD_FAILURE() << '"' << text->GetText() << "\" overflows " << text->Object()->Path();
+}
+
+/// Catches the keys that code puts together, or takes from a table.
+void ExpectNoRawKeys() {
+    for (const Canvas* canvas : Canvas::Shown())
+        for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>())
+            if (text->GetText().starts_with('@') || TextKeys::ShowsKey(text->GetText()))
+                ADD_FAILURE() << text->Object()->Path() << " shows a key: " << text->GetText();
+}
+
+} // namespace
+
+std::map<std::string, Opener>& Openers() {
+    static std::map<std::string, Opener> openers;
+    return openers;
+}
+
+void Exhibit(std::string_view name) {
+    StepSeconds(kSettleSeconds);
+    ExpectNoRawKeys();
+    for (const int width : kWidths) {
+        const std::string file = Format("{0}/build/gallery/{1}-{2}.png", ZELQOR_SOURCE_DIR, name, width);
+        SCOPED_TRACE(file);
+        Display::Resize(width, kHeight);
+        StepFrames(kResizeFrames);
+        EXPECT_TRUE(Display::SaveScreenshot(file));
+        ExpectNoOverflow();
+    }
+}
+
+} // namespace Gallery

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+/// Pictures of the game's windows, checked for the faults that a player would notice first. See docs/kit.md.
+namespace Gallery {
+
+using Opener = void (*)();
+
+/// The ways of opening that were registered, by the name of the panel or view.
+std::map<std::string, Opener>& Openers();
+
+/// Lets things settle, then checks and saves the screen at each size.
+void Exhibit(std::string_view name);
+
+} // namespace Gallery
+
+/// One more picture: of whatever the body that follows puts on the screen, with the sample player signed in.
+#define GALLERY_VIEW(Name) \
+    static void ShowInGallery##Name(); \
+    static const bool kInGallery##Name = Gallery::Openers().emplace(#Name, ShowInGallery##Name).second; \
+    static void ShowInGallery##Name()
+
+/// How to open a panel for which the plain OnOpen() won't do.
+#define GALLERY_OPENS(Panel) \
+    static_assert(sizeof(Panel) > 0); \
+    GALLERY_VIEW(Panel)
