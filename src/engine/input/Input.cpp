@@ -12,7 +12,7 @@ struct State {
     std::map<int, Vec2> heldPointers;
     Vec2 pointerPosition;
     std::optional<Rect> textEntryArea;
-    std::function<bool(const InputEvent&)> interceptor;
+    std::vector<std::function<bool(const InputEvent&)>> interceptors;
 } state;
 
 void TrackPointer(const InputEvent& event) {
@@ -45,8 +45,8 @@ void Input::InjectKey(Key key, bool shift) {
 void Input::BeginFrame() {
     state.current.clear();
     std::swap(state.current, state.pending);
-    if (state.interceptor)
-        std::erase_if(state.current, std::ref(state.interceptor));
+    for (const auto& interceptor : state.interceptors)
+        std::erase_if(state.current, std::cref(interceptor));
     for (const InputEvent& event : state.current)
         TrackPointer(event);
 }
@@ -99,6 +99,6 @@ const std::optional<Rect>& Input::TextEntryArea() {
     return state.textEntryArea;
 }
 
-void Input::SetInterceptor(std::function<bool(const InputEvent&)> interceptor) {
-    state.interceptor = std::move(interceptor);
+void Input::AddInterceptor(std::function<bool(const InputEvent&)> interceptor) {
+    state.interceptors.push_back(std::move(interceptor));
 }

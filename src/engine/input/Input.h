@@ -39,5 +39,5 @@ public:
     static const std::optional<Rect>& TextEntryArea();
 
     /// Something drawn above the game that may take events away from it by returning true.
-    static void SetInterceptor(std::function<bool(const InputEvent&)> interceptor);
+    static void AddInterceptor(std::function<bool(const InputEvent&)> interceptor);
 };

@@ -126,7 +126,7 @@ DevGuiHost::DevGuiHost()
                                 {2, offsetof(ImDrawVert, uv)},
                                 {4, offsetof(ImDrawVert, col), GlAttribute::Type::NormalizedByte}}) {
     Configure();
-    Input::SetInterceptor([this](const InputEvent& event) { return Intercept(event); });
+    Input::AddInterceptor([this](const InputEvent& event) { return Intercept(event); });
     Loop::AddSystem(Loop::Phase::Layout, [this] { EndFrame(); });
     Display::AddPass(Display::Stage::DeveloperPanels, [this] { Draw(); });
 }

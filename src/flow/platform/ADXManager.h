@@ -17,7 +17,8 @@ public:
     void ShowRewardedAd(Callback<int32_t> callback);
 
 private:
-    JavaObject MakeAdListener();
+    static JavaObject MakeAdListener();
+
     void OnConsentCompleted();
     void OnAdFailedToLoad(int32_t errorCode);
     void OnAdClosed();

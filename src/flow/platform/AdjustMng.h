@@ -3,6 +3,8 @@
 #include "core/MonoSingleton.h"
 #include "engine/Prelude.h"
 
+class JavaObject;
+
 /// Reports installs, sessions and events to the first attribution service.
 class AdjustMng : public MonoSingleton<AdjustMng> {
 public:
@@ -16,7 +18,10 @@ public:
 
 private:
     void Initializations() override;
+    JavaObject MakeConfiguration() const;
 
+    std::string environment = "production";
+    std::string logLevel = "verbose";
     bool sendInBackground = false;
     bool eventBuffering = false;
     bool launchDeferredDeeplink = true;

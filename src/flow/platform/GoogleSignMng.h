@@ -23,7 +23,7 @@ public:
     void PlayGamesReStart();
 
 private:
-    void OnCreate() override;
+    void Initializations() override;
     void OnSignIn(const JavaObject& user, const std::string& error);
     void OnIdentityAnswer(const std::string& status, const std::string& userId);
     void Report(int32_t result, const std::string& userId = {});

@@ -20,7 +20,13 @@ public:
     const std::string& GetDeviceToken() const { return mToken; }
 
 private:
+    static JavaObject OnGetTokenCompletedListener();
+    static JavaObject OnSubscribeToTopicCompletedListener();
+    static JavaObject OnUnsubscribeFromTopicCompletedListener();
+
     Task FetchToken();
+    void OnToken(const std::string& token);
+    void OnTokenFailure(const JavaValue& code, const std::string& message);
 
     std::string mToken;
     JavaClass MessageService;

@@ -1,0 +1,73 @@
+// The few classes of Java and Android themselves that the game calls.
+
+#include "app/desktop/StandIn.h"
+#include "engine/os/Application.h"
+#include "engine/os/Device.h"
+#include "flow/platform/LocaleTag.h"
+
+#include <unistd.h>
+
+namespace {
+
+const std::string kConstructor(JavaClass::kConstructor);
+
+/// Whether the game has asked to be started anew once its process is gone.
+bool launchPending = false;
+
+JavaObject MakeLaunchIntent(const std::string& package) {
+    if (package != Application::Identifier())
+        return {};
+    return MakeJavaObject("android.content.Intent",
+                          [](JavaPeer& intent) { intent.Define("setFlags", [](int32_t /*flags*/) {}); });
+}
+
+void DefineActivity(JavaPeer& activity) {
+    activity.Define("getPackageManager", [] {
+        return MakeJavaObject("android.content.pm.PackageManager", [](JavaPeer& packages) {
+            packages.Define("getLaunchIntentForPackage", MakeLaunchIntent);
+        });
+    });
+    activity.Define("startActivity", [](const JavaObject& intent) { launchPending = static_cast<bool>(intent); });
+    activity.Define("finish", Application::Quit);
+}
+
+const JavaStandIn kPlayer(std::string(Java::kPlayerClass), [](JavaPeer& type) {
+    type.DefineField("currentActivity", MakeJavaObject("android.app.Activity", DefineActivity));
+});
+
+const JavaStandIn kProcess("android.os.Process", [](JavaPeer& type) {
+    type.Define("myPid", [] { return int32_t{getpid()}; });
+    type.Define("killProcess", [](int32_t process) {
+        if (process != getpid())
+            throw JavaException("an application may end only its own process");
+        launchPending ? Application::Relaunch() : Application::Quit();
+    });
+});
+
+const JavaStandIn kBundle("android.os.Bundle", [](JavaPeer& type) {
+    type.Define(kConstructor, [] { return JavaObject(std::make_shared<JavaBundle>()); });
+});
+
+const JavaStandIn kString("java.lang.String", [](JavaPeer& type) {
+    type.Define(kConstructor, [](const std::string& text) { return MakeJavaRecord({{"value", text}}); });
+});
+
+const JavaStandIn kArray("java.lang.reflect.Array", [](JavaPeer& type) {
+    type.Define("newInstance", [](const JavaObject& /*elementClass*/, int32_t length) {
+        return JavaObject(std::make_shared<JavaStringArray>(length));
+    });
+    type.Define("set", [](const JavaObject& array, int32_t index, const JavaObject& text) {
+        array.As<JavaStringArray>().texts.at(index) = text.Get<std::string>("value");
+    });
+});
+
+const JavaStandIn kLocale("java.util.Locale", [](JavaPeer& type) {
+    type.Define("getDefault", [] {
+        return MakeJavaObject("java.util.Locale", [](JavaPeer& locale) {
+            locale.Define("getLanguage", [] { return LocaleTag::Language(Device::Locale()); });
+            locale.Define("getCountry", [] { return LocaleTag::Country(Device::Locale()); });
+        });
+    });
+});
+
+} // namespace
