@@ -99,6 +99,12 @@ def edit_player(server, playerid=None, fields=None, points=None, items=None):
     server.store.save(edited)
 
 
+@command
+def link_code(server, code):
+    """Fixes the code for moving an account, so that a script can type it on another device."""
+    server.script.link_code = str(code)
+
+
 # The game connection
 
 

@@ -22,6 +22,7 @@ class Intercept:
 class Script:
     preset: str = "new"
     nickname: str | None = None  # When set, an account without a player is given one, and is not asked for a name.
+    link_code: str | None = None  # When set, the code for moving an account is this one and not a random one.
     offline: bool = False
     startup: str = "normal"
     archive: str = "normal"

@@ -98,8 +98,8 @@ class Store:
         query = "SELECT otp FROM players JOIN accounts ON accounts.id = account WHERE players.id = ?"
         return self._value(query, player_id) == _hash(otp)
 
-    def issue_link_code(self, account, expires):
-        code = f"{secrets.randbelow(10**8):08}"
+    def issue_link_code(self, account, expires, code=None):
+        code = code or f"{secrets.randbelow(10**8):08}"
         self._run("DELETE FROM link_codes WHERE account = ?", account)
         self._run("INSERT OR REPLACE INTO link_codes VALUES (?, ?, ?)", _hash(code), account, expires)
         return code

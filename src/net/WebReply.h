@@ -20,6 +20,7 @@ public:
 
     /// "returncode", where 1 is success.
     int32_t ReturnCode() const { return Int("returncode"); }
+    bool Succeeded() const { return ReturnCode() == 1; }
     /// A number, or a text of digits.
     int32_t Int(std::string_view key, int32_t fallback = 0) const;
     int64_t Long(std::string_view key, int64_t fallback = 0) const;

@@ -54,7 +54,8 @@ def is_nickname_free(call, body):
 def create_link_code(call, body):
     call.own_player(body.playerid)
     expires = clock.to_web(clock.now() + LINK_CODE_LIFE)
-    return {"token": call.store.issue_link_code(call.account, expires), "expiretime": expires}
+    code = call.store.issue_link_code(call.account, expires, call.server.script.link_code)
+    return {"token": code, "expiretime": expires}
 
 
 @web_rule("accountlink", playerid=int, authtype=int, markettype=int, token=str)

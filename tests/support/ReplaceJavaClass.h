@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/os/JavaPeer.h"
+
+/// Puts a class of the test's own in place of the desktop's stand-in.
+inline void ReplaceJavaClass(std::string name, std::function<void(JavaPeer& type)> define) {
+    const JavaStandIn replacement(std::move(name), std::move(define));
+}
