@@ -3,8 +3,10 @@
 // Each is defined in its feature's Connect.cpp.
 void ConnectTables();
 void ConnectNet();
+void ConnectUI();
 
 void ConnectFeatures() {
     ConnectTables();
     ConnectNet();
+    ConnectUI();
 }

@@ -87,6 +87,16 @@ Point BezierCurve(Point p0, Point p1, Point p2, Point p3, float t) {
 Ref<SceneObject> FindChildByName(std::string_view ThisName, const Ref<SceneObject>& ThisGObj);
 /// An active object, or a new root.
 Ref<SceneObject> FindOrCreate(std::string_view name);
+/// For what a template may leave out: shows or hides an object, or a component's object, if there is one.
+template <class T>
+void SetActive(const Ref<T>& target, bool active) {
+    if (!target)
+        return;
+    if constexpr (std::is_same_v<T, SceneObject>)
+        target->SetActive(active);
+    else
+        target->Object()->SetActive(active);
+}
 /// Hides now what is destroyed at the end of the frame.
 void HideDestroy(Ref<SceneObject> go);
 void DestroyAllChild(const Ref<SceneObject>& trans, const Ref<SceneObject>& except);

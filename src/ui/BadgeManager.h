@@ -51,13 +51,13 @@ private:
     void OnUpdate() override;
     Shared<BadgePathData> FindEntry(std::string_view key) const;
     Shared<BadgePathData> AddEntry(const std::string& key);
+    std::vector<Shared<BadgePathData>> Snapshot() const { return {entries.begin(), entries.end()}; }
     Task RoutineBadgePath();
     void instanceCheck(std::string_view key);
 
     /// In the order of their registration, which is that of a full pass.
     Entries entries;
     std::unordered_map<std::string_view, Entries::iterator> dicBadgePath;
-    std::unordered_set<BadgeItem*> listBadgeItem;
     std::vector<std::string> listInstanceCheck;
     int32_t lastTime = 0;
 

@@ -36,8 +36,9 @@ public:
 private:
     friend class UGUIManager;
 
-    void SetType();
+    void SetType(std::string_view type);
     Ref<SceneObject> LoadSubWindow(std::string_view fileName);
+    bool RemoveIfDestroyed();
     void ApplyFixes(int32_t type);
 
     std::string uiType;

@@ -56,7 +56,7 @@ public:
         STATE state = BS_OK;
         TextAlign alignment = TextAlign::Center;
         int32_t fontSize = 22;
-        /// Shows the close button, which gives no answer.
+        /// Adds the close button, which answers Cancel if there is one, and else nothing.
         bool close = false;
         bool inputBox = false;
         std::string placeHolder = "Enter text...";

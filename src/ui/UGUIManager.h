@@ -102,6 +102,8 @@ public:
     Typeface GetFont(int32_t language) const { return FontSet(GetFontIndex(language)).font; }
     Typeface Font() const { return FontSet(selectedFont).font; }
     Typeface BaseFont() const { return FontSet(0).font; }
+    /// Whether it is the font of any set.
+    bool IsLanguageFont(Typeface font) const;
     /// Null when the set has no such material.
     const FontMaterial* GetFontMaterial(int32_t index, bool baseFont) const;
 

@@ -25,9 +25,9 @@ private:
     };
 
     void OnCreate() override;
+    std::vector<KeyedField> KeyedFields() const;
 
     std::vector<KeyedField> otherFields;
-    bool localized = false;
 
-    REFLECT(UILocalization, Component, FIELDS(tableKey, otherFields, localized), OPERATIONS(UpdateLocalize));
+    REFLECT(UILocalization, Component, FIELDS(tableKey, otherFields), OPERATIONS(UpdateLocalize));
 };

@@ -19,8 +19,8 @@ public:
     /// Tells the player what it takes to unlock.
     void OnClickLockBtn();
     /// The row's type; 0 without a row.
-    int32_t ConditionType() const;
-    void Log() const;
+    int32_t ConditionType();
+    void Log();
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -28,6 +28,7 @@ public:
     Callback<> OnCondition;
 
 private:
+    const Shared<_TABLE_CONDITION>& Row();
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,9 @@
+#include "core/CoreHooks.h"
+#include "engine/resources/Resources.h"
+#include "ui/UILocalization.h"
+#include "ui/rules/UIGroupChange.h"
+
+void ConnectUI() {
+    Resources::textKeyFound.Connect(&UILocalization::Follow);
+    CoreHooks::siblingRaised.Connect([] { UIGroupChange::UpdateAlwaysTop(); });
+}

@@ -1,0 +1,3 @@
+#include "ui/layout/FilterComponent.h"
+
+DEFINE_TYPE(FilterComponent);

@@ -1,0 +1,3 @@
+#include "ui/layout/FilterComponent2.h"
+
+DEFINE_TYPE(FilterComponent2);

@@ -1,0 +1,3 @@
+#include "ui/pointer/DragEventHandler.h"
+
+DEFINE_TYPE(DragEventHandler);
