@@ -10,6 +10,7 @@
 #include "engine/time/Loop.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIInspector.h"
+#include "ui/InterBase.h"
 
 #include <iostream>
 
@@ -69,7 +70,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"scene", &ScriptPlayer::LoadScene},    {"server", &ScriptPlayer::AskOutside},
         {"restart", &ScriptPlayer::AskOutside}, {"relaunches", &ScriptPlayer::AwaitExit},
         {"exits", &ScriptPlayer::AwaitExit},    {"quit", &ScriptPlayer::Quit},
-        {"release", &ScriptPlayer::Release},
+        {"release", &ScriptPlayer::Release},    {"open", &ScriptPlayer::OpenPanel},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -325,6 +326,10 @@ Obstacle ScriptPlayer::Call(const ScriptStep& step) {
         step.Fail("that is no operation");
     operation.Call(values);
     return std::nullopt;
+}
+
+Obstacle ScriptPlayer::OpenPanel(const ScriptStep& step) {
+    return Unless(static_cast<bool>(UGUIManager::Open(step.Argument(0))), "there is no such panel, or no UI root");
 }
 
 Obstacle ScriptPlayer::LoadScene(const ScriptStep& step) {

@@ -59,6 +59,7 @@ private:
     Obstacle Away(const ScriptStep& step);
     Obstacle Resize(const ScriptStep& step);
     Obstacle Call(const ScriptStep& step);
+    Obstacle OpenPanel(const ScriptStep& step);
     Obstacle LoadScene(const ScriptStep& step);
     Obstacle AskOutside(const ScriptStep& step);
     Obstacle AwaitExit(const ScriptStep& step);
