@@ -4,9 +4,11 @@
 void ConnectTables();
 void ConnectNet();
 void ConnectUI();
+void ConnectClientState();
 
 void ConnectFeatures() {
     ConnectTables();
     ConnectNet();
     ConnectUI();
+    ConnectClientState();
 }

@@ -95,6 +95,8 @@ public:
     static int32_t ItemPoint(int32_t nItemID);
     /// How much the player has of the currency that an item stands for. Any other item gives point 0, the level.
     static int64_t OwnedPoint(int32_t nItemID);
+    static constexpr int64_t maxLevel = 150000;
+    static bool IsMaxLevel(int64_t level) { return level >= maxLevel; }
     static int32_t PointIconID(int32_t pointType);
     static int32_t ItemIconID(int32_t nItemID);
 

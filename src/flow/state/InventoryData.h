@@ -7,6 +7,7 @@
 /// A tab's number is item type * 1000 + equip slot, or one of the constants here. Main thread only.
 class InventoryData {
 public:
+    static constexpr int32_t kTrophyTab = 1029;
     static constexpr int32_t kPackTab = 1000000;
     static constexpr int32_t kAccessoryTab = 1000001;
     static constexpr int32_t kPetTab = 1000002;
@@ -66,6 +67,13 @@ public:
     static bool IsDirtyInventory();
 
 private:
+    static constexpr int32_t kTabsPerItemType = 1000;
+
+    static void CreateTabs();
+    static void CreateHeads();
+    static void ArrangeTabs();
+    static Shared<ItemNode> AddHead(const Shared<_TABLE_ITEM>& row, ItemPackTab& tab);
+    static Shared<ItemNode> FindHead(int32_t itemID);
     static ItemPackTab* FindTab(int32_t tabType);
     static void Reload(Zelqor::InventoryType type, const SharedList<Shared<Zelqor::Struct::_ITEM_DATA>>& items,
                        int32_t firstTab, int32_t lastTab);

@@ -1,5 +1,10 @@
 #include "protocol/state/ArcanaData.h"
 
+#include "flow/state/GameData.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/RecordHooks.h"
+#include "ui/BadgeManager.h"
+
 namespace Zelqor::Struct {
 
 int32_t _MINE_DATA::GetTableID() const {
@@ -8,11 +13,27 @@ int32_t _MINE_DATA::GetTableID() const {
 }
 
 Shared<_MINE_DATA> _ARCANAMINE_DATA::GetMine(Enum::eARCANAMINE type) const {
-    return Mine.Find([&](const auto& mine) { return mine && mine->eArcanamine == type; });
+    return Extensions_Struct::GetMine(Mine, type);
 }
 
 Shared<_WORKSHOP_DATA> _ARCANAMINE_DATA::GetWorkShop(Enum::eARCANAWORKSHOP type) const {
-    return WorkShop.Find([&](const auto& workshop) { return workshop && workshop->eArcanaWorkShop == type; });
+    return Extensions_Struct::GetWorkshop(WorkShop, type);
+}
+
+void _ARCANAMINE_DATA::UpdateBarrack(const Shared<_BARRACK_DATA>& barrack) {
+    Barrack = barrack;
+    GameData::Inst()->ReserveLoadArcanaData();
+    BadgeManager::InstanceCheck("InterMineMap.BadgeCheckBarrackRecruit");
+}
+
+void _ARCANAMINE_DATA::UpdateMaterial(const SharedList<Shared<_ARCANA_MATERIAL>>& materials) {
+    bool pointChanged = false;
+    for (const auto& material : materials)
+        if (material && material->nMaterialID != 0)
+            Extensions_Struct::SetItemCount(GameData::Inst()->UserData(), material->nMaterialID, material->nCount,
+                                            [&](int32_t, int64_t) { pointChanged = true; });
+    if (pointChanged)
+        RecordHooks::minePointsChanged();
 }
 
 int32_t _MINE_LOOTING_DATA::GetItemCount(int32_t index) const {

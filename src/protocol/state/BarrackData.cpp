@@ -1,10 +1,19 @@
 #include "protocol/state/BarrackData.h"
 
+#include "flow/state/GameData.h"
+#include "protocol/state/ArcanaData.h"
+
 namespace Zelqor::Struct {
 
 uint32_t _SOLDIER_DATA::AppearanceID() const {
     const Shared<_SOLDIER_ABILITY> first = SpeAbility.At(0);
     return nID * 10 + (first ? first->nType : 0);
+}
+
+bool _SOLDIER_DATA::IsEquiped() const {
+    const auto& base = GameData::Inst()->ArcanaData();
+    const Shared<_BARRACK_DATA> barrack = base ? base->Barrack : nullptr;
+    return barrack && (barrack->AttackEquip.Contains(nSerial) || barrack->DefenceEquip.Contains(nSerial));
 }
 
 Shared<_SOLDIER_DATA> _BARRACK_DATA::FindSoldier(uint32_t serial) const {

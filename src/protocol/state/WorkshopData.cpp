@@ -1,5 +1,8 @@
 #include "protocol/state/WorkshopData.h"
 
+#include "flow/state/GameData.h"
+#include "protocol/state/FormulaData.h"
+
 namespace Zelqor::Struct {
 
 void _WORKSHOP_DATA::UpdateWorkShop(const _WORKSHOP_DATA& source) {
@@ -10,6 +13,10 @@ void _WORKSHOP_DATA::UpdateWorkShop(const _WORKSHOP_DATA& source) {
     nMakingID = source.nMakingID;
     eMakingState = source.eMakingState;
     ResetEndTime();
+}
+
+int32_t _WORKSHOP_DATA::GetWorkShopLevel(bool maxLevel) const {
+    return GetWorkShopLevel(maxLevel, GameData::Inst()->FormulaData->GetFormulaCount(eArcanaWorkShop));
 }
 
 int32_t _WORKSHOP_DATA::GetWorkShopLevel(bool maxLevel, int32_t recipeCount) const {

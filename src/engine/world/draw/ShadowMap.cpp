@@ -1,21 +1,23 @@
 #include "engine/world/draw/ShadowMap.h"
 
+#include "engine/render/Quality.h"
 #include "engine/world/draw/View.h"
 
 #include <GLES3/gl3.h>
 
 namespace {
 
-constexpr int kSide = 1024;
+/// Texels at the lowest quality; each level doubles it.
+constexpr int kLowestSide = 256;
 /// How far the covered area's centre is in front of the camera, as a share of its radius.
 constexpr float kLead = 0.75f;
 
-Mat4 SunView(const View& view) {
+Mat4 SunView(const View& view, int side) {
     const float radius = view.light.shadowRadius;
     const Quat worldToSun = Quat::Euler(view.light.sunAngles).Inverse();
     Vec3 center = worldToSun * (view.position + view.rotation * Vec3(0, 0, radius * kLead));
     // Moving by whole texels keeps the edges of shadows from crawling.
-    const float texel = 2 * radius / kSide;
+    const float texel = 2 * radius / side;
     center.x = std::round(center.x / texel) * texel;
     center.y = std::round(center.y / texel) * texel;
     return Mat4::Orthographic(-radius, radius, -radius, radius, -2 * radius, 2 * radius) *
@@ -25,14 +27,14 @@ Mat4 SunView(const View& view) {
 } // namespace
 
 void ShadowMap::Begin(const View& view) {
-    if (!framebuffer)
+    if (const int wanted = kLowestSide << Quality::Level(); std::exchange(side, wanted) != wanted)
         Create();
-    worldToClip = SunView(view);
+    worldToClip = SunView(view, side);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glViewport(0, 0, kSide, kSide);
+    glViewport(0, 0, side, side);
     glClear(GL_DEPTH_BUFFER_BIT);
     // A clear rim, which is what everything outside the map samples.
-    glViewport(1, 1, kSide - 2, kSide - 2);
+    glViewport(1, 1, side - 2, side - 2);
 }
 
 void ShadowMap::Bind(int unit) const {
@@ -44,7 +46,7 @@ void ShadowMap::Bind(int unit) const {
 void ShadowMap::Create() {
     texture = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

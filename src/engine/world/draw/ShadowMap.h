@@ -16,6 +16,7 @@ public:
 private:
     void Create();
 
+    int side = 0;
     GlObject texture;
     GlObject framebuffer;
     Mat4 worldToClip;

@@ -1,0 +1,94 @@
+#include "flow/state/GameData.h"
+
+#include "engine/input/Input.h"
+#include "engine/os/Prefs.h"
+#include "flow/platform/NativeManager.h"
+#include "flow/state/StateHooks.h"
+#include "net/Leaderboard.h"
+#include "protocol/state/DateTimePair.h"
+#include "tables/TableHelper.h"
+#include "ui/MessageBox.h"
+#include "ui/UGUIManager.h"
+#include "ui/UIPlayerInfo.h"
+
+DEFINE_TYPE(GameData);
+
+namespace {
+
+constexpr std::string_view kMainServerKey = "MainServerId";
+
+void GoBack() {
+    if (UGUIManager::CloseLastUI() || StateHooks::dismissBattleFailure() || StateHooks::dismissDeveloperMenu())
+        return;
+    MessageBox::Confirm(TableHelper::GetLocalization("IG_string_szText_414"), &GameData::QuitProgram,
+                        TableHelper::GetLocalization("UI_message_1"));
+}
+
+} // namespace
+
+void GameData::OnStart() {
+    dicAtlas.clear();
+    Log::AddListener(&VelmLogCallback);
+}
+
+void GameData::OnUpdate() {
+    if (const auto second = static_cast<int32_t>(Time::Unscaled()); second != lastTime) {
+        lastTime = second;
+        instanceEvent.Raise();
+    }
+    if (Input::WasBackPressed())
+        GoBack();
+}
+
+void GameData::OnDestroy() {
+    SingletonBase::OnDestroy();
+    Log::RemoveListener(&VelmLogCallback);
+}
+
+void GameData::VelmLogCallback(LogLevel type, std::string_view condition) {
+    if (StateHooks::hasLogConsole())
+        UIPlayerInfo::ErrorSign(type, condition);
+}
+
+void GameData::QuitProgram() {
+    NativeManager::Quit();
+}
+
+int32_t GameData::mainServerId() {
+    return Prefs::GetInt(kMainServerKey);
+}
+
+void GameData::SetmainServerId(int32_t value) {
+    Prefs::SetInt(kMainServerKey, value);
+    Prefs::Save();
+}
+
+void GameData::SetGameServer(Shared<SERVER> value) {
+    gameServer = std::move(value);
+    Network::Leaderboard::instance()->UpdateAddress();
+}
+
+void GameData::SetServerTime(Shared<Zelqor::Struct::_DATETIME> value) {
+    _serverTime = std::move(value);
+    if (DateTime moment; _serverTime && _serverTime->TryDateTime(moment)) {
+        serverTimegap = moment - Time::LocalNow();
+        FrameCount.reset();
+    }
+}
+
+DateTime GameData::GetServerDateTimeNow() {
+    if (FrameCount != Time::FrameCount()) {
+        FrameCount = Time::FrameCount();
+        Now = Time::LocalNow() + serverTimegap;
+    }
+    return Now;
+}
+
+int32_t GameData::GetToday() {
+    const DateTime now = GetServerDateTimeNow();
+    return now.Year() * 10000 + now.Month() * 100 + now.Day();
+}
+
+double GameData::TotalHours2024() {
+    return (Time::LocalNow() - DateTime(2024, 1, 1)).TotalHours();
+}
