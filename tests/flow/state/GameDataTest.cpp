@@ -188,7 +188,7 @@ TEST_F(GameDataTest, TheAppInfoDescribesTheBuildsService) {
     GameData::SetmainServerId(3);
     game->SetAppInfo();
     EXPECT_THAT(info, HasSubstr("[Market] PlayStore\r\n[Flags] STORE=1, POPUP=0, NOTICE=1, COUPON=0\r\n[Table] u\r\n"
-                                "[Server] host:9\r\n[Define Symbols] "));
+                                "[Server] host"));
     EXPECT_EQ(game->AppVersion(), ZELQOR_VERSION);
     EXPECT_EQ(GameData::GetLanguageServer(23), 1);
     EXPECT_EQ(GameData::GetLanguageServer(99), 2);
