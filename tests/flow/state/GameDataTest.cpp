@@ -15,6 +15,8 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AllRows.h"
+#include "ui/MessageBox.h"
+#include "ui/UGUIManager.h"
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;
@@ -174,6 +176,16 @@ TEST_F(GameDataTest, TheBackKeyDismissesOneThingAtATime) {
     Input::InjectKey(Key::Back);
     StepFrames(2);
     EXPECT_FALSE(menuShown);
+
+    UGUIManager::LoadManager();
+    MessageBox::Inst()->LoadResource();
+    Input::InjectKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_EQ(MessageBox::Inst()->LastMessage(), "Leave the game?");
+    Input::InjectKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_FALSE(UGUIManager::CloseLastUI()) << "the question is still open";
+    EXPECT_FALSE(Loop::IsQuitting());
 }
 
 TEST_F(GameDataTest, TheAppInfoDescribesTheBuildsService) {
@@ -188,9 +200,9 @@ TEST_F(GameDataTest, TheAppInfoDescribesTheBuildsService) {
     GameData::SetmainServerId(3);
     game->SetAppInfo();
     EXPECT_THAT(info, HasSubstr("[Market] PlayStore\r\n[Flags] STORE=1, POPUP=0, NOTICE=1, COUPON=0\r\n[Table] u\r\n"
-                                "[Server] host"));
+                                "[Server] http://host:9/\r\n[Define Symbols] "));
     EXPECT_EQ(game->AppVersion(), ZELQOR_VERSION);
-    EXPECT_EQ(GameData::GetLanguageServer(23), 1);
+    EXPECT_EQ(GameData::GetLanguageServer(22), 3);
     EXPECT_EQ(GameData::GetLanguageServer(99), 2);
 }
 
