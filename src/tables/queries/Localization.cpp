@@ -1,6 +1,7 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
+#include "ui/UGUIManager.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -88,6 +89,8 @@ void TableHelper::SetLocalization(int32_t velmLanguage) {
         language = FindLanguage(kEnglish);
     if (language)
         languageIndex = language->index;
+    if (UGUIManager::bChangeFont)
+        UGUIManager::SetFont(velmLanguage);
 }
 
 void TableHelper::CheckShowLocalization() {
