@@ -43,6 +43,6 @@ def build(world):
         1,
         file="InterInGame",
         type=0,
-        target={"path": "Title", "typeName": "Text", "memberName": "text"},
+        target={"path": "Title", "assemblyName": "Zelqor", "typeName": "Text", "memberName": "text"},
         valueText="Hello",
     )

@@ -157,7 +157,7 @@ public:
     /// Both fall back on the number that they were given.
     static std::string GetAbilityName(int32_t abilityID);
     static std::string GetLastAbilityName(int32_t eLastAbility);
-    /// The name and the value with its unit. An integer value is shown without decimals.
+    /// The name and the value with its unit.
     static std::string AbilityNameValue(int32_t ability, double value);
     static std::string AbilityNameValue(int32_t ability, int64_t value);
     static std::string AbilityNameValue(int32_t ability, int32_t value) {
@@ -307,10 +307,11 @@ public:
     /// Records are not dumped in this build.
     static std::string ToJson(const auto& /*obj*/, bool /*bIndented*/ = false) { return {}; }
 
-    // Patches to panels that come with the tables. None of these throws.
+    // Patches to panels that come with the tables.
 
     /// Resolves a panel's rows against its root and applies those for load time. Gives the others; absent if none.
     static SharedList<Shared<_TABLE_UIFIX>> GetUIFix(std::string_view filePath, const Ref<SceneObject>& go);
+    /// Throws for an unknown module, or a path through an operation. The other two log a bad row and go on.
     static void UpdateMemberInfo(UIFixMember& typeData, const Ref<SceneObject>& go);
     static void Execute(const Shared<_TABLE_UIFIX>& tbl, const Ref<SceneObject>& go = {});
 

@@ -8,6 +8,12 @@ void Slider::SetRange(float low, float high) {
     SetValue(value);
 }
 
+void Slider::SetRangeSilently(float low, float high) {
+    min = low;
+    max = high;
+    SetValueSilently(value);
+}
+
 void Slider::SetWholeNumbers(bool whole) {
     wholeNumbers = whole;
     SetValue(value);

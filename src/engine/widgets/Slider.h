@@ -24,6 +24,8 @@ public:
     void SetRange(float low, float high);
     void SetWholeNumbers(bool whole);
 
+    void SetRangeSilently(float low, float high);
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
@@ -45,5 +47,5 @@ private:
     float grip = 0;
 
     REFLECT(Slider, Control, FIELDS(min, max, value, wholeNumbers, changed), OPTIONAL_FIELDS(fill, handle),
-            OPERATIONS(SetValue));
+            PROPERTY("value", GetValue, SetValueSilently), OPERATIONS(SetValue, SetRangeSilently));
 };

@@ -45,5 +45,6 @@ private:
     std::vector<Ref<SceneObject>> whenOff;
 
     REFLECT(Toggle, Control, FIELDS(isOn, changed, onColor, offColor),
-            OPTIONAL_FIELDS(group, mark, tinted, whenOn, whenOff), OPERATIONS(SetIsOn, SetIsOnSilently));
+            OPTIONAL_FIELDS(group, mark, tinted, whenOn, whenOff), PROPERTY("isOn", IsOn, SetIsOnSilently),
+            OPERATIONS(SetIsOn, SetIsOnSilently));
 };

@@ -115,6 +115,9 @@ public:
     void PlaceIn(const Rect& outer);
 
     UIRect* ParentRect();
+    /// The same by reference. Setting it moves the object, which is then laid out in its new parent.
+    Ref<UIRect> Parent() { return ParentRect(); }
+    void SetParent(const Ref<UIRect>& parent) { Object()->SetParent(parent->Object(), false); }
     /// Live lists, for walks that run no callbacks: the children that are switched on, and the enabled widgets.
     std::span<UIRect* const> ShownChildren();
     std::span<Widget* const> Widgets();
@@ -204,15 +207,16 @@ private:
     Layout* layout = nullptr;
     Canvas* canvas = nullptr;
 
-    REFLECT(UIRect, Component, FIELDS(rules, knownPosition), PROPERTY("size", Size, SetSize),
-            PROPERTY("width", WidthRule, SetWidth), PROPERTY("height", HeightRule, SetHeight),
-            PROPERTY("minWidth", MinWidth, SetMinWidth), PROPERTY("minHeight", MinHeight, SetMinHeight),
-            PROPERTY("maxWidth", MaxWidth, SetMaxWidth), PROPERTY("maxHeight", MaxHeight, SetMaxHeight),
-            PROPERTY("margin", Margin, SetMargin), PROPERTY("padding", Padding, SetPadding),
-            PROPERTY("grow", Grow, SetGrow), PROPERTY("place", Place, SetPlace),
-            PROPERTY("floating", IsFloating, SetFloating), PROPERTY("anchor", GetAnchor, SetAnchor),
-            PROPERTY("anchorMin", AnchorMin, SetAnchorMin), PROPERTY("anchorMax", AnchorMax, SetAnchorMax),
-            PROPERTY("pivot", Pivot, SetPivot), PROPERTY("offset", AnchoredPosition, SetAnchoredPosition),
+    REFLECT(UIRect, Component, FIELDS(rules, knownPosition), PROPERTY("parent", Parent, SetParent),
+            PROPERTY("size", Size, SetSize), PROPERTY("width", WidthRule, SetWidth),
+            PROPERTY("height", HeightRule, SetHeight), PROPERTY("minWidth", MinWidth, SetMinWidth),
+            PROPERTY("minHeight", MinHeight, SetMinHeight), PROPERTY("maxWidth", MaxWidth, SetMaxWidth),
+            PROPERTY("maxHeight", MaxHeight, SetMaxHeight), PROPERTY("margin", Margin, SetMargin),
+            PROPERTY("padding", Padding, SetPadding), PROPERTY("grow", Grow, SetGrow),
+            PROPERTY("place", Place, SetPlace), PROPERTY("floating", IsFloating, SetFloating),
+            PROPERTY("anchor", GetAnchor, SetAnchor), PROPERTY("anchorMin", AnchorMin, SetAnchorMin),
+            PROPERTY("anchorMax", AnchorMax, SetAnchorMax), PROPERTY("pivot", Pivot, SetPivot),
+            PROPERTY("offset", AnchoredPosition, SetAnchoredPosition),
             PROPERTY("anchoredPosition", AnchoredPosition, SetAnchoredPosition),
             PROPERTY("sizeDelta", SizeDelta, SetSizeDelta), PROPERTY("offsetMin", OffsetMin, SetOffsetMin),
             PROPERTY("offsetMax", OffsetMax, SetOffsetMax));

@@ -39,8 +39,3 @@ void TableHelper::LineupNextShop() {
         }
     }
 }
-
-int32_t TableHelper::ItemPoint(int32_t nItemID) {
-    const auto found = dicItemToPoint.find(nItemID);
-    return found != dicItemToPoint.end() ? found->second.first : 0;
-}

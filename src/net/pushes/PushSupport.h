@@ -1,0 +1,31 @@
+#pragma once
+
+#include "flow/state/GameData.h"
+#include "net/PacketManager.h"
+#include "net/PushHooks.h"
+#include "protocol/state/UserData.h"
+
+namespace Network {
+
+/// The result of a push handler that has no error to show, even if it ignored the push.
+constexpr int32_t kHandled = 0;
+
+/// Null before the game log-in.
+inline Shared<Struct::_USER_DATA> Player() {
+    return GameData::Inst()->UserData();
+}
+
+/// The list itself, less its null entries, so that the features need not look out for them.
+template <class Record>
+const SharedList<Shared<Record>>& WithoutNulls(const SharedList<Shared<Record>>& list) {
+    list.RemoveIf([](const Shared<Record>& entry) { return !entry; });
+    return list;
+}
+
+/// Raises a hook when the next second begins, once for any number of calls.
+template <auto& kHook>
+void RaiseNextSecond() {
+    GameData::Inst()->instanceEvent.Renew(+[] { kHook(); });
+}
+
+} // namespace Network
