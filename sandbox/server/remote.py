@@ -4,6 +4,7 @@ A request is named as in the rules: "ZONE_END", a web method such as "login", or
 """
 
 import inspect
+import json
 import secrets
 import traceback
 from datetime import timedelta
@@ -174,8 +175,9 @@ def drop(server, request, times=1):
 
 @command
 def answer(server, request, body, status=200, times=1):
-    """Answers a web method with this very text."""
-    server.script.intercepts.append(Intercept(request, times, status=status, body=body))
+    """Answers a web method with this very text, or the JSON of anything else."""
+    text = body if isinstance(body, str) else json.dumps(body)
+    server.script.intercepts.append(Intercept(request, times, status=status, body=text))
 
 
 @command

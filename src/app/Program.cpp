@@ -63,9 +63,7 @@ void SetUpOutput(const Options& options) {
 
 /// Builds the scene's template here, so that a mistake in it ends the start-up.
 void LoadFirstScene(const std::string& name) {
-    // TODO(flow): drop this test once the first scene exists.
-    if (SceneLoader::Exists(name))
-        SceneLoader::Load(name, Resources::RequireTemplate("scenes/" + name), SceneLoader::Mode::Single);
+    SceneLoader::Load(name, Resources::RequireTemplate("scenes/" + name), SceneLoader::Mode::Single);
 }
 
 int Play(const Options& options) {

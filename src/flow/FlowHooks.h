@@ -5,6 +5,9 @@
 /// What the application flow asks of the features.
 namespace FlowHooks {
 
+/// Music goes through whoever applies the player's volume.
+inline Hook<void(std::string_view id)> playStartMusic{"playStartMusic"};
+
 /// The player is logged in, and the battle scene is about to load.
 inline Hook<void()> fetchWalletSettings{"fetchWalletSettings"};
 /// Whether this root object is the developers' overlay, which an in-process reload spares.

@@ -1,7 +1,7 @@
 #include "flow/panels/InterWelcome.h"
 
-#include "engine/audio/Audio.h"
 #include "flow/panels/UIServerNode.h"
+#include "ui/UIHooks.h"
 
 DEFINE_TYPE(InterWelcome);
 
@@ -13,5 +13,5 @@ void InterWelcome::OnOpen() {
 
 void InterWelcome::OnEnter() {
     onEnterStart();
-    Audio::Play("start");
+    UIHooks::playSoundEffect("start");
 }

@@ -1,7 +1,7 @@
 #include "flow/signin/AppleMng.h"
 
-#include "engine/os/JavaPeer.h"
 #include "engine/os/Settings.h"
+#include "flow/platform/JavaListener.h"
 
 namespace {
 
@@ -12,44 +12,18 @@ const std::string kPluginClass = "com.zelqor.signinawithapple.AppleSignInPlugin"
 
 } // namespace
 
-struct AppleMng::Answers {
-    using Action = std::function<void(AppleMng&)>;
-
-    void Add(Action action) {
-        const std::scoped_lock lock(mutex);
-        actions.push_back(std::move(action));
-    }
-    std::vector<Action> TakeAll() {
-        const std::scoped_lock lock(mutex);
-        return std::exchange(actions, {});
-    }
-
-    std::mutex mutex;
-    std::vector<Action> actions;
-};
-
 void AppleMng::OnCreate() {
-    EventQueue = std::make_shared<Answers>();
     plugin = JavaClass(kPluginClass).Call<JavaObject>("Instance");
     plugin.Call("Init", kServiceId.Value(), kRedirectUrl.Value(), false);
     Manager = this;
 }
 
-void AppleMng::OnUpdate() {
-    for (const Answers::Action& action : EventQueue->TakeAll())
-        action(*this);
-}
-
 void AppleMng::Login(Callback<bool> listner) {
     pendingListener = std::move(listner);
-    const auto peer = std::make_shared<JavaPeer>(kPluginClass + "$LoginCompletedListener");
-    peer->Define("OnLoginSuccess", [queue = EventQueue](JavaObject result) {
-        queue->Add([result](AppleMng& apple) { apple.OnLoginSuccess(result); });
-    });
-    peer->Define("OnLoginFailure", [queue = EventQueue](JavaValue /*code*/, std::string message) {
-        queue->Add([message](AppleMng& apple) { apple.OnLoginFailure(message); });
-    });
-    plugin.Call("Login", JavaObject(peer));
+    plugin.Call("Login", JavaListener(kPluginClass + "$LoginCompletedListener")
+                             .On("OnLoginSuccess", &AppleMng::OnLoginSuccess)
+                             .On("OnLoginFailure", &AppleMng::OnLoginFailure)
+                             .Object());
 }
 
 void AppleMng::OnLoginSuccess(const JavaObject& result) {
@@ -65,7 +39,7 @@ void AppleMng::OnLoginSuccess(const JavaObject& result) {
     std::exchange(pendingListener, {})(true);
 }
 
-void AppleMng::OnLoginFailure(std::string_view message) {
+void AppleMng::OnLoginFailure(const JavaValue& /*code*/, const std::string& message) {
     Social::Logout({});
     Name.clear();
     Log::Info(message);

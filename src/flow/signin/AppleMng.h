@@ -11,18 +11,16 @@ public:
     void Login(Callback<bool> listner) override;
     void Logout(Callback<> listner) override;
 
-    static inline Ref<AppleMng> Manager;
+    /// Empty until the provider was used.
+    static Ref<AppleMng> Get() { return Manager; }
 
 private:
-    struct Answers;
-
     void OnCreate() override;
-    void OnUpdate() override;
     void OnLoginSuccess(const JavaObject& result);
-    void OnLoginFailure(std::string_view message);
+    void OnLoginFailure(const JavaValue& code, const std::string& message);
+
+    static inline Ref<AppleMng> Manager;
 
     JavaObject plugin;
-    /// Shared with the plug-in's thread, which may answer after this component is gone.
-    std::shared_ptr<Answers> EventQueue;
     Callback<bool> pendingListener;
 };

@@ -11,6 +11,7 @@
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
 #include "net/ControlService.h"
+#include "protocol/Define.h"
 #include "protocol/ErrorCode.h"
 #include "tables/TableHelper.h"
 #include "ui/MessageBox.h"
@@ -21,6 +22,7 @@ using Network::WebOutcome;
 using Network::WebReply;
 using Society::AuthType;
 using Society::SocialManager;
+using Zelqor::common::SUCCESS;
 
 namespace {
 
@@ -154,7 +156,7 @@ void StateManager::LoginToControlServer(Callback<bool> complete) {
 
 void StateManager::OnLoginAnswer(const WebReply& reply, const Callback<bool>& complete) {
     const int32_t code = reply.ReturnCode();
-    if (code == 1 && reply.Has("accountid") && reply.Has("otp")) {
+    if (code == SUCCESS && reply.Has("accountid") && reply.Has("otp")) {
         AcceptAccount(reply, complete);
         return;
     }
@@ -185,7 +187,7 @@ void StateManager::WithdrawDeletion(const Callback<bool>& complete) {
         [self = Ref(this), complete](WebOutcome outcome, const WebReply& reply) {
             if (outcome != WebOutcome::OK) {
                 Fail(ErrorMessage(kWithdrawalUnanswered, ToInt(outcome)), complete);
-            } else if (reply.ReturnCode() != 1) {
+            } else if (reply.ReturnCode() != SUCCESS) {
                 Fail(ErrorMessage(kWithdrawalRefused, reply.ReturnCode()), complete);
             } else {
                 SocialManager::instance()->SaveAuthStates();

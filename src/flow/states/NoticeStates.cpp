@@ -1,8 +1,8 @@
 // Logo, Notice and AppCheck: what comes before the player signs in.
 
-#include "engine/audio/Audio.h"
 #include "engine/os/Application.h"
 #include "engine/os/Http.h"
+#include "flow/FlowHooks.h"
 #include "flow/StateManager.h"
 #include "flow/panels/InterLobby.h"
 #include "flow/panels/InterLogo.h"
@@ -35,7 +35,7 @@ Shared<StartNotice> FirstValidNotice(const Network::WebReply& reply) {
 void StateManager::Logo_Init() {
     ADXManager::instance()->Init();
     Zelqor::ErrorCodeTool::Lineup();
-    Audio::PlayMusic("bgm_pregame");
+    FlowHooks::playStartMusic("bgm_pregame");
     UGUIManager::Open<InterLogo>();
     SetState(State::Notice);
 }

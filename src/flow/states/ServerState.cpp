@@ -6,6 +6,7 @@
 #include "flow/state/GameData.h"
 #include "net/ControlService.h"
 #include "net/Leaderboard.h"
+#include "protocol/Define.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/state/DateTimePair.h"
 #include "tables/TableHelper.h"
@@ -16,6 +17,7 @@ using Network::ControlService;
 using Network::Leaderboard;
 using Network::WebOutcome;
 using Network::WebReply;
+using Zelqor::common::SUCCESS;
 
 namespace {
 
@@ -61,7 +63,7 @@ void RememberGroup(int32_t id) {
 
 /// Gives whether the reply names a player.
 bool TakePlayerId(const WebReply& reply) {
-    GameData::Inst()->playerID = reply.ReturnCode() == 1 ? reply.Int("playerid") : 0;
+    GameData::Inst()->playerID = reply.ReturnCode() == SUCCESS ? reply.Int("playerid") : 0;
     return GameData::Inst()->playerID != 0;
 }
 
@@ -127,7 +129,7 @@ void StateManager::SelectServerGroup(int32_t id, Callback<> complete) {
         id, [self = Ref(this), complete](WebOutcome outcome, const WebReply& reply) {
             if (outcome != WebOutcome::OK)
                 self->FailChain(kSelectionUnanswered, ToInt(outcome));
-            else if (reply.ReturnCode() != 1)
+            else if (reply.ReturnCode() != SUCCESS)
                 self->FailChain(kSelectionRefused, reply.ReturnCode());
             else
                 complete();
