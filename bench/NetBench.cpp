@@ -1,6 +1,6 @@
 #include "engine/json/Json.h"
 #include "net/PacketManager.h"
-#include "net/ProtocolProcessor.h"
+#include "net/transport/ProtocolProcessor.h"
 #include "protocol/packets/ConnectionPackets.h"
 #include "protocol/state/ItemData.h"
 #include "support/Bench.h"

@@ -1,9 +1,9 @@
 #include "net/PacketManager.h"
 
 #include "engine/json/Json.h"
-#include "net/CommonSocket.h"
 #include "net/PacketTable.h"
 #include "net/SocketMng.h"
+#include "net/transport/CommonSocket.h"
 #include "protocol/Define.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"

@@ -1,5 +1,5 @@
 #include "fuzz/FuzzTarget.h"
-#include "net/ProtocolProcessor.h"
+#include "net/transport/ProtocolProcessor.h"
 
 #include <cstdlib>
 

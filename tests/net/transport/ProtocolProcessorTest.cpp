@@ -1,4 +1,4 @@
-#include "net/ProtocolProcessor.h"
+#include "net/transport/ProtocolProcessor.h"
 
 #include "protocol/packets/ConnectionPackets.h"
 #include "support/ExpectLog.h"

@@ -1,4 +1,4 @@
-#include "net/CircularBuffer.h"
+#include "net/transport/CircularBuffer.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "core/ObjectPool.h"
 #include "engine/Prelude.h"
 #include "engine/base/PendingWork.h"
-#include "net/ProtocolProcessor.h"
+#include "net/transport/ProtocolProcessor.h"
 
 #include <condition_variable>
 

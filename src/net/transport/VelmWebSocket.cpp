@@ -1,6 +1,6 @@
-#include "net/VelmWebSocket.h"
+#include "net/transport/VelmWebSocket.h"
 
-#include "net/CloseError.h"
+#include "net/transport/CloseError.h"
 
 VelmWebSocket::VelmWebSocket(const std::string& url, Events events)
     : webSocket(OpenWebSocket(

@@ -1,4 +1,4 @@
-#include "net/CloseError.h"
+#include "net/transport/CloseError.h"
 
 const CloseError CloseError::EndpointGoingAway(1001, "Endpoint going away.");
 const CloseError CloseError::ProtocolError(1002, "Protocol error.");

@@ -1,4 +1,4 @@
-#include "net/CommonSocket.h"
+#include "net/transport/CommonSocket.h"
 
 #include "net/PacketManager.h"
 #include "protocol/packets/ConnectionPackets.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "net/CircularBuffer.h"
+#include "net/transport/CircularBuffer.h"
 
 namespace Network {
 

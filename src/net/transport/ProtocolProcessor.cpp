@@ -1,4 +1,4 @@
-#include "net/ProtocolProcessor.h"
+#include "net/transport/ProtocolProcessor.h"
 
 #include "engine/json/Json.h"
 

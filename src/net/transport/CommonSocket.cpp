@@ -1,10 +1,10 @@
-#include "net/CommonSocket.h"
+#include "net/transport/CommonSocket.h"
 
 #include "core/Timer.h"
 #include "engine/os/Connection.h"
 #include "engine/os/Url.h"
 #include "net/PacketManager.h"
-#include "net/VelmWebSocket.h"
+#include "net/transport/VelmWebSocket.h"
 
 namespace Network {
 namespace {

@@ -1,0 +1,227 @@
+#include "net/SocketMng.h"
+
+#include "engine/os/Application.h"
+#include "flow/state/GameData.h"
+#include "net/PacketManager.h"
+#include "net/transport/CommonSocket.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/packets/ConnectionPackets.h"
+#include "protocol/packets/ZonePackets.h"
+#include "support/Eventually.h"
+#include "support/Frames.h"
+#include "support/OnlineTest.h"
+#include "tables/TableHelper.h"
+
+#include <gmock/gmock.h>
+
+using namespace Network;
+using namespace Zelqor::ErrorCode;
+using namespace Zelqor::Packet;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using enum SocketMng::BehaviorState;
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return TableHelper::GetLocalization(key);
+}
+
+struct GameConnection : OnlineTest {
+    static Delegate<bool()> In(SocketMng::BehaviorState state) {
+        return [state] { return SocketMng::Inst()->behaviorState() == state; };
+    }
+
+    static bool Restarts() {
+        StepSeconds(2);
+        return Application::IsRelaunchRequested();
+    }
+
+    /// Its code appears in `codes`.
+    void StartZone(int32_t zone) {
+        const ReplyListener<_PACKET_RESPONSE_ZONE_START> listener = [this](const auto& reply) {
+            return codes.emplace_back(reply.nReturnCode);
+        };
+        Packets().SendRequest(listener, _PACKET_REQUEST_ZONE_START{.nZoneID = zone});
+    }
+
+    std::vector<int32_t> codes;
+};
+
+TEST_F(GameConnection, LogsInAfterThreeSecondsAndOutAgain) {
+    SignIn();
+    SocketMng::Inst()->SetBehaviorState(OpenGame);
+    StepSeconds(2.9);
+    EXPECT_EQ(SocketMng::Inst()->State(), SocketMng::SocketState::None);
+    ASSERT_TRUE(StepUntil(In(GameProcess)));
+    EXPECT_EQ(GameData::Inst()->UserData()->szNickName, "Tester");
+    EXPECT_THAT(server.Bodies("LOGIN"), ElementsAre(testing::AllOf(HasSubstr(R"("nGameState":0)"),
+                                                                   HasSubstr(R"("nLanguage":2,"nAuthType":1)"))));
+
+    bool isDone = false;
+    Packets().GameLogout([&] { isDone = true; });
+    EXPECT_FALSE(isDone);
+    EXPECT_TRUE(StepUntil([&] { return isDone; }));
+}
+
+TEST_F(GameConnection, AFailedReplyShowsItsTextUnlessTheCodeIsSilent) {
+    EnterGame();
+    server.Refuse("ZONE_START", ERROR_LOGIN_BLOCK);
+    server.Refuse("ZONE_START", -1);
+    for (const int32_t zone : {0, 0, 100101, 900101}) {
+        const size_t answered = codes.size();
+        StartZone(zone);
+        ASSERT_TRUE(StepUntil([&] { return codes.size() > answered; }));
+    }
+    EXPECT_THAT(codes, ElementsAre(ERROR_LOGIN_BLOCK, -1, 1, ERROR_LIMIT_ZONELEVEL));
+    EXPECT_THAT(PopupTexts(), ElementsAre(Text("ERROR_LIMIT_ZONELEVEL")));
+}
+
+TEST_F(GameConnection, APushReachesItsListenerThroughGarbage) {
+    EnterGame();
+    std::string message;
+    Packets().AddEvent<_PACKET_BROADCAST_NOTICE>([&](const auto& notice) {
+        message = notice.szMessage;
+        return 0;
+    });
+    server.SendBytes("\xAA\x55\xFF\xFF\xFF\xFF garbage");
+    server.Push("NOTICE", R"({"nType": 1, "szMessage": "안녕 \"all\""})");
+    ASSERT_TRUE(AwaitServer([&] { return !message.empty(); }));
+    EXPECT_EQ(message, "안녕 \"all\"");
+}
+
+TEST_F(GameConnection, RecoversFromALossAndKeepsTheListenerOfADroppedRequest) {
+    EnterGame();
+    int resumed = 0;
+    resumeBattle.Connect([&] { ++resumed; });
+    server.Disconnect();
+    ASSERT_TRUE(AwaitServer(In(Error)));
+    StartZone(100101);
+    ASSERT_TRUE(StepUntil(In(GameProcess)));
+    EXPECT_THAT(server.Bodies("LOGIN"), ElementsAre(testing::_, HasSubstr(R"("nGameState":1)")));
+    EXPECT_EQ(server.Count("login"), 2);
+    EXPECT_EQ(server.Count("ZONE_START"), 0);
+    EXPECT_EQ(resumed, 1);
+
+    StartZone(100101);
+    ASSERT_TRUE(StepUntil([&] { return !codes.empty(); }));
+    EXPECT_THAT(codes, ElementsAre(1, 1));
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
+TEST_F(GameConnection, SeveralFailuresOfOneRecoveryGiveOneConnectionAndOneLogIn) {
+    EnterGame();
+    int resumed = 0;
+    resumeBattle.Connect([&] { ++resumed; });
+    server.Drop("LOGIN");
+    SocketMng::Inst()->SetBehaviorState(Error);
+    ASSERT_TRUE(StepUntil([&] { return SocketMng::Inst()->State() == SocketMng::SocketState::Closed; }));
+    ASSERT_TRUE(StepUntil([&] { return server.Count("LOGIN") == 2; }));
+
+    server.SetOffline(true);
+    StepSeconds(10);
+    SocketMng::Inst()->OnError();
+    SocketMng::Inst()->OnClose();
+    server.SetOffline(false);
+    ASSERT_TRUE(StepUntil(In(GameProcess)));
+    StepSeconds(10);
+    EXPECT_EQ(server.Count("LOGIN"), 3);
+    EXPECT_EQ(server.OpenConnections(), 1);
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(GameConnection, ALossInTheStepOfTheLogInReplyIsRecoveredToo) {
+    SignIn();
+    server.Delay("LOGIN", 0.2);
+    SocketMng::Inst()->SetBehaviorState(OpenGame);
+    ASSERT_TRUE(StepUntil([] { return SocketMng::Inst()->State() == SocketMng::SocketState::Connected; }));
+    ASSERT_TRUE(Eventually([] { return !PendingWork::Any(); }));
+    server.Disconnect();
+    ASSERT_TRUE(Eventually([] { return !SocketMng::Inst()->Socket()->IsConnected(); }));
+    ASSERT_TRUE(StepUntil(In(Error)));
+    EXPECT_TRUE(StepUntil(In(GameProcess)));
+}
+
+TEST_F(GameConnection, GivesUpAfterAMinuteForGood) {
+    EnterGame();
+    server.SetOffline(true);
+    ASSERT_TRUE(AwaitServer(In(Error)));
+    const double lostAt = Time::Real();
+    ASSERT_TRUE(StepUntil(In(Logout), 100));
+    EXPECT_NEAR(Time::Real() - lostAt, 65, 2.5);
+
+    server.SetOffline(false);
+    SocketMng::Inst()->SetBehaviorState(Error);
+    StepSeconds(10);
+    EXPECT_EQ(server.OpenConnections(), 0);
+    EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0008")));
+    ConfirmPopup();
+    EXPECT_TRUE(Restarts());
+}
+
+TEST_F(GameConnection, AClosePushReconnectsSilentlyOrEndsTheGame) {
+    EnterGame();
+    server.Close(ERROR_HEARTBEAT_TIMEOUT);
+    ASSERT_TRUE(AwaitServer(In(Error)));
+    ASSERT_TRUE(StepUntil(In(GameProcess)));
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+
+    server.Close(ERROR_LOGIN_ALREADY_CLOSE);
+    ASSERT_TRUE(AwaitServer(In(Logout)));
+    StepSeconds(10);
+    EXPECT_EQ(server.Count("LOGIN"), 2);
+    EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0004")));
+    ConfirmPopup();
+    EXPECT_TRUE(StepUntil(Loop::IsQuitting, 1));
+    EXPECT_FALSE(Application::IsRelaunchRequested());
+}
+
+TEST_F(GameConnection, ARefusedLogInSaysWhyAndRestarts) {
+    SignIn();
+    GameData::Inst()->szOTP = "stale";
+    SocketMng::Inst()->SetBehaviorState(OpenGame);
+    ASSERT_TRUE(StepUntil(In(Logout)));
+    EXPECT_FALSE(GameData::Inst()->UserData());
+    EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0006")));
+    ConfirmPopup();
+    EXPECT_TRUE(Restarts());
+}
+
+TEST_F(GameConnection, ALongStayInTheBackgroundRestarts) {
+    SocketMng::Inst();
+    for (const double seconds : {179.5, 180.5}) {
+        Loop::SetFocused(false);
+        Time::Sleep(seconds);
+        StepFrames();
+        Loop::SetFocused(true);
+        EXPECT_EQ(Restarts(), seconds > 180);
+    }
+}
+
+TEST_F(GameConnection, ASeriesKeepsItsPaceAndStopsAtAFailureOrASilence) {
+    EnterGame();
+    // Gives the seconds from the start at which each request went out, and then that of the end.
+    const auto run = [](std::vector<std::optional<bool>> answers) {
+        std::vector<long> times;
+        const double start = Time::Real();
+        const auto note = [&] { times.push_back(std::lround(Time::Real() - start)); };
+        const auto send = [&](int32_t i, const Callback<bool>& done) {
+            note();
+            if (answers[i])
+                done(*answers[i]);
+        };
+        const TaskHandle series = SocketMng::Inst()->StartTask(PacketManager::Repeater(answers.size(), send, {}, note));
+        StepUntil([&] { return series.IsDone(); });
+        return times;
+    };
+    EXPECT_THAT(run({true, true, true}), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(run({false, true}), ElementsAre(0, 1));
+    EXPECT_THAT(run({std::nullopt, true}), ElementsAre(0, 4));
+}
+
+TEST(PacketManager, HashesBytes) {
+    EXPECT_EQ(PacketManager::ByteHash("abc"), 1'706'761);
+}
+
+} // namespace

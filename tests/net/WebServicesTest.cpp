@@ -1,0 +1,126 @@
+#include "engine/os/Prefs.h"
+#include "engine/os/Settings.h"
+#include "flow/signin/SocialManager.h"
+#include "flow/state/GameData.h"
+#include "net/ControlService.h"
+#include "net/Leaderboard.h"
+#include "net/WalletService.h"
+#include "protocol/ErrorCode.h"
+#include "support/OnlineTest.h"
+#include "support/ScriptedPeer.h"
+#include "tables/TableHelper.h"
+
+#include <gmock/gmock.h>
+
+using namespace Network;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+struct WebServices : OnlineTest {
+    Answer AskTime() { return Ask(Bind(ControlService::instance(), &ControlService::RequestServerTime)); }
+};
+
+TEST_F(WebServices, TheServerAcceptsEveryCallOnTheWayIn) {
+    SignIn();
+    EXPECT_THAT(Prefs::GetString("SessionCookie"), testing::MatchesRegex("connect.sid=[0-9a-f]+"));
+    const Ref<ControlService> control = ControlService::instance();
+    const Ref<Leaderboard> web = Leaderboard::instance();
+    const Callback<WebResult> calls[] = {
+        Bind(control, &ControlService::RequestServerTime),
+        Bind(control, &ControlService::RequestServiceStep),
+        Bind(control, &ControlService::RequestGroupList),
+        [&](WebResult result) { control->RequestGroupSelect(1, result); },
+        Bind(control, &ControlService::ReqCancelUnRegist),
+        Bind(web, &Leaderboard::GetVornexdata),
+        Bind(web, &Leaderboard::CheckRegion),
+    };
+    for (const Callback<WebResult>& call : calls)
+        EXPECT_EQ(Ask(call).reply.ReturnCode(), 1) << server.Requests().back();
+}
+
+TEST_F(WebServices, TellsAFailedRequestFromAnUnusableReply) {
+    const struct {
+        const char* body;
+        int status;
+        WebOutcome outcome;
+    } cases[] = {{"{}", 200, WebOutcome::OK},
+                 {"  ", 200, WebOutcome::Error},
+                 {"[1]", 200, WebOutcome::Error},
+                 {"<html>", 200, WebOutcome::Error},
+                 {R"({"returncode":1})", 500, WebOutcome::Failed}};
+    for (const auto& [body, status, outcome] : cases) {
+        server.Answer("getservertime", body, status);
+        const Answer answer = AskTime();
+        EXPECT_EQ(answer.outcome, outcome) << body;
+        EXPECT_EQ(answer.reply.Int("responseCode", 200), status) << body;
+    }
+    server.SetOffline(true);
+    EXPECT_EQ(AskTime().outcome, WebOutcome::Failed);
+    EXPECT_THAT(PopupTexts(), testing::IsEmpty());
+}
+
+TEST_F(WebServices, ARegionRefusalInAnyReplyShowsItsPopup) {
+    server.Refuse("getservertime", Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION);
+    const Answer answer = AskTime();
+    EXPECT_EQ(answer.outcome, WebOutcome::Error);
+    EXPECT_EQ(answer.reply.ReturnCode(), Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION);
+    EXPECT_THAT(PopupTexts(), ElementsAre(TableHelper::GetLocalization("ERROR_CAN_NOT_USE_REGION")));
+}
+
+TEST_F(WebServices, CredentialsAreSentButNeverLogged) {
+    std::string log;
+    const Log::Listener listener = [&](LogLevel, std::string_view line) { log += line; };
+    Log::AddListener(listener);
+    SignIn();
+    const std::string account = Society::SocialManager::instance()->MainSocial()->AccountID();
+    SessionService debugged;
+    debugged.Setup(ControlService::instance()->GetUrl(), true);
+    const Answer login = Ask([&](WebResult result) { debugged.Request("login", Login{1, account, "1"}, result); });
+    Log::RemoveListener(listener);
+
+    EXPECT_EQ(login.reply.Int("accountid"), GameData::Inst()->mainAccount);
+    EXPECT_THAT(log, HasSubstr("login Response"));
+    EXPECT_THAT(log, Not(HasSubstr(account)));
+    EXPECT_THAT(log, Not(HasSubstr(login.reply.Text("otp"))));
+}
+
+TEST_F(WebServices, ThePartnerNeitherGetsNorSetsTheSessionCookie) {
+    SignIn();
+    const std::string cookie = Prefs::GetString("SessionCookie");
+    std::string head;
+    {
+        const ScriptedPeer partner([&](const ScriptedPeer::Client& client) {
+            head = client.ReadHttpHead();
+            client.ReadThrough("}");
+            client.Write("HTTP/1.1 200 OK\r\nSet-Cookie: connect.sid=theirs\r\nContent-Length: 2\r\n\r\n{}");
+        });
+        Settings::Override("wallet.serviceUrl", partner.Address());
+        WalletService::instance()->Setup();
+        EXPECT_EQ(Ask(Bind(WalletService::instance(), &WalletService::WalletQid)).outcome, WebOutcome::OK);
+    }
+    EXPECT_THAT(head, testing::StartsWith("POST /game/get-qr-login "));
+    EXPECT_THAT(head, Not(HasSubstr("connect.sid")));
+    EXPECT_EQ(Prefs::GetString("SessionCookie"), cookie);
+}
+
+TEST_F(WebServices, WalletCallsSendTheWalletsStateWithAmountsAsTexts) {
+    SignIn();
+    WalletState wallet{.gameCode = "g", .email = "e", .amountIn = 5, .amountOut = 500};
+    currentWalletState.Connect([&] { return wallet; });
+    nftMintingBegan.Connect([&](const std::string& serial) { wallet.serial = serial; });
+    const Ref<Leaderboard> web = Leaderboard::instance();
+    for (const char* method : {"buygamepoint", "createnft", "checkmintqr"})
+        server.Answer(method, "{}");
+
+    Ask(Bind(web, &Leaderboard::ReqPurchasePoint));
+    Ask([&](WebResult result) { web->CreateNFT("77", result); });
+    Ask([&](WebResult result) { web->Checkmintqr("t", result); });
+    EXPECT_THAT(server.Bodies("buygamepoint"),
+                ElementsAre(R"({"gcd":"g","email":"e","amountIn":"5","amountOut":"500","rate":"100"})"));
+    EXPECT_THAT(server.Bodies("checkmintqr"), ElementsAre(R"({"email":"e","serial":"77","tradeId":"t","playerid":1})"));
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "net/SessionService.h"
+#include "support/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+/// A client without windows, on virtual time, beside a local server. Popups stay in their queue.
+class OnlineTest : public testing::Test {
+protected:
+    struct Answer {
+        Network::WebOutcome outcome;
+        Network::WebReply reply;
+    };
+
+    OnlineTest();
+
+    /// Starts a web request with the callback that it is handed, and steps until the answer has come.
+    static Answer Ask(const Callback<Network::WebResult>& request);
+
+    /// Does what the flow does up to the game connection, with the device sign-in.
+    void SignIn(std::string_view preset = "new");
+    /// And then connects and logs in.
+    void EnterGame(std::string_view preset = "new");
+
+    /// Steps until the condition holds, letting no game time race by: for what the server does unasked.
+    static bool AwaitServer(const Delegate<bool()>& condition);
+
+    static std::vector<std::string> PopupTexts();
+    /// Answers the newest popup with OK.
+    static void ConfirmPopup();
+
+    LocalServer server;
+};
