@@ -23,6 +23,17 @@ void ExpectNoOverflow() {
         ADD_FAILURE() << '"' << text->GetText() << "\" overflows " << text->Object()->Path();
 }
 
+/// A panel that closes again for want of its arguments would pass every other check.
+void ExpectSomethingShown() {
+    const auto showsGraphic = [](const Canvas* canvas) {
+        return std::ranges::any_of(canvas->GetComponentsInChildren<Graphic>(), [](const Ref<Graphic>& graphic) {
+            return UIInspector::IsVisible(graphic->Object());
+        });
+    };
+    EXPECT_TRUE(Canvas::Shown().empty() || std::ranges::any_of(Canvas::Shown(), showsGraphic))
+        << "Nothing shows. Say how to open it with GALLERY_OPENS.";
+}
+
 /// Catches the keys that code puts together, or takes from a table.
 void ExpectNoRawKeys() {
     for (const Canvas* canvas : Canvas::Shown())
@@ -40,6 +51,7 @@ std::map<std::string, Opener>& Openers() {
 
 void Exhibit(std::string_view name) {
     StepSeconds(kSettleSeconds);
+    ExpectSomethingShown();
     ExpectNoRawKeys();
     for (const int width : kWidths) {
         const std::string file = Format("{0}/build/gallery/{1}-{2}.png", ZELQOR_SOURCE_DIR, name, width);

@@ -79,7 +79,7 @@ TEST_F(GalleryResources, EveryKeyInTheCodeHasAText) {
         const std::string code = entry.is_regular_file() ? Files::Read(entry.path()).value_or("") : "";
         for (int number = 1; const std::string_view line : Strings::Split(code, '\n')) {
             for (const std::string& key : TextKeys::InCode(line))
-                if (!TextKeys::HasText(key))
+                if (!TextKeys::HasText(key) && !TextKeys::IsStem(key))
                     missing += Format("\n{0}:{1}: {2}", entry.path().native(), number, key);
             ++number;
         }

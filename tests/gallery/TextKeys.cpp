@@ -24,6 +24,15 @@ bool HasText(std::string_view key) {
     return static_cast<bool>(TableManager::instance().mTableTotalString.Find(key));
 }
 
+bool IsStem(std::string_view key) {
+    if (std::isdigit(key.back()))
+        return false;
+    for (const std::string& known : TableManager::instance().mTableTotalString.Keys())
+        if (known.starts_with(key) && Strings::Parse<uint32_t>(known.substr(key.size())))
+            return true;
+    return false;
+}
+
 bool ShowsKey(std::string_view text) {
     for (size_t place = 0; place < text.size(); ++place)
         if (HasFamilyAt(text, place))

@@ -8,6 +8,9 @@ namespace TextKeys {
 /// Whether the sample world has a text for the key. The string table must be loaded.
 bool HasText(std::string_view key);
 
+/// Whether it is the part that numbered keys have in common, such as "UI_Server_Name".
+bool IsStem(std::string_view key);
+
 /// Whether a text on the screen has a key in it.
 bool ShowsKey(std::string_view text);
 

@@ -324,7 +324,7 @@ EventBase::Handler TemplateBuilder::MakeHandler(SceneObject& object, std::string
         origin.Fail(Format("'{0}' has no operation '{1}'", qualifier, name));
 
     EventBase::Handler handler{target, operation->name, {}};
-    if (head.size() == text.size())
+    if (head.size() == text.size() || (operation->parameters.empty() && text.substr(head.size()) == "()"))
         return handler;
     const std::string_view inside = text.substr(head.size() + 1, text.size() - head.size() - 2);
     const auto arguments = operation->parameters.size() > 1 ? Strings::Split(inside, ',') : std::vector{inside};

@@ -51,7 +51,7 @@ void Image::PaintWhole(DrawList& list, const Rect& rect, const CornerColors& sha
 }
 
 void Image::Paint(DrawList& list, const Rect& rect, Color tint) {
-    if (rect.IsEmpty() || picture.fillAmount <= 0 || GetColor().a <= 0)
+    if (rect.IsEmpty() || picture.fillAmount <= 0 || GetColor().a <= 0 || (preserveAspect && !picture.sprite))
         return;
     Rect area = rect;
     if (const Vec2 natural = NaturalSize(); preserveAspect && natural.x > 0 && natural.y > 0) {

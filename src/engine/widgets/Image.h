@@ -24,7 +24,7 @@ public:
     float FillAmount() const { return picture.fillAmount; }
     void SetFillAmount(float value) { ChangeLook(picture.fillAmount, value > 0 ? Clamp01(value) : 0); }
     void SetFill(ImageFill value) { ChangeLook(fill, value); }
-    /// Fits the sprite inside the rectangle instead of stretching it.
+    /// Fits the sprite inside the rectangle instead of stretching it. Such an image shows nothing without a sprite.
     void SetPreserveAspect(bool value) { ChangeLook(preserveAspect, value); }
     bool IsGrayscale() const { return picture.grayscale; }
     /// For what is below it too.
