@@ -30,24 +30,23 @@ constexpr int32_t kKorean = 23;
 
 Ref<UGUIManager> instance;
 
+/// A removed panel stays in its layer until the frame ends, perhaps beside its successor.
+bool WasRemoved(const InterBase& panel) {
+    return !panel.UIType().empty() && UGUIManager::GetLoaded(panel.UIType()) != &panel;
+}
+
 /// `visit` may do anything to any panel; one that fails does not keep the others from their turn.
 void ForEachPanelBelow(const Ref<SceneObject>& parent, const Callback<InterBase&>& visit) {
     if (!parent)
         return;
     for (const Ref<InterBase>& panel : parent->GetComponentsInChildren<InterBase>(Inactive::Include))
-        if (panel)
+        if (panel && !WasRemoved(*panel))
             Guarded([&] { visit(*panel); });
 }
 
 void Sweep(const Callback<InterBase&>& visit) {
     for (const UIGroup layer : closeables)
         ForEachPanelBelow(UGUIManager::GetUIGroupTransform(layer), visit);
-}
-
-/// A removed panel stays in its layer until the frame ends, and must not take its successor with it.
-void RemovePanel(InterBase& panel) {
-    if (UGUIManager::GetLoaded(panel.UIType()) == &panel)
-        UGUIManager::RemoveUI(panel.UIType());
 }
 
 void FinishSweep() {
@@ -199,7 +198,7 @@ void UGUIManager::RemoveAll() {
         return;
     Sweep([](InterBase& panel) {
         panel.Object()->SetActive(false);
-        RemovePanel(panel);
+        RemoveUI(panel.UIType());
     });
     FinishSweep();
     UIHooks::windowsRemoved();
@@ -208,7 +207,7 @@ void UGUIManager::RemoveAll() {
 void UGUIManager::RemoveHideUI() {
     Sweep([](InterBase& panel) {
         if (!panel.Object()->ActiveSelf())
-            RemovePanel(panel);
+            RemoveUI(panel.UIType());
     });
 }
 

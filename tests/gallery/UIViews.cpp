@@ -1,5 +1,8 @@
+#include "engine/resources/Resources.h"
+#include "engine/widgets/UIRect.h"
 #include "gallery/Gallery.h"
 #include "support/Frames.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/InterAttention.h"
 #include "ui/InterAttention2.h"
@@ -12,57 +15,70 @@
 
 namespace {
 
-constexpr int32_t kGold = 1;
-constexpr int32_t kDiamonds = 2;
+using Look = MessageBox::MessageData::ButtonCustomizing;
 
-/// Something for a hint to point at.
-Ref<SceneObject> ShowTarget() {
-    const Ref<SceneObject> layer = UGUIManager::GetUIGroupTransform(UGUIManager::UIGroup::InGame);
-    const Ref<SceneObject> target = UGUIManager::LoadUI("kit/CloseButton", layer);
-    target->SetActive(true);
+constexpr int32_t kGoldPoint = 3;
+
+/// Something to point at.
+Ref<SceneObject> ShowButton() {
+    const auto layer = UGUIManager::GetUIGroupTransform(UGUIManager::UIGroup::InGame);
+    const Ref<SceneObject> button = Resources::RequireTemplate("kit/CostButton")->Instantiate(layer);
+    UIRect::Of(button)->SetAnchor(Anchor::Center);
+    UIRect::Of(button)->SetAnchoredPosition({200, -100});
     StepFrames();
-    return target;
+    return button;
 }
 
 } // namespace
 
+GALLERY_OPENS(InterWait) {
+    InterWait::Show(true, true, 30);
+}
+
 GALLERY_OPENS(InterAttention) {
-    InterAttention::Set("There is no room left in your bag.");
+    InterAttention::Set("You need more gold to raise this skill.", true);
 }
 
 GALLERY_OPENS(InterAttention2) {
-    InterAttention2::Set("The boss is coming!");
-}
-
-GALLERY_OPENS(InterWait) {
-    InterWait::Show(true, true);
+    InterAttention2::Set("The boss approaches!");
 }
 
 GALLERY_OPENS(InterToast) {
     UGUIManager::Open<InterToast>(*TableManager::instance().mTableOpenNotice.Values().begin());
 }
 
-GALLERY_OPENS(InterNavigation) {
-    InterNavigation::Click(ShowTarget());
+GALLERY_OPENS(InterTooltip) {
+    InterTooltip::ShowText(ShowButton(), "Raises the attack of every weapon that you own, worn or not, by 12%.");
 }
 
 GALLERY_OPENS(InterWhy) {
-    InterWhy::Show(ShowTarget());
+    InterWhy::Show(ShowButton());
 }
 
-GALLERY_OPENS(InterTooltip) {
-    InterTooltip::ShowText(ShowTarget(), "Raises the damage of every critical hit, yours and your mercenaries'.");
+GALLERY_OPENS(InterNavigation) {
+    InterNavigation::Click(ShowButton());
 }
 
-GALLERY_VIEW(MessagePopup) {
-    MessageBox::Confirm("Leave the dungeon? The ticket is not given back.", {});
+GALLERY_VIEW(MessagePopup_Plain) {
+    MessageBox::Set("The name is taken.");
 }
 
-GALLERY_VIEW(MessagePopup_Everything) {
-    MessageBox::Set({.message = "Choose a new name for your hero.",
-                     .state = MessageBox::BS_OKCANCEL,
-                     .close = true,
-                     .inputBox = true,
-                     .needItems = {{kGold, 5000}, {kDiamonds, 300}},
-                     .blame = 1});
+GALLERY_VIEW(MessagePopup_Costs) {
+    const int32_t gold = TableHelper::PointItem(kGoldPoint);
+    MessageBox::Set(
+        {.title = "A new name",
+         .message = "What shall the bards call you?",
+         .state = MessageBox::BS_OKCANCEL,
+         .close = true,
+         .inputBox = true,
+         .blame = 1,
+         .button1 = Look{.type = Look::kTextAndItem, .text = "Rename", .itemId = gold, .count = 1200},
+         .button2 = Look{.type = Look::kCostOnly, .itemId = gold, .cost = 2'000'000'000, .unitCost = true}});
+}
+
+GALLERY_VIEW(MessagePopup_Long) {
+    std::string terms;
+    for (int rule = 1; rule <= 12; ++rule)
+        terms += Format("{0}. A guild that stays away from its hall for a whole season loses its banner.\n", rule);
+    MessageBox::Set({.message = terms, .state = MessageBox::BS_NONE, .alignment = TextAlign::Left});
 }

@@ -1,0 +1,179 @@
+#include "core/CoroutineAgent.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/InterfaceRows.h"
+#include "ui/InterAttention.h"
+#include "ui/InterToast.h"
+#include "ui/InterWait.h"
+#include "ui/MessagePopup.h"
+#include "ui/UIHooks.h"
+#include "ui/UITest.h"
+
+namespace {
+
+using MessageData = MessageBox::MessageData;
+
+class MessageBoxTest : public UITest {
+protected:
+    static void NoteAnswer(bool ok) { Note(ok ? "ok" : "cancel"); }
+
+    /// Waits until it is shown and the popups before it are gone.
+    static Shared<MessageData> Ask(MessageData data) {
+        data.callback += &NoteAnswer;
+        const Shared<MessageData> record = MakeShared<MessageData>(std::move(data));
+        MessageBox::Set(record);
+        StepFrames(2);
+        return record;
+    }
+};
+
+TEST_F(MessageBoxTest, TheCloseRequestAnswersByLayout) {
+    const std::tuple<MessageBox::STATE, bool, const char*> cases[] = {
+        {MessageBox::BS_OKCANCEL, false, "cancel"}, {MessageBox::BS_OKCANCEL, true, "cancel"},
+        {MessageBox::BS_OK, false, "ok"},           {MessageBox::BS_OK, true, ""},
+        {MessageBox::BS_NONE, false, ""},
+    };
+    for (const auto& [state, close, answer] : cases) {
+        Ask({.state = state, .close = close});
+        EXPECT_TRUE(UGUIManager::CloseLastUI());
+        EXPECT_EQ(TakeNotes(), answer) << EnumName(state) << close;
+        EXPECT_EQ(MessagePopup::ReferenceCount(), 0);
+    }
+}
+
+TEST_F(MessageBoxTest, OnlyAPopupWithoutButtonsYieldsToATapOutside) {
+    const Ref<MessagePopup> plain = Ask({})->messagePopup;
+    const Ref<MessagePopup> bare = Ask({.state = MessageBox::BS_NONE})->messagePopup;
+    Tap({20, 20});
+    Tap({20, 20});
+    EXPECT_TRUE(plain && !bare);
+}
+
+TEST_F(MessageBoxTest, AnAnswerThatClearsAndQueuesStillComesOnce) {
+    Ask({.state = MessageBox::BS_OKCANCEL});
+    const Ref<MessagePopup> top = Ask({.callback = [](bool) {
+                                      MessageBox::Clear();
+                                      MessageBox::Set("next");
+                                  }})->messagePopup;
+    top->OnClickOkay();
+    top->OnClickOkay();
+    EXPECT_EQ(TakeNotes(), "cancel ok");
+    StepFrames();
+    EXPECT_EQ(MessagePopup::ReferenceCount(), 1);
+    EXPECT_EQ(TextOf("labelMessage"), "next");
+}
+
+TEST_F(MessageBoxTest, InputIsRequiredAndALateAnswerTimesOver) {
+    const Shared<MessageData> asked = Ask({.inputBox = true, .inputLimit = 3});
+    Tap("buttonOk");
+    EXPECT_EQ(TakeNotes(), "");
+    Get<InputField>("inputMessage")->SetText("Adalbert");
+    Tap("buttonOk");
+    EXPECT_EQ(TakeNotes() + asked->inputText, "okAda");
+
+    for (const double wait : {4, 6}) {
+        Ask({.actionTimeover = [] { Note("late"); }, .timer = 5});
+        StepSeconds(wait);
+        Tap("buttonOk");
+    }
+    EXPECT_EQ(TakeNotes(), "ok late");
+}
+
+TEST_F(MessageBoxTest, AnIgnoredTextIsDroppedAndALongOneScrolls) {
+    const std::string message(30, '\n');
+    const Ref<MessagePopup> popup = Ask({.message = message})->messagePopup;
+    EXPECT_EQ(Get<UIRect>("scrollRect")->Height(), 400);
+    MessageBox::Set(message);
+    popup->OnIgnore(true);
+    StepFrames();
+    EXPECT_EQ(MessagePopup::ReferenceCount(), 1);
+}
+
+TEST_F(MessageBoxTest, NeededItemsAndCostsAreComparedWithWhatThePlayerHas) {
+    constexpr int32_t kGoldPoint = 3;
+    const int32_t gold = TableHelper::PointItem(kGoldPoint);
+    const auto owned = player->ItemData[0];
+    player->llPoint[kGoldPoint] = 999;
+    UIHooks::drawNeededItem.Connect([&](Ref<SceneObject>, const UIHooks::NeededItem& item) {
+        Note(item.owned == owned ? Format("owned/{0}", item.neededCount) : item.countText);
+    });
+    using Look = MessageData::ButtonCustomizing;
+    Ask({.state = MessageBox::BS_OKCANCEL,
+         .needItems = {{gold, 1000}, {0, 5}, {static_cast<int32_t>(owned->nItemID), 2}},
+         .button1 = Look{.type = Look::kTextIfPaid, .text = "Pay", .itemId = gold, .cost = 1000},
+         .button2 = Look{.text = "Later"}});
+    EXPECT_EQ(TakeNotes(), "<color=\"red\">999</color>\n/ 1,000 owned/2");
+    Tap("buttonOk");
+    Tap("buttonCancel");
+    EXPECT_EQ(TakeNotes(), "cancel");
+}
+
+TEST_F(MessageBoxTest, AQuestionWaitsForItsAnswer) {
+    EXPECT_TRUE(CoroutineAgent::StartCoroutine(MessageBox::Question(false, "?", &NoteAnswer)).IsDone());
+    const TaskHandle question = CoroutineAgent::StartCoroutine(MessageBox::Question(true, "?", &NoteAnswer));
+    StepFrames(5);
+    EXPECT_TRUE(question.IsRunning());
+    Tap("buttonOk");
+    StepFrames();
+    EXPECT_TRUE(question.IsDone());
+    EXPECT_EQ(TakeNotes(), "ok");
+}
+
+using NoticeTest = UITest;
+
+TEST_F(NoticeTest, HidingTheOverlayComesAFrameLateAndCancelsTheTimeout) {
+    InterWait::Show(false);
+    InterWait::Show(true, false, 2, [] { Note("timeout"); });
+    EXPECT_TRUE(IsShown("InterWait"));
+    StepFrames(2);
+    EXPECT_FALSE(IsShown("InterWait"));
+    StepSeconds(3);
+    EXPECT_EQ(TakeNotes(), "");
+
+    InterWait::Show(true, false, 2, [] { Note("timeout"); });
+    UGUIManager::CloseLastUI();
+    StepSeconds(3);
+    EXPECT_EQ(TakeNotes(), "timeout");
+}
+
+TEST_F(NoticeTest, ANoticeReplacesTheOneShowingAndGetsItsFullTime) {
+    InterAttention::Set("old");
+    StepSeconds(2);
+    InterAttention::Set("skipped");
+    InterAttention::Set("new");
+    EXPECT_FALSE(IsShown("InterAttention"));
+    StepSeconds(2.9);
+    EXPECT_TRUE(IsShown("InterAttention"));
+    EXPECT_EQ(TextOf("labelMessage"), "new");
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsShown("InterAttention"));
+
+    InterAttention::Set("swept away before it opens");
+    UGUIManager::RemoveAll();
+    StepFrames(3);
+    EXPECT_FALSE(UGUIManager::IsLoad<InterAttention>());
+}
+
+TEST_F(NoticeTest, ToastsTakeTurnsAndThoseOfZonesWaitForABattle) {
+    JSONManager::SetTable(TableManager::instance().mTableOpenNotice, R"([
+        {"dwID": 1, "szOpenNotice": "passed", "dwGainConditionType": 3, "dwConditionDetail": 5},
+        {"dwID": 2, "szOpenNotice": "seven", "dwGainConditionType": 3, "dwConditionDetail": 7},
+        {"dwID": 3, "szOpenNotice": "zone", "dwGainConditionType": 2, "dwConditionDetail": 6},
+        {"dwID": 4, "szOpenNotice": "six", "dwGainConditionType": 3, "dwConditionDetail": 6}])");
+    const auto watch = [] {
+        for (StepSeconds(1); IsShown("InterToast"); StepSeconds(3))
+            Note(TextOf("txtMessage"));
+        return TakeNotes();
+    };
+    InterToast::CheckOpen(InterToast::OPEN_TYPE::STAGE, 5, 7);
+    InterToast::CheckOpen(InterToast::OPEN_TYPE::LEVEL, 5, 7);
+    EXPECT_EQ(watch(), "seven six");
+    for (const char* expected : {"zone", ""}) {
+        UGUIManager::GetUI<InterToast>()->CheckDelayNotice();
+        EXPECT_EQ(watch(), expected);
+    }
+}
+
+} // namespace

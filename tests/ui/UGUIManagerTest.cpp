@@ -1,0 +1,212 @@
+#include "engine/base/Unconnected.h"
+#include "flow/state/UserSetting.h"
+#include "support/ExpectLog.h"
+#include "tables/TableManager.h"
+#include "tables/rows/InterfaceRows.h"
+#include "ui/InterWait.h"
+#include "ui/PanelRegistry.h"
+#include "ui/UIHooks.h"
+#include "ui/UITest.h"
+
+class NotingPanel : public InterBase {
+public:
+    void OnClose() override {
+        InterBase::OnClose();
+        closed();
+    }
+    void UpdateLanguage() override { UITest::Note("language " + UIType()); }
+
+    Callback<> closed;
+    std::string caption;
+
+private:
+    void OnCreate() override { UITest::Note("created"); }
+
+    REFLECT(NotingPanel, InterBase, FIELDS(caption));
+};
+DEFINE_TYPE(NotingPanel);
+
+class EagerPanel : public NotingPanel, public IOldLoad {
+    REFLECT(EagerPanel, NotingPanel);
+};
+DEFINE_TYPE(EagerPanel);
+
+namespace {
+
+using enum UGUIManager::UIGroup;
+using Root = UGUIManager;
+
+/// Stands templates of its own in for those of registered panels.
+class UGUIManagerTest : public UITest {
+protected:
+    void Define(std::string_view type, const std::string& xml = R"(<Stack script="NotingPanel"/>)") {
+        const auto panel = std::ranges::find(RegisteredPanels(), type, &RegisteredPanel::type);
+        folder.Write(Format("{0}.xml", panel->fileName), xml);
+    }
+    Ref<NotingPanel> Open(std::string_view type) {
+        Define(type);
+        return Root::Open(type).As<NotingPanel>();
+    }
+};
+
+TEST_F(UGUIManagerTest, APanelIsLoadedHiddenKeptAndReplacedOnceRemoved) {
+    Define("InterMail");
+    const Ref<InterBase> mail = Root::GetUI("InterMail");
+    EXPECT_EQ(mail->Object()->Parent(), Layer(Window));
+    EXPECT_FALSE(Root::IsOpened("InterMail"));
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_EQ(Root::Open("InterMail"), mail);
+    EXPECT_EQ(TakeNotes(), "created");
+
+    Root::RemoveUI("InterMail");
+    EXPECT_FALSE(Root::IsLoad("InterMail"));
+    const Ref<InterBase> second = Root::Open("InterMail");
+    EXPECT_NE(second, mail);
+    Root::RemoveHideUI();
+    EXPECT_TRUE(Root::IsOpened("InterMail")) << "the removed one, not yet gone, took its successor along";
+
+    Root::ReOpen("InterMail");
+    StepFrames(2);
+    EXPECT_FALSE(mail || second);
+    EXPECT_TRUE(Root::IsOpened("InterMail"));
+}
+
+TEST_F(UGUIManagerTest, AnEagerPanelIsCreatedAsItLoads) {
+    Define("InterRaid", R"(<Stack script="EagerPanel"/>)");
+    EXPECT_FALSE(Root::GetUI("InterRaid")->Object()->ActiveSelf());
+    EXPECT_EQ(TakeNotes(), "created");
+}
+
+TEST_F(UGUIManagerTest, WhatCannotBeLoadedIsEmpty) {
+    Define("InterMail", "<Stack/>");
+    EXPECT_FALSE(Root::GetUI("InterMail"));
+    EXPECT_FALSE(Root::Open("InterNowhere"));
+    EXPECT_EQ(Root::GetUIGroup("InterNowhere"), Window);
+    EXPECT_FALSE(Open("InterRank")->LoadUI<Text>("no/such/file"));
+
+    Root::Inst()->Object()->DestroyNow();
+    EXPECT_FALSE(Root::GetUI<InterWait>());
+    EXPECT_FALSE(Root::CloseLastUI());
+    Root::RemoveAll();
+    MessageBox::Set("lost");
+    StepFrames(2);
+}
+
+TEST_F(UGUIManagerTest, OnlyPanelsWithoutAClassAreListedAsUnconnected) {
+    const std::vector<std::string> lines = Unconnected::Lines();
+    for (const RegisteredPanel& panel : RegisteredPanels())
+        EXPECT_EQ(std::ranges::count(lines, Format("panel {0}", panel.type)), TypeInfo::Find(panel.type) ? 0 : 1);
+}
+
+TEST_F(UGUIManagerTest, TheBackKeyTakesSubWindowsThenTheLastRaisedOfTheFrontLayer) {
+    folder.Write("Sub.xml", R"(<Stack script="NotingPanel"/>)");
+    for (const char* type : {"InterMail", "InterRank", "InterShop", "InterGrowth", "InterInGame", "InterWinterEvent"})
+        Open(type)->closed = [type] { Note(type); };
+    const Ref<NotingPanel> sub = Open("InterMail")->LoadUI<NotingPanel>("Sub");
+    sub->closed = [] { Note("sub"); };
+    sub->OnOpen();
+    TakeNotes();
+    while (Root::CloseLastUI()) {
+    }
+    EXPECT_EQ(TakeNotes(), "sub InterMail InterRank InterShop InterGrowth");
+}
+
+TEST_F(UGUIManagerTest, SweepsSurvivePanelsThatDestroyOpenAndThrow) {
+    UIHooks::hubWindowsClosed.Connect([] { Note("hub"); });
+    Open("InterInGame");
+    const Ref<NotingPanel> mail = Open("InterMail"), rank = Open("InterRank"), growth = Open("InterGrowth");
+    mail->closed = [&] {
+        rank->Object()->DestroyNow();
+        Root::RemoveUI("InterMail");
+        Open("InterShop");
+        throw std::runtime_error("a faulty window");
+    };
+    InterWait::Show(true);
+    {
+        const ExpectLog expected("a faulty window");
+        Root::CloseAll();
+    }
+    EXPECT_THAT(TakeNotes(), testing::EndsWith("hub"));
+    EXPECT_FALSE(growth->IsOpened() || Root::IsOpened("InterShop") || IsShown("InterWait"));
+
+    Root::RemoveAll();
+    StepFrames();
+    EXPECT_FALSE(mail || growth);
+    EXPECT_TRUE(Root::IsOpened("InterInGame"));
+}
+
+TEST_F(UGUIManagerTest, AlwaysOnTopObjectsStayInFrontAndDieWithTheirPanel) {
+    const auto withMarker = [](const char* name) {
+        return Format(R"(<Stack script="NotingPanel"><Stack name="{0}" UIGroupChange.uiGroupName="Window"
+                         alwaysTop="true"/></Stack>)",
+                      name);
+    };
+    Define("InterShop", withMarker("first"));
+    Define("InterGrowth", withMarker("second"));
+    Root::Open("InterShop");
+    Root::Open("InterGrowth");
+    StepFrames();
+    Root::RemoveUI("InterShop");
+    StepFrames();
+    EXPECT_FALSE(Find("first"));
+
+    Open("InterMail");
+    EXPECT_EQ(Layer(Window)->Children().back()->Name(), "second");
+}
+
+TEST_F(UGUIManagerTest, FixesFromTheTableApplyAtLoadOpenAndClose) {
+    auto& fixes = TableManager::instance().mTableUIFix;
+    for (const int32_t type : {1, 2, 3})
+        fixes.Set(type,
+                  MakeShared<_TABLE_UIFIX>(_TABLE_UIFIX{
+                      .file = "InterInventory2",
+                      .type = type,
+                      .target = {.path = "label", .assemblyName = "Zelqor", .typeName = "Text", .memberName = "text"},
+                      .valueText = Format("fix {0}", type)}));
+    Define("InterInventory", R"(<Stack script="NotingPanel"><Text name="label"/></Stack>)");
+    const Ref<InterBase> panel = Root::GetUI("InterInventory");
+    EXPECT_EQ(TextOf("label"), "fix 1");
+    panel->OnOpen();
+    EXPECT_EQ(TextOf("label"), "fix 2");
+    panel->OnClose();
+    EXPECT_EQ(TextOf("label"), "fix 3");
+}
+
+TEST_F(UGUIManagerTest, AChangeOfLanguageRedoesOpenPanelsAndDropsHiddenOnes) {
+    Define("InterMail", R"(<Stack script="NotingPanel" caption="@UI_cancel">
+        <Text name="keyed" text="@UI_message_1" active="false"/><Text name="missing" text="@no_such_key"/></Stack>)");
+    const Ref<NotingPanel> mail = Root::Open("InterMail").As<NotingPanel>();
+    Open("InterRank")->OnClose();
+    EXPECT_EQ(TextOf("keyed") + TextOf("missing") + mail->caption, "Noticeno_such_keyCancel");
+    TakeNotes();
+
+    UserSetting::ChangeLanguage(UserSetting::kKorean);
+    EXPECT_EQ(TextOf("keyed") + mail->caption, "알림취소");
+    EXPECT_EQ(TakeNotes(), "language InterMail");
+    EXPECT_FALSE(Root::IsLoad("InterRank"));
+}
+
+TEST_F(UGUIManagerTest, ACopyThatTheRootDidNotLoadLocalisesWhatCodeLeftAlone) {
+    const Ref<SceneObject> row =
+        Show(R"(<Stack active="false"><Text name="kept" text="@UI_ok"/><Text name="written" text="@UI_ok"/></Stack>)");
+    Get<Text>("written")->SetText("mine");
+    row->SetActive(true);
+    EXPECT_EQ(TextOf("kept") + TextOf("written"), "OKmine");
+}
+
+TEST_F(UGUIManagerTest, FontsFollowTheLanguageExceptForNames) {
+    const Ref<UGUIManager> root = Root::Inst();
+    const FontInfo korean{.font = Typeface::Serif, .materials = {{.outline = 3}, {.shadowOffset = {0, -5}}}};
+    root->Reflection().Find("fontInfo").Set(Value::Of(std::vector{FontInfo(), korean}));
+    Show(R"(<Stack><Text name="name" tag="TextName"/><Text name="plain" outline="1"/>
+        <Text name="both" style="raised" outline="1"/><Text name="shadowed" style="raised"/></Stack>)");
+    UserSetting::ChangeLanguage(UserSetting::kKorean);
+    EXPECT_EQ(Get<Text>("name")->GetTypeface(), Typeface::Sans);
+    EXPECT_EQ(Get<Text>("plain")->GetTypeface(), Typeface::Serif);
+    EXPECT_EQ(Get<Text>("plain")->OutlineWidth(), 1);
+    EXPECT_EQ(Get<Text>("both")->OutlineWidth(), 3);
+    EXPECT_EQ(Get<Text>("shadowed")->ShadowOffset().y, -5);
+    EXPECT_EQ(root->GetFontIndex(22), 0) << "there is no Japanese set";
+}
+
+} // namespace
