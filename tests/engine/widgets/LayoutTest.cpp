@@ -123,10 +123,13 @@ TEST_F(LayoutTest, ReportsTextsThatDoNotFit) {
     Show(R"(<Text name="spills" size="100 30" text=")" + kLongText + R"("/>
             <Text name="shrinks" size="400 60" minFontSize="10" text=")" +
          kLongText + R"("/>
+            <Text name="guarded" size="30 30" wrap="false" overflow="guard" text="Far too long"/>
+            <Text name="shortened" size="30 30" wrap="false" overflow="ellipsis" text="Far too long"/>
             <Text name="hidden" size="1" active="false" text="Hidden"/>
             <Column size="200 50"><Stack height="40"/><Text name="pushed" text="Out"/></Column>
             <ScrollView size="200 50"><Column><Stack height="90"/><Text text="Scrolled"/></Column></ScrollView>)");
-    EXPECT_THAT(UIInspector::OverflowingTexts(), testing::ElementsAre(Get<Text>("spills"), Get<Text>("pushed")));
+    EXPECT_THAT(UIInspector::OverflowingTexts(),
+                testing::ElementsAre(Get<Text>("spills"), Get<Text>("guarded"), Get<Text>("pushed")));
 }
 
 TEST_F(LayoutTest, TheCanvasFitsTheDesignToTheScreen) {
