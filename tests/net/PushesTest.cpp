@@ -182,6 +182,30 @@ TEST_F(PushesTest, QuestsProgressAndTheMainChainMovesOn) {
     EXPECT_EQ(Heard(), "main, main none none");
 }
 
+TEST_F(PushesTest, ProgressReachesTheEntryOfItsId) {
+    Json::Read(R"({"TitleData":[{"nTitleID":1}, {"nTitleID":2}], "TitleQuestData":[{"nTitleID":2}],
+                   "GuideQuestData":[{"nQuestID":2}], "ArcanaQuestData":[{"nQuestID":2}],
+                   "Relic2MissionData":[{"nMissionID":2}], "Pass":[{"PassReward":[{"nPassID":2}]}], "Arcana":{}})",
+               *player);
+    Push<_PACKET_SEND_TITLE_QUEST_UPDATE>(R"({"nTitleID":2, "nTitleState":1, "nMission":5})");
+    Push<_PACKET_SEND_GUIDE_QUEST_UPDATE>(R"({"nQuestID":2, "nCount":6})");
+    Push<_PACKET_SEND_ARCANA_QUEST_UPDATE>(R"({"nQuestID":2, "nMission":[7]})");
+    Push<_PACKET_SEND_RELIC2_MISSION_UPDATE>(R"({"nMissionID":2, "nCount":8})");
+    Push<_PACKET_SEND_PASS_UPDATE>(R"({"nPassID":2, "nPremium":9})");
+    Push<_PACKET_BROADCAST_ACTIVE_ARCANA>(R"({"nReturnCode":0})");
+
+    EXPECT_EQ(player->TitleData[0]->nState, TITLESTATE_NONE);
+    EXPECT_EQ(player->TitleData[1]->nState, TITLESTATE_REGIST);
+    EXPECT_EQ(player->TitleQuestData[0]->nCount, 5);
+    EXPECT_EQ(player->GuideQuestData[0]->nCount, 6);
+    EXPECT_EQ(player->ArcanaQuestData[0]->nCount[0], 7);
+    EXPECT_EQ(player->Relic2MissionData[0]->nCount, 8);
+    EXPECT_EQ(player->Pass[0]->PassReward[0]->nPremium, 9);
+    EXPECT_EQ(player->Arcana->nState, 0);
+    Push<_PACKET_BROADCAST_ACTIVE_ARCANA>(R"({"nReturnCode":1})");
+    EXPECT_EQ(player->Arcana->nState, 1);
+}
+
 TEST_F(PushesTest, AContestBringsATrophyAndANewSeasonEndsTheParty) {
     Watch(PushHooks::openRewardPopup, "popup");
     Watch(PushHooks::dungeonMasterSeasonChanged, "season");
