@@ -133,7 +133,7 @@ private:
     TaskHandle enterInGame;
 
     REFLECT(StateManager, Component, PROPERTY("currentState", currentState, SetState),
-            OPERATIONS(Logo_Init, Logo_Term, Notice_Init, AppCheck_Init, Login_Init, Login_Term, Server_Init,
-                       Server_Term, Patch_Init, Patch_Proc, Patch_Term, Welcome_Init, Welcome_Term, Opening_Init,
-                       Opening_Term, InGame_Init));
+            OPERATIONS(InGameNotice, Logo_Init, Logo_Term, Notice_Init, AppCheck_Init, Login_Init, Login_Term,
+                       Server_Init, Server_Term, Patch_Init, Patch_Proc, Patch_Term, Welcome_Init, Welcome_Term,
+                       Opening_Init, Opening_Term, InGame_Init));
 };
