@@ -1,6 +1,7 @@
 #include "flow/options/InterSetting.h"
 
 #include "core/CoroutineAgent.h"
+#include "core/GameUtils.h"
 #include "engine/input/Clipboard.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
@@ -44,15 +45,10 @@ void ShowChoice(std::span<const Ref<Toggle>> choices, int32_t value) {
         choices[value]->SetIsOnSilently(true);
 }
 
-void HideIfPresent(const Ref<SceneObject>& object) {
-    if (object)
-        object->SetActive(false);
-}
-
 } // namespace
 
 void InterSetting::OnCreate() {
-    HideIfPresent(goChangeLanguage);
+    GameUtils::SetActive(goChangeLanguage, false);
     btnServer->Object()->SetActive(false);
     CoroutineAgent::OnNextFrameRoutine(Bind(this, &InterSetting::AttachHandlers));
     CoroutineAgent::OnNextFrameRoutine(Bind(this, &InterSetting::BuildLanguageList));
@@ -190,7 +186,7 @@ void InterSetting::ShowAccount() {
         entry->SetActive(false);
     goInterlock.at(kGoogleLink)->SetActive(isGuest);
     goInterlockGroup->SetActive(isGuest);
-    HideIfPresent(goAccountMove);
+    GameUtils::SetActive(goAccountMove, false);
 }
 
 void InterSetting::OnCopyUUID() {

@@ -1,0 +1,60 @@
+#include "flow/options/UICodeInput.h"
+
+#include "engine/widgets/InputField.h"
+#include "flow/StateManager.h"
+#include "flow/options/AccountMoveBody.h"
+#include "net/Leaderboard.h"
+#include "protocol/ErrorCode.h"
+#include "tables/TableHelper.h"
+#include "ui/MessageBox.h"
+
+DEFINE_TYPE(UICodeInput);
+
+namespace {
+
+using Network::WebOutcome;
+using Network::WebReply;
+
+std::string LinkRefusal(int32_t code) {
+    switch (code) {
+    case Zelqor::ErrorCode::ERROR_ALEADY_ACCOUNT_LINK_AUTHTYPE:
+        return TableHelper::GetLocalization("UI_Interlock_Message7");
+    case Zelqor::ErrorCode::ERROR_TIMEOUT_TOKEN: return TableHelper::GetLocalization("UI_Interlock_Message1");
+    case Zelqor::ErrorCode::ERROR_NOT_FOUND_ACCOUNT_TOKEN: return TableHelper::GetLocalization("UI_Interlock_Message4");
+    default: return Format("[{0}]", code);
+    }
+}
+
+/// A successful link must restart the game even if the view is gone by then.
+void OnLinkReply(const Ref<UICodeInput>& view, WebOutcome outcome, const WebReply& reply) {
+    if (outcome != WebOutcome::OK)
+        return;
+    if (reply.Succeeded())
+        MessageBox::Set(TableHelper::GetLocalization("UI_Interlock_Message6"),
+                        [](bool) { StateManager::Reboot(false); });
+    else
+        MessageBox::Set(LinkRefusal(reply.ReturnCode()));
+    if (view)
+        view->OnClose();
+}
+
+} // namespace
+
+void UICodeInput::OpenCodeInput() {
+    Object()->SetActive(true);
+}
+
+void UICodeInput::OnClose() {
+    Object()->SetActive(false);
+}
+
+void UICodeInput::OnClickInterlock() {
+    if (!_inputMessage || _inputMessage->GetText().empty())
+        return;
+    const auto link = [view = Ref(this), code = _inputMessage->GetText()] {
+        Network::Leaderboard::instance()->Request(
+            "accountlink", AccountMoveBody(Network::WebBody::Entry("token", code)), std::bind_front(OnLinkReply, view));
+    };
+    MessageBox::Confirm(TableHelper::GetLocalization("UI_Interlock_Message5"), link,
+                        TableHelper::GetLocalization("UI_message_1"));
+}
