@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/InterBase.h"
+
+class Toggle;
+class UIGrowthEXP;
+class UIGrowthGold;
+
+/// The growth window. It only switches its tabs, each of which is a view of its own, and owns their red dots.
+class InterGrowth : public InterBase {
+public:
+    /// The positions of the tabs' toggles.
+    enum Tab : int32_t { kLevel, kGold, kAdvancement, kMercenaryTrial, kEmblem, kPattern };
+
+    void OnOpen() override { OnOpen(kLevel); }
+    /// An index that is no Tab leaves the tabs as they were.
+    void OnOpen(int32_t index);
+    void OnClose() override;
+
+    /// Gives `ret` the gold for the HUD to show: less what a hidden gold tab has spent and not heard back about.
+    void UpdateGrowthGold(int64_t gold, const Callback<int64_t>& ret) const;
+
+    // Red dots, in InterGrowthBadges.cpp.
+
+    static bool BadgeCheckExp();
+    /// Also shows the answer over the hero's head.
+    static bool BadgeCheckLevelup();
+    static bool BadgeCheckGold();
+    static bool BadgeCheckAdvance();
+    static bool BadgeCheckEmblem();
+    static bool BadgeCheckGetBless();
+    static bool BadgeCheckBlessEnchant();
+    static bool BadgeCheckBlessOptionChange();
+    static bool BadgeCheckPatternEnchant();
+    static bool BadgeCheckPatternCombine();
+
+private:
+    void OnCreate() override;
+
+    std::vector<Ref<Toggle>> toggles;
+    Ref<UIGrowthEXP> uiGrowthEXP;
+    Ref<UIGrowthGold> uiGrowthGold;
+    // TODO(growth): the views uiGrowthAdvance, uiGrowthEmblem and uiGrowthPattern
+
+    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold),
+            OPERATIONS(BadgeCheckExp, BadgeCheckLevelup, BadgeCheckGold, BadgeCheckAdvance, BadgeCheckEmblem,
+                       BadgeCheckGetBless, BadgeCheckBlessEnchant, BadgeCheckBlessOptionChange,
+                       BadgeCheckPatternEnchant, BadgeCheckPatternCombine));
+};
