@@ -37,6 +37,11 @@ double SecondsPerPass(int keys) {
 
 FIGURE("badge.scaling") {
     Time::SetClock(Clock::Virtual());
-    const double few = SecondsPerPass(200);
-    return SecondsPerPass(2000) / few;
+    // In turns, so that a spell of load on the machine does not fall on one side only.
+    double few = kInfinity, many = kInfinity;
+    for (int round = 0; round < 4; ++round) {
+        few = std::min(few, SecondsPerPass(200));
+        many = std::min(many, SecondsPerPass(2000));
+    }
+    return many / few;
 }

@@ -1,5 +1,5 @@
 #include "engine/resources/Resources.h"
-#include "engine/widgets/UIRect.h"
+#include "engine/widgets/Button.h"
 #include "gallery/Gallery.h"
 #include "support/Frames.h"
 #include "tables/TableHelper.h"
@@ -9,6 +9,8 @@
 #include "ui/InterToast.h"
 #include "ui/InterWait.h"
 #include "ui/MessageBox.h"
+#include "ui/animated/DamageText.h"
+#include "ui/buttons/ButtonPrice.h"
 #include "ui/hints/InterNavigation.h"
 #include "ui/hints/InterTooltip.h"
 #include "ui/hints/InterWhy.h"
@@ -19,14 +21,20 @@ using Look = MessageBox::MessageData::ButtonCustomizing;
 
 constexpr int32_t kGoldPoint = 3;
 
+Ref<ButtonPrice> ShowPriceButton(Vec2 place) {
+    const auto layer = UGUIManager::GetUIGroupTransform(UGUIManager::UIGroup::InGame);
+    const Ref<ButtonPrice> price = Instantiate(Resources::Load<ButtonPrice>("kit/PriceButton"), layer);
+    UIRect::Of(price->Object())->SetAnchor(Anchor::Center);
+    UIRect::Of(price->Object())->SetAnchoredPosition(place);
+    return price;
+}
+
 /// Something to point at.
 Ref<SceneObject> ShowButton() {
-    const auto layer = UGUIManager::GetUIGroupTransform(UGUIManager::UIGroup::InGame);
-    const Ref<SceneObject> button = Resources::RequireTemplate("kit/CostButton")->Instantiate(layer);
-    UIRect::Of(button)->SetAnchor(Anchor::Center);
-    UIRect::Of(button)->SetAnchoredPosition({200, -100});
+    const Ref<ButtonPrice> price = ShowPriceButton({120, -100});
+    price->SetText(true, true, false, "Enchant");
     StepFrames();
-    return button;
+    return price->button->Object();
 }
 
 } // namespace
@@ -81,4 +89,26 @@ GALLERY_VIEW(MessagePopup_Long) {
     for (int rule = 1; rule <= 12; ++rule)
         terms += Format("{0}. A guild that stays away from its hall for a whole season loses its banner.\n", rule);
     MessageBox::Set({.message = terms, .state = MessageBox::BS_NONE, .alignment = TextAlign::Left});
+}
+
+GALLERY_VIEW(MessagePopup_NeededItems) {
+    const int32_t gold = TableHelper::PointItem(kGoldPoint);
+    MessageBox::Set({.message = "This is what the smith asks for.",
+                     .state = MessageBox::BS_OKCANCEL,
+                     .needItems = {{gold, 5000}, {gold, 2'000'000'000}},
+                     .button1 = Look{.type = Look::kCostOnly, .itemId = gold, .cost = 2'000'000'000}});
+}
+
+GALLERY_VIEW(PriceButton) {
+    const int32_t gold = TableHelper::PointItem(kGoldPoint);
+    ShowPriceButton({0, 80})->SetPrice(true, true, false, gold, 1200, true, false, false);
+    ShowPriceButton({0, 0})->SetPrice(true, true, false, gold, 2'000'000'000, true, true, false);
+    ShowPriceButton({0, -80})->SetText(true, false, true, "");
+}
+
+GALLERY_VIEW(DamageText) {
+    const Ref<DamageText> number = Instantiate(Resources::Load<DamageText>("kit/DamageText"));
+    number->Object()->SetPosition({1, 1.5f, 0});
+    number->Object()->SetLocalScale(Vec3::One() * 0.006f);
+    number->SetData("12.4K", 10, 0.3f);
 }

@@ -49,6 +49,7 @@ void ButtonPrice::Show(bool showButton, bool enabledButton, bool showDisable, bo
         button->SetInteractable(enabledButton);
     UpdateDisable(showDisable);
     GameUtils::SetActive(text, showText);
+    GameUtils::SetActive(goPrice, showPrice);
     GameUtils::SetActive(iconPrice, showPrice);
     GameUtils::SetActive(textPrice, showPrice);
 }

@@ -29,10 +29,12 @@ private:
     void Show(bool showButton, bool enabledButton, bool showDisable, bool showText, bool showPrice);
 
     Ref<Text> text;
+    /// What holds the next two, if they have a face of their own.
+    Ref<SceneObject> goPrice;
     Ref<Image> iconPrice;
     Ref<Text> textPrice;
     Ref<SceneObject> goDisable;
 
-    REFLECT(ButtonPrice, Component, FIELDS(button, text), OPTIONAL_FIELDS(iconPrice, textPrice, goDisable),
+    REFLECT(ButtonPrice, Component, FIELDS(button, text), OPTIONAL_FIELDS(goPrice, iconPrice, textPrice, goDisable),
             OPERATIONS(OnButton));
 };

@@ -1,0 +1,3 @@
+#include "ui/buttons/KeepColors.h"
+
+DEFINE_TYPE(KeepColors);
