@@ -59,6 +59,7 @@ PacketManager::~PacketManager() = default;
 
 void PacketManager::Open(Shared<CommonSocket> netSocket) {
     socket = std::move(netSocket);
+    ++connectionNumber;
 }
 
 void PacketManager::Close() {

@@ -32,6 +32,8 @@ public:
     void Open(Shared<CommonSocket> netSocket);
     /// Whether a connection was attached, be it still connected or not.
     bool IsOpen() const { return static_cast<bool>(socket); }
+    /// Changes whenever a connection is attached or given up.
+    uint32_t ConnectionNumber() const { return connectionNumber; }
     /// Removes the open windows, after the connection was lost.
     void Close();
 
@@ -635,6 +637,7 @@ private:
     bool bGameLogin = false;
     /// Last, since its thread uses the above until it is destroyed.
     Shared<CommonSocket> socket;
+    uint32_t connectionNumber = 0;
 };
 
 /// The connection manager's dispatcher. While the client quits or restarts, one without a connection.

@@ -46,6 +46,8 @@ void Toggle::Set(bool value, bool notify) {
         ShowState();
     if (notify && isCurrent())
         changed(value);
+    if (notify && value && isCurrent())
+        chosen();
 }
 
 void Toggle::ShowState() {

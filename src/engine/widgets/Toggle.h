@@ -13,6 +13,8 @@ public:
     /// Fires within the call that changes the toggle, also while it is inactive. In a group, the old toggle's off
     /// comes before the new one's on. Handlers may set toggles.
     Event<bool> changed;
+    /// Follows `changed` when the toggle came on, for the tabs that share a handler: `chosen="OnTab(2)"`.
+    Event<> chosen;
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value) { Set(value, true); }
@@ -44,7 +46,7 @@ private:
     std::vector<Ref<SceneObject>> whenOn;
     std::vector<Ref<SceneObject>> whenOff;
 
-    REFLECT(Toggle, Control, FIELDS(isOn, changed, onColor, offColor),
+    REFLECT(Toggle, Control, FIELDS(isOn, changed, chosen, onColor, offColor),
             OPTIONAL_FIELDS(group, mark, tinted, whenOn, whenOff), PROPERTY("isOn", IsOn, SetIsOnSilently),
             OPERATIONS(SetIsOn, SetIsOnSilently));
 };

@@ -105,6 +105,10 @@ public:
     /// Every message that carries the player's abilities hands them over here.
     void UpdateAbility(SharedList<int64_t> ability, SharedList<std::string> lastAbility, float penetRate, float hitRate,
                        bool changeMonsterAbility);
+    /// The same from a reply with an ability block.
+    void UpdateAbility(const auto& reply) {
+        UpdateAbility(reply.llAbility, reply.LastAbility, reply.fPenetRate, reply.fHitRate, false);
+    }
     void SetPenalty(float penetRate, float hitRate, bool changeMonsterAbility);
     /// Multipliers; 1 in the zones where players compete or team up.
     float MonsterIncreaseHP() const;

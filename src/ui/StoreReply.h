@@ -1,0 +1,33 @@
+#pragma once
+
+#include "net/PacketManager.h"
+#include "ui/UIPlayerInfo.h"
+
+/// The listener for a window's request. A success goes to `store`, which writes the client state and must not touch
+/// the window; a refusal is counted. Then `answered` hears which it was, and draws: made with Bind(), it is skipped if
+/// the window has been destroyed meanwhile.
+///
+///     Network::Packets().Send_Forge(StoreReply(&StoreForged, Bind(this, &InterForge::OnForged)), itemID);
+///
+/// If the connection is lost first, neither is ever called, so the reply to a later request is not taken for this one.
+auto StoreReply(auto store, Callback<bool> answered = {}) {
+    return [store, answered, connection = Network::Packets().ConnectionNumber()](const auto& reply) {
+        if (connection != Network::Packets().ConnectionNumber())
+            return reply.nReturnCode;
+        const bool succeeded = reply.nReturnCode > 0;
+        if (succeeded)
+            store(reply);
+        else
+            UIPlayerInfo::ErrorSign(1);
+        answered(succeeded);
+        return reply.nReturnCode;
+    };
+}
+
+/// For StoreReply(), where only a success is to be drawn.
+inline Callback<bool> IfSucceeded(Callback<> response) {
+    return [response](bool succeeded) {
+        if (succeeded)
+            response();
+    };
+}
