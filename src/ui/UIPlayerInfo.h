@@ -2,9 +2,20 @@
 
 #include "engine/Prelude.h"
 
-/// Counts log messages and failed requests for the developers. The static operations may be called on any thread.
-class UIPlayerInfo {
+class Image;
+class Text;
+class UILevelInfo;
+
+/// The player's picture, name and level on the hub. Its static side counts log messages and failed requests for the
+/// developers, on any thread.
+class UIPlayerInfo : public Component {
 public:
+    void UpdateData();
+    void UpdateProfile();
+    bool ShowFPS() const { return showFPS; }
+    void SetShowFPS(bool value);
+    void OnCharacter();
+
     /// The first five are the log's levels.
     static constexpr int32_t kCounterCount = 13;
 
@@ -19,4 +30,25 @@ public:
     static int32_t ErrorCount(int32_t slot);
     /// Empty until the first count.
     static std::string ErrorSummary();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void ShowErrorSign();
+
+    Ref<Image> profile;
+    Ref<UILevelInfo> uiLevelInfo;
+    Ref<Text> textName;
+    Ref<Text> textTitle;
+    Ref<Text> textFPS;
+    Ref<Image> errorSign;
+    /// Turned like a clock's hand, to point at the first counter that is not zero.
+    Ref<SceneObject> parentSign;
+    bool showFPS = false;
+    /// A running average.
+    float deltaTime = 0;
+    float fps = 0;
+
+    REFLECT(UIPlayerInfo, Component, FIELDS(profile, uiLevelInfo, textName, textTitle, textFPS, errorSign, parentSign),
+            OPERATIONS(OnCharacter));
 };
