@@ -1,0 +1,14 @@
+#include "battle/sound/StateMachineSoundPlayer.h"
+
+#include "battle/actors/EntityBase.h"
+
+DEFINE_TYPE(StateMachineSoundPlayer);
+
+void StateMachineSoundPlayer::OnStateEnter(Animator& animator) {
+    if (sndOnEnter.empty())
+        return;
+    if (!entityBase)
+        entityBase = animator.GetComponent<EntityBase>();
+    if (entityBase)
+        entityBase->PlaySound(sndOnEnter);
+}
