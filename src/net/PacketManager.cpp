@@ -60,6 +60,7 @@ PacketManager::~PacketManager() = default;
 void PacketManager::Open(Shared<CommonSocket> netSocket) {
     socket = std::move(netSocket);
     ++connectionNumber;
+    repliesDue.clear();
 }
 
 void PacketManager::Close() {
@@ -78,8 +79,10 @@ void PacketManager::Send(const AnyRecord& request) {
 void PacketManager::SendAwaiting(int32_t replyId, const ListenerTable::Listener& action, const AnyRecord& request,
                                  const DebugAction& actionDebug) {
     onEvent.AddOnce(replyId, action);
-    if (IsConnected())
+    if (IsConnected()) {
+        repliesDue.insert(replyId);
         socket->AwaitReply(replyId);
+    }
     Send(request);
     if (ZELQOR_DEVELOPMENT)
         actionDebug(request);
@@ -107,6 +110,7 @@ void PacketManager::RemoveAllEvent() {
 }
 
 int32_t PacketManager::RunEvent(int32_t nID, const AnyRecord& record) {
+    repliesDue.erase(nID);
     return onEvent.Run(nID, record);
 }
 

@@ -48,6 +48,16 @@ public:
         SendAwaiting(Reply::kId, action, MakeShared<Request>(std::move(request)), actionDebug);
     }
 
+    /// Whether a request of this kind is out: sent on the present connection, and not answered yet. Replies don't say
+    /// which request they answer, so whatever spends or must not happen twice begins with
+    ///
+    ///     if (Network::Packets().IsAwaiting<_PACKET_REQUEST_ENCHANT_ITEM>())
+    ///         return;
+    template <class Request>
+    bool IsAwaiting() const {
+        return IsConnected() && repliesDue.contains(Request::kReplyId);
+    }
+
     // Listeners.
 
     template <class Record>
@@ -631,6 +641,7 @@ private:
     bool IsConnected() const;
 
     ListenerTable onEvent;
+    std::set<int32_t> repliesDue;
     /// Recursive, since an immediate listener may bind others.
     std::recursive_mutex mImmediatelyEventLock;
     ListenerTable onImmediatelyEvent;

@@ -1,5 +1,6 @@
 #include "flow/state/CardOrder.h"
 
+#include "engine/base/StableSort.h"
 #include "protocol/Compare.h"
 #include "protocol/state/ItemData.h"
 
@@ -27,6 +28,13 @@ auto CardKeys(int32_t _ITEM_DATA::* ownKey) {
     };
 }
 
+auto MaterialKeys(int32_t _ITEM_DATA::* ownKey) {
+    return [=](const _ITEM_DATA& card) {
+        return std::tuple(card.nItemID / 10 % 10, card.nEnchant, card.*ownKey, card.AbilityGradeValue(),
+                          card.nItemID / 10, card.nSlotID);
+    };
+}
+
 } // namespace
 
 int32_t ComparerFigure(const _ITEM_DATA& x, const _ITEM_DATA& y) {
@@ -49,6 +57,24 @@ int32_t ComparerTrophy(const _ITEM_DATA& x, const _ITEM_DATA& y) {
         return std::tuple(trophy.nItemID % 10, Falling(trophy.nEnchant), trophy.nItemID);
     };
     return Compare(keysOf(x), keysOf(y));
+}
+
+int32_t ComparerFigureMaterial(const _ITEM_DATA& x, const _ITEM_DATA& y) {
+    return CompareOwned(x, y, MaterialKeys(&_ITEM_DATA::nExpansionLevel));
+}
+
+int32_t ComparerGoldCardMaterial(const _ITEM_DATA& x, const _ITEM_DATA& y) {
+    return CompareOwned(x, y, MaterialKeys(&_ITEM_DATA::nCost));
+}
+
+int32_t ComparerGuardianCardMaterial(const _ITEM_DATA& x, const _ITEM_DATA& y) {
+    return CompareOwned(x, y, [](const _ITEM_DATA& card) {
+        return std::tuple(card.nEnchant, card.nExpansionLevel, Falling(card.nStarGradeLevel), card.nItemID);
+    });
+}
+
+void Sort(const SharedList<Shared<_ITEM_DATA>>& pieces, Comparer* compare) {
+    StableSort(pieces, [=](const auto& x, const auto& y) { return compare(*x, *y) < 0; });
 }
 
 } // namespace CardOrder

@@ -1,5 +1,4 @@
 #include "core/CoroutineAgent.h"
-#include "engine/base/StableSort.h"
 #include "engine/os/Prefs.h"
 #include "flow/platform/Analytics.h"
 #include "flow/state/CardOrder.h"
@@ -40,13 +39,10 @@ void PrepareItems(_USER_DATA& player) {
     // These may stay absent: they have a request of their own.
     Extensions_Struct::Safety(player.AccData);
 
-    const auto sort = [](const auto& pieces, CardOrder::Comparer* compare) {
-        StableSort(pieces, [=](const auto& x, const auto& y) { return compare(*x, *y) < 0; });
-    };
-    sort(player.FigureData, CardOrder::ComparerFigure);
-    sort(player.GoldCardData, CardOrder::ComparerGoldCard);
-    sort(player.TrophyData, CardOrder::ComparerTrophy);
-    sort(player.GuardianCardData, CardOrder::ComparerGuardianCard);
+    CardOrder::Sort(player.FigureData, CardOrder::ComparerFigure);
+    CardOrder::Sort(player.GoldCardData, CardOrder::ComparerGoldCard);
+    CardOrder::Sort(player.TrophyData, CardOrder::ComparerTrophy);
+    CardOrder::Sort(player.GuardianCardData, CardOrder::ComparerGuardianCard);
 }
 
 void DropForeignSteps(const _PASS_DATA& pass) {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "inventory/details/UIItemInfo.h"
+
+class AbilityScroll;
+class Button;
+class Toggle;
+class UIItemEnchnat;
+
+/// The details of what is worn: its own stats and those of its set, and what can be done with it.
+class ItemInfoEquip : public Component {
+public:
+    enum AbilityTab : int32_t { kBaseTab, kSetTab };
+
+    virtual void Init();
+    /// Shows the item of the UIItemInfo above it.
+    virtual void SetItemData();
+    virtual void UpdateAbility(int32_t type);
+    /// Goes back to the item's own stats.
+    void SetTab0();
+
+    void OnTabBaseAbility(bool toggle);
+    void OnTabSetAbility(bool toggle);
+    void OnEquip();
+    void OnUnequip();
+    virtual void OnEnchnat();
+    void OnHelpMiracle();
+    // TODO(enhance): OnOption, OnEnchnatAccessory, OnGradeUpAccessory, OnMix, OnMixAuto and OnPotentiality
+
+    const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
+    const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
+    /// Loaded on first use, below the inventory window.
+    Ref<UIItemEnchnat> uiItemEnchnat();
+
+protected:
+    std::vector<Ref<Toggle>> tabs;
+    std::vector<Ref<Text>> texTabs;
+    Ref<AbilityScroll> abilityScroll;
+    Ref<SceneObject> goHelpMiracle;
+    /// Says what unlocks the item's grade, in place of the buttons.
+    Ref<Text> textNeedCondition;
+    Ref<SceneObject> goButtons;
+    Ref<Button> btnEquip;
+    Ref<Button> btnUnequip;
+    Ref<Button> btnOption;
+    Ref<Button> btnEnchnat;
+    Ref<Button> btnGradeUpAccessory;
+    Ref<Button> btnEnchnatAccessory;
+    Ref<Button> btnMix;
+    Ref<Button> btnMixAuto;
+    Ref<Button> btnPotentiality;
+    // The red dots of three of them.
+    Ref<SceneObject> goOptionNew;
+    Ref<SceneObject> goGradeUpAccessoryNew;
+    Ref<SceneObject> goEnchnatAccessoryNew;
+    Ref<UIItemInfo> uiItemInfo;
+    int32_t equipSlot = 0;
+
+private:
+    void HideActions();
+    void ShowTabs();
+    void ShowActions();
+    void ShowEquipmentActions(bool equipped);
+    void ShowAccessoryActions(bool equipped);
+    void ShowEquipOrUnequip(bool equipped);
+    void ShowUnlockCondition();
+    bool HasOptionLines() const;
+    bool CanMixUp() const;
+
+    // In ItemInfoEquipAbilities.cpp.
+    void AddBaseAbilities();
+    void AddSetAbilities();
+    void AddMiracleSetAbilities();
+
+    bool IsWearable() const;
+    void SendEquip(int32_t nItemID);
+    /// Replaces the first `from` in the accessory's deck; false when there is none.
+    bool SendDeckChange(int32_t from, int32_t to);
+
+    Ref<UIItemEnchnat> _uiItemEnchnat;
+
+    REFLECT(ItemInfoEquip, Component, FIELDS(abilityScroll, goButtons),
+            OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
+                            btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
+                            goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
+            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle));
+};
