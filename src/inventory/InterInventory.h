@@ -56,6 +56,9 @@ public:
     /// accessories' refresh, if they needed one.
     static void Send_InventoryInfo(Callback<bool> response = {}, Callback<> response2 = {});
     static void Send_AccInfo(Callback<> response = {});
+    /// Replaces a deck of combs (type 0), rings (1) or necklaces (2). Calls `response` on success only.
+    static void Send_EquipAcc(int32_t nType, int32_t AccDeck, const SharedList<int32_t>& nEquipAcc,
+                              Callback<> response);
 
     /// Flips the lock. The locks call `response` on success only.
     static void Send_Lock(const Shared<ItemNode>& itemNode, Callback<> response);

@@ -31,3 +31,10 @@ inline Callback<bool> IfSucceeded(Callback<> response) {
             response();
     };
 }
+
+/// Takes over a list or a record of a reply. One that the server left out leaves the stored one as it is.
+template <class T>
+void StoreIfSent(T& stored, const T& sent) {
+    if (sent)
+        stored = sent;
+}

@@ -11,7 +11,7 @@ class UIItemInfo;
 
 /// A tabbed grid with one selected item, which it shows in `uiItemInfo`. A tab of equipment lists the whole catalogue,
 /// owned or not; supplies, figures and gold cards list what the player has. Every tab's toggle has a FilterComponent
-/// (item type, equip slot) and `changed="OnTabToggled"`; see "Item widgets" in docs/kit.md.
+/// (item type, equip slot) and `chosen="OnTabChosen"`; see "Item widgets" in docs/kit.md.
 ///
 /// A rebuild gives the slots other items, so keep a key rather than a slot.
 class Inventory : public Component {
@@ -41,7 +41,7 @@ public:
     bool bConjurant() const;
     /// Switches the toggle of that equip type on.
     void ChangeType(int32_t itemType, int32_t equipType);
-    void OnTabToggled(bool bToggle);
+    void OnTabChosen();
     void OnTab(int32_t itemType, int32_t equipType);
     void LogTab() const;
 
@@ -141,5 +141,5 @@ private:
     Dirty nDirty = Dirty::No;
 
     REFLECT(Inventory, Component, FIELDS(scrollRect, baseItem, MinGrade, MaxGrade, HideEquipItem),
-            OPTIONAL_FIELDS(tabs, textNoHave, uiItemInfo), OPERATIONS(OnTabToggled));
+            OPTIONAL_FIELDS(tabs, textNoHave, uiItemInfo), OPERATIONS(OnTabChosen));
 };

@@ -7,7 +7,7 @@ class Toggle;
 class ToggleGroup;
 
 /// The tabs above an Inventory2, each with its keys from the item index. Every tab's toggle has
-/// `changed="OnTabToggled"`; see "Item widgets" in docs/kit.md.
+/// `chosen="OnTabChosen"`; see "Item widgets" in docs/kit.md.
 class InventoryTab : public Component {
 public:
     struct TabData {
@@ -41,7 +41,7 @@ public:
     void SetAllTogglesOff();
     /// Takes the current tab's keys from the item index again.
     void UpdateInvenKey();
-    void OnTabToggled(bool bToggle);
+    void OnTabChosen();
 
     int32_t ItemType() const { return TabTypes::ItemType(tabType); }
     int32_t EquipType() const { return TabTypes::EquipType(tabType); }
@@ -59,5 +59,5 @@ private:
     /// A hidden member of the group, which is on for a moment so that the current tab can be switched on again.
     Ref<Toggle> toggleClear;
 
-    REFLECT(InventoryTab, Component, FIELDS(tabs), OPTIONAL_FIELDS(toggleGroup, toggleClear), OPERATIONS(OnTabToggled));
+    REFLECT(InventoryTab, Component, FIELDS(tabs), OPTIONAL_FIELDS(toggleGroup, toggleClear), OPERATIONS(OnTabChosen));
 };

@@ -2,9 +2,9 @@
 
 #include "tables/TableHelper.h"
 
-/// The text of a key in the player's language, with its placeholders filled: `Localized("UI_level", level)`.
+/// A text in the player's language, with its `{0}`, `{1}`... filled in if there are arguments.
 template <class... Args>
-std::string Localized(std::string_view key, const Args&... arguments) {
+std::string Localize(std::string_view key, const Args&... arguments) {
     if constexpr (sizeof...(Args) == 0)
         return TableHelper::GetLocalization(key);
     else
