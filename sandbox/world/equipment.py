@@ -33,6 +33,9 @@ FIRST_OPTION_GRADE = 6
 EXPANSION_CAPS = (50, 100, 150, 200)
 PIECES_PER_COMBINE = 5
 
+# The hero always holds a weapon, so weapons carry the look that skins and costumes replace.
+PLAIN_LOOK = {"body_mesh": "Body_Squire", "face_mesh": "Face_Hero", "hair_mesh": "Hair_Short"}
+
 
 def item_id(slot, tier):
     return slot * 10000 + tier
@@ -53,7 +56,7 @@ def _add_piece(world, slot, tier):
         f"{MATERIALS[material]} {shape}",
         comment,
         f"{shape.lower()}_{grade}",
-        weapon_mesh=f"Weapon_{shape}" if slot == WEAPON else "",
+        **(PLAIN_LOOK | {"weapon_mesh": f"Weapon_{shape}"} if slot == WEAPON else {}),
         dwEquipItemType=slot,
         dwGradeMain=grade,
         dwGradeSub=SHAPE_COUNT - shape_index,

@@ -5,10 +5,12 @@ void ConnectTables();
 void ConnectNet();
 void ConnectUI();
 void ConnectClientState();
+void ConnectBattle();
 
 void ConnectFeatures() {
     ConnectTables();
     ConnectNet();
     ConnectUI();
     ConnectClientState();
+    ConnectBattle();
 }

@@ -83,6 +83,9 @@ protected:
     /// Adds the agent if there is none.
     void EnableNavigation(float radius);
 
+    static BigNumber Mitigate(const BigNumber& damage, const BigNumber& defence) {
+        return damage > defence ? damage - defence : BigNumber();
+    }
     /// Takes hit points away, down to 0. Gives whether none are left.
     bool LoseHp(const BigNumber& amount);
     void ShowNumber(const BigNumber& amount, HitType type, float height);

@@ -75,7 +75,6 @@ public:
 private:
     void Initializations() override;
     void ForEachEnemy(const Ref<Entity>& attacker, auto visit) const;
-    void DismissPet(int32_t petID);
 
     std::vector<Ref<EntityMonster>> monsterList;
     std::vector<Ref<EntityMonster>> deadMonster;

@@ -11,7 +11,6 @@ public:
     BigNumber GetLastAbility(Zelqor::Enum::eLASTABILITY ability) const override;
     int32_t GetEquipItem(int32_t slot) const override;
     SharedList<uint32_t> GetEquipSkill(int32_t deckIndex) const override;
-    Shared<Zelqor::Struct::_SKILL_DATA> GetSkillData(uint32_t skillID) const override;
     bool IsMyself() const override { return true; }
 
     using EntityPlayer::GetDamage;
@@ -53,6 +52,7 @@ public:
 private:
     void OnCreate() override;
     int64_t ReadAbility(Zelqor::Enum::eABILITY ability) const override;
+    SharedList<Shared<Zelqor::Struct::_SKILL_DATA>> SkillRecords() const override;
     void ShowNickName() override;
     void Move_Proc() override;
     Ref<ConjurantSummonInfo> FindOrAddConjurantInfo(int32_t id);

@@ -45,7 +45,7 @@ public:
     virtual BigNumber GetLastAbility(Zelqor::Enum::eLASTABILITY ability) const;
     virtual int32_t GetEquipItem(int32_t slot) const;
     virtual SharedList<uint32_t> GetEquipSkill(int32_t deckIndex) const;
-    virtual Shared<Zelqor::Struct::_SKILL_DATA> GetSkillData(uint32_t skillID) const;
+    Shared<Zelqor::Struct::_SKILL_DATA> GetSkillData(uint32_t skillID) const;
     /// Whether this is the own character.
     virtual bool IsMyself() const { return false; }
 
@@ -102,6 +102,7 @@ protected:
 
     /// The ability before any cap.
     virtual int64_t ReadAbility(Zelqor::Enum::eABILITY ability) const;
+    virtual SharedList<Shared<Zelqor::Struct::_SKILL_DATA>> SkillRecords() const;
     /// For the zones in which players meet.
     virtual void ShowNickName();
 
@@ -128,6 +129,7 @@ private:
     void Attack_Proc();
 
     void InitEntity();
+    /// The animator forgets them whenever it is reset or hidden.
     void ApplyAnimationSpeeds();
     void EndAttack();
     /// Looks for a target unless it has one. Gives whether it has one now.

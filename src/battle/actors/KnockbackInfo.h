@@ -12,8 +12,6 @@ public:
 
 private:
     void OnUpdate() override;
-    /// A pooled monster must not slide back to where it last stood.
-    void OnDisable() override { Cancel(); }
 
     float duration = 0;
     Vec3 position;

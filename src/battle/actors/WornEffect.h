@@ -7,7 +7,7 @@ class FxObject;
 /// A pooled effect that plays on an actor until it is replaced or released. Its owner releases it when destroyed.
 class WornEffect {
 public:
-    /// Replaces the present effect. Without a `scale`, the new one is as large as its template within the wearer.
+    /// Replaces the present effect. Position and scale are within the wearer.
     void Play(const std::string& name, const Ref<SceneObject>& wearer, Vec3 position = {}, float scale = 1);
     /// The same, unless `name` stands for none or is playing already.
     void Change(const std::string& name, const Ref<SceneObject>& wearer, Vec3 position = {});

@@ -1,0 +1,5 @@
+#include "battle/actors/Connect.h"
+
+void ConnectBattle() {
+    ConnectActors();
+}
