@@ -96,6 +96,10 @@ public:
     Curve curveHitKnockback;
     Curve curveDeadKnockback;
 
+protected:
+    float deltaTime = 0;
+    float fixedDeltaTime = 0;
+
 private:
     using ZoneType = Zelqor::Enum::eZONETYPE;
     using StartReply = Zelqor::Packet::_PACKET_RESPONSE_ZONE_START;
@@ -208,8 +212,6 @@ private:
     uint32_t stageChangeLock = 0;
     float elapsedTimeLock = 0;
 
-    float deltaTime = 0;
-    float fixedDeltaTime = 0;
     double realtimePrevFrame = 0;
     float realtimeDelta = 0;
 
