@@ -5,6 +5,7 @@ void ConnectTables();
 void ConnectNet();
 void ConnectUI();
 void ConnectClientState();
+void ConnectInventoryPages();
 void ConnectBattle();
 
 void ConnectFeatures() {
@@ -12,5 +13,6 @@ void ConnectFeatures() {
     ConnectNet();
     ConnectUI();
     ConnectClientState();
+    ConnectInventoryPages();
     ConnectBattle();
 }

@@ -35,8 +35,6 @@ public:
     static bool BadgeCheckPatternCombine();
 
 private:
-    void OnCreate() override;
-
     std::vector<Ref<Toggle>> toggles;
     Ref<UIGrowthEXP> uiGrowthEXP;
     Ref<UIGrowthGold> uiGrowthGold;

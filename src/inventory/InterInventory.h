@@ -40,7 +40,7 @@ public:
     void UpdateData() { OnTab(tab); }
     /// The single-select grid of the current page; empty for a page without one.
     Ref<Inventory> GetInventory() const;
-    /// The same of the window if it is loaded, for those who don't hold it.
+    /// The same of the window if it is open, for those who don't hold it.
     static Ref<Inventory> CurrentGrid();
     /// Redraws the current page where it stands.
     void UpdateInventory();
@@ -88,16 +88,15 @@ public:
 
 private:
     void OnCreate() override;
-    void OnTabToggled(int32_t page, bool on);
-    void OnUse(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData);
     void OpenAtSlot(Zelqor::Enum::eEQUIPSLOT equipSlot);
     void SwitchTabsOff();
 
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
+    // TODO(inventory): the accessory, slate, figure, supplies, mercenary, gold-card and conjurant pages
     int32_t tab = kAccessory;
 
     REFLECT(InterInventory, InterBase, FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiItemInfo),
-            OPERATIONS(OnTabToggled, BadgeCheckInven));
+            OPERATIONS(OnTab, BadgeCheckInven));
 };

@@ -1,8 +1,10 @@
 #include "gallery/Gallery.h"
 
+#include "core/GameUtils.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/widgets/UIInspector.h"
 #include "gallery/TextKeys.h"
 #include "support/Frames.h"
@@ -47,6 +49,10 @@ void ExpectNoRawKeys() {
 std::map<std::string, Opener>& Openers() {
     static std::map<std::string, Opener> openers;
     return openers;
+}
+
+void Choose(const Ref<SceneObject>& window, std::string_view toggleName) {
+    GameUtils::FindChildByName(toggleName, window)->GetComponent<Toggle>()->SetIsOn(true);
 }
 
 void Exhibit(std::string_view name) {

@@ -10,6 +10,9 @@ using Opener = void (*)();
 /// The ways of opening that were registered, by the name of the panel or view.
 std::map<std::string, Opener>& Openers();
 
+/// Switches on the toggle of that name in a window, to show one of its tabs.
+void Choose(const Ref<SceneObject>& window, std::string_view toggleName);
+
 /// Lets things settle, then checks and saves the screen at each size.
 void Exhibit(std::string_view name);
 

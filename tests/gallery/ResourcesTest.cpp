@@ -46,7 +46,10 @@ protected:
 // A sprite that is missing logs a warning, which fails the test.
 TEST_F(GalleryResources, EveryTemplateLoads) {
     std::set<std::string> included;
+    std::set<std::string> pasted;
     ForEachElement([&](const XmlElement& element) {
+        if (element.name == "Paste")
+            pasted.insert(element.Get("src"));
         const std::string path = element.name == "Include" ? element.Get("src") : "kit/" + element.name;
         if (*element.file != path + ".xml")
             included.insert(path);
@@ -54,8 +57,8 @@ TEST_F(GalleryResources, EveryTemplateLoads) {
 
     ASSERT_FALSE(templates.empty());
     for (const auto& [path, root] : templates) {
-        // One with parameters may need its user's handlers, and is built as a part of that user.
-        if (root.name != "Template" || !included.contains(path))
+        // One that is pasted, or has parameters, may need its user's script, and is built as a part of that user.
+        if (!pasted.contains(path) && (root.name != "Template" || !included.contains(path)))
             EXPECT_TRUE(Resources::LoadTemplate(path)) << path;
     }
 }

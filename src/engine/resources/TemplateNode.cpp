@@ -73,8 +73,8 @@ void AddStyles(std::string_view names, std::string_view element, const Origin& u
 /// One use of one file.
 class Expansion {
 public:
-    Expansion(const XmlElement& file, int& scopes, int depth)
-        : file(file), scopes(scopes), scope(scopes++), depth(depth) {}
+    Expansion(const XmlElement& file, int& scopes, int scope, int depth)
+        : file(file), scopes(scopes), scope(scope), depth(depth) {}
 
     /// `given` and `content` are the attributes and children of the element that uses the file.
     TemplateNode Run(Attributes given, Nodes content, const Origin& user) {
@@ -123,9 +123,11 @@ private:
         for (const XmlElement& child : element.children)
             Add(child, children);
 
-        const std::optional<Attribute> source = element.name == "Include" ? Take(written, "src") : std::nullopt;
+        const bool isPaste = element.name == "Paste";
+        const bool namesFile = isPaste || element.name == "Include";
+        const std::optional<Attribute> source = namesFile ? Take(written, "src") : std::nullopt;
         const XmlElement* used = IncludedFile(source ? source->value + ".xml" : "kit/" + element.name + ".xml");
-        if (element.name == "Include" && !used)
+        if (namesFile && !used)
             element.Fail(Format("there is no template '{0}'", source ? source->value : ""));
         // Within its own file a kit template's name means the component, and the user has applied its style already.
         const bool isOwnName = !source && used && *used->file == *file.file;
@@ -136,7 +138,8 @@ private:
         }
         if (depth > kDeepestInclude)
             element.Fail("the template includes itself");
-        to.push_back(Expansion(*used, scopes, depth + 1).Run(std::move(attributes), std::move(children), origin));
+        Expansion inner(*used, scopes, isPaste ? scope : ++scopes, depth + 1);
+        to.push_back(inner.Run(std::move(attributes), std::move(children), origin));
         to.back().label = source ? source->value.substr(source->value.rfind('/') + 1) : element.name;
         to.back().origin = origin;
     }
@@ -240,7 +243,7 @@ private:
 
 TemplateNode TemplateNode::Expand(const XmlElement& source) {
     int scopes = 0;
-    return Expansion(source, scopes, 0).Run({}, {}, {&source, 0});
+    return Expansion(source, scopes, 0, 0).Run({}, {}, {&source, 0});
 }
 
 const TemplateNode::Attribute* TemplateNode::Find(std::string_view name) const {

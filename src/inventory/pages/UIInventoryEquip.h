@@ -3,7 +3,6 @@
 #include "engine/Prelude.h"
 
 class Inventory;
-class ItemSlot;
 
 /// The inventory's page of weapons, armour, gauntlets, helmets, skins and potentials.
 class UIInventoryEquip : public Component {
@@ -18,11 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    void UpdateMiracleLocks();
-    void ShowMiracleLock(Ref<ItemSlot> slot) const;
-
-    bool miracleILocked = false;
-    bool miracleIILocked = false;
 
     REFLECT(UIInventoryEquip, Component, FIELDS(inventory));
 };

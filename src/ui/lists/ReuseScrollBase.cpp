@@ -13,6 +13,10 @@ constexpr int32_t kExtraRows = 2;
 } // namespace
 
 void ReuseScrollBase::SetUp() {
+    if (!scrollRect)
+        scrollRect = GetComponent<ScrollView>();
+    if (!baseItem)
+        baseItem = scrollRect->Content()->Object()->Child(0);
     scrollDirection = scrollRect->Horizontal() ? ScrollDirection::Horizontal
                       : scrollRect->Vertical() ? ScrollDirection::Vertical
                                                : ScrollDirection::None;

@@ -30,8 +30,9 @@ public:
     Callback<int32_t /*index*/, Ref<SceneObject>> onResetData;
     /// A row object is to show a row. UpdateData(-1) also passes indexes past the end, and slots with no object yet.
     Callback<int32_t /*index*/, Ref<SceneObject>> onUpdateData;
+    /// Unless it is set, the one on this object.
     Ref<ScrollView> scrollRect;
-    /// The template of a row, and the first child of the content.
+    /// The template of a row: unless it is set, the first child of the content.
     Ref<SceneObject> baseItem;
     int32_t spacing = 0;
 
@@ -71,5 +72,5 @@ private:
     /// False while a slot in use waits for its object.
     bool loadItems = true;
 
-    REFLECT(ReuseScrollBase, Component, FIELDS(scrollRect, baseItem, spacing));
+    REFLECT(ReuseScrollBase, Component, FIELDS(spacing), OPTIONAL_FIELDS(scrollRect, baseItem));
 };

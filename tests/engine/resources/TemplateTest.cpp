@@ -118,6 +118,18 @@ TEST_F(TemplateTest, NamesFileAndLineOfEveryMistake) {
     EXPECT_FALSE(Resources::LoadTemplate(folder / "outside"));
 }
 
+TEST_F(TemplateTest, APastedFileSeesItsUsersScriptAndAnIncludedOneDoesNot) {
+    Write("Knob", R"(<TestKnob bind="main" turned="OnTurn"/>)");
+    Write("Pasting", R"(<Object script="TestDesk"><Paste src="Knob" size="2"/></Object>)");
+    Write("Including", R"(<Object script="TestDesk"><Include src="Knob"/></Object>)");
+
+    const auto desk = Resources::RequireTemplate("Pasting")->Instantiate()->GetComponent<TestDesk>();
+    desk->main->turned(5);
+    EXPECT_EQ(desk->main->size, 2);
+    EXPECT_THAT(desk->turns, ElementsAre(5));
+    EXPECT_THROW(Resources::RequireTemplate("Including"), ResourceError);
+}
+
 TEST_F(TemplateTest, LoadsScenesLaterAndKeepsPersistentRoots) {
     Write("scenes/Room", R"(<Object><TestKnob name="Lamp"/></Object>)");
     const auto passing = SceneObject::Create("passing");

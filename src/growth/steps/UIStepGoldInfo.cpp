@@ -1,0 +1,34 @@
+#include "growth/steps/UIStepGoldInfo.h"
+
+#include "core/GameUtils.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "tables/rows/GrowthRows.h"
+
+DEFINE_TYPE(UIStepGoldInfo);
+
+void UIStepGoldInfo::OnCreate() {
+    UIStepInfo::OnCreate();
+    colorOriginalCost = textLevelupCost->GetColor();
+}
+
+void UIStepGoldInfo::OnUpdate() {
+    UIStepInfo::OnUpdate();
+    textLevelupCost->SetColor(GetGold() < levelupCost ? Color::Red() : colorOriginalCost);
+}
+
+void UIStepGoldInfo::UpdateButtons() {
+    levelupCost = NextChunk().cost;
+    textLevelupCost->SetText(GameUtils::GetUnitNumber(levelupCost));
+    const bool isAtMax = currentLevel >= tblStepOrder->dwmaxlevel;
+    GameUtils::SetActive(btnLevelup, !contentLimit && !isAtMax);
+    GameUtils::SetActive(btnMax, !contentLimit && isAtMax);
+}
+
+bool UIStepGoldInfo::Reserve(int64_t cost) {
+    // Levels without a price are not for sale.
+    if (cost == 0 || GetGold() < cost)
+        return false;
+    UpdateGold(totalCost + cost);
+    return true;
+}

@@ -1,0 +1,137 @@
+#include "inventory/InterInventory.h"
+
+#include "battle/hud/InterInGame.h"
+#include "engine/widgets/Toggle.h"
+#include "inventory/details/UIItemInfo.h"
+#include "inventory/grids/Inventory.h"
+#include "inventory/grids/Inventory2.h"
+#include "inventory/grids/InventoryTab.h"
+#include "inventory/pages/UIInventoryCostume.h"
+#include "inventory/pages/UIInventoryEquip.h"
+#include "inventory/slots/ItemSlot.h"
+#include "protocol/Enums.h"
+#include "protocol/EquipSlotTool.h"
+#include "protocol/state/ItemData.h"
+#include "ui/BadgeItem.h"
+#include "ui/BadgeManager.h"
+#include "ui/InterWait.h"
+
+DEFINE_TYPE(InterInventory);
+
+using namespace Zelqor::Enum;
+
+namespace {
+
+// Positions among the toggles.
+constexpr size_t kEquipmentToggle = 0;
+constexpr size_t kCostumeToggle = 4;
+
+constexpr int32_t kEveryTabType = 0;
+
+bool IsOnEquipmentPage(eEQUIPSLOT slot) {
+    return Zelqor::EquipSlotTool::IsEquipment(slot) || slot == EQUIPSLOT_SKIN || slot == EQUIPSLOT_POTENTIAL;
+}
+
+} // namespace
+
+void InterInventory::OnCreate() {
+    uiItemInfo->Init();
+    uiInventoryCostume->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+    // TODO(inventory): OnUse(), by which the details' use button opens UISuppliesUse; and uiSuppliesUseAll
+}
+
+// Opening and closing
+
+void InterInventory::OnOpen() {
+    InterInGame::SetMainToggle(InterInGame::kInventory, true);
+    InterBase::OnOpen();
+    SwitchTabsOff();
+    tabs[kEquipmentToggle]->SetIsOn(true);
+    uiInventoryEquip->inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_WEAPON);
+    Send_InventoryInfo([window = Ref(this)](bool /*arrived*/) {
+        if (const Ref<Inventory> grid = window ? window->GetInventory() : Ref<Inventory>())
+            grid->UpdateData(/*scrollReposition=*/true);
+        BadgeAllCheck(kEveryTabType);
+    });
+}
+
+void InterInventory::OnOpen(eEQUIPSLOT equipSlot) {
+    InterInGame::SetMainToggle(InterInGame::kInventory, true);
+    SwitchTabsOff();
+    const auto open = [window = Ref(this), equipSlot](auto... /*arrived*/) {
+        InterWait::Show(false);
+        if (window)
+            window->OpenAtSlot(equipSlot);
+    };
+    Send_InventoryInfo(open);
+    if (Zelqor::EquipSlotTool::IsAccessory(equipSlot))
+        Send_AccInfo(open);
+}
+
+void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
+    InterBase::OnOpen();
+    if (IsOnEquipmentPage(equipSlot)) {
+        uiInventoryEquip->inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, equipSlot);
+        tabs[kEquipmentToggle]->SetIsOn(true);
+    } else if (Zelqor::EquipSlotTool::IsCostume(equipSlot)) {
+        // The page comes first, since its grid only listens to its tabs once it has been shown.
+        tabs[kCostumeToggle]->SetIsOn(true);
+        uiInventoryCostume->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
+    }
+    // TODO(inventory): slot 0 to the supplies, 5-7 to the accessories, 33 to the conjurants and 71-77 to the slates
+    BadgeAllCheck(kEveryTabType);
+}
+
+void InterInventory::OnClose() {
+    InterInGame::SetMainToggle(InterInGame::kInventory, false);
+    InterBase::OnClose();
+}
+
+void InterInventory::SwitchTabsOff() {
+    for (const Ref<Toggle>& toggle : tabs)
+        toggle->SetIsOn(false);
+}
+
+// The current page
+
+void InterInventory::OnTab(int32_t index) {
+    tab = index;
+    if (tab == kEquipment)
+        uiInventoryEquip->UpdateData();
+    // TODO(inventory): likewise the mercenary, conjurant and slate pages
+}
+
+Ref<Inventory> InterInventory::GetInventory() const {
+    // TODO(inventory): the grids of the mercenary, conjurant and slate pages
+    return tab == kEquipment ? uiInventoryEquip->inventory : Ref<Inventory>();
+}
+
+Ref<Inventory> InterInventory::CurrentGrid() {
+    const auto window = UGUIManager::GetOpened<InterInventory>();
+    return window ? window->GetInventory() : Ref<Inventory>();
+}
+
+void InterInventory::UpdateInventory() {
+    if (const Ref<Inventory> grid = GetInventory())
+        grid->UpdateData(/*scrollReposition=*/false);
+    else if (tab == kCostume)
+        uiInventoryCostume->UpdateData();
+    // TODO(inventory): likewise the accessory, figure, supplies and gold-card pages
+}
+
+void InterInventory::UpdateCount(int32_t nItemID) {
+    const Ref<Inventory> grid = GetInventory();
+    const Ref<ItemSlot> slot = grid ? grid->GetItemSlot(nItemID) : Ref<ItemSlot>();
+    if (!slot)
+        return;
+    slot->UpdateCount(/*useCount=*/0, /*needCount=*/0, /*bZeroDisable=*/false);
+    uiItemInfo->UpdateCount();
+    if (slot->itemData && slot->itemData->nCount == 0)
+        slot->Object()->SetActive(false);
+}
+
+void InterInventory::UpdateTabRedDot() {
+    for (const Ref<Toggle>& toggle : tabs)
+        if (const auto dot = toggle->GetComponentInChildren<BadgeItem>(Inactive::Include); dot && toggle->IsOn())
+            BadgeManager::InstanceCheck(dot);
+}

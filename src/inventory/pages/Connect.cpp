@@ -1,0 +1,29 @@
+#include "inventory/InterInventory.h"
+#include "inventory/grids/TabTypes.h"
+#include "inventory/pages/UIInventoryEquip.h"
+#include "net/PushHooks.h"
+#include "protocol/enums/ItemEnums.h"
+
+namespace {
+
+void WearSkin(int32_t itemID, int32_t equipSlot) {
+    const int32_t tabType = TabTypes::Make(Zelqor::Enum::ITEMTYPE_EQUIP_ITEM, equipSlot);
+    UIInventoryEquip::Send_ItemEquip(itemID, equipSlot, [tabType] { InterInventory::BadgeAllCheck(tabType); });
+}
+
+void ShowRewardsOnPage() {
+    const auto window = UGUIManager::GetOpened<InterInventory>();
+    if (!window)
+        return;
+    // TODO(enhance): not while UIItemOption::IsAutoOptionChange()
+    const int32_t page = window->GetTabIndex();
+    if (page == InterInventory::kEquipment || page == InterInventory::kAccessory || page == InterInventory::kSupplies)
+        window->UpdateInventory();
+}
+
+} // namespace
+
+void ConnectInventoryPages() {
+    PushHooks::skinReceived.Connect(&WearSkin);
+    PushHooks::rewardsDelivered.Connect(&ShowRewardsOnPage);
+}
