@@ -1,5 +1,7 @@
 #include "battle/actors/Connect.h"
+#include "battle/stage/Connect.h"
 
 void ConnectBattle() {
     ConnectActors();
+    ConnectStage();
 }

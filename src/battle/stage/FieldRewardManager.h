@@ -2,6 +2,7 @@
 
 #include "core/SingletonBase.h"
 #include "engine/Prelude.h"
+#include "engine/base/Random.h"
 #include "tables/rows/RowsFwd.h"
 
 class Entity;
@@ -39,4 +40,5 @@ private:
     Shared<_TABLE_DROPOBJECT> tblDropObject;
     std::vector<Ref<FieldReward>> fieldRewards;
     std::map<std::string, RewardInfo> listReward;
+    RandomStream random;
 };

@@ -9,7 +9,7 @@
 #include "tables/rows/RowsFwd.h"
 
 class Entity;
-class EntityPlayer;
+class EntityMyself;
 class InterInGame;
 class MonsterGroupRoot;
 class ParticleSystem;
@@ -115,8 +115,10 @@ private:
     void LoadEffect(std::string path, Ref<ParticleSystem> StageManager::* slot);
     static void PlayEffect(const Ref<ParticleSystem>& effect, Vec3 position);
     static void Send_ChangeReapeat(int32_t repeat);
+    static const Ref<EntityMyself>& Player();
+    static Zelqor::Struct::_USER_DATA& User();
     static void ClearField();
-    static void LeaveRaidParty();
+    void LeaveRaidParty() const;
     /// Of `tblZone`.
     ZoneType CurrentType() const;
     /// Empty without the hub.
@@ -133,15 +135,14 @@ private:
     void Init_Proc();
 
     void ChooseNextZone();
-    void DismissPlayer();
+    void DismissPlayer() const;
     void LeaveRushStep();
     Task LeaveRush();
     Task ChangeScene();
     void ReopenLobby() const;
     void SetUpZone();
     void SetUpWaves();
-    void PlacePlayers();
-    void EquipPlayer(ZoneType previousType);
+    void EquipPlayer(ZoneType previousType) const;
 
     // StageManagerExchange.cpp
 
@@ -169,7 +170,8 @@ private:
     uint32_t ZoneAfterField(const EndReply& reply);
     uint32_t ZoneAfterDungeon(const _TABLE_ZONE& zone, const EndReply& reply);
     void ShowResult(BattleResultType result, uint32_t nextZone);
-    void StrikeResultPose();
+    void ReportToPowerSaving(const EndReply& reply, float battleTime) const;
+    void StrikeResultPose() const;
     float ResultHoldTime() const;
     Task ShowRushResult();
 
@@ -198,7 +200,10 @@ private:
     Ref<ParticleSystem> fxOut;
     Ref<ParticleSystem> fxDeath;
     Ref<ParticleSystem> fxMonsterInOut;
-    Ref<Scene> activeScene;
+    /// The name of the zone's scene, from the moment it is asked for.
+    std::string activeScene;
+    /// A change of scene has begun and not finished, so whatever comes next needs one too.
+    bool sceneInFlux = true;
     /// What the state has under way; a StageChange() stops it.
     TaskHandle stageCoroutine;
     bool dungeonAutoPass = false;
@@ -231,7 +236,6 @@ private:
     /// Where the guild boss's damage bar stood when the battle began.
     int32_t guildBossDamageStep = 0;
     float guildBossDamageStepRate = 0;
-    Ref<EntityPlayer> pvpOpponent;
 
     REFLECT(StageManager, Component, FIELDS(monsterGroupRoot, curveHitKnockback, curveDeadKnockback),
             PROPERTY("currentState", currentState, SetcurrentState), FIELDS(nextStage, battleResultType),

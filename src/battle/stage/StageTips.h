@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/base/Random.h"
 #include "tables/rows/RowsFwd.h"
 
 /// The advice that comes round during a battle which the player is not ready for.
@@ -17,4 +18,5 @@ private:
     std::vector<int32_t> stageMessage;
     /// Until the next is shown.
     float messageElapsedTime = 0;
+    RandomStream random;
 };

@@ -3,7 +3,6 @@
 #include "engine/Prelude.h"
 #include "engine/math/Color.h"
 
-class Canvas;
 class Entity;
 class Image;
 class Slider;
@@ -18,7 +17,7 @@ public:
     void SetName(std::string_view name);
     /// Also colours the bar.
     void SetName(std::string_view name, Color color);
-    void ShowNameHP(bool showName, bool hideHP);
+    void ShowNameHP(bool showName, bool hide);
     /// The mark gives way to the name.
     void ShowLevelup(bool show);
     /// For `delay` seconds.
@@ -44,7 +43,6 @@ private:
     float scaleSize = 0.001f;
     Vec3 offset;
 
-    Ref<Canvas> canvas;
     Ref<Entity> entity;
     bool showLevelup = false;
     bool hideHP = false;

@@ -27,6 +27,8 @@ struct Voice {
     bool isMusic = false;
     bool started = false;
     int channel = Speaker::kNoChannel;
+    /// Above 0 it is being stopped, and ends when its volume does.
+    float fadePerSecond = 0;
 
     float Loudness() const { return volume * category->volume * category->fade; }
 };
@@ -96,10 +98,12 @@ void Step() {
         category.fade = MoveTowards(category.fade, category.fadeTarget, category.fadePerSecond * seconds);
     for (Voice& voice : mixer.voices) {
         voice.age += seconds;
+        voice.volume = MoveTowards(voice.volume, 0, voice.fadePerSecond * seconds);
         StartIfDue(voice);
         if (mixer.speaker)
             mixer.speaker->SetVolume(voice.channel, voice.Loudness());
     }
+    StopVoices([](const Voice& voice) { return voice.fadePerSecond > 0 && voice.volume == 0; });
     // Not stopped on the device, where the echo rings out.
     std::erase_if(mixer.voices, [](const Voice& voice) { return !voice.loop && voice.age >= voice.sound->length; });
 }
@@ -133,6 +137,12 @@ bool Audio::IsPlaying(std::string_view id) {
 
 void Audio::Stop(std::string_view id) {
     StopVoices(HasId(id));
+}
+
+void Audio::StopCategory(std::string_view category, float fadeSeconds) {
+    for (Voice& voice : TheMixer().voices)
+        if (voice.sound->category == category)
+            voice.fadePerSecond = 1 / std::max(fadeSeconds, kShortestRepeat);
 }
 
 void Audio::PlayMusic(std::string_view id, const PlayOptions& options) {

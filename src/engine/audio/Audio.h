@@ -27,6 +27,8 @@ void Play(std::string_view id, const PlayOptions& options = {});
 bool IsPlaying(std::string_view id);
 /// Stops every instance.
 void Stop(std::string_view id);
+/// Fades out what the category is playing now; sounds that start later are not affected.
+void StopCategory(std::string_view category, float fadeSeconds);
 
 /// Takes the place of the music that is playing.
 void PlayMusic(std::string_view id, const PlayOptions& options = {.loop = true});

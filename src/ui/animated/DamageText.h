@@ -18,6 +18,7 @@ public:
     void Invoke_Destroy();
     /// Takes `lifeTime` from the animation. Call it on the template; copies inherit the result.
     void CalcLifeTime();
+    static void RestartSortingOrder() { sortingOrder = 0; }
 
     static inline float animationSpeed = 2;
     static inline bool dropDecimal = true;

@@ -1,0 +1,263 @@
+// The state Battle: its clock, its waves, how it ends, and the wave bar that shows all three.
+
+#include "battle/actors/EntityManager.h"
+#include "battle/actors/EntityMyself.h"
+#include "battle/hud/InterInGame.h"
+#include "battle/hud/UIWaveBar.h"
+#include "battle/sound/AudioManager.h"
+#include "battle/stage/FieldRewardManager.h"
+#include "battle/stage/GuildBossSteps.h"
+#include "battle/stage/Lineup.h"
+#include "battle/stage/MonsterGroupRoot.h"
+#include "battle/stage/PoolManager.h"
+#include "battle/stage/RushDungeon.h"
+#include "battle/stage/StageManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/widgets/Text.h"
+#include "flow/state/GameData.h"
+#include "protocol/Enums.h"
+#include "protocol/state/RaidInfo.h"
+#include "protocol/state/UserData.h"
+#include "tables/TableHelper.h"
+#include "tables/rows/ZoneRows.h"
+#include "ui/InterToast.h"
+
+using namespace Zelqor::Enum;
+
+namespace {
+
+constexpr float kClearTimeWithoutZone = 100;
+constexpr float kLongestShownTime = 3600;
+constexpr float kRefreshesPerSecond = 10;
+constexpr float kVoiceFadeTime = 0.5f;
+constexpr int32_t kGuildBossBarColor = 1;
+
+int32_t MonsterCount() {
+    return EntityManager::instance()->GetMonsterCount();
+}
+
+/// Whether the wave bar shows the time left in place of the waves.
+bool IsAgainstTheClock(eZONETYPE type) {
+    return type == ZONETYPE_1VS1_PVP || type == ZONETYPE_RAID;
+}
+
+} // namespace
+
+void StageManager::Battle_Init() {
+    FRAME = 0;
+    Wave = 0;
+    PoolManager::instance()->MonsterSerial = 0;
+    realtimeSinceBattle = Time::Real();
+    tips.SetStageMessage(tblZone);
+    if (const auto toast = UGUIManager::GetUI<InterToast>())
+        toast->CheckDelayNotice();
+    // TODO(economy): check for the new-goods popup.
+    EntityManager::instance()->PlayerReady();
+
+    clearTime = tblZone ? static_cast<float>(tblZone->dwPlayTime) : kClearTimeWithoutZone;
+    if (RushDungeon::IsRushDungeon()) {
+        InitDungeonBreak();
+        return;
+    }
+    if (tblZone && !IsAgainstTheClock(CurrentType()) && CurrentType() != ZONETYPE_DUNGEONMASTER)
+        clearTime += static_cast<float>(User().llAbility.At(STAGE_TIMER_INCREASE));
+    SetUpWaveBar();
+    // TODO(modes): play the fight view of the arena's or the raid's overlay.
+    delay = 0;
+    Player()->ChangeConjurantInfo();
+}
+
+void StageManager::Battle_Proc() {
+    if (!tblZone)
+        return;
+    tips.Step(fixedDeltaTime);
+    if (RushDungeon::IsRushDungeon()) {
+        DungeonBreakProc();
+        return;
+    }
+
+    const bool fieldIsEmpty = MonsterCount() == 0;
+    if (fieldIsEmpty)
+        delay -= fixedDeltaTime;
+    if (!fieldIsEmpty || delay > 0 || CurrentType() == ZONETYPE_1VS1_PVP) {
+        if (Fight())
+            RefreshWaveBar();
+        return;
+    }
+    delay = tblZone->fWavedelayTime;
+    if (!SendNextWave()) {
+        BattleEnd(BattleResultType::Success);
+        ShowWave(Wave);
+    }
+}
+
+void StageManager::Battle_Term() {
+    tips.Clear();
+    Audio::StopCategory("Player", kVoiceFadeTime);
+    if (const Ref<EntityMyself> player = EntityManager::FindMyself())
+        player->DesummonConjurant();
+}
+
+void StageManager::BattleEnd(BattleResultType battleResult) {
+    SetcurrentState(State::SendEnd);
+    battleResultType = battleResult;
+    realtimeSinceBattle = Time::Real() - realtimeSinceBattle;
+}
+
+void StageManager::MonsterDie(const Ref<Entity>& entity) {
+    FieldRewardManager::Inst()->AddFieldReward(entity);
+    if (interInGame)
+        interInGame->MonsterKillCount();
+}
+
+StageManager::BattleResultType StageManager::Outcome() const {
+    using enum BattleResultType;
+    if (CurrentType() == ZONETYPE_RAID) {
+        const auto& raid = GameData::Inst()->RaidInfo();
+        return raid && raid->eState == eRAID_PARTY_STATE_COMPLETE ? Success : None;
+    }
+    if (BattleTime > clearTime)
+        return FailureTime;
+    if (Player()->IsDead())
+        return FailureDie;
+    return CurrentType() == ZONETYPE_1VS1_PVP && Lineup::IsOpponentDead() ? Success : None;
+}
+
+bool StageManager::Fight() {
+    if (const BattleResultType outcome = Outcome(); outcome != BattleResultType::None) {
+        BattleEnd(outcome);
+        // The server takes no win in no time.
+        if (outcome == BattleResultType::Success && BattleTime == 0)
+            BattleTime = fixedDeltaTime;
+        return false;
+    }
+    ++FRAME;
+    realBattleTime += realtimeDelta;
+    BattleTime += fixedDeltaTime;
+    const auto tenths = static_cast<int32_t>(BattleTime * kRefreshesPerSecond);
+    return std::exchange(lastBattleTime, tenths) != tenths;
+}
+
+bool StageManager::SendNextWave() {
+    if (Wave >= monsterGroupRoot->WaveCount())
+        return false;
+    if (monsterGroupRoot->SetWave(++Wave))
+        AudioManager::instance()->PlayMusic(tblZone->szBossBGM);
+    return true;
+}
+
+// The rush
+
+void StageManager::InitDungeonBreak() {
+    if (!std::exchange(RushDungeon::_InitTime, true))
+        _preTime = 0;
+    else
+        _preTime = RushDungeon::_SpawnTime > 1 ? RushDungeon::_SpawnTime : tblZone->fMonsterSpawnTime;
+}
+
+void StageManager::DungeonBreakProc() {
+    _preTime -= fixedDeltaTime;
+    if (_preTime > 0) {
+        if (!Fight())
+            return;
+        if (const Ref<UIWaveBar> bar = WaveBar())
+            bar->UpdateTime();
+        ShowWave(Wave);
+        if (MonsterCount() > RushDungeon::_MaxMonster)
+            BattleEnd(BattleResultType::FailureTime);
+        return;
+    }
+    if (SendNextWave())
+        return;
+
+    if (tblZone->dwNextStage != 0) {
+        nextStage = tblZone->dwNextStage;
+        SetcurrentState(State::Clear);
+    } else if (MonsterCount() > 0) {
+        _preTime += 1;
+    } else {
+        BattleEnd(BattleResultType::Success);
+    }
+    ShowWave(Wave);
+}
+
+// The wave bar
+
+float StageManager::GetRemainTime() const {
+    if (currentState() != State::Battle && currentState() != State::BattleResult)
+        return 0;
+    return std::clamp(clearTime - BattleTime, 0.0f, kLongestShownTime);
+}
+
+std::pair<float, float> StageManager::GetRemainTimeRate() const {
+    const float remaining = GetRemainTime();
+    return {remaining, clearTime > 0 ? remaining / clearTime : 0};
+}
+
+std::string StageManager::StageInfo() const {
+    if (!tblZone)
+        return {};
+    switch (CurrentType()) {
+    case ZONETYPE_FIELD:
+    case ZONETYPE_PET_DUNGEON: return Format("{0}-{1}", tblZone->dwZoneChapter, tblZone->dwZoneStage);
+    case ZONETYPE_RUSH_DUNGEON: return RushDungeon::GetStep();
+    case ZONETYPE_DUNGEONMASTER:
+        return Format(TableHelper::GetLocalization("UI_Dungeon_string17"), tblZone->dwZoneChapter);
+    default: return tblZone->ZoneName();
+    }
+}
+
+void StageManager::SetUpWaveBar() {
+    const Ref<UIWaveBar> bar = WaveBar();
+    if (!bar)
+        return;
+    bar->Clear();
+    if (CurrentType() == ZONETYPE_1VS1_PVP) {
+        bar->UpdateInfo(TableHelper::GetLocalization("UI_PVP_string1"), 0);
+    } else if (CurrentType() == ZONETYPE_RAID) {
+        bar->UpdateInfo(TableHelper::GetLocalization("UI_InGame_Raid"), 0);
+    } else if (CurrentType() == ZONETYPE_GUILD_BOSS) {
+        bar->SetBarColor(kGuildBossBarColor);
+        bar->ShowMark();
+        const GuildBossSteps::Progress record = GuildBossSteps::ProgressOf(User().GuildBossDamage());
+        guildBossDamageStep = record.step;
+        guildBossDamageStepRate = record.rate;
+    }
+}
+
+void StageManager::RefreshWaveBar() {
+    const Ref<UIWaveBar> bar = WaveBar();
+    if (!bar)
+        return;
+    if (IsAgainstTheClock(CurrentType())) {
+        bar->UpdateTime2();
+        return;
+    }
+    bar->UpdateTime();
+    // TODO(modes): in the dungeon-master contest show its time left with UpdateEventTime(), and DungeonExit() once
+    // that has run out or the player has no party.
+    if (CurrentType() == ZONETYPE_GUILD_BOSS)
+        RefreshGuildBossBar(*bar);
+    else
+        ShowWave(Wave - 1);
+}
+
+/// The bar shows the step that this battle's damage has reached, and its mark the player's record.
+void StageManager::RefreshGuildBossBar(UIWaveBar& bar) const {
+    const GuildBossSteps::Progress now = GuildBossSteps::ProgressOf(static_cast<double>(GameData::Inst()->nDamageCount));
+    if (now.step >= 0)
+        bar.UpdateInfo(Format(TableHelper::GetLocalization("UI_Dungeon_string55"), now.step), now.rate);
+    if (now.step == guildBossDamageStep)
+        bar.UpdateMark(guildBossDamageStepRate);
+    else
+        bar.UpdateMark(now.step > guildBossDamageStep ? 0 : 1);
+}
+
+void StageManager::ShowWave(int32_t waveIndex) const {
+    const Ref<UIWaveBar> bar = WaveBar();
+    if (!bar)
+        return;
+    bar->UpdateInfo(StageInfo(), waveIndex, monsterGroupRoot->WaveCount(), MonsterCount());
+    if (CurrentType() == ZONETYPE_RUSH_DUNGEON)
+        interInGame->textRushNextCount->SetText(RushDungeon::GetNextGoal());
+}

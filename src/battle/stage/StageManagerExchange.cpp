@@ -1,0 +1,374 @@
+// What the server is told before and after a battle, and the result that follows: SendStart, SendEnd and BattleResult.
+
+#include "battle/actors/EntityManager.h"
+#include "battle/actors/EntityMyself.h"
+#include "battle/hud/InterInGame.h"
+#include "battle/hud/InterPowerSaving.h"
+#include "battle/hud/UIExpBar.h"
+#include "battle/hud/UIMoneyInfo.h"
+#include "battle/stage/FieldRewardManager.h"
+#include "battle/stage/InterBattleResult.h"
+#include "battle/stage/RushDungeon.h"
+#include "battle/stage/StageManager.h"
+#include "flow/platform/Analytics.h"
+#include "flow/platform/NativeManager.h"
+#include "flow/state/GameData.h"
+#include "net/PacketManager.h"
+#include "net/SocketMng.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/Extensions_Packet.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/Enums.h"
+#include "protocol/packets/ZonePackets.h"
+#include "protocol/state/RaidInfo.h"
+#include "protocol/state/UserData.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ZoneRows.h"
+#include "ui/InterWait.h"
+#include "ui/MessageBox.h"
+#include "ui/UIPlayerInfo.h"
+
+using namespace Zelqor::Enum;
+using Network::SocketMng;
+
+namespace {
+
+constexpr float kOverlayAfter = 5;
+constexpr float kReplyTimeout = 30;
+constexpr float kDuelReadyTime = 1.5f;
+/// A raid's step counts the own start reply and the party's push, and then that the count-down has begun.
+constexpr int32_t kRaidReady = 2;
+constexpr int32_t kRaidCountFrom = 2;
+
+enum ResultStep : int32_t { kShown = 1, kPoseDue, kHolding };
+constexpr float kPoseAfter = 0.5f;
+constexpr float kRushResultTime = 3;
+constexpr int32_t kVictoryPose = 502;
+constexpr int32_t kDefeatPose = 503;
+
+void CountFailedRequest() {
+    UIPlayerInfo::ErrorSign(1);
+}
+
+bool IsLostBattle(int32_t code) {
+    return code == Zelqor::ErrorCode::ERROR_ZONE_TIMEOUT || code == Zelqor::ErrorCode::ERROR_ZONE_FAIL;
+}
+
+/// The last stage 25 or 50 that the player has cleared.
+uint32_t CheckpointOf(int32_t maxZone) {
+    constexpr int32_t kMiddle = 25;
+    constexpr int32_t kLast = 50;
+    const auto [chapter, stage] = TableHelper::GetChapterStage(maxZone);
+    if (stage < kMiddle)
+        return TableHelper::GetZoneID(chapter - 1, kLast);
+    return TableHelper::GetZoneID(chapter, stage < kLast ? kMiddle : stage);
+}
+
+void StoreDungeonProgress(const Zelqor::Packet::_PACKET_RESPONSE_ZONE_END& reply) {
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(GameData::Inst()->UserData(), reply.nZoneType, reply.nIndex);
+}
+
+void LogDungeonClear(const _TABLE_ZONE& zone) {
+    if (const auto analytics = Analytics::Analytics::Get()) {
+        const std::string type(EnumName(static_cast<eZONETYPE>(zone.dwZoneType)));
+        analytics->LogEvent("eh_clear_dungeon", {{"dungeon_type", type}, {"zone_id", zone.dwID}});
+    }
+}
+
+} // namespace
+
+// The wait for either reply
+
+void StageManager::BeginReplyWait() {
+    showWait = false;
+    stateElapsedTime = 0;
+}
+
+void StageManager::WaitForReply() {
+    stateElapsedTime += Time::UnscaledDelta();
+    if (!showWait && stateElapsedTime > kOverlayAfter) {
+        showWait = true;
+        InterWait::Show(true, false, kReplyTimeout);
+        NativeManager::instance()->ShowIndicator();
+    } else if (showWait && stateElapsedTime > kReplyTimeout) {
+        const Ref<SocketMng> connection = SocketMng::Get();
+        if (connection && connection->behaviorState() == SocketMng::BehaviorState::GameProcess)
+            connection->SetBehaviorState(SocketMng::BehaviorState::Error);
+    }
+}
+
+void StageManager::EndReplyWait() {
+    if (!std::exchange(showWait, false))
+        return;
+    stateElapsedTime = 0;
+    InterWait::Show(false);
+    NativeManager::instance()->HideIndicator();
+}
+
+// SendStart
+
+void StageManager::SendStart_Init() {
+    BeginReplyWait();
+    realtimeSinceBattle = Time::Real() - realtimeSinceBattle;
+    Send_ZoneStart(tblZone->dwID);
+}
+
+void StageManager::SendStart_Proc() {
+    if (CurrentType() != ZONETYPE_RAID) {
+        WaitForReply();
+    } else if (const auto& raid = GameData::Inst()->RaidInfo(); raid && raid->battleStep == kRaidReady) {
+        ++raid->battleStep;
+        stageCoroutine = StartTask(CountDownRaid());
+    }
+}
+
+void StageManager::Send_ZoneStart(uint32_t zonId) {
+    const auto listener = [self = Ref(this), zonId](StartReply& reply) {
+        return self ? self->OnZoneStart(zonId, reply) : reply.nReturnCode;
+    };
+    Network::Packets().Send_ZoneStart(listener, static_cast<int32_t>(zonId), static_cast<float>(realtimeSinceBattle));
+}
+
+int32_t StageManager::OnZoneStart(uint32_t zoneID, const StartReply& reply) {
+    EndReplyWait();
+    if (reply.nReturnCode <= 0) {
+        SetPass(reply.nReapeat == 0);
+        StageChange(reply.nZoneID);
+        LeaveRaidParty();
+        CountFailedRequest();
+        return reply.nReturnCode;
+    }
+
+    const Ref<GameData> game = GameData::Inst();
+    User().nZone = static_cast<int32_t>(zoneID);
+    if (stageChangeLock == reply.nZoneID)
+        StageChangeLock(0);
+    Zelqor::Extensions_Packet::UpdatePoint(game->UserData(), reply.llPoint);
+    if (interInGame && interInGame->IsOpened())
+        interInGame->UpdatePoint();
+
+    const bool substituted = CurrentType() == ZONETYPE_DUNGEONMASTER;
+    if (substituted)
+        Player()->SubstituteAbility = reply.DungeonMasterLastAbility;
+    game->UpdateAbility(reply.llAbility, substituted ? reply.DungeonMasterLastAbility : reply.LastAbility,
+                        reply.fPenetRate, reply.fHitRate, true);
+    Player()->InitHp();
+
+    if (CurrentType() == ZONETYPE_1VS1_PVP)
+        StartTask(GameUtils::WaitForSeconds(Bind(this, &StageManager::BeginBattle), kDuelReadyTime));
+    else if (CurrentType() != ZONETYPE_RAID)
+        BeginBattle();
+    else if (game->RaidInfo())
+        ++game->RaidInfo()->battleStep;
+    return reply.nReturnCode;
+}
+
+void StageManager::BeginBattle() {
+    if (currentState() == State::SendStart)
+        SetcurrentState(State::Battle);
+}
+
+Task StageManager::CountDownRaid() {
+    for (int32_t count = kRaidCountFrom; count >= 0; --count) {
+        // TODO(modes): show `count` on the raid's overlay.
+        co_await Seconds{1};
+    }
+    BeginBattle();
+}
+
+// SendEnd
+
+void StageManager::SendEnd_Init() {
+    BeginReplyWait();
+    if (!tblZone)
+        return;
+    Send_ZoneEnd(tblZone->dwID, battleResultType == BattleResultType::FailureDie ? 1 : 0);
+    // TODO(social): after the guild boss, send GameData's nDamageCount to the guild.
+}
+
+void StageManager::SendEnd_Proc() {
+    WaitForReply();
+}
+
+void StageManager::SendEnd_Term() {
+    realtimeSinceBattle = Time::Real();
+}
+
+void StageManager::Send_ZoneEnd(uint32_t zoneId, int32_t die) {
+    const auto listener = [self = Ref(this), zone = tblZone](EndReply& reply) {
+        return self ? self->OnZoneEnd(zone, reply) : reply.nReturnCode;
+    };
+    Network::Packets().Send_ZoneEnd(listener, static_cast<int32_t>(zoneId), die, BattleTime, FRAME,
+                                    static_cast<float>(realtimeSinceBattle), realBattleTime);
+}
+
+int32_t StageManager::OnZoneEnd(const Shared<_TABLE_ZONE>& zone, const EndReply& reply) {
+    EndReplyWait();
+    const auto next = TableManager::instance().mTableZone.Find(reply.dwNextZoneID);
+    if (next && next->dwZoneType == ZONETYPE_FIELD)
+        User().nSaveZone = static_cast<int32_t>(reply.dwNextZoneID);
+
+    if (IsLostBattle(reply.nReturnCode)) {
+        OnZoneLost(reply);
+        return 0; // A result, not an error to be shown.
+    }
+    if (reply.nReturnCode > 0) {
+        OnZoneWon(*zone, reply);
+    } else {
+        SetPass(reply.nReapeat == 0);
+        StageChange(reply.dwNextZoneID);
+        CountFailedRequest();
+    }
+    return reply.nReturnCode;
+}
+
+void StageManager::OnZoneLost(const EndReply& reply) {
+    if (reply.nZoneType == ZONETYPE_RUSH_DUNGEON)
+        StoreDungeonProgress(reply);
+    SetPass(reply.nReapeat == 0);
+    const bool timedOut = reply.nReturnCode == Zelqor::ErrorCode::ERROR_ZONE_TIMEOUT;
+    ShowResult(timedOut ? BattleResultType::FailureTime : BattleResultType::FailureDie, reply.dwNextZoneID);
+    ReportToPowerSaving(reply, 0);
+    if (CurrentType() != ZONETYPE_FIELD)
+        MessageBox::Clear();
+}
+
+void StageManager::OnZoneWon(const _TABLE_ZONE& zone, const EndReply& reply) {
+    // TODO(growth): after the pet dungeon, fetch the pets anew and then check their red dots.
+    ShowResult(BattleResultType::Success, ZoneAfterWin(zone, reply));
+    if (reply.nZoneType != ZONETYPE_NONE)
+        StoreDungeonProgress(reply);
+    ReportToPowerSaving(reply, BattleTime);
+    // TODO(devtools): add the clear to the battle record, if that is on.
+}
+
+uint32_t StageManager::ZoneAfterWin(const _TABLE_ZONE& zone, const EndReply& reply) {
+    switch (zone.dwZoneType) {
+    case ZONETYPE_FIELD: return ZoneAfterField(reply);
+    case ZONETYPE_1VS1_PVP:
+    case ZONETYPE_RAID:
+    case ZONETYPE_GUILD_BOSS: return reply.dwNextZoneID;
+    case ZONETYPE_DUNGEONMASTER: return reply.dwNextZoneID != 0 ? reply.dwNextZoneID : User().nSaveZone;
+    case ZONETYPE_GUILD_DUNGEON: SetPass(reply.nReapeat == 0); return ZoneAfterDungeon(zone, reply);
+    default:
+        LogDungeonClear(zone);
+        MessageBox::Clear();
+        return ZoneAfterDungeon(zone, reply);
+    }
+}
+
+uint32_t StageManager::ZoneAfterField(const EndReply& reply) {
+    const Ref<GameData> game = GameData::Inst();
+    game->SetMaxZone(reply.nMaxZone);
+    SetPass(reply.nReapeat == 0);
+    // TODO(modes): refresh the nodes of an open stage window.
+
+    // A zone that asks for a higher awakening level sends the player back, to farm the last checkpoint.
+    auto& zones = TableManager::instance().mTableZone;
+    const auto next = zones.Find(reply.dwNextZoneID);
+    const int64_t neededLevel = next ? next->Recommendations.At(ZONERECOMMEND_LEVEL2) : 0;
+    if (neededLevel == 0 || User().llPoint.At(LEVEL2) >= neededLevel)
+        return reply.dwNextZoneID;
+    SetLoopPass(false, false);
+    MessageBox::Set(Format(TableHelper::GetLocalization("UI_Stage_Message_306"), neededLevel));
+    const uint32_t checkpoint = CheckpointOf(game->MaxZone());
+    const auto row = zones.Find(checkpoint);
+    return row && row->dwZoneType == ZONETYPE_FIELD ? checkpoint : reply.dwNextZoneID;
+}
+
+uint32_t StageManager::ZoneAfterDungeon(const _TABLE_ZONE& zone, const EndReply& reply) {
+    if (zone.dwNextStage == 0)
+        SetDungeonPass(false);
+    return dungeonAutoPass ? zone.dwNextStage : reply.dwNextZoneID;
+}
+
+void StageManager::ShowResult(BattleResultType result, uint32_t nextZone) {
+    battleResultType = result;
+    if (currentState() != State::SendEnd)
+        return;
+    nextStage = nextZone;
+    SetcurrentState(State::BattleResult);
+}
+
+void StageManager::ReportToPowerSaving(const EndReply& reply, float battleTime) const {
+    if (!GameData::Inst()->isPowerSaving)
+        return;
+    if (const auto screen = UGUIManager::GetOpened<InterPowerSaving>())
+        screen->UpdateGameInfo(reply.nReturnCode, reply.dwNextZoneID, reply.nReapeat == 0, battleTime);
+}
+
+// BattleResult
+
+void StageManager::BattleResult_Init() {
+    step = 0;
+    elapsedTime = 0;
+    if (RushDungeon::IsRushDungeon()) {
+        stageCoroutine = StartTask(ShowRushResult());
+        return;
+    }
+    step = kShown;
+    if (CurrentType() == ZONETYPE_1VS1_PVP || CurrentType() == ZONETYPE_RAID) {
+        // TODO(modes): show the result on the arena's or the raid's overlay.
+    } else if (const auto panel = UGUIManager::Open<InterBattleResult>()) {
+        panel->SetResult(battleResultType);
+    }
+    if (battleResultType != BattleResultType::Success)
+        return;
+    if (interInGame) {
+        interInGame->uiMoneyInfo->UpdateData(true);
+        interInGame->uiExpBar->UpdateExp();
+    }
+    FieldRewardManager::Inst()->Open();
+}
+
+void StageManager::BattleResult_Proc() {
+    if (step == kShown && elapsedTime > kPoseAfter) {
+        step = kPoseDue;
+    } else if (step == kPoseDue) {
+        step = kHolding;
+        elapsedTime = 0;
+        StrikeResultPose();
+    } else if (step == kHolding && elapsedTime >= ResultHoldTime()) {
+        SetcurrentState(State::Clear);
+    }
+    elapsedTime += fixedDeltaTime;
+}
+
+void StageManager::BattleResult_Term() {
+    ClearField();
+}
+
+void StageManager::StrikeResultPose() const {
+    const Ref<EntityMyself> player = Player();
+    player->ClearSkill();
+    player->InitAura();
+    player->ClearConjurantInfo();
+    switch (battleResultType) {
+    case BattleResultType::FailureDie: PlayEffect(fxDeath, player->Position()); break;
+    case BattleResultType::FailureTime: player->SetAction(kDefeatPose); break;
+    case BattleResultType::Success:
+        FieldRewardManager::Inst()->Take(player);
+        player->SetAction(kVictoryPose);
+        break;
+    case BattleResultType::None: break;
+    }
+    if (CurrentType() == ZONETYPE_RAID)
+        EntityManager::instance()->MonsterRunAway(player->Object());
+}
+
+float StageManager::ResultHoldTime() const {
+    if (CurrentType() != ZONETYPE_RAID)
+        return battleResultType == BattleResultType::Success ? 1 : 2;
+    const auto& raid = GameData::Inst()->RaidInfo();
+    return raid && raid->bAutoRaid ? 4 : 6;
+}
+
+Task StageManager::ShowRushResult() {
+    // TODO(modes): open the rush's result window here, and close it before moving on.
+    co_await Seconds{kPoseAfter};
+    Player()->ClearSkill();
+    Player()->ClearConjurantInfo();
+    co_await Seconds{kRushResultTime};
+    SetcurrentState(State::Clear);
+}

@@ -1,0 +1,271 @@
+// The states between two zones: Clear, Change and Init.
+
+#include "battle/actors/EntityManager.h"
+#include "battle/actors/EntityMyself.h"
+#include "battle/camera/CameraManager.h"
+#include "battle/hud/InterInGame.h"
+#include "battle/hud/UIWaveBar.h"
+#include "battle/sound/AudioManager.h"
+#include "battle/stage/FieldRewardManager.h"
+#include "battle/stage/InterBattleResult.h"
+#include "battle/stage/Lineup.h"
+#include "battle/stage/MonsterGroupRoot.h"
+#include "battle/stage/PoolManager.h"
+#include "battle/stage/RushDungeon.h"
+#include "battle/stage/StageManager.h"
+#include "battle/stage/UICanvas.h"
+#include "engine/resources/SceneLoader.h"
+#include "flow/panels/InterLoading.h"
+#include "flow/state/GameData.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/state/UserData.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ZoneRows.h"
+#include "ui/MessageBox.h"
+#include "ui/rules/UIGameMode.h"
+
+using namespace Zelqor::Enum;
+
+namespace {
+
+constexpr uint32_t kFirstZone = TableHelper::GetZoneID(1, 1);
+constexpr float kExitTime = 1;
+constexpr float kFadeTime = 1;
+constexpr float kEntryTime = 0.7f;
+constexpr int32_t kFieldPresets = 3;
+
+/// Where players compete or team up.
+bool IsContest(int32_t zoneType) {
+    return zoneType == ZONETYPE_1VS1_PVP || zoneType == ZONETYPE_DUNGEONMASTER || zoneType == ZONETYPE_RAID;
+}
+
+void Follow(const Ref<Entity>& entity) {
+    if (CameraManager::Inst)
+        CameraManager::Inst->SetEntity(entity);
+}
+
+void TrimPools() {
+    const Ref<PoolManager> pools = PoolManager::instance();
+    pools->DeleteOldMonster();
+    pools->DeleteOldFX();
+    pools->UnloadOldResources();
+    if (const Ref<UICanvas> canvas = UICanvas::Get())
+        canvas->DeleteOldText();
+}
+
+} // namespace
+
+/// Finds the row of `nextStage`. A zone that this client's tables lack gives way to one that they have.
+void StageManager::ChooseNextZone() {
+    auto& zones = TableManager::instance().mTableZone;
+    if (nextStage == 0)
+        nextStage = kFirstZone;
+    if (!zones.Find(nextStage)) {
+        Log::Warning("zone table is null (id:{0}", nextStage);
+        const auto saved = static_cast<uint32_t>(User().nSaveZone);
+        nextStage = zones.Find(saved) ? saved : kFirstZone;
+    }
+    tblNextZone = zones.Find(nextStage);
+}
+
+// Clear
+
+void StageManager::Clear_Init() {
+    if (stageChangeLock != 0 && stageChangeLock != nextStage) {
+        nextStage = stageChangeLock;
+        return;
+    }
+    step = 0;
+    elapsedTime = 0;
+    TrimPools();
+    if (RushDungeon::IsRushDungeon()) {
+        LeaveRushStep();
+        return;
+    }
+    if (const Ref<UIWaveBar> bar = WaveBar())
+        bar->Clear();
+    step = 1;
+    DismissPlayer();
+    EntityManager::instance()->DeletePlayer();
+}
+
+void StageManager::Clear_Proc() {
+    elapsedTime += fixedDeltaTime;
+    if (step != 1 || elapsedTime < kExitTime)
+        return;
+    Player()->Visible(false);
+    ChooseNextZone();
+    const bool sameScene = !sceneInFlux && tblZone && tblNextZone &&
+                           tblNextZone->dwZoneChapter == tblZone->dwZoneChapter &&
+                           tblNextZone->dwZoneType == tblZone->dwZoneType;
+    SetcurrentState(sameScene ? State::Init : State::Change);
+}
+
+void StageManager::Clear_Term() {
+    // TODO(modes): close the raid's or the arena's overlay after such a zone.
+    if (const auto result = UGUIManager::GetOpened<InterBattleResult>())
+        result->OnClose();
+}
+
+void StageManager::DismissPlayer() const {
+    PlayEffect(fxOut, Player()->Position());
+    AudioManager::PlayEffect("chr_spawn_out");
+    Follow({});
+    Player()->ShowHideWithShine(false);
+}
+
+void StageManager::LeaveRushStep() {
+    ChooseNextZone();
+    if (tblNextZone && tblNextZone->dwZoneType == CurrentType()) {
+        SetcurrentState(State::Init);
+        return;
+    }
+    RushDungeon::_Exit = true;
+    DismissPlayer();
+    stageCoroutine = StartTask(LeaveRush());
+}
+
+Task StageManager::LeaveRush() {
+    co_await Seconds{kExitTime};
+    Player()->Visible(false);
+    SetcurrentState(State::Change);
+}
+
+// Change
+
+void StageManager::Change_Init() {
+    // TODO(economy): cancel the summoning of an open summon window.
+    InterLoading::FadeOut({});
+    if (tblNextZone)
+        stageCoroutine = StartTask(ChangeScene());
+    else
+        Log::Error("The tables have no zone to enter");
+}
+
+void StageManager::Change_Term() {
+    InterLoading::FadeIn(0);
+}
+
+Task StageManager::ChangeScene() {
+    co_await Seconds{kFadeTime};
+    sceneInFlux = true;
+    const int32_t nextType = tblNextZone->dwZoneType;
+    if ((GameData::Inst()->zoneType > ZONETYPE_FIELD && nextType == ZONETYPE_FIELD) || IsContest(nextType)) {
+        UGUIManager::CloseAll();
+        MessageBox::Clear();
+    }
+    EntityManager::instance()->Clear();
+    Follow({});
+    if (CameraManager::Inst)
+        CameraManager::Inst->EnableCameraMove(false);
+
+    co_await LoadScene(tblNextZone->szScene, {});
+
+    if (nextType == ZONETYPE_FIELD)
+        ReopenLobby();
+    if (CameraManager::Inst) {
+        CameraManager::Inst->SetSceneCamera();
+        CameraManager::Inst->EnableCameraMove(true);
+    }
+    sceneInFlux = false;
+    SetcurrentState(State::Init);
+}
+
+Task StageManager::LoadScene(std::string sceneName, Callback<> done) {
+    const Shared<AsyncOperation> unloading = SceneLoader::Unload(std::exchange(activeScene, sceneName));
+    const auto loading = SceneLoader::Load(sceneName, SceneLoader::Mode::Additive);
+    co_await unloading;
+    co_await loading;
+    if (loading->result)
+        loading->result->MakeActive();
+    done();
+}
+
+/// Back in the field, the player finds the window from which they left it.
+void StageManager::ReopenLobby() const {
+    // TODO(modes): after a raid or an arena match open that lobby and resume matching; after any other zone that is no
+    // field, open the dungeon list on its type.
+}
+
+// Init
+
+void StageManager::Init_Init() {
+    step = 0;
+    elapsedTime = 0;
+    BattleTime = 0;
+    realBattleTime = 0;
+    tblZone = tblNextZone;
+    if (RushDungeon::IsRushDungeon()) {
+        SetUpWaves();
+        SetcurrentState(State::SendStart);
+    } else {
+        step = 1;
+        SetUpZone();
+    }
+}
+
+void StageManager::Init_Proc() {
+    if (step == 1 && elapsedTime >= kEntryTime) {
+        Player()->Visible(true);
+        Player()->ShowHideWithShine(true);
+        SetcurrentState(State::SendStart);
+        // TODO(modes): show the ready view of the raid's or the arena's overlay.
+    }
+    elapsedTime += fixedDeltaTime;
+}
+
+void StageManager::SetUpZone() {
+    const ZoneType previousType = std::exchange(GameData::Inst()->zoneType, CurrentType());
+    battleResultType = BattleResultType::None;
+    FieldRewardManager::Inst()->Init(static_cast<int32_t>(tblZone->dwDropObject));
+    monsterGroupRoot->SetChapter(tblZone->dwZoneType, tblZone->dwZoneChapter);
+    AudioManager::instance()->PlayMusic(tblZone->szBGM);
+
+    const Ref<EntityMyself> player = Player();
+    player->Visible(false);
+    player->ChangeAutoSkillTemp();
+    if (CurrentType() == ZONETYPE_RAID)
+        Lineup::PlaceRaidParty();
+    else if (CurrentType() == ZONETYPE_1VS1_PVP)
+        Lineup::PlaceDuellists();
+    else
+        player->Init(monsterGroupRoot->playerPosition);
+    player->OnEntityDie = {};
+    Follow(player);
+
+    SetUpWaves();
+    if (interInGame)
+        interInGame->SetAutoMatching();
+    PlayEffect(fxIn, player->Position());
+    AudioManager::PlayEffect("chr_spawn_in");
+    EquipPlayer(previousType);
+}
+
+void StageManager::SetUpWaves() {
+    monsterGroupRoot->SetStage(tblZone);
+    const SharedList<int32_t>& counts = monsterGroupRoot->listMonstCount;
+    if (const Ref<UIWaveBar> bar = WaveBar())
+        bar->SetWaveMonsterCount({counts.begin(), counts.end()});
+}
+
+/// Gives the player the skills, the controls and the pets that go with this kind of zone.
+void StageManager::EquipPlayer(ZoneType previousType) const {
+    const ZoneType type = CurrentType();
+    if (previousType != ZONETYPE_FIELD || type != ZONETYPE_FIELD)
+        Player()->ClearSkillCool();
+    UIGameMode::ChangeZoneType();
+
+    if (type != previousType) {
+        const int32_t preset = InRange(User().nSkillPreset, kFieldPresets) ? User().nSkillPreset : 0;
+        const int32_t deck = type == ZONETYPE_FIELD ? preset : TableHelper::GetSkillDeck(type);
+        Player()->ResetSkillPreset(deck);
+    }
+    if (interInGame)
+        interInGame->ZoneTypeSubUI();
+
+    const Ref<EntityManager> actors = EntityManager::instance();
+    if (const auto deck = Zelqor::Extensions_Struct::CurrentPetDeck(GameData::Inst()->UserData()))
+        actors->SummonPet(deck->nEquipPet, Player());
+    actors->HidePet(IsContest(type));
+}
