@@ -1,4 +1,5 @@
 #include "battle/actors/Connect.h"
+
 #include "battle/stage/Connect.h"
 
 void ConnectBattle() {

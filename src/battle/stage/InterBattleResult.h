@@ -37,6 +37,7 @@ private:
     Ref<ParticleSystem> fxClear;
     Ref<InterReward> interReward;
 
-    REFLECT(InterBattleResult, InterBase, FIELDS(goSuccess, goFailure, goFailField, goFailDungeon, fxClear, interReward),
+    REFLECT(InterBattleResult, InterBase,
+            FIELDS(goSuccess, goFailure, goFailField, goFailDungeon, fxClear, interReward),
             OPERATIONS(OnClickMoreStronger, OnClickClose));
 };

@@ -46,7 +46,8 @@ void MonsterGroup::SetZoneMonster(float seconds, int64_t monsterID, int32_t quan
         return;
 
     for (int32_t i = 0; i < quantity; ++i) {
-        const Ref<EntityMonster> monster = EntityManager::instance()->GetMonster(creature->szMonsterLook, creature->dwType);
+        const Ref<EntityMonster> monster =
+            EntityManager::instance()->GetMonster(creature->szMonsterLook, creature->dwType);
         if (!monster)
             return;
         monster->Object()->SetActive(false);

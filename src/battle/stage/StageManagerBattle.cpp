@@ -244,7 +244,8 @@ void StageManager::RefreshWaveBar() {
 
 /// The bar shows the step that this battle's damage has reached, and its mark the player's record.
 void StageManager::RefreshGuildBossBar(UIWaveBar& bar) const {
-    const GuildBossSteps::Progress now = GuildBossSteps::ProgressOf(static_cast<double>(GameData::Inst()->nDamageCount));
+    const GuildBossSteps::Progress now =
+        GuildBossSteps::ProgressOf(static_cast<double>(GameData::Inst()->nDamageCount));
     if (now.step >= 0)
         bar.UpdateInfo(Format(TableHelper::GetLocalization("UI_Dungeon_string55"), now.step), now.rate);
     if (now.step == guildBossDamageStep)

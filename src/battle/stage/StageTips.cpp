@@ -19,8 +19,9 @@ constexpr std::array kAttackTips{302, 303, 304, 305};
 /// One of the early chapters' great bosses, which the player has yet to beat.
 bool IsNewGreatBoss(const _TABLE_ZONE& zone) {
     constexpr int32_t kLastCoachedChapter = 5;
-    return zone.dwZoneType == Zelqor::Enum::ZONETYPE_FIELD && std::cmp_greater(zone.dwID, GameData::Inst()->MaxZone()) &&
-           zone.dwZoneChapter <= kLastCoachedChapter && (zone.dwZoneStage == 25 || zone.dwZoneStage == 50);
+    return zone.dwZoneType == Zelqor::Enum::ZONETYPE_FIELD &&
+           std::cmp_greater(zone.dwID, GameData::Inst()->MaxZone()) && zone.dwZoneChapter <= kLastCoachedChapter &&
+           (zone.dwZoneStage == 25 || zone.dwZoneStage == 50);
 }
 
 } // namespace
