@@ -102,10 +102,11 @@ std::vector<Reflectable*> ObjectAndComponents(SceneObject& object) {
 
 } // namespace
 
-std::unique_ptr<SceneObject> TemplateBuilder::Build(const XmlElement& source, const std::string& defaultName) {
+std::unique_ptr<SceneObject> TemplateBuilder::Build(const XmlElement& source, const std::string& defaultName, Lookup otherTemplates) {
     const TemplateNode tree = TemplateNode::Expand(source);
     std::unique_ptr<SceneObject> root(new SceneObject(defaultName));
     TemplateBuilder builder;
+    builder.otherTemplates = std::move(otherTemplates);
     builder.Make(tree, *root);
     for (const auto& [node, object] : builder.objects)
         builder.Configure(*node, *object);
@@ -367,6 +368,8 @@ SceneObject& TemplateBuilder::Resolve(SceneObject& from, std::string_view refere
         found = from.Find(reference);
     } else if (Resources::Locate(Format("{0}.xml", reference))) {
         found = Resources::RequireTemplate(reference);
+    } else {
+        found = otherTemplates(reference);
     }
     if (!found)
         origin.Fail(Format("'{0}' refers to nothing", reference));

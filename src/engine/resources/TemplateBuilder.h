@@ -11,8 +11,12 @@
 /// Turns a template's XML into scene objects; docs/templates.md describes the language.
 class TemplateBuilder {
 public:
+    /// Finds the templates that are not among the resources.
+    using Lookup = Delegate<Ref<SceneObject>(std::string_view path)>;
+
     /// The subtree is in no scene, so it never comes to life. Throws ResourceError.
-    static std::unique_ptr<SceneObject> Build(const XmlElement& source, const std::string& defaultName);
+    static std::unique_ptr<SceneObject> Build(const XmlElement& source, const std::string& defaultName,
+                                              Lookup otherTemplates = {});
 
 private:
     using Attribute = TemplateNode::Attribute;
@@ -50,6 +54,7 @@ private:
     SceneObject& Resolve(SceneObject& from, std::string_view reference, const Origin& origin) const;
     void RequireBound(const SceneObject& object, const Origin& origin) const;
 
+    Lookup otherTemplates;
     std::vector<std::pair<const TemplateNode*, SceneObject*>> objects;
     /// The component that an element stands for.
     std::map<const TemplateNode*, Component*> mainComponents;
