@@ -2,11 +2,12 @@
 
 import asyncio
 import os
+import pathlib
 import sys
 
 from aiohttp import web
 
-from sandbox.server import control_api, downloads, presets, remote, rules, web_api
+from sandbox.server import assets, control_api, downloads, presets, remote, rules, web_api
 from sandbox.server.game import GamePort
 from sandbox.server.script import Script
 from sandbox.server.store import Store
@@ -21,6 +22,7 @@ class Server:
         self.control_port = sockets.control.getsockname()[1]
         self.web_port = sockets.web.getsockname()[1]
         self.store = Store(data_dir)
+        self.assets_dir = pathlib.Path(data_dir, "assets").resolve()
         self.script = Script(preset=preset)
         self.game = GamePort(self, sockets.game)
 
@@ -45,7 +47,13 @@ async def serve_http(server, listener, routes):
 async def serve(server, sockets, parent):
     await server.game.open()
     await serve_http(server, sockets.web, web_api.ROUTES)
-    control_routes = [*downloads.ROUTES, *control_api.ROUTES, *remote.ROUTES, web.get("/game", server.game.web_socket)]
+    control_routes = [
+        *downloads.ROUTES,
+        *assets.ROUTES,
+        *control_api.ROUTES,
+        *remote.ROUTES,
+        web.get("/game", server.game.web_socket),
+    ]
     await serve_http(server, sockets.control, control_routes)
     while os.getppid() == parent:
         await asyncio.sleep(PARENT_CHECK_SECONDS)

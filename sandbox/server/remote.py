@@ -11,7 +11,7 @@ from datetime import timedelta
 
 from aiohttp import web
 
-from sandbox.server import abilities, clock, downloads, game, presets, records
+from sandbox.server import abilities, assets, clock, downloads, game, presets, records
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
 
@@ -208,6 +208,13 @@ def startup(server, state):
 @command
 def archive(server, state):
     server.script.archive = _one_of(state, downloads.ARCHIVE_STATES)
+
+
+@command
+def publish_assets(server, version, **options):
+    """Serves that version of the bundles at /assets, and gives the folder of the files. See assets.publish."""
+    assets.publish(server.assets_dir, version, **options)
+    return str(server.assets_dir)
 
 
 async def _handle(request):

@@ -7,6 +7,7 @@ void ConnectUI();
 void ConnectClientState();
 void ConnectInventoryPages();
 void ConnectBattle();
+void ConnectPatch();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -15,4 +16,5 @@ void ConnectFeatures() {
     ConnectClientState();
     ConnectInventoryPages();
     ConnectBattle();
+    ConnectPatch();
 }

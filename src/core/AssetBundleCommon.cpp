@@ -77,9 +77,11 @@ void WriteZip(std::span<const std::string> files, const std::string& path, const
         archive_entry_set_pathname(entry.get(), AssetBundleCommon::GetFileName(file).c_str());
         archive_entry_set_mode(entry.get(), AE_IFREG | 0644);
         archive_entry_set_size(entry.get(), content.Length());
-        archive_entry_set_mtime(entry.get(), (Time::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond, 0);
+        archive_entry_set_mtime(entry.get(),
+                                (Time::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond, 0);
         check(archive_write_header(zip.get(), entry.get()));
-        Pump(content, [&](std::span<const uint8_t> bytes) { check(archive_write_data(zip.get(), bytes.data(), bytes.size())); });
+        Pump(content,
+             [&](std::span<const uint8_t> bytes) { check(archive_write_data(zip.get(), bytes.data(), bytes.size())); });
     }
     check(archive_write_close(zip.get()));
 }
@@ -113,7 +115,8 @@ Checksums AssetBundleCommon::FileCopy(const std::string& source, const std::stri
     return PumpInto(from, *CreateDestination(source, destination));
 }
 
-uint32_t AssetBundleCommon::FileCopyEncode(const std::string& source, const std::string& destination, int32_t MaxLineNumber) {
+uint32_t AssetBundleCommon::FileCopyEncode(const std::string& source, const std::string& destination,
+                                           int32_t MaxLineNumber) {
     FileStream from(source, Access::Read);
     Base64::Base64EncodeStream to(CreateDestination(source, destination), MaxLineNumber);
     PumpInto(from, to);
@@ -173,7 +176,8 @@ void AssetBundleCommon::CompressZip(std::span<const std::string> filenames, cons
     }
 }
 
-void AssetBundleCommon::ExtractZip(const std::string& FileZipPath, const std::string& password, const std::string& OutputFolder) {
+void AssetBundleCommon::ExtractZip(const std::string& FileZipPath, const std::string& password,
+                                   const std::string& OutputFolder) {
     ArchiveReader zip(FileZipPath, ArchiveReader::Format::Zip, password);
     while (const std::optional<std::string> name = zip.NextFile()) {
         const fs::path relative = fs::path(Strings::Replace(*name, "\\", "/")).lexically_normal();

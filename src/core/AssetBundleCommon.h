@@ -39,7 +39,8 @@ public:
     static void CompressZip(std::span<const std::string> filenames, const std::string& OutputFilePath,
                             const std::string& Password, int32_t CompressionLevel);
     /// Skips links, and entries that would lie outside the folder.
-    static void ExtractZip(const std::string& FileZipPath, const std::string& password, const std::string& OutputFolder);
+    static void ExtractZip(const std::string& FileZipPath, const std::string& password,
+                           const std::string& OutputFolder);
 
     static uint32_t crc32(std::string_view buffer, int32_t offset, int32_t count);
     static uint32_t crc32(std::string_view buffer);

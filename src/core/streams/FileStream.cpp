@@ -18,7 +18,7 @@ FileStream::~FileStream() {
 }
 
 int64_t FileStream::Length() const {
-    struct stat status {};
+    struct stat status{};
     Checked(fstat(descriptor, &status));
     return status.st_size;
 }

@@ -47,7 +47,8 @@ class TextAsset : public Asset {
 public:
     static constexpr AssetKind kKind = AssetKind::Text;
 
-    TextAsset(std::string name, std::string text, AssetKind kind = kKind) : Asset(kind, std::move(name)), text(std::move(text)) {}
+    TextAsset(std::string name, std::string text, AssetKind kind = kKind)
+        : Asset(kind, std::move(name)), text(std::move(text)) {}
 
     const std::string& Content() const { return text; }
     void Destroy() override;

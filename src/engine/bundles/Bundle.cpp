@@ -120,8 +120,10 @@ Shared<Asset> Bundle::Materialise(Entry& entry, AssetKind kind) {
 }
 
 Shared<AsyncResult<Ref<Scene>>> Bundle::LoadScene(std::string_view path, SceneLoader::Mode mode) {
-    const auto entry = std::ranges::find_if(content.scenes, [&](const Entry& e) { return Strings::EqualsIgnoreCase(e.path, path); });
-    const auto scene = entry == content.scenes.end() ? nullptr : Materialise(*entry, AssetKind::Template).As<TemplateAsset>();
+    const auto entry =
+        std::ranges::find_if(content.scenes, [&](const Entry& e) { return Strings::EqualsIgnoreCase(e.path, path); });
+    const auto scene =
+        entry == content.scenes.end() ? nullptr : Materialise(*entry, AssetKind::Template).As<TemplateAsset>();
     if (!scene)
         return nullptr;
     const auto load = SceneLoader::Load(std::filesystem::path(entry->path).stem(), scene->Root(), mode);

@@ -102,7 +102,8 @@ std::vector<Reflectable*> ObjectAndComponents(SceneObject& object) {
 
 } // namespace
 
-std::unique_ptr<SceneObject> TemplateBuilder::Build(const XmlElement& source, const std::string& defaultName, Lookup otherTemplates) {
+std::unique_ptr<SceneObject> TemplateBuilder::Build(const XmlElement& source, const std::string& defaultName,
+                                                    Lookup otherTemplates) {
     const TemplateNode tree = TemplateNode::Expand(source);
     std::unique_ptr<SceneObject> root(new SceneObject(defaultName));
     TemplateBuilder builder;

@@ -28,7 +28,8 @@ CacheRef<CacheAssetEntry> CacheAssetEntry::Create(const Shared<aCache>& file, Re
     return entry;
 }
 
-Task CacheAssetEntry::CreateAsync(Shared<aCache> file, Ref<ResourceManager> manager, Callback<CacheRef<CacheAssetEntry>> created) {
+Task CacheAssetEntry::CreateAsync(Shared<aCache> file, Ref<ResourceManager> manager,
+                                  Callback<CacheRef<CacheAssetEntry>> created) {
     const CacheRef<CacheAssetEntry> entry = manager->FindOrCreateAsset(file->UUID);
     created(entry);
     if (entry->Prepare(*file)) {

@@ -13,7 +13,8 @@ public:
     /// Opens the row's bundle, after downloading it if it is streamed and not current. An earlier failure is retried.
     static CacheRef<CacheAssetEntry> Create(const Shared<aCache>& file, ResourceManager& manager);
     /// The same without blocking. `created` gets the handle before anything else happens.
-    static Task CreateAsync(Shared<aCache> file, Ref<ResourceManager> manager, Callback<CacheRef<CacheAssetEntry>> created);
+    static Task CreateAsync(Shared<aCache> file, Ref<ResourceManager> manager,
+                            Callback<CacheRef<CacheAssetEntry>> created);
 
     bool IsValid() const { return static_cast<bool>(openBundle); }
     const Shared<Bundle>& bundle() const { return openBundle; }

@@ -7,7 +7,8 @@ bool CacheFileEntry::IsDependencies() const {
 }
 
 bool CacheFileEntry::IsAlive() const {
-    return data.Get() || std::ranges::any_of(datas, [](const WeakAsset& asset) { return static_cast<bool>(asset.Get()); });
+    return data.Get() ||
+           std::ranges::any_of(datas, [](const WeakAsset& asset) { return static_cast<bool>(asset.Get()); });
 }
 
 Shared<Asset> CacheFileEntry::Remembered(Bundle::Filter kind) const {

@@ -23,7 +23,9 @@ public:
     Task LoadAllAsync(Bundle::Filter kind, Callback<Bundle::Assets> loaded);
     /// Like every scene, it comes in the next frame. Null when the bundle has no such scene.
     SceneLoad LoadSceneAsync(std::string_view sceneName, bool additive) const;
-    bool LoadScene(std::string_view sceneName, bool additive) const { return static_cast<bool>(LoadSceneAsync(sceneName, additive)); }
+    bool LoadScene(std::string_view sceneName, bool additive) const {
+        return static_cast<bool>(LoadSceneAsync(sceneName, additive));
+    }
 
     /// Drops its handles, and the bundle too if it held the last one on it.
     void Release(ResourceManager* manager) override;

@@ -18,14 +18,17 @@ constexpr int kMostBlockingTries = 5;
 
 constexpr std::string_view LOAD_FILE_INFO = "SELECT 1 as Result, * FROM `aSource` WHERE `FileName` = '{0}'";
 constexpr std::string_view LOAD_FILE_INFO_UUID = "SELECT 1 as Result, * FROM `aSource` WHERE `UUID` = '{0}'";
-constexpr std::string_view LOAD_CACHE_FILE_INFO =
-    "SELECT  `aSource`.`Version` == ifnull(`aCache`.`Version`, 0) and\r\n"
-    " `aSource`.`Crc32` == ifnull(`aCache`.`Crc32`, 0) and `aSource`.`Size` == ifnull(`aCache`.`Size`, 0) as Result, \r\n"
-    " `aSource`.* FROM `aSource` LEFT JOIN `aCache` ON `aSource`.`UUID` = `aCache`.`UUID` WHERE `aSource`.`FileName` = '{0}'";
+constexpr std::string_view LOAD_CACHE_FILE_INFO = "SELECT  `aSource`.`Version` == ifnull(`aCache`.`Version`, 0) and\r\n"
+                                                  " `aSource`.`Crc32` == ifnull(`aCache`.`Crc32`, 0) and "
+                                                  "`aSource`.`Size` == ifnull(`aCache`.`Size`, 0) as Result, \r\n"
+                                                  " `aSource`.* FROM `aSource` LEFT JOIN `aCache` ON `aSource`.`UUID` "
+                                                  "= `aCache`.`UUID` WHERE `aSource`.`FileName` = '{0}'";
 constexpr std::string_view LOAD_CACHE_FILE_INFO_UUID =
     "SELECT  `aSource`.`Version` == ifnull(`aCache`.`Version`, 0) and\r\n"
-    " `aSource`.`Crc32` == ifnull(`aCache`.`Crc32`, 0) and `aSource`.`Size` == ifnull(`aCache`.`Size`, 0) as Result,\r\n"
-    " `aSource`.* FROM `aSource` LEFT JOIN `aCache` ON `aSource`.`UUID` = `aCache`.`UUID` WHERE `aSource`.`UUID` = '{0}'";
+    " `aSource`.`Crc32` == ifnull(`aCache`.`Crc32`, 0) and `aSource`.`Size` == ifnull(`aCache`.`Size`, 0) as "
+    "Result,\r\n"
+    " `aSource`.* FROM `aSource` LEFT JOIN `aCache` ON `aSource`.`UUID` = `aCache`.`UUID` WHERE `aSource`.`UUID` = "
+    "'{0}'";
 constexpr std::string_view STORE_CACHE_FILE_INFO =
     "INSERT OR REPLACE INTO `aCache` ('Version', 'UUID', 'Size', 'Crc32')\r\n"
     " SELECT `Version`, `UUID`, `Size`, `Crc32` FROM `aSource` WHERE `FileName` = '{0}'";
@@ -73,7 +76,8 @@ void ResourceManager::Destroy() {
     Application::lowMemory -= Bind(this, &ResourceManager::LowMemoryProcess);
 }
 
-void ResourceManager::Setup(std::string_view url, std::vector<std::string> ignoreFiles, std::vector<int16_t> ignoreGroups) {
+void ResourceManager::Setup(std::string_view url, std::vector<std::string> ignoreFiles,
+                            std::vector<int16_t> ignoreGroups) {
     mAssetServerUrl = Format("{0}/Library/{1}/", BundleNames::WithoutTrailingSlash(url), kMainPlatform);
     if (AssetBundleOptions::enableLog())
         Log::Info("Assert Server URL : {0}", mAssetServerUrl);
@@ -155,8 +159,8 @@ void ResourceManager::Touch(const CacheFileEntry& entry) {
 }
 
 bool ResourceManager::IsUnloadBundle(const CacheFileEntry& entry) const {
-    return entry.GetRefcount() != 0 || entry.IsAlive() || (entry.state != STATE::LOADED && entry.state != STATE::FAILED) ||
-           IsIgnoreUnload(*entry.file);
+    return entry.GetRefcount() != 0 || entry.IsAlive() ||
+           (entry.state != STATE::LOADED && entry.state != STATE::FAILED) || IsIgnoreUnload(*entry.file);
 }
 
 bool ResourceManager::IsIgnoreUnload(const aFile& file) const {
@@ -214,10 +218,12 @@ bool ResourceManager::Store(aCache& file, const BundleDownload& download) {
     return file.Result;
 }
 
-void ResourceManager::ReportFailedDownload(const aCache& file, const BundleDownload& download, const Callback<bool>& result) const {
+void ResourceManager::ReportFailedDownload(const aCache& file, const BundleDownload& download,
+                                           const Callback<bool>& result) const {
     const HttpRequest& request = download.Request();
     if (!onErrorOfAssertDownload || !Guarded([&] {
-            onErrorOfAssertDownload(request.Status(), request.Address(), file.FileName, download.ReceivedBytes(), result);
+            onErrorOfAssertDownload(request.Status(), request.Address(), file.FileName, download.ReceivedBytes(),
+                                    result);
         }))
         result(false);
 }

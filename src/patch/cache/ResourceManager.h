@@ -15,8 +15,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
 public:
     using SceneChangeEvent = Callback<const std::string& /*sceneName*/>;
     /// Answer `result` with true to have the download made again.
-    using AssertDownloadErrorEvent = Callback<int64_t /*statusCode*/, const std::string& /*url*/, const std::string& /*file*/,
-                                              int64_t /*size*/, Callback<bool> /*result*/>;
+    using AssertDownloadErrorEvent = Callback<int64_t /*statusCode*/, const std::string& /*url*/,
+                                              const std::string& /*file*/, int64_t /*size*/, Callback<bool> /*result*/>;
     using Assets = Bundle::Assets;
     using Dependencies = CacheFileEntry::Dependencies;
 

@@ -22,15 +22,19 @@ void ResourceManager::LoadAllAsync(std::string_view path, Callback<Assets> liste
     Request(Strings::ToLower(path), {.all = true, .type = kind, .assetAllListener = std::move(listener)});
 }
 
-void ResourceManager::LoadSceneAsync(const std::string& name, Callback<CacheFileEntry::SceneLoad> listener, bool additive) {
-    Request(SceneKey(name), {.scene = true, .additive = additive, .sceneName = name, .sceneListener = std::move(listener)});
+void ResourceManager::LoadSceneAsync(const std::string& name, Callback<CacheFileEntry::SceneLoad> listener,
+                                     bool additive) {
+    Request(SceneKey(name),
+            {.scene = true, .additive = additive, .sceneName = name, .sceneListener = std::move(listener)});
 }
 
-Shared<CacheFileEntry> ResourceManager::LoadAsync(const Shared<aCache>& file, Callback<Shared<Asset>> listener, Bundle::Filter kind) {
+Shared<CacheFileEntry> ResourceManager::LoadAsync(const Shared<aCache>& file, Callback<Shared<Asset>> listener,
+                                                  Bundle::Filter kind) {
     return RequestNew(file, {.type = kind, .assetListener = std::move(listener)});
 }
 
-Shared<CacheFileEntry> ResourceManager::LoadAllAsync(const Shared<aCache>& file, Callback<Assets> listener, Bundle::Filter kind) {
+Shared<CacheFileEntry> ResourceManager::LoadAllAsync(const Shared<aCache>& file, Callback<Assets> listener,
+                                                     Bundle::Filter kind) {
     return RequestNew(file, {.all = true, .type = kind, .assetAllListener = std::move(listener)});
 }
 
@@ -106,10 +110,13 @@ Task ResourceManager::AsyncAssetBundleProcess() {
         const uint32_t usingTicks = Timer::Elapsed(start);
         const std::string& path = request.scene ? request.sceneName : request.target->file->FileName;
         if (success)
-            LogSuccess(usingTicks, Format("Load(a) success. Using time : {0}, Escape time : {1}, Path : '{2}'",
-                                          SecondsText(usingTicks), SecondsText(Timer::Elapsed(request.accessTicks)), path));
+            LogSuccess(usingTicks,
+                       Format("Load(a) success. Using time : {0}, Escape time : {1}, Path : '{2}'",
+                              SecondsText(usingTicks), SecondsText(Timer::Elapsed(request.accessTicks)), path));
         else
-            Log::Error(request.scene ? "Can't load asynchronously scene of the '{0}'." : "Can't load asynchronously the '{0}'.", path);
+            Log::Error(request.scene ? "Can't load asynchronously scene of the '{0}'."
+                                     : "Can't load asynchronously the '{0}'.",
+                       path);
     }
 }
 
@@ -124,7 +131,8 @@ Task ResourceManager::OpenAsync(CacheRef<CacheFileEntry> entry) {
         co_await OpenAsync(dependency);
     const bool canOpen = entry->IsDependencies();
     if (canOpen)
-        co_await CacheAssetEntry::CreateAsync(entry->file, this, [entry](const auto& bundle) { entry->mainBundle = bundle; });
+        co_await CacheAssetEntry::CreateAsync(entry->file, this,
+                                              [entry](const auto& bundle) { entry->mainBundle = bundle; });
     entry->state = canOpen && entry->mainBundle->IsValid() ? STATE::LOADED : STATE::FAILED;
 }
 
@@ -140,7 +148,8 @@ Task ResourceManager::ServeScene(const AsyncEntry& request, bool& success) {
     if (request.target->IsValid())
         load = request.target->LoadSceneAsync(request.sceneName, request.additive);
     else if (SceneLoader::Exists(request.sceneName))
-        load = SceneLoader::Load(request.sceneName, request.additive ? SceneLoader::Mode::Additive : SceneLoader::Mode::Single);
+        load = SceneLoader::Load(request.sceneName,
+                                 request.additive ? SceneLoader::Mode::Additive : SceneLoader::Mode::Single);
     Answer(request.sceneListener, load);
     co_await load;
     Answer(afterChangeOfScene, request.sceneName);

@@ -32,15 +32,18 @@ void ResourceManager::LogLoad(bool success, uint32_t startTicks, std::string_vie
         Log::Error(failureText, SecondsText(elapsed), path);
 }
 
-ResourceManager::Dependencies ResourceManager::MapDependencies(const std::string& assetBundleName,
+ResourceManager::Dependencies
+ResourceManager::MapDependencies(const std::string& assetBundleName,
                                  const Delegate<Shared<CacheFileEntry>(const Shared<aCache>&)>& open) {
     constexpr size_t kFolderLength = std::string_view("ab/").size();
     Dependencies dependencies;
-    if (!mManifast || assetBundleName.empty() || opening.size() == kDeepestDependency || !opening.insert(assetBundleName).second)
+    if (!mManifast || assetBundleName.empty() || opening.size() == kDeepestDependency ||
+        !opening.insert(assetBundleName).second)
         return dependencies;
     Guarded([&] {
         for (const std::string& name : mManifast->GetDirectDependencies(assetBundleName)) {
-            const Shared<aCache> file = name.size() > kFolderLength ? FindFileByUuid(name.substr(kFolderLength)) : nullptr;
+            const Shared<aCache> file =
+                name.size() > kFolderLength ? FindFileByUuid(name.substr(kFolderLength)) : nullptr;
             if (file && !opening.contains(BundleNameOf(*file)))
                 dependencies.emplace_back(open(file));
         }
@@ -151,5 +154,6 @@ void ResourceManager::LoadScene(const std::string& name, bool additive) {
 
 Shared<ShaderAsset> ResourceManager::LoadShader(std::string_view shaderName) {
     const Shared<ShaderAsset> loaded = ShaderAsset::Find(shaderName);
-    return loaded ? loaded : Load<ShaderAsset>(Format("shaders/{0}.shader", shaderName.substr(shaderName.rfind('/') + 1)));
+    return loaded ? loaded
+                  : Load<ShaderAsset>(Format("shaders/{0}.shader", shaderName.substr(shaderName.rfind('/') + 1)));
 }

@@ -110,7 +110,8 @@ void PatchManager::ClearPlan() {
 }
 
 void PatchManager::DeleteTemp() const {
-    if (std::error_code failure; std::filesystem::remove_all(layout.temp, failure), failure && failure != std::errc::not_a_directory)
+    if (std::error_code failure;
+        std::filesystem::remove_all(layout.temp, failure), failure && failure != std::errc::not_a_directory)
         Log::Error("{0}: {1}", layout.temp, failure.message());
 }
 
@@ -142,7 +143,8 @@ void PatchManager::Download_Init() {
 
 void PatchManager::Download_Proc() {
     if (const std::shared_ptr<HttpRequest> request = mRequest.lock())
-        Report(request->Progress(), Share(mDownLoadIndex, mDownloadCount) + Share(1, mDownloadCount) * request->Progress());
+        Report(request->Progress(),
+               Share(mDownLoadIndex, mDownloadCount) + Share(1, mDownloadCount) * request->Progress());
 }
 
 void PatchManager::Download_Term() {
@@ -168,7 +170,8 @@ void PatchManager::Completed_Init() {
 
 Task PatchManager::RequestVersion() {
     const std::string packed = layout.downloadedDatabase + ".gz";
-    const HttpRequest request({.url = Format("{0}/AssetDataBase.{1}.db.gz", mUrl, ToInt(kMainPlatform)), .downloadTo = packed});
+    const HttpRequest request(
+        {.url = Format("{0}/AssetDataBase.{1}.db.gz", mUrl, ToInt(kMainPlatform)), .downloadTo = packed});
     Note("download : {0}", request.Address());
     co_await NextFrame{};
     co_await request;
@@ -184,7 +187,8 @@ Task PatchManager::DownloadQueuedFiles() {
     while (!IsFinished()) {
         const FileEntry entry = mDownLoadQueue.front();
         mDownLoadQueue.pop_front();
-        const auto request = std::make_shared<HttpRequest>(HttpOptions{.url = AddressOf(entry), .downloadTo = DraftOf(entry)});
+        const auto request =
+            std::make_shared<HttpRequest>(HttpOptions{.url = AddressOf(entry), .downloadTo = DraftOf(entry)});
         mRequest = request;
         Note("download : {0}", request->Address());
         co_await request;
@@ -198,7 +202,8 @@ Task PatchManager::DownloadQueuedFiles() {
 }
 
 std::string PatchManager::AddressOf(const FileEntry& entry) const {
-    const std::string name = entry.type == FileType::Asset ? BundleNames::OnServer(entry.fileName) : Url::Encode(entry.fileName);
+    const std::string name =
+        entry.type == FileType::Asset ? BundleNames::OnServer(entry.fileName) : Url::Escape(entry.fileName);
     const char* folder = entry.type == FileType::Patch ? "Patch" : entry.type == FileType::Package ? "Pack" : "Library";
     return Format("{0}/{1}/{2}/{3}", mUrl, folder, kMainPlatform, name);
 }
@@ -220,7 +225,8 @@ bool PatchManager::Arrived(const HttpRequest& request) {
 }
 
 void PatchManager::Accept(const FileEntry& entry, const HttpRequest& request) {
-    if (request.DownloadedBytes() != entry.size || (entry.checksums && LibraryFiles::Measure(DraftOf(entry)) != entry.checksums)) {
+    if (request.DownloadedBytes() != entry.size ||
+        (entry.checksums && LibraryFiles::Measure(DraftOf(entry)) != entry.checksums)) {
         Fail(ERROR_CODE_FILE_SIZE, Format("The size of the '{0}' file do not match.", entry.fileName));
         if (mLog)
             Log::Error(mErrorMsg);

@@ -12,10 +12,11 @@ class HttpRequest;
 class ManifestDatabase;
 
 /// Brings the device's bundles to the version that the asset server publishes. Call Setup() and Starting(), confirm the
-/// size in the state CheckDownSize, and watch the listener until Completed, Upgrade or Failed. Nothing is retried, but a
-/// later start goes on behind the last archive that was extracted.
+/// size in the state CheckDownSize, and watch the listener until Completed, Upgrade or Failed. Nothing is retried, but
+/// a later start goes on behind the last archive that was extracted.
 ///
-/// Files are downloaded one at a time while a worker thread extracts those before. Only the main thread touches the state.
+/// Files are downloaded one at a time while a worker thread extracts those before. Only the main thread touches the
+/// state.
 class PatchManager : public Component {
 public:
     NESTED_ENUM(State, Initialize, Checkup, CheckDownSize, StartDownload, FullDownload, Download, Extract, Completed,
@@ -159,6 +160,6 @@ private:
     std::jthread mExtractThread;
 
     REFLECT(PatchManager, Component,
-            OPERATIONS(Initialize_Init, Checkup_Init, CheckDownSize_Init, CheckDownSize_Proc, Download_Init, Download_Proc,
-                       Download_Term, Extract_Proc, Completed_Init, Upgrade_Init, Failed_Init));
+            OPERATIONS(Initialize_Init, Checkup_Init, CheckDownSize_Init, CheckDownSize_Proc, Download_Init,
+                       Download_Proc, Download_Term, Extract_Proc, Completed_Init, Upgrade_Init, Failed_Init));
 };

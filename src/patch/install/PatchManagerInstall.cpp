@@ -18,7 +18,8 @@ constexpr std::string_view UPDATE_FILE =
 } // namespace
 
 void PatchManager::AssetDeompress(const std::stop_token& stop) {
-    for (std::unique_lock lock(extractMutex); extractWanted.wait(lock, stop, [this] { return !mExtractQueue.empty(); });) {
+    for (std::unique_lock lock(extractMutex);
+         extractWanted.wait(lock, stop, [this] { return !mExtractQueue.empty(); });) {
         const auto [entry, work] = std::move(mExtractQueue.front());
         mExtractQueue.pop_front();
         lock.unlock();
@@ -102,12 +103,17 @@ void PatchManager::OptimationDataBase(const std::string& path) const {
     // Only this device knows what it has cached.
     database.ExecuteNonQuery("DROP TABLE IF EXISTS `main`.`aCache`");
     if (streaming)
-        database.ExecuteNonQuery("CREATE TABLE IF NOT EXISTS `main`.`aCache` ('UUID' TEXT PRIMARY KEY, 'Version' INTEGER, 'Size' INTEGER, 'Crc32' INTEGER)");
-    if (carriesCache && database.ExecuteQuery("SELECT * FROM `prev`.`sqlite_master` WHERE type = 'table' AND name = 'aCache'").Count() > 0)
-        database.ExecuteNonQuery("INSERT INTO `main`.`aCache` ( 'UUID', 'Version', 'Size', 'Crc32') SELECT  `UUID`, `Version`, `Size`, `Crc32` FROM 'prev'.'aCache'");
+        database.ExecuteNonQuery("CREATE TABLE IF NOT EXISTS `main`.`aCache` ('UUID' TEXT PRIMARY KEY, 'Version' "
+                                 "INTEGER, 'Size' INTEGER, 'Crc32' INTEGER)");
+    if (carriesCache &&
+        database.ExecuteQuery("SELECT * FROM `prev`.`sqlite_master` WHERE type = 'table' AND name = 'aCache'").Count() >
+            0)
+        database.ExecuteNonQuery("INSERT INTO `main`.`aCache` ( 'UUID', 'Version', 'Size', 'Crc32') SELECT  `UUID`, "
+                                 "`Version`, `Size`, `Crc32` FROM 'prev'.'aCache'");
     for (const char* table : {"aPatch", "aPackage", "aGUID"})
         database.ExecuteNonQuery(Sql("DROP TABLE IF EXISTS `main`.`{0}`", table));
-    database.ExecuteNonQuery(Sql("DELETE FROM `main`.`aSource` WHERE `VersionId` <> {0} OR `State` = {1}", version.Id, ToInt(aFileState::Delete)));
+    database.ExecuteNonQuery(Sql("DELETE FROM `main`.`aSource` WHERE `VersionId` <> {0} OR `State` = {1}", version.Id,
+                                 ToInt(aFileState::Delete)));
     for (const char* column : {"FileName", "UUID"})
         database.ExecuteNonQuery(Sql("CREATE INDEX IF NOT EXISTS `main`.`aSource_{0}` ON `aSource` (`{0}`)", column));
     database.ExecuteNonQuery("END TRANSACTION");

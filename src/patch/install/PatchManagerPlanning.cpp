@@ -13,7 +13,8 @@ constexpr int32_t kRecordType = ToInt(PatchManager::FileType::Package);
 
 constexpr std::string_view REMOVE_CACHE_FILE = "DELETE FROM `main`.`aCache` WHERE `UUID` = '{0}'";
 constexpr std::string_view GET_FILE = "SELECT * FROM `main`.`aSource` WHERE `FileName` = '{0}'";
-constexpr std::string_view GET_PATCH_FILE_LIST = "SELECT * FROM `down`.`aPatch` WHERE `VersionId` = {0} and `Version` > {1}";
+constexpr std::string_view GET_PATCH_FILE_LIST =
+    "SELECT * FROM `down`.`aPatch` WHERE `VersionId` = {0} and `Version` > {1}";
 constexpr std::string_view GET_PACKAGE_FILE_LIST = "SELECT * FROM `aPackage` WHERE `VersionId` = {0}";
 constexpr std::string_view kCountBundles = "SELECT count(*) as count FROM (SELECT * FROM `aSource`\r\n"
                                            " WHERE `VersionId` = {0} AND `State` <> {1} GROUP BY `UUID`)";
@@ -27,16 +28,19 @@ constexpr std::string_view kReplacedBundles =
     "SELECT old.* FROM `main`.`aSource` AS old\r\n JOIN `down`.`aSource` AS new ON old.FileName = new.FileName\r\n"
     " WHERE new.`VersionId` = {0} AND new.`State` <> {1} AND new.`Version` > {2}\r\n"
     " AND old.`UUID` <> new.`UUID` GROUP BY old.`UUID`";
-constexpr std::string_view kChangedBundles = "SELECT * FROM `down`.`aSource` \r\n"
-                                             " WHERE `VersionId` = {0} AND `State` <> {1} AND `Version` > {2} GROUP BY `UUID`";
-constexpr std::string_view kRowsOfBundle = "SELECT * FROM `down`.`aSource` WHERE `VersionId` = {0} AND `State` <> {1} AND `UUID` = '{2}'";
+constexpr std::string_view kChangedBundles =
+    "SELECT * FROM `down`.`aSource` \r\n"
+    " WHERE `VersionId` = {0} AND `State` <> {1} AND `Version` > {2} GROUP BY `UUID`";
+constexpr std::string_view kRowsOfBundle =
+    "SELECT * FROM `down`.`aSource` WHERE `VersionId` = {0} AND `State` <> {1} AND `UUID` = '{2}'";
 
 /// Comes before anything is deleted.
 void RequireSafeNames(const std::string& path, const aVersion& latest) {
     BundleNames::Checked(latest.Name);
     const DataTable names = ManifestDatabase(path).ExecuteQuery(
         Sql("SELECT `UUID` AS name FROM `aSource` WHERE `VersionId` = {0}"
-            " UNION SELECT `FileName` FROM `aPatch` UNION SELECT `FileName` FROM `aPackage`", latest.Id));
+            " UNION SELECT `FileName` FROM `aPatch` UNION SELECT `FileName` FROM `aPackage`",
+            latest.Id));
     for (const DataRow& row : names.Rows)
         BundleNames::Checked(row.As<std::string>("name"));
 }
@@ -218,7 +222,8 @@ void PatchManager::FinishPlan(const aVersion& latest, State withoutDownloads) {
 
 void PatchManager::DownloadManifast(const aVersion& latest) {
     const auto wanted = LibraryFiles::ChecksumsOf(latest.Size, latest.Crc32);
-    if (const auto present = LibraryFiles::Measure(layout.library + BundleNames::Checked(latest.Name)); present.crc != 0 && present == wanted)
+    if (const auto present = LibraryFiles::Measure(layout.library + BundleNames::Checked(latest.Name));
+        present.crc != 0 && present == wanted)
         return;
     mDownLoadQueue.push_back({FileType::Manifast, latest.Id, latest.Name, latest.Size, wanted});
     ++mDownloadCount;

@@ -16,16 +16,17 @@ constexpr std::string_view FILE_LIST_STREAMING_QUERY =
 constexpr size_t kFilesInAFrame = 11;
 
 std::vector<aCache> ListFiles(const std::string& databasePath) {
-    std::vector<aCache> files = ManifestDatabase(databasePath)
-                                    .Rows<aCache>(AssetBundleOptions::IsStreaming() ? FILE_LIST_STREAMING_QUERY : FILE_LIST_QUERY);
+    std::vector<aCache> files =
+        ManifestDatabase(databasePath)
+            .Rows<aCache>(AssetBundleOptions::IsStreaming() ? FILE_LIST_STREAMING_QUERY : FILE_LIST_QUERY);
     // A cached bundle that the manifest no longer lists joins to a row of NULLs.
     std::erase_if(files, [](const aCache& file) { return file.UUID.empty(); });
     return files;
 }
 
 bool IsSound(const std::string& library, const aFile& file) {
-    return BundleNames::IsSafe(file.UUID) &&
-           LibraryFiles::Measure(library + BundleNames::InLibrary(file.UUID)) == LibraryFiles::ChecksumsOf(file.Size, file.Crc32);
+    return BundleNames::IsSafe(file.UUID) && LibraryFiles::Measure(library + BundleNames::InLibrary(file.UUID)) ==
+                                                 LibraryFiles::ChecksumsOf(file.Size, file.Crc32);
 }
 
 float Progress(size_t index, size_t count) {

@@ -11,8 +11,9 @@ void Check(const std::string& libraryPath, const std::string& databasePath,
            const Callback<float /*progress*/, const aCache&, int32_t /*failures*/>& listener = {});
 
 /// Downloads each file that fails, once. `url` is the asset server's, without a trailing "/".
-Task CheckAndRecovery(std::string libraryPath, std::string databasePath, std::string url,
-                      Callback<float /*progress*/, const aCache&, int32_t /*recovered*/, int32_t /*missing*/> listener = {});
+Task CheckAndRecovery(
+    std::string libraryPath, std::string databasePath, std::string url,
+    Callback<float /*progress*/, const aCache&, int32_t /*recovered*/, int32_t /*missing*/> listener = {});
 
 TaskHandle StartCoroutine(Task routine);
 

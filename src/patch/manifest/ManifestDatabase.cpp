@@ -11,7 +11,8 @@ void ManifestDatabase::Attach(const std::string& path, std::string_view as) {
 }
 
 aVersion ManifestDatabase::Version() {
-    const std::vector<aVersion> rows = Rows<aVersion>(Sql("SELECT * FROM `aVersion` WHERE `Platform` = {0}", ToInt(kMainPlatform)));
+    const std::vector<aVersion> rows =
+        Rows<aVersion>(Sql("SELECT * FROM `aVersion` WHERE `Platform` = {0}", ToInt(kMainPlatform)));
     if (rows.empty())
         throw std::runtime_error("The manifest has no version for this platform");
     return rows.front();

@@ -6,8 +6,7 @@
 PatchLayout::PatchLayout()
     : root(AssetBundleCommon::GetDirectoryName(Paths::Persistent()) + "/Resources/"), library(root + "Library/"),
       dbRoot(root + ".db/"), temp(root + ".temp/"), database(dbRoot + "AssetDataBase.db"),
-      downloadedDatabase(temp + "AssetDataBase.db"),
-      resumeRecord(dbRoot + "PatchState.db") {}
+      downloadedDatabase(temp + "AssetDataBase.db"), resumeRecord(dbRoot + "PatchState.db") {}
 
 bool BundleNames::IsSafe(std::string_view name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
@@ -25,7 +24,7 @@ std::string BundleNames::InLibrary(const std::string& uuid) {
 }
 
 std::string BundleNames::OnServer(const std::string& uuid) {
-    return Url::Encode(Checked(uuid).substr(0, 2)) + "/" + Url::Encode(uuid);
+    return Url::Escape(Checked(uuid).substr(0, 2)) + "/" + Url::Escape(uuid);
 }
 
 std::string BundleNames::WithoutTrailingSlash(std::string_view url) {

@@ -33,7 +33,8 @@ std::string WithoutTrailingSlash(std::string_view url);
 
 } // namespace BundleNames
 
-/// Library files are written under another name, checked, and then renamed, so a bad one never takes a good one's place.
+/// Library files are written under another name, checked, and then renamed, so a bad one never takes a good one's
+/// place.
 namespace LibraryFiles {
 
 AssetBundleCommon::Checksums ChecksumsOf(int32_t size, int32_t crc);

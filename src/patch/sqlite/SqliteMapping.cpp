@@ -11,10 +11,11 @@ namespace {
 std::optional<DateType> KindOf(std::string_view declared) {
     using enum DateType;
     static const std::map<std::string_view, DateType> kinds{
-        {"BOOLEAN", BOOL}, {"TINYINT", SHORT}, {"SMALLINT", SHORT}, {"INT", INT}, {"INTEGER", INT}, {"MEDIUMINT", INT},
-        {"BIGINT", LONG}, {"UNSIGNED BIG INT", LONG}, {"FLOAT", FLOAT}, {"REAL", FLOAT}, {"NUMERIC", FLOAT},
-        {"DECIMAL", FLOAT}, {"DOUBLE", DOUBLE}, {"DATE", DATETIME}, {"DATETIME", DATETIME}, {"TIME", TIME},
-        {"TIMESTAMP", TIME}, {"TEXT", STRING}, {"VARCHAR", STRING}, {"CHARACTER", STRING}};
+        {"BOOLEAN", BOOL},   {"TINYINT", SHORT}, {"SMALLINT", SHORT},    {"INT", INT},
+        {"INTEGER", INT},    {"MEDIUMINT", INT}, {"BIGINT", LONG},       {"UNSIGNED BIG INT", LONG},
+        {"FLOAT", FLOAT},    {"REAL", FLOAT},    {"NUMERIC", FLOAT},     {"DECIMAL", FLOAT},
+        {"DOUBLE", DOUBLE},  {"DATE", DATETIME}, {"DATETIME", DATETIME}, {"TIME", TIME},
+        {"TIMESTAMP", TIME}, {"TEXT", STRING},   {"VARCHAR", STRING},    {"CHARACTER", STRING}};
     const auto found = kinds.find(Strings::ToUpper(declared));
     return found == kinds.end() ? std::nullopt : std::optional(found->second);
 }

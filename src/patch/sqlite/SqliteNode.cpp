@@ -95,7 +95,8 @@ void SqliteNode::CopyTo(sqlite3_stmt* statement, void* target) const {
         target = type->data(target);
     }
     for (const Child& child : propertys)
-        child.provider.SetValue(target, Materialise(child, statement, child.node ? child.provider.GetValue(target) : Value()));
+        child.provider.SetValue(target,
+                                Materialise(child, statement, child.node ? child.provider.GetValue(target) : Value()));
 }
 
 Value SqliteNode::Materialise(const Child& child, sqlite3_stmt* statement, Value current) {
