@@ -133,7 +133,7 @@ def add_history(database, folder, version, fillers):
 
 
 def publish(folder, version, fillers=0, sql="", tar_entry=None):
-    """`fillers` adds megabytes. `sql` edits the manifest and `tar_entry` joins the last package, to make them hostile."""
+    """`fillers` adds megabytes. For hostile files, `sql` edits the manifest and `tar_entry` joins the last package."""
     shutil.rmtree(folder, ignore_errors=True)
     library = folder / "Library" / PLATFORM_NAME
     library.mkdir(parents=True)
