@@ -124,6 +124,7 @@ ROLES = (
 
 RAID_BOSS, GUILD_BOSS = 9901, 9902
 FIRST_WILD_PET = 9911
+CONJURANT_BASE = 89968000
 
 
 def monster_id(chapter, role):
@@ -178,8 +179,8 @@ def build(world):
     for creature, (species, _) in enumerate(pets.FAMILIES, FIRST_WILD_PET):
         _add(world, creature, f"Wild {species}", ROLES[BEAST]._replace(type=PET_MODEL, size=1.5), f"Pet_{species}")
 
-    # A conjurant fights as the creature that has its item's id.
+    # The client finds a conjurant's creature by the item's slot and last digit.
     ally = ROLES[BRUTE]._replace(behaviour=ALLY, speed=90)
     for company, look in zip(companions.CONJURANTS, ("Mon_Brute_Volcano", "Mon_Beast_Forest", "Mon_Flyer_Void")):
-        for creature, name in enumerate(company.names, company.first_item):
-            _add(world, creature, name, ally, look)
+        for item, name in enumerate(company.names, company.first_item):
+            _add(world, CONJURANT_BASE + company.slot * 1000 + item % 10, name, ally, look)
