@@ -1,7 +1,7 @@
 """Basic attacks, active skills, passives and runes, with the books and stones that raise them.
 
 Ids are a thousand apart so that the keys composed from them never meet. The client gives the skills 6000 (a fan),
-7000 and 20000 (volleys) and 10000 (homing) motions of their own.
+7000 and 20000 (volleys) and 10000 (a spiral) motions of their own.
 """
 
 from typing import NamedTuple
@@ -97,7 +97,17 @@ ACTIVES = (
         {"fApplyRange": 3},
     ),
     Active(
-        4000, "Thunder Dash", "lightning", RUSH, LIGHTNING, 10, 420, 1, 10, "Dash through your foes for {0}% damage."
+        4000,
+        "Thunder Dash",
+        "lightning",
+        RUSH,
+        LIGHTNING,
+        10,
+        240,
+        2,
+        10,
+        "Dash through your foes {2} times for {0}% damage.",
+        {"fApplyInterval": 0.15},
     ),
     Active(
         5000,
@@ -163,8 +173,8 @@ ACTIVES = (
         340,
         4,
         13,
-        "Release {2} spirits that seek foes and deal {0}% damage.",
-        {"fSpeed": 12, "fDurationTime": 5},
+        "Release {2} spirits that spiral outwards and deal {0}% damage.",
+        {"fCastRange": 6, "fSpeed": 3, "fDurationTime": 5},
     ),
     Active(
         11000,
@@ -190,7 +200,7 @@ ACTIVES = (
         8,
         22,
         "Raise a totem that shoots {2} bolts of {0}% damage.",
-        {"fApplyRange": 12, "fDurationTime": 8, "fApplyInterval": 1, "fSpeed": 18},
+        {"fCastRange": 10, "fApplyRange": 1.5, "fDurationTime": 8, "fApplyInterval": 1, "fSpeed": 18},
     ),
     Active(
         13000,
@@ -203,7 +213,33 @@ ACTIVES = (
         4,
         18,
         "Channel {2} hits of {0}% damage that restore your health.",
-        {"dwCastType": 2, "fCastTime": 1.5, "dwpassiveID": LIFE_STEAL},
+        {"dwCastType": 2, "fCastTime": 1.5, "fApplyRange": 3.5, "dwApplyDegree": 360, "dwpassiveID": LIFE_STEAL},
+    ),
+    Active(
+        14000,
+        "Dancing Blade",
+        "blades",
+        AREA,
+        METAL,
+        165,
+        260,
+        10,
+        20,
+        "A blade circles you for {1} seconds, dealing {0}% damage up to {2} times.",
+        {"fApplyRange": 2, "fDurationTime": 6, "fApplyInterval": 0.4},
+    ),
+    Active(
+        15000,
+        "Void Rift",
+        "vortex",
+        AREA,
+        DARK,
+        180,
+        480,
+        6,
+        24,
+        "Open a rift that pulls foes in and deals {0}% damage {2} times.",
+        {"fSpeed": 4},
     ),
     Active(
         20000,
@@ -336,7 +372,7 @@ def _add_actives(world):
             skill.sprite,
             dwGroup=skill.group,
             dwElemental=skill.element,
-            dwGrade=1 + rank // 3,
+            dwGrade=1 + rank * 5 // len(ACTIVES),
             dwApplyCount=skill.hits,
             dwDamage=skill.damage,
             dwCoolTime=skill.cooldown,

@@ -68,7 +68,7 @@ private:
 
     float TimelineSpeed() const;
     void RegisterAura() const;
-    void LaunchPassive(const std::vector<Ref<Entity>>& targets) const;
+    void LaunchPassive() const;
 
     /// Kept for its capacity.
     std::vector<Ref<Entity>> listTarget;

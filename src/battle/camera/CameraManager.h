@@ -77,7 +77,6 @@ private:
     bool MayChangeFOV() const;
     bool OwnsFOV(FOVSTATE state) const { return fovState == state && sceneCamera; }
     Task RunSkillFOV(float target);
-    Task RunMoveFOV(float target);
     Task GlideFOV(FOVSTATE owner, float target);
 
     ZOOM zoom = ZOOM::NONE;

@@ -7,7 +7,7 @@ class ParticleSystem;
 /// An effect as the pool hands it out: the particle system on the same object, with those below it.
 class FxObject : public Component {
 public:
-    /// The layer that the effect option hides. Creating an effect puts all its systems on it.
+    /// The layer that the effect option hides. Creating an effect puts all of it there.
     static constexpr int32_t kLayer = 13;
 
     void Play();
