@@ -1,8 +1,23 @@
 #include "ui/UIPlayerInfo.h"
 
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "flow/state/GameData.h"
+#include "protocol/state/UserData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/InterfaceRows.h"
+#include "ui/InterBase.h"
+#include "ui/UICommon.h"
 #include "ui/UIHooks.h"
+#include "ui/UILevelInfo.h"
+
+DEFINE_TYPE(UIPlayerInfo);
 
 namespace {
+
+/// Of the newest frame, in the average behind the frame rate.
+constexpr float kFrameWeight = 0.1f;
+constexpr float kDegreesPerCounter = -30;
 
 /// ErrorSign(0) shares the slot of the last log level.
 constexpr int32_t kSignOffset = ToInt(LogLevel::Exception);
@@ -32,6 +47,54 @@ void Count(int64_t slot, const Callback<>& forward = {}) {
 }
 
 } // namespace
+
+void UIPlayerInfo::OnCreate() {
+    showFPS = textFPS->Object()->Parent()->ActiveSelf();
+    ShowErrorSign();
+    UpdateProfile();
+}
+
+void UIPlayerInfo::ShowErrorSign() {
+    for (int32_t slot = 0; slot < kCounterCount; ++slot) {
+        if (ErrorCount(slot) > 0) {
+            parentSign->SetActive(true);
+            parentSign->SetLocalEulerAngles({0, 0, kDegreesPerCounter * static_cast<float>(slot)});
+            return;
+        }
+    }
+}
+
+void UIPlayerInfo::OnUpdate() {
+    if (!showFPS)
+        return;
+    deltaTime += (Time::UnscaledDelta() - deltaTime) * kFrameWeight;
+    fps = deltaTime > 0 ? 1 / deltaTime : 0;
+    textFPS->SetText(Format("{0:0.}", fps));
+}
+
+void UIPlayerInfo::UpdateData() {
+    const auto& player = GameData::Inst()->UserData();
+    textName->SetText(player->szNickName);
+    uiLevelInfo->SetLevel(player->llPoint.At(Zelqor::Enum::LEVEL), player->llPoint.At(Zelqor::Enum::LEVEL2));
+    textTitle->SetText("");
+}
+
+void UIPlayerInfo::UpdateProfile() {
+    profile->SetColor(UICommon::colorEmpty);
+    if (const auto row = TableManager::instance().mTableProfile.Find(GameData::Inst()->UserData()->nProfileID)) {
+        GameData::SetAtlasImage(profile, "Profile", row->szImage);
+        profile->SetColor({1, 1, 1, 1});
+    }
+}
+
+void UIPlayerInfo::SetShowFPS(bool value) {
+    showFPS = value;
+    textFPS->Object()->Parent()->SetActive(value);
+}
+
+void UIPlayerInfo::OnCharacter() {
+    UGUIManager::Open("InterCharacter");
+}
 
 void UIPlayerInfo::ErrorSign(int32_t index) {
     Count(int64_t{index} + kSignOffset);

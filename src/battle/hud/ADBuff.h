@@ -39,7 +39,7 @@ private:
     Ref<SceneObject> _infinity;
     bool bPermanent = false;
     Shared<Zelqor::Struct::_BUFF_DATA> buffData;
-    /// The time that is shown, in seconds.
+    /// Stands for the time that is shown, so that the text is built only when that changes.
     int32_t lastTime = 0;
     /// The second in which the marks were last checked.
     int32_t lastTimeNew = -1;

@@ -16,11 +16,8 @@ public:
     /// The views that are left today.
     int32_t GetAdCount() const;
     void OnClickADWatch();
-    void UpdateLanguage() override;
 
 private:
-    void ShowBuff();
-
     Ref<Text> textType;
     Ref<Text> textDayUse;
     Ref<Button> btnWatch;

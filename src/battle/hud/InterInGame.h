@@ -2,6 +2,7 @@
 
 #include "core/BigNumber.h"
 #include "ui/InterBase.h"
+#include "ui/MessageBox.h"
 
 class DamageBar;
 class PressTicEvent;
@@ -138,10 +139,15 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
+    /// Whether the player is a game master or a developer.
+    static bool IsStaff();
+
     void ShowPermittedButtons();
     void StartFeatures();
     void ShowDungeonPass();
-    void OpenLogConsole();
+    void ShowZoom();
+    void ShowKillCount();
+    void OnCouponEntered(bool confirmed);
     bool OnPressDoneTic();
 
     /// One for each zoom position; the present one shows, and leads to the next.
@@ -172,6 +178,7 @@ private:
     Ref<SceneObject> goPickPower;
     Ref<Text> txtPickPower;
     Ref<SceneObject> goRubyHelp;
+    Shared<MessageBox::MessageData> couponBox;
 
     REFLECT(InterInGame, InterBase,
             FIELDS(uiPlayerInfo, uiMoneyInfo, uiWaveBar, uiNotice, uiItemGetToast, goCameraButton, toggleGroupMain,

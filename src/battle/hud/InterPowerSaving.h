@@ -65,7 +65,6 @@ private:
 
     /// Slider lengths a second.
     float sliderRollbackSpeed = 2;
-    float valueSlider = 0;
     bool isDrag = false;
 
     DateTime startTime;

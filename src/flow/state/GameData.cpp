@@ -7,6 +7,7 @@
 #include "net/Leaderboard.h"
 #include "protocol/state/DateTimePair.h"
 #include "tables/TableHelper.h"
+#include "ui/InterBase.h"
 #include "ui/MessageBox.h"
 #include "ui/UGUIManager.h"
 #include "ui/UIPlayerInfo.h"
@@ -17,8 +18,17 @@ namespace {
 
 constexpr std::string_view kMainServerKey = "MainServerId";
 
+/// It lies in a layer that the UI root's back key leaves alone.
+bool ClosePowerSaving() {
+    constexpr std::string_view kPanel = "InterPowerSaving";
+    if (!UGUIManager::IsOpened(kPanel))
+        return false;
+    UGUIManager::GetUI(kPanel)->OnClose();
+    return true;
+}
+
 void GoBack() {
-    if (UGUIManager::CloseLastUI() || StateHooks::dismissBattleFailure() || StateHooks::dismissDeveloperMenu())
+    if (ClosePowerSaving() || UGUIManager::CloseLastUI() || StateHooks::dismissBattleFailure() || StateHooks::dismissDeveloperMenu())
         return;
     MessageBox::Confirm(TableHelper::GetLocalization("IG_string_szText_414"), &GameData::QuitProgram,
                         TableHelper::GetLocalization("UI_message_1"));
