@@ -9,7 +9,7 @@ ICON_BASE = 3000000
 BOOST, SHOP_BOOST, ON_TARGET, REGENERATION = 1, 2, 3, 14
 BLACKOUT = 1
 
-BATTLE_CRY, STUN, RENEWAL = 101, 102, 103
+BATTLE_CRY, STUN, RENEWAL = 151, 152, 153
 GUILD_MIGHT, GUILD_FORTUNE = 201, 202
 
 # In the order of the daily ad counters. The id plus 10 is the same buff without an end.
@@ -19,6 +19,7 @@ AD_BUFFS = (
     ("Tailwind", "Move speed +30%", "speed", Ability.MOVE_SPEED_2, percent(30)),
     ("Frenzy", "Attack speed +30%", "attack", Ability.ATTACK_SPEED_2, percent(30)),
 )
+FIRST_AD_BUFF = 101
 PERMANENT_OFFSET = 10
 AD_BUFF_SECONDS = 20 * 60
 DAY_SECONDS = 24 * 60 * 60
@@ -41,7 +42,7 @@ def _add(world, aura, name, description, sprite, aura_type, seconds, ability=0, 
 
 
 def build(world):
-    for aura, (name, description, sprite, ability, value) in enumerate(AD_BUFFS, 1):
+    for aura, (name, description, sprite, ability, value) in enumerate(AD_BUFFS, FIRST_AD_BUFF):
         _add(world, aura, name, description, sprite, SHOP_BOOST, AD_BUFF_SECONDS, ability, value, dwLogout=1)
         _add(
             world,

@@ -14,6 +14,10 @@ PICTURES = {
 # Rows of IG_GameMode, by what they do to a control outside the field. Row 12 governs the skill quick slots.
 SHOWN, HIDDEN, DISABLED = 1, 2, 3
 GAME_MODES = {1: SHOWN, 2: HIDDEN, 3: DISABLED, 12: 0}
+# Rows for the hub's controls that only some kinds of zone have.
+CAN_LEAVE, HAS_FLOORS, HAS_REMATCH = 4, 5, 6
+MATCHES = {"dwPvp_Stage", "dwRaid_Stage"}
+SINGLE_FIGHTS = {"dwBreakthrough_Stage", "dwGuildBoss_Stage", "dwDungeon_Master", "dwUpGrade_Stage"}
 
 
 def _add_frames(world):
@@ -34,6 +38,9 @@ def build(world):
     zone_kinds = list(schema.RECORDS["IG_GameMode"])[1:]
     for mode, elsewhere in GAME_MODES.items():
         world.add("IG_GameMode", mode, **dict.fromkeys(zone_kinds, elsewhere) | {"dwMain_Stage": SHOWN})
+    dungeons = set(zone_kinds) - {"dwMain_Stage"} - MATCHES
+    for mode, kinds in ((CAN_LEAVE, dungeons), (HAS_FLOORS, dungeons - SINGLE_FIGHTS), (HAS_REMATCH, MATCHES)):
+        world.add("IG_GameMode", mode, **{kind: SHOWN if kind in kinds else HIDDEN for kind in zone_kinds})
 
     world.add("IG_Post", 1, dwConditionDetail=1, szConditionDescription=world.text("post_1", "A gift for you"))
 

@@ -104,18 +104,18 @@ def _add_goods(world):
             _diamonds(1000),
             _goods(item),
         )
-    for aura, (name, description, sprite, *_) in enumerate(auras.AD_BUFFS, 1):
+    for index, (name, description, sprite, *_) in enumerate(auras.AD_BUFFS):
         watched = (eSHOPPRICETYPE.SHOPPRICETYPE_AD, 0, 0)
         _add(
             world,
-            3000 + aura,
+            3001 + index,
             eSHOPTYPE.SHOPTYPE_AD,
             name,
             description,
             sprite,
             watched,
             (),
-            dwBuff=[aura],
+            dwBuff=[auras.FIRST_AD_BUFF + index],
             **_limit(daily, 5),
         )
 

@@ -7,7 +7,7 @@
 #include "flow/platform/ADXManager.h"
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Struct.h"
-#include "ADPACKET"
+#include "protocol/packets/ShopPackets.h"
 #include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "ui/MessageBox.h"

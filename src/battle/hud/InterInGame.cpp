@@ -18,7 +18,7 @@
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "protocol/state/PvpData.h"
-#include "protocol/state/RaidData.h"
+#include "protocol/state/RaidInfo.h"
 #include "protocol/state/UserData.h"
 #include "ui/UICommon.h"
 #include "ui/UIPlayerInfo.h"

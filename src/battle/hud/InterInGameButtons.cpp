@@ -4,6 +4,7 @@
 
 #include "battle/camera/CameraManager.h"
 #include "battle/hud/InterPickPower.h"
+#include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"
 #include "engine/os/Application.h"
 #include "engine/os/Settings.h"
@@ -12,7 +13,8 @@
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
 #include "net/PacketManager.h"
-#include "protocol/packets/Packets.h"
+#include "protocol/packets/EventPackets.h"
+#include "protocol/packets/PlayerPackets.h"
 #include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -44,6 +46,7 @@ std::string NoticeTitle() {
 }
 
 void LeaveDungeon() {
+    RushDungeon::_Exit = true;
     if (StageManager::Inst)
         StageManager::Inst->DungeonExit();
 }
@@ -81,7 +84,7 @@ void InterInGame::OnInventory(bool bOpen) {
 void InterInGame::OnSkill(bool bOpen) {
     const eZONETYPE zoneType = GameData::Inst()->zoneType;
     if (bOpen && zoneType != ZONETYPE_FIELD)
-        ;//SKILLSETTING
+        SetMainToggle(kSkill, false); // TODO(growth): InterSkillSetting::Open(zoneType)
     else
         SetOpen("InterSkill", bOpen);
 }

@@ -1,8 +1,8 @@
 #include "battle/hud/UIItemGetToast.h"
 
 #include "engine/widgets/FadeGroup.h"
-#include "ITEMTHIN"
-#include "REWARDITEM"
+#include "inventory/slots/ItemSlotThin.h"
+#include "protocol/packets/RewardItem.h"
 
 DEFINE_TYPE(UIItemGetNode);
 DEFINE_TYPE(UIItemGetToast);
@@ -17,7 +17,7 @@ void UIItemGetNode::SetData(const Zelqor::Packet::_REWARD_ITEM& reward) {
     canvasGroup->SetAlpha(1);
     elapsedTime = 0;
     Object()->SetActive(true);
-    itemSlot->SetTableCount(reward.nItemID, reward.nCount);
+    itemSlot->SetTable(reward.nItemID, reward.nCount);
 }
 
 void UIItemGetNode::OnUpdate() {

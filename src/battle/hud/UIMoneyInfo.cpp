@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/state/GameData.h"
 #include "growth/InterGrowth.h"
+#include "inventory/rewards/InterRewardRecord.h"
 #include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 
@@ -29,7 +30,8 @@ void UIMoneyInfo::UpdateData(bool /*bAni*/) {
         UpdateGold(Owned(GOLD));
     UpdateDia(Owned(DIAMOND));
     UpdateRuby(Owned(RED_DIAMOND));
-    //REWARDRECORD
+    if (const auto record = UGUIManager::GetOpened<InterRewardRecord>())
+        record->UpdateItemData();
 }
 
 void UIMoneyInfo::UpdateGold(int64_t value, bool /*bAni*/) {
