@@ -1,4 +1,5 @@
 #include "battle/actors/Connect.h"
+#include "battle/hud/Connect.h"
 
 #include "battle/camera/Connect.h"
 #include "battle/sound/Connect.h"
@@ -9,4 +10,5 @@ void ConnectBattle() {
     ConnectCamera();
     ConnectSound();
     ConnectStage();
+    ConnectHud();
 }

@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "flow/state/GameData.h"
+#include "protocol/enums/StatEnums.h"
 #include "protocol/state/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"

@@ -252,7 +252,7 @@ void InterInGame::OnCouponEntered(bool confirmed) {
     const std::string code = std::exchange(couponBox->inputText, {});
     if (!confirmed)
         return;
-    if (ToLower(code) != kConsoleKeyword.Value())
+    if (Strings::ToLower(code) != kConsoleKeyword.Value())
         Network::Packets().Send_Coupon(&OnCouponAnswered, code);
     // TODO(devtools): for the keyword, open UIConsole, after loading it below the hub if it does not exist yet
 }

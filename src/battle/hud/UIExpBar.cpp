@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Packet.h"
+#include "protocol/enums/StatEnums.h"
 #include "protocol/state/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"

@@ -5,6 +5,7 @@
 #include "flow/state/GameData.h"
 #include "growth/InterGrowth.h"
 #include "inventory/rewards/InterRewardRecord.h"
+#include "protocol/enums/StatEnums.h"
 #include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 

@@ -1,0 +1,172 @@
+#include "battle/hud/HudTest.h"
+
+#include "battle/hud/UIMoneyInfo.h"
+#include "battle/hud/UIWaveBar.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
+#include "net/PushHooks.h"
+#include "protocol/enums/StatEnums.h"
+#include "protocol/state/RaidInfo.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "ui/UIPlayerInfo.h"
+
+using namespace Zelqor::Enum;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+TEST_F(HudTest, ToolsFollowThePermission) {
+    const auto toolsOf = [this](ePERMISSION permission) {
+        player->ePermission = permission;
+        UGUIManager::RemoveUI<InterInGame>();
+        StepFrames();
+        OpenHub();
+        return std::array{Shown("goCommand"), Shown("goBattleRec"), Shown("pressDev")};
+    };
+    EXPECT_THAT(toolsOf(PERMISSION_BLOCK), ElementsAre(false, false, false));
+    EXPECT_THAT(toolsOf(PERMISSION_USER), ElementsAre(false, false, false));
+    EXPECT_THAT(toolsOf(PERMISSION_GAMEMASTER), ElementsAre(true, true, false));
+    EXPECT_THAT(toolsOf(PERMISSION_DEVELOPER), ElementsAre(true, true, true));
+}
+
+TEST_F(HudTest, TheRaidButtonShowsThePartysState) {
+    OpenHub();
+    const auto raid = MakeShared<Zelqor::Struct::_RAID_INFO>();
+    raid->nMemberCount = 3;
+    game->SetRaidInfo(raid);
+    const auto lookOf = [&](uint32_t party, eRAID_PARTY_STATE state) {
+        raid->nPartyID = party;
+        raid->eState = state;
+        PushHooks::raidStateChanged();
+        std::vector<bool> shown;
+        for (const auto& look : Part("buttonRaid")->Children())
+            if (look->Name() == "goRaidState")
+                shown.push_back(look->ActiveSelf());
+        return shown;
+    };
+    EXPECT_THAT(lookOf(0, eRAID_PARTY_STATE_READY), ElementsAre(true, false, false));
+    EXPECT_THAT(lookOf(7, eRAID_PARTY_STATE_REGIST), ElementsAre(false, true, false));
+    EXPECT_EQ(TextOf("txtRaidMember"), "3");
+    EXPECT_THAT(lookOf(7, eRAID_PARTY_STATE_READY), ElementsAre(false, false, true));
+    EXPECT_THAT(lookOf(7, eRAID_PARTY_STATE_ING), ElementsAre(true, false, false));
+}
+
+TEST_F(HudTest, TheRematchSwitchBelongsToTheZone) {
+    OpenHub();
+    game->SetRaidInfo(MakeShared<Zelqor::Struct::_RAID_INFO>());
+    const auto toggle = Part("tglAutoMatching")->GetComponent<Toggle>();
+    game->zoneType = ZONETYPE_1VS1_PVP;
+    toggle->SetIsOn(true);
+    EXPECT_FALSE(game->RaidInfo()->bAutoRaid);
+
+    game->zoneType = ZONETYPE_RAID;
+    hub->SetAutoMatching();
+    EXPECT_FALSE(toggle->IsOn());
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(game->RaidInfo()->bAutoRaid);
+}
+
+TEST_F(HudTest, KillsAndDamageCountOnlyInTheirZones) {
+    OpenHub();
+    for (const eZONETYPE zoneType : {ZONETYPE_FIELD, ZONETYPE_RUSH_DUNGEON, ZONETYPE_GUILD_BOSS}) {
+        game->zoneType = zoneType;
+        hub->ZoneTypeSubUI();
+        hub->MonsterKillCount();
+        hub->MonsterDamageCount(3000);
+        EXPECT_EQ(Shown("goMonsterBar"), zoneType == ZONETYPE_RUSH_DUNGEON);
+        EXPECT_EQ(Shown("damageBar"), zoneType == ZONETYPE_GUILD_BOSS);
+    }
+    EXPECT_EQ(TextOf("textKillCount"), "1");
+    EXPECT_EQ(game->nDamageCount, BigNumber(3000));
+
+    const double shownAt = std::floor(Time::Scaled());
+    ASSERT_TRUE(StepUntil([] { return !TextOf("textAverageDamage").empty(); }));
+    EXPECT_NEAR(Time::Scaled(), shownAt + 2, 0.05);
+    EXPECT_THAT(TextOf("textAverageDamage"), StartsWith("DPS: 1.5"));
+}
+
+TEST_F(HudTest, CurrenciesAreWrittenInTheirOwnForms) {
+    OpenHub();
+    player->llPoint[GOLD] = 1'234'567;
+    player->llPoint[DIAMOND] = 1'234'567;
+    player->nMaxRuby = 5;
+    player->nGainRuby = 9;
+    PushHooks::pointsChanged();
+    PushHooks::obtainableRubyChanged();
+    EXPECT_EQ(TextOf("textGold"), "1.23M");
+    EXPECT_EQ(TextOf("textDia"), "1,234,567");
+    EXPECT_EQ(TextOf("txtPickPower"), "0");
+
+    Tooltip::TextArgs tip{.tipTag = "gold", .text = ""};
+    hub->uiMoneyInfo->Tooltip(tip);
+    EXPECT_EQ(tip.text, "Gold\n1,234,567");
+}
+
+TEST_F(HudTest, TheExperienceBarChangesTrackAtTheHighestLevel) {
+    auto& tables = TableManager::instance();
+    const int64_t start = tables.mTableExp.Find(1)->dwExp_max;
+    tables.mTableExp.Find(2)->dwExp_max = start + 200;
+    player->llPoint[LEVEL] = 2;
+    player->llPoint[EXP] = start + 50;
+    OpenHub();
+    EXPECT_THAT(TextOf("uiExpBar"), StartsWith("25% "));
+    EXPECT_THAT(TextOf("txtLevel"), EndsWith("2"));
+
+    tables.mTableExp2.Find(1)->dwExp_max = 4000;
+    player->llPoint[LEVEL] = TableHelper::maxLevel;
+    player->llPoint[LEVEL2] = 1;
+    player->llPoint[EXP2] = 3000;
+    hub->UpdatePoint();
+    EXPECT_EQ(TextOf("uiExpBar"), "75% 3,000");
+    EXPECT_EQ(TextOf("txtLevel"), "1");
+    EXPECT_TRUE(Shown("goIconAwakening"));
+}
+
+TEST_F(HudTest, BarsWithNothingToDivideByStayEmpty) {
+    auto& table = TableManager::instance().mTableExp;
+    table.Find(2)->dwExp_max = table.Find(1)->dwExp_max;
+    player->llPoint[LEVEL] = 2;
+    player->llPoint[EXP] = 1'000'000;
+    OpenHub();
+    EXPECT_EQ(TextOf("uiExpBar"), "0% 1,000,000");
+
+    hub->uiWaveBar->UpdateInfo("1-1", 1, 0, 0);
+    EXPECT_EQ(hub->uiWaveBar->GetComponentInChildren<Slider>()->GetValue(), 0);
+}
+
+TEST_F(HudTest, TheErrorSignPointsAtTheFirstCounterInUse) {
+    UGUIManager::GetUI<InterInGame>();
+    UIPlayerInfo::ErrorSignInit();
+    UIPlayerInfo::ErrorSign(1);
+    OpenHub();
+    EXPECT_TRUE(Shown("parentSign"));
+    EXPECT_NEAR(Part("parentSign")->LocalEulerAngles().z, 360 - 5 * 30, 0.1f);
+}
+
+TEST_F(HudTest, NoticesScrollOneAfterTheOther) {
+    OpenHub();
+    const std::string longNotice(45, 'w');
+    PushHooks::noticeReceived(longNotice);
+    PushHooks::noticeReceived("Hi");
+    StepSeconds(14.9);
+    EXPECT_EQ(TextOf("uiNotice/top"), longNotice);
+    StepSeconds(10);
+    EXPECT_EQ(TextOf("uiNotice/top"), "Hi");
+    StepSeconds(0.3);
+    EXPECT_FALSE(Shown("uiNotice/top"));
+}
+
+TEST_F(HudTest, ToastsComeOneAtATimeAndReuseTheirNodes) {
+    OpenHub();
+    const auto stack = Part("uiItemGetToast");
+    const auto showing = [&] { return std::ranges::count_if(stack->ChildrenView(), &SceneObject::ActiveSelf); };
+    for (int i = 0; i < 5; ++i)
+        PushHooks::repeatRewarded(Gains({{2, 10}, {99, 20}}));
+    StepSeconds(0.5);
+    EXPECT_EQ(showing(), 2);
+    StepSeconds(4.2);
+    EXPECT_EQ(showing(), 0);
+    EXPECT_LE(stack->ChildCount(), 7);
+}

@@ -1,0 +1,64 @@
+#include "battle/hud/InterBuffPopup.h"
+#include "battle/hud/InterInGame.h"
+#include "battle/hud/InterPowerSaving.h"
+#include "battle/hud/UIItemGetToast.h"
+#include "battle/hud/UINotice.h"
+#include "battle/hud/UIWaveBar.h"
+#include "engine/widgets/Text.h"
+#include "flow/state/GameData.h"
+#include "gallery/Gallery.h"
+#include "support/Frames.h"
+#include "support/Gains.h"
+
+using namespace Zelqor::Enum;
+
+namespace {
+
+Ref<InterInGame> OpenHub(eZONETYPE zoneType, std::string_view title) {
+    GameData::Inst()->zoneType = zoneType;
+    const auto hub = UGUIManager::Open<InterInGame>();
+    hub->ZoneTypeSubUI();
+    hub->uiWaveBar->UpdateInfo(title, 0.6f);
+    return hub;
+}
+
+} // namespace
+
+GALLERY_OPENS(InterInGame) {
+    const auto hub = OpenHub(ZONETYPE_FIELD, "2-26 (3/5)");
+    hub->AddChatMini(InterInGame::ChatLine{1, 12, "Brann", "Anyone for the raid tonight?"});
+    UINotice::Add("The servers will rest for an hour on Tuesday morning.");
+    StepSeconds(4);
+    hub->uiItemGetToast->AddReward(Gains({{2, 1200}, {99, 340}, {10002, 1}}));
+    StepSeconds(0.3);
+}
+
+GALLERY_VIEW(InterInGame_Menu) {
+    OpenHub(ZONETYPE_RAID, "The Dragon's Lair")->Object()->Find("menu")->SetActive(true);
+}
+
+GALLERY_VIEW(InterInGame_Rush) {
+    const auto hub = OpenHub(ZONETYPE_RUSH_DUNGEON, "Step 3 (2/4)");
+    hub->textRushNextCount->SetText("150");
+    hub->MonsterKillCount();
+}
+
+GALLERY_VIEW(InterInGame_GuildBoss) {
+    const auto hub = OpenHub(ZONETYPE_GUILD_BOSS, "Guild Boss");
+    hub->uiWaveBar->SetBarColor(1);
+    hub->uiWaveBar->ShowMark();
+    hub->uiWaveBar->UpdateMark(0.4f);
+    hub->uiWaveBar->UpdateEventTime(TimeSpan::FromHours(3));
+    hub->MonsterDamageCount(12'345'678);
+    StepSeconds(2);
+}
+
+GALLERY_OPENS(InterPowerSaving) {
+    const auto screen = UGUIManager::Open<InterPowerSaving>();
+    screen->UpdateGameInfo(1, 202601, false, 23.4f);
+    screen->UpdateGameInfo(Gains({{2, 1'250'300}, {99, 48'200}, {3, 75}, {100, 12}}), Gains({{10002, 3}, {20001, 1}}));
+}
+
+GALLERY_OPENS(InterBuffPopup) {
+    UGUIManager::GetUI<InterBuffPopup>()->OpenBuffPopup(102, false, {});
+}
