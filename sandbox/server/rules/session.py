@@ -2,6 +2,7 @@
 
 from sandbox.server import abilities, clock
 from sandbox.server.registry import rule
+from sandbox.server.rules import auras
 
 
 @rule("LOGIN")
@@ -12,6 +13,7 @@ def log_in(player, request):
     record["DateTime"][:3] = map(clock.to_wire, clock.next_resets())
     for key in ("started_zone", "deck"):
         player.notes.pop(key, None)
+    auras.renew_ad_views(player)
     return {
         "nSequenceID": player.next_number("log_ins"),
         "UserData": abilities.user_data(player),

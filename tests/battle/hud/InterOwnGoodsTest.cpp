@@ -11,5 +11,5 @@ TEST_F(HudTest, OwnedGoodsShowAChoiceAndThenAllAgain) {
 
     window->OnOpen();
     EXPECT_EQ(window->GetComponentsInChildren<UIGoodsSlot>().size(),
-              TableManager::instance().mTableGoodsList.Values().size());
+              TableManager::instance().mTableGoodsList.Count());
 }
