@@ -12,4 +12,3 @@ inline auto Gains(std::initializer_list<std::pair<int32_t, int64_t>> counts) {
     }
     return rewards;
 }
-

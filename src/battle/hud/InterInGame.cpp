@@ -218,10 +218,9 @@ void InterInGame::AddChatMini(const std::optional<ChatLine>& chatData) {
         chatMini->SetText("");
         return;
     }
-    chatMini->SetText(Format("{0}{1} {2} {3}", UICommon::ColorServer(chatData->server),
-                             UICommon::ColorRankWithBracket(chatData->rank),
-                             UICommon::ColorNickname(RichText::Literal(chatData->nickname)),
-                             RichText::Literal(chatData->message)));
+    chatMini->SetText(Format(
+        "{0}{1} {2} {3}", UICommon::ColorServer(chatData->server), UICommon::ColorRankWithBracket(chatData->rank),
+        UICommon::ColorNickname(RichText::Literal(chatData->nickname)), RichText::Literal(chatData->message)));
 }
 
 void InterInGame::OnActiveChatMini(bool active) {

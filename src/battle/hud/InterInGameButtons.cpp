@@ -1,8 +1,7 @@
 // What the hub's buttons do. A window that needs no arguments is opened by name, which spares the hub its header.
 
-#include "battle/hud/InterInGame.h"
-
 #include "battle/camera/CameraManager.h"
+#include "battle/hud/InterInGame.h"
 #include "battle/hud/InterPickPower.h"
 #include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"

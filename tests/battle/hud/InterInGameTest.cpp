@@ -1,5 +1,4 @@
 #include "battle/hud/HudTest.h"
-
 #include "battle/hud/UIMoneyInfo.h"
 #include "battle/hud/UIWaveBar.h"
 #include "engine/widgets/Slider.h"

@@ -10,6 +10,5 @@ TEST_F(HudTest, OwnedGoodsShowAChoiceAndThenAllAgain) {
     EXPECT_EQ(chosen[0]->ID(), 2);
 
     window->OnOpen();
-    EXPECT_EQ(window->GetComponentsInChildren<UIGoodsSlot>().size(),
-              TableManager::instance().mTableGoodsList.Count());
+    EXPECT_EQ(window->GetComponentsInChildren<UIGoodsSlot>().size(), TableManager::instance().mTableGoodsList.Count());
 }
