@@ -45,6 +45,7 @@ class Connection:
         self.hang_up = hang_up
         self.player_id = None
         self._decoder = frames.Decoder()
+        self._timers = set()  # The event loop holds its tasks only weakly.
 
     async def send(self, message):
         await self.write(frames.encode(json.dumps(message, ensure_ascii=False, separators=(",", ":")).encode()))
@@ -113,9 +114,22 @@ class Connection:
         fields = registry.GAME_RULES[name](player, SimpleNamespace(**request)) or {}
         packets = pushes_of(player) + reply(name, SUCCESS, fields, player)
         self.server.store.save(player)
+        for timer in player.timers:
+            task = asyncio.create_task(self._run_later(*timer))
+            self._timers.add(task)
+            task.add_done_callback(self._timers.remove)
         if name == "LOGOUT":
             self.player_id = None
         return packets
+
+    async def _run_later(self, seconds, function):
+        await asyncio.sleep(seconds)
+        if self in self.server.game.logged_in():
+            player = self.server.store.load(self.player_id)
+            function(player)
+            self.server.store.save(player)
+            for message in pushes_of(player):
+                await self.send(message)
 
 
 class GamePort:

@@ -48,6 +48,7 @@ class Player:
         self.record = record  # The _USER_DATA, but for its ability block, which is computed when it is sent.
         self.notes = notes  # What only the server knows. Any JSON values.
         self.pushes = []
+        self.timers = []
 
     @property
     def id(self):
@@ -115,6 +116,10 @@ class Player:
     def push(self, name, **fields):
         """Queues a push, named like a request ("AURA_INFO"). Its ability block and llPoint are filled in."""
         self.pushes.append((name, fields))
+
+    def later(self, seconds, function):
+        """Calls function(player) after that time and sends what it pushes, if the connection is still there."""
+        self.timers.append((seconds, function))
 
     def reward(self, gains, shown=eUI.eUI_NONE):
         """Gives item id -> count, and tells the client."""

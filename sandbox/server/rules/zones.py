@@ -5,6 +5,7 @@ from collections import Counter
 from sandbox.server import abilities, tables
 from sandbox.server.player import RATE_UNIT
 from sandbox.server.registry import new_player, require, rule
+from sandbox.server.rules import skill_auras
 from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
@@ -19,6 +20,19 @@ REWARD_POINTS = {
     "dwExp2": (ePOINT.EXP2, EXP_BONUSES),
     "dwRewardEnchant": (ePOINT.ENCHANT_STONE, ()),
     "dwTitleCoin": (ePOINT.TITLE_COIN, ()),
+}
+# Fighting is free. A ticket pays for a cleared dungeon's reward without the fight.
+SWEEP_TICKETS = {
+    eZONETYPE.ZONETYPE_ENCHANT_DUNGEON: ePOINT.ENCHANT_DUNGEON_CLEARTICKET,
+    eZONETYPE.ZONETYPE_PET_DUNGEON: ePOINT.PET_DUNGEON_CLEARTICKET,
+    eZONETYPE.ZONETYPE_EMBLEM_DUNGEON: ePOINT.EMBLEM_DUNGEON_TICKET,
+    eZONETYPE.ZONETYPE_PATTERN_DUNGEON: ePOINT.PATTERN_DUNGEON_CLEARTICKET,
+}
+# Column of IG_ZoneBreakthroughStep -> the point that it pays.
+RUSH_POINTS = {
+    "dwGold_Multiple": ePOINT.GOLD,
+    "dwCharacterEXP_Multiple": ePOINT.EXP,
+    "dwRewardEnchant": ePOINT.ENCHANT_STONE,
 }
 
 
@@ -91,15 +105,23 @@ def fall_back(player, zone):
         record.update(nSaveZone=earlier, nReapeat=1)
 
 
-def clear_dungeon(player, zone):
-    """Keeps the highest cleared dungeon of each type, and gives the reply's members for it."""
-    progress = player.record["DungeonData"]
-    entry = next((each for each in progress if each["nType"] == zone["dwZoneType"]), None)
-    if not entry:
-        entry = {"nType": zone["dwZoneType"], "nDungeonID": 0}
-        progress.append(entry)
-    entry["nDungeonID"] = max(entry["nDungeonID"], zone["dwID"])
-    return {"nZoneType": entry["nType"], "nIndex": entry["nDungeonID"]}
+def best_in(player, zone_type):
+    """Gives the highest cleared dungeon of a type; of the rush, the most kills."""
+    return next((each["nDungeonID"] for each in player.record["DungeonData"] if each["nType"] == zone_type), 0)
+
+
+def keep_best(player, zone_type, reached):
+    """Gives the reply's members for the player's best."""
+    best = max(best_in(player, zone_type), reached)
+    others = [each for each in player.record["DungeonData"] if each["nType"] != zone_type]
+    player.record["DungeonData"] = [*others, {"nType": zone_type, "nDungeonID": best}]
+    return {"nZoneType": zone_type, "nIndex": best}
+
+
+def rush_step(kills):
+    """Gives the highest step that so many kills reach."""
+    steps = tables.table("IG_ZoneBreakthroughStep").values()
+    return max((step for step in steps if step["dwKillcountMin"] <= kills), key=lambda step: step["dwStep"])
 
 
 def way_on(player):
@@ -122,6 +144,7 @@ def start_zone(player, request):
     if is_field(zone):
         require(request.nZoneID <= frontier(player), ErrorCode.ERROR_LIMIT_ZONELEVEL, **way_back)
         record["nSaveZone"] = request.nZoneID
+    skill_auras.end_all(player)
     record["nZone"] = player.notes["started_zone"] = request.nZoneID
     return {"nZoneID": request.nZoneID, "nReapeat": record["nReapeat"]}
 
@@ -130,7 +153,13 @@ def start_zone(player, request):
 def end_zone(player, request):
     require(player.notes.pop("started_zone", None) == request.nZoneID, ErrorCode.ERROR_CONDITION, **way_on(player))
     zone = tables.row("IG_zone", request.nZoneID)
-    if code := failure_code(player, zone, request):
+    code = failure_code(player, zone, request)
+    if zone["dwZoneType"] == eZONETYPE.ZONETYPE_RUSH_DUNGEON:
+        # However a run ends, its kills count. Only the last step can be won: before it, the crowd grew too large.
+        code = code or (ErrorCode.ERROR_ZONE_TIMEOUT if zone["dwNextStage"] else None)
+        best = keep_best(player, zone["dwZoneType"], request.nKillCount)
+        return way_on(player) | best | ({"nReturnCode": code} if code else {})
+    if code:
         if is_field(zone):
             fall_back(player, zone)
         return way_on(player) | {"nReturnCode": code}
@@ -140,7 +169,31 @@ def end_zone(player, request):
     if is_field(zone):
         clear_field(player, zone)
         return way_on(player)
-    return way_on(player) | clear_dungeon(player, zone)
+    return way_on(player) | keep_best(player, zone["dwZoneType"], zone["dwID"])
+
+
+@rule("SKIP_ZONE_CLEAR")
+def sweep(player, request):
+    zone = tables.row("IG_zone", request.nZoneID)
+    zone_type = zone["dwZoneType"]
+    require(zone_type in SWEEP_TICKETS and request.nCount > 0, ErrorCode.ERROR_CONDITION)
+    require(request.nZoneID <= best_in(player, zone_type), ErrorCode.ERROR_LIMIT_ZONELEVEL)
+    player.spend(SWEEP_TICKETS[zone_type], request.nCount)
+    gains = sum((roll_reward(player, zone["dwSweepReward"]) for _ in range(request.nCount)), Counter())
+    player.reward(gains)
+
+
+@rule("DAILY_RUSH_DUNGEON_REWARD")
+def claim_rush_reward(player, request):
+    kills = best_in(player, eZONETYPE.ZONETYPE_RUSH_DUNGEON)
+    require(kills > 0 and not player.record["nDailyRushDungeonReward"], ErrorCode.ERROR_CONDITION)
+    step = rush_step(kills)
+    gains = Counter({tables.point_items()[point]: step[column] for column, point in RUSH_POINTS.items()})
+    gains[step["dwRewardID"]] += step["dwRewardCount"]
+    gains[step["dwRewardID2"]] += step["dwRewardCount2"]
+    player.reward(gains)
+    player.record["nDailyRushDungeonReward"] = 1
+    return {"nDailyRushDungeonReward": 1}
 
 
 @rule("CHAGNE_REAPEAT")

@@ -1,0 +1,43 @@
+from sandbox.tests.client import ServerTest
+from sandbox.wire.enums import ePOINT, eZONETYPE
+from sandbox.wire.errors import ErrorCode
+from sandbox.world import auras
+
+QUARRY, FIRST_RUSH_STEP = 1001, 6001
+
+
+class ZoneTest(ServerTest):
+    def test_a_ticket_sweeps_only_what_was_cleared(self):
+        client = self.log_in(points={"ENCHANT_DUNGEON_CLEARTICKET": 2})
+
+        def sweep(count):
+            return client.ask("SKIP_ZONE_CLEAR", nZoneID=QUARRY, nCount=count)["nReturnCode"]
+
+        self.assertLess(sweep(1), 0)
+        client.ask("ZONE_START", nZoneID=QUARRY)
+        self.assertEqual(client.ask("ZONE_END", nZoneID=QUARRY)["nIndex"], QUARRY)
+        for_one = self.server.command("player")["llPoint"][ePOINT.ENCHANT_STONE]
+        self.assertLess(sweep(3), 0)
+        self.assertEqual(sweep(2), 1)
+        points = self.server.command("player")["llPoint"]
+        self.assertEqual((points[ePOINT.ENCHANT_STONE], points[ePOINT.ENCHANT_DUNGEON_CLEARTICKET]), (3 * for_one, 0))
+
+    def test_a_lost_rush_keeps_the_most_kills_which_pay_once_a_day(self):
+        client = self.log_in()
+        self.assertLess(client.ask("DAILY_RUSH_DUNGEON_REWARD")["nReturnCode"], 0)
+        for kills in (40, 7):
+            client.ask("ZONE_START", nZoneID=FIRST_RUSH_STEP)
+            reply = client.ask("ZONE_END", nZoneID=FIRST_RUSH_STEP, nKillCount=kills)
+            self.assertEqual(
+                (reply["nReturnCode"], reply["nZoneType"], reply["nIndex"]),
+                (ErrorCode.ERROR_ZONE_TIMEOUT, eZONETYPE.ZONETYPE_RUSH_DUNGEON, 40),
+            )
+        self.assertEqual([client.ask("DAILY_RUSH_DUNGEON_REWARD")["nReturnCode"] > 0 for _ in range(2)], [True, False])
+
+    def test_a_skill_boost_does_not_stack_and_ends_with_its_battle(self):
+        client = self.log_in()
+        attacks = [int(client.ask("REGIST_AURA", nAuraID=auras.BATTLE_CRY)["LastAbility"][0]) for _ in range(2)]
+        plain = int(client.ask("ZONE_START", nZoneID=client.user["nZone"])["LastAbility"][0])
+        self.assertEqual(attacks[0], attacks[1])
+        self.assertAlmostEqual(attacks[0], 1.5 * plain, delta=2)
+        self.assertLess(client.ask("REGIST_AURA", nAuraID=1 + auras.PERMANENT_OFFSET)["nReturnCode"], 0)
