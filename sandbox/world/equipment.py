@@ -8,6 +8,7 @@ from sandbox.world.currencies import Currency
 
 WEAPON, ARMOUR, GAUNTLET, HELMET = SLOTS = range(eEQUIPSLOT.EQUIPSLOT_WEAPON, eEQUIPSLOT.EQUIPSLOT_HELMET + 1)
 MATERIALS = ("Rookie", "Forest", "Frost", "Twilight", "Sunforged", "Dragon", "Elder", "Starborn")
+WEAPON_FINISHES = ("",) * 2 + ("Fine",) * 3 + ("Mythic",) * 3  # The model for each material.
 SHAPE_COUNT = 4
 TIERS = range(1, len(MATERIALS) * SHAPE_COUNT + 1)
 
@@ -56,7 +57,7 @@ def _add_piece(world, slot, tier):
         f"{MATERIALS[material]} {shape}",
         comment,
         f"{shape.lower()}_{grade}",
-        **(PLAIN_LOOK | {"weapon_mesh": f"Weapon_{shape}"} if slot == WEAPON else {}),
+        **(PLAIN_LOOK | {"weapon_mesh": f"Weapon_{WEAPON_FINISHES[material]}{shape}"} if slot == WEAPON else {}),
         dwEquipItemType=slot,
         dwGradeMain=grade,
         dwGradeSub=SHAPE_COUNT - shape_index,

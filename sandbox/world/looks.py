@@ -15,8 +15,8 @@ SKINS = (
     ("Ranger", "elf", "Ranger"),
     ("Knight", "guard", "Knight"),
     ("Battle Mage", "mage", "Mage"),
-    ("Nightblade", "ninja", "Ranger"),
-    ("Sovereign", "prince", "Knight"),
+    ("Nightblade", "ninja", "Nightblade"),
+    ("Sovereign", "prince", "Sovereign"),
 )
 POTENTIALS = (("Inner Flame", "flame"), ("Deep Well", "wave"), ("Unmoving Mountain", "mountain"))
 

@@ -1,6 +1,6 @@
 """The monsters of each chapter's land, and the creatures of dungeons and conjurants.
 
-A monster's model is "Mon_<body>_<land>": five bodies, each in the colours of nine lands. Its stats are those of the
+A monster's model is "Mon_<body>_<land>": six bodies, each in the guise of nine lands. Its stats are those of the
 first stage; a zone's balance factors scale them.
 """
 
@@ -118,7 +118,7 @@ ROLES = (
     Role("Beast", 190, 14, 60, 1),
     Role("Flyer", 120, 12, 55, 1, SKITTISH),
     Role("Brute", 320, 20, 40, 1.2),
-    Role("Brute", 1500, 45, 40, 2, OVERLORD, BOSS),
+    Role("Chief", 1500, 45, 40, 2, OVERLORD, BOSS),
     Role("Dragon", 3000, 70, 45, 2.5, OVERLORD, BOSS),
 )
 
@@ -175,7 +175,7 @@ def build(world):
         colossus._replace(type=UNDYING, health=10**6),
         "Mon_Dragon_Volcano",
     )
-    _add(world, GUILD_BOSS, "The Siege Titan", colossus._replace(type=UNHURT), "Mon_Brute_Sky")
+    _add(world, GUILD_BOSS, "The Siege Titan", colossus._replace(type=UNHURT), "Mon_Chief_Sky")
     for creature, (species, _) in enumerate(pets.FAMILIES, FIRST_WILD_PET):
         _add(world, creature, f"Wild {species}", ROLES[BEAST]._replace(type=PET_MODEL, size=1.5), f"Pet_{species}")
 

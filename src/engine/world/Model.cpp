@@ -28,15 +28,24 @@ struct Context {
     int depth = 0;
 };
 
-/// A literal or a name from the palette, with "*factor" after it to darken or lighten.
+/// Takes a `mark` and the number after it off the end of `text`. 1 if there is no such mark.
+std::optional<float> TakeFactor(std::string_view& text, char mark) {
+    const size_t at = text.rfind(mark);
+    if (at == text.npos)
+        return 1;
+    return Strings::Parse<float>(std::exchange(text, text.substr(0, at)).substr(at + 1));
+}
+
+/// A literal or a name from the palette, with "*factor" after it to darken or lighten, and then "/share" to fade.
 Color ReadColor(const XmlElement& element, std::string_view text, const Palette& palette) {
-    const std::vector<std::string_view> halves = Strings::Split(text, '*');
-    const std::optional<float> factor = halves.size() == 1 ? 1 : Strings::Parse<float>(halves.back());
-    const auto named = palette.find(halves.front());
+    std::string_view name = text;
+    const std::optional<float> opacity = TakeFactor(name, '/');
+    const std::optional<float> shade = TakeFactor(name, '*');
+    const auto named = palette.find(name);
     Color color = named == palette.end() ? Color() : named->second;
-    if (!factor || (named == palette.end() && !FromText(halves.front(), color)))
+    if (!opacity || !shade || (named == palette.end() && !FromText(name, color)))
         element.Fail(Format("unknown colour \"{0}\"", text));
-    return color.Shaded(*factor);
+    return color.Shaded(*shade).WithAlpha(color.a * *opacity);
 }
 
 /// `outer` with the element's `colors="skin=#88cc44 belly=skin*1.2"` added.
@@ -182,16 +191,17 @@ private:
     }
 
     void AddScatter(const XmlElement& element, const Context& context) {
-        Check(element, "count seed radius scales shades even");
+        Check(element, "count seed radius arc scales shades even");
         if (element.children.empty())
             element.Fail("nothing to scatter");
         RandomStream random(element.Get<uint32_t>("seed", 0));
         const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
         const Vec2 radius = element.Get<Vec2>("radius");
+        const Vec2 arc = element.Get("arc", Vec2(0, 360));
         const int count = element.Get<int>("count");
         const bool even = element.Get("even", false);
         for (int i = 0; i < count; ++i) {
-            const Quat bearing = Quat::Euler(0, even ? 360.0f * i / count : within({0, 360}), 0);
+            const Quat bearing = Quat::Euler(0, even ? arc.x + (arc.y - arc.x) * i / count : within(arc), 0);
             const Vec3 position = bearing * Vec3(0, 0, std::sqrt(within(radius * radius)));
             const Quat facing = even ? bearing : Quat::Euler(0, within({0, 360}), 0);
             const float scale = within(element.Get("scales", Vec2::One()));
