@@ -174,7 +174,7 @@ ACTIVES = (
         4,
         13,
         "Release {2} spirits that spiral outwards and deal {0}% damage.",
-        {"fCastRange": 6, "fSpeed": 3, "fDurationTime": 5},
+        {"fCastRange": 4, "fSpeed": 3, "fDurationTime": 5},
     ),
     Active(
         11000,
