@@ -30,6 +30,10 @@ CONDITIONS = {
     10019: ((7, 25),),  # Enchanting pets
     1014: ((8, 1),),  # Fused slates
     30007: ((8, 25), "Endless Rush", "speed"),
+    # The fourth to the sixth place of a skill deck
+    21001: ((1, 15),),
+    21002: ((1, 40),),
+    21003: ((3, 30),),
     # Equipment and accessories of grade 7, then those of grade 8 from the weakest
     **dict.fromkeys((10013, 10014, 10015), ((7, 1),)),
     **dict.fromkeys((10021, 10025, 10026, 10027, 10028, 10032), ((8, 25),)),

@@ -3,25 +3,30 @@
 #include "net/PacketManager.h"
 #include "ui/UIPlayerInfo.h"
 
+/// The listener that hands a reply to `handle`, whatever its code. If the connection is lost first it never does, so
+/// the reply to a later request is not taken for this one. Most requests want StoreReply().
+auto HandleReply(auto handle) {
+    return [handle, connection = Network::Packets().ConnectionNumber()](const auto& reply) {
+        if (connection == Network::Packets().ConnectionNumber())
+            handle(reply);
+        return reply.nReturnCode;
+    };
+}
+
 /// The listener for a window's request. A success goes to `store`, which writes the client state and must not touch
 /// the window; a refusal is counted. Then `answered` hears which it was, and draws: made with Bind(), it is skipped if
 /// the window has been destroyed meanwhile.
 ///
 ///     Network::Packets().Send_Forge(StoreReply(&StoreForged, Bind(this, &InterForge::OnForged)), itemID);
-///
-/// If the connection is lost first, neither is ever called, so the reply to a later request is not taken for this one.
 auto StoreReply(auto store, Callback<bool> answered = {}) {
-    return [store, answered, connection = Network::Packets().ConnectionNumber()](const auto& reply) {
-        if (connection != Network::Packets().ConnectionNumber())
-            return reply.nReturnCode;
+    return HandleReply([store, answered](const auto& reply) {
         const bool succeeded = reply.nReturnCode > 0;
         if (succeeded)
             store(reply);
         else
             UIPlayerInfo::ErrorSign(1);
         answered(succeeded);
-        return reply.nReturnCode;
-    };
+    });
 }
 
 /// For StoreReply(), where only a success is to be drawn.

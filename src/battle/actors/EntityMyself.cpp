@@ -8,6 +8,7 @@
 #include "engine/os/Prefs.h"
 #include "engine/render/DevGui.h"
 #include "flow/state/GameData.h"
+#include "growth/skills/decks/UISkillQuickSlot.h"
 #include "protocol/state/UserData.h"
 
 DEFINE_TYPE(EntityMyself);
@@ -40,7 +41,8 @@ void EntityMyself::OnCreate() {
     // The log-in's abilities came before there was an actor to hear of them.
     UpdateAbility();
     autoSkill = SavedAutoSkill();
-    // TODO(growth): UISkillQuickSlot::SetSkillAuto(autoSkill)
+    if (const auto bar = UISkillQuickSlot::Get())
+        bar->SetSkillAuto(autoSkill);
     if (uiEntity)
         uiEntity->SetName(Player().szNickName, kNameColor);
 }
@@ -134,7 +136,8 @@ void EntityMyself::ChangeConjurantInfo() {
     equipedConjurantInfo = id != 0 ? FindOrAddConjurantInfo(id) : nullptr;
     if (equipedConjurantInfo)
         equipedConjurantInfo->Equip(true);
-    // TODO(growth): UISkillQuickSlot::SummonConjurant(equipedConjurantInfo)
+    if (const auto bar = UISkillQuickSlot::Get())
+        bar->SummonConjurant(equipedConjurantInfo);
 }
 
 Ref<ConjurantSummonInfo> EntityMyself::FindOrAddConjurantInfo(int32_t id) {

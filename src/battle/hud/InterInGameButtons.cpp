@@ -11,6 +11,7 @@
 #include "flow/StateManager.h"
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
+#include "growth/skills/decks/InterSkillSetting.h"
 #include "net/PacketManager.h"
 #include "protocol/packets/EventPackets.h"
 #include "protocol/packets/PlayerPackets.h"
@@ -82,10 +83,10 @@ void InterInGame::OnInventory(bool bOpen) {
 
 void InterInGame::OnSkill(bool bOpen) {
     const eZONETYPE zoneType = GameData::Inst()->zoneType;
-    if (bOpen && zoneType != ZONETYPE_FIELD)
-        SetMainToggle(kSkill, false); // TODO(growth): InterSkillSetting::Open(zoneType)
-    else
+    if (!bOpen || zoneType == ZONETYPE_FIELD)
         SetOpen("InterSkill", bOpen);
+    else if (const auto editor = UGUIManager::GetUI<InterSkillSetting>())
+        editor->Open(zoneType);
 }
 
 void InterInGame::OnSummon(bool bOpen) {

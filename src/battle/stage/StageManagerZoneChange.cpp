@@ -17,6 +17,8 @@
 #include "engine/resources/SceneLoader.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
+#include "growth/skills/decks/SkillDecks.h"
+#include "growth/skills/decks/UISkillQuickSlot.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
@@ -33,7 +35,6 @@ constexpr uint32_t kFirstZone = TableHelper::GetZoneID(1, 1);
 constexpr float kExitTime = 1;
 constexpr float kFadeTime = 1;
 constexpr float kEntryTime = 0.7f;
-constexpr int32_t kFieldPresets = 3;
 
 /// Where players compete or team up.
 bool IsContest(int32_t zoneType) {
@@ -257,9 +258,11 @@ void StageManager::EquipPlayer(ZoneType previousType) const {
     UIGameMode::ChangeZoneType();
 
     if (type != previousType) {
-        const int32_t preset = InRange(User().nSkillPreset, kFieldPresets) ? User().nSkillPreset : 0;
-        const int32_t deck = type == ZONETYPE_FIELD ? preset : TableHelper::GetSkillDeck(type);
-        Player()->ResetSkillPreset(deck);
+        const int32_t deck = SkillDecks::InUse(type);
+        if (const auto bar = UISkillQuickSlot::Get())
+            bar->ChangeSkillPreset(deck, UISkillQuickSlot::kByZone);
+        else
+            Player()->ResetSkillPreset(deck);
     }
     if (interInGame)
         interInGame->ZoneTypeSubUI();
