@@ -35,8 +35,8 @@ void UIExpBar::ReadBounds(uint32_t level, bool awakened) {
     lastLevel = level;
 
     auto& table = awakened ? TableManager::instance().mTableExp2 : TableManager::instance().mTableExp;
-    if (const auto row = table.Find(level))
+    if (const auto row = table.TryGetValue(level))
         maxValue = row->dwExp_max;
-    if (const auto before = table.Find(level - 1))
+    if (const auto before = table.TryGetValue(level - 1))
         minValue = before->dwExp_max;
 }

@@ -111,15 +111,15 @@ TEST_F(HudTest, TheExperienceBarChangesTrackAtTheHighestLevel) {
     player->llPoint[EXP] = start + 50;
     OpenHub();
     EXPECT_THAT(TextOf("uiExpBar"), StartsWith("25% "));
-    EXPECT_THAT(TextOf("txtLevel"), EndsWith("2"));
+    EXPECT_THAT(TextOf("uiLevelInfo"), EndsWith("2"));
 
-    tables.mTableExp2.Find(1)->dwExp_max = 4000;
+    tables.mTableExp2.TryGetValue(0)->dwExp_max = 4000;
     player->llPoint[LEVEL] = TableHelper::maxLevel;
-    player->llPoint[LEVEL2] = 1;
+    player->llPoint[LEVEL2] = 0;
     player->llPoint[EXP2] = 3000;
     hub->UpdatePoint();
     EXPECT_EQ(TextOf("uiExpBar"), "75% 3,000");
-    EXPECT_EQ(TextOf("txtLevel"), "1");
+    EXPECT_EQ(TextOf("uiLevelInfo"), "0");
     EXPECT_TRUE(Shown("goIconAwakening"));
 }
 
