@@ -59,10 +59,11 @@ protected:
 private:
     void HideActions();
     void ShowTabs();
+    bool IsSetTabOn() const;
     void ShowActions();
     void ShowEquipmentActions(bool equipped);
     void ShowAccessoryActions(bool equipped);
-    void ShowEquipOrUnequip(bool equipped);
+    void ShowRedDots();
     void ShowUnlockCondition();
     bool HasOptionLines() const;
     bool CanMixUp() const;
@@ -73,9 +74,11 @@ private:
     void AddMiracleSetAbilities();
 
     bool IsWearable() const;
+    bool IsEquipped() const;
     void SendEquip(int32_t nItemID);
     /// Replaces the first `from` in the accessory's deck; false when there is none.
     bool SendDeckChange(int32_t from, int32_t to);
+    Callback<> AfterEquipChange() const;
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
 

@@ -60,7 +60,7 @@ private:
     void DrawSubGrade();
     void ShowDetails();
     void ReportSeen();
-    void OnSeenReported(int32_t tabType, std::pair<int32_t, int32_t> key);
+    void OnSeenReported(std::pair<int32_t, int32_t> key);
     const std::vector<int32_t>& Thresholds(int32_t equipItemType);
 
     Ref<SceneObject> goAdd;

@@ -45,6 +45,9 @@ public:
     void OnTab(int32_t itemType, int32_t equipType);
     void LogTab() const;
 
+    /// Drops the catalogues, which the next tables may change.
+    static void ForgetTables() { tables.clear(); }
+
     // Drawing
 
     /// Has the grid rebuilt late in the frame, or when it is next shown, and then perhaps scrolled to the selection.
@@ -128,8 +131,10 @@ private:
     void AnnounceSlots();
 
     static Filter FilterOf(const Ref<Toggle>& tab);
+    static ItemSlot::Item OwnedStack(const _TABLE_ITEM& row);
     void BindClicks(ItemSlot& slot);
     void UnselectAll();
+    void DropSelection();
     int32_t IndexOf(InvenKey itemKey) const;
     InvenKey DefaultKey() const;
 

@@ -115,7 +115,9 @@ private:
     void ScrollToSelection();
     Use* FindUse(InvenKey invenKey);
     std::span<InvenKey> Group(int32_t index, int32_t step) const;
-    void RemovePlaces(int32_t first, int32_t count);
+    int32_t GroupCount(int32_t step) const;
+    void RemoveGroup(int32_t index, int32_t step);
+    void RecountUses();
     void ForgetGradeIfEmpty();
 
     SharedList<InvenKey> selects = SharedList<InvenKey>::Make();

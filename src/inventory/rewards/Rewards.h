@@ -12,7 +12,7 @@ using List = SharedList<Shared<Zelqor::Packet::_REWARD_ITEM>>;
 
 /// Special rewards first, then currencies, then items by grade. Null entries are dropped.
 void Sort(const List& rewards);
-/// The item with its count, its option pips and the mark of a special reward.
+/// The item with its count, the details of a card and the mark of a special reward.
 void Draw(ItemSlot& slot, const Zelqor::Packet::_REWARD_ITEM& reward);
 
 } // namespace Rewards

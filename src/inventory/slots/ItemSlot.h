@@ -116,7 +116,6 @@ private:
     void DrawSlateStep();
     void DrawCover();
     void ShowLog(std::string_view text);
-    void ShowLock(::InvenKey key);
     bool IsGear() const;
     Ref<Image> StarAt(int32_t level) const;
     Ref<ItemSlot> Walk(Ref<ItemSlot> ItemSlot::* link, const Condition& condition) const;

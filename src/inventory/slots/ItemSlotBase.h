@@ -62,7 +62,7 @@ protected:
     static constexpr std::string_view kStar = "ui_skill_01";
     static constexpr std::string_view kEnchantedStar = "ui_skill_03";
 
-    /// Gold and rubies in full, anything else as "1.5K"; empty for kinds that come one at a time.
+    /// "1.5K", but two currencies in full; empty for kinds that come one at a time.
     static std::string CountText(const _TABLE_ITEM& row, int64_t count);
     static std::string SubGradeText(int32_t gradeSub);
     /// The kinds whose level shows as "+12".
