@@ -5,7 +5,7 @@ void ConnectTables();
 void ConnectNet();
 void ConnectUI();
 void ConnectClientState();
-void ConnectInventoryPages();
+void ConnectInventory();
 void ConnectBattle();
 void ConnectPatch();
 
@@ -14,7 +14,7 @@ void ConnectFeatures() {
     ConnectNet();
     ConnectUI();
     ConnectClientState();
-    ConnectInventoryPages();
+    ConnectInventory();
     ConnectBattle();
     ConnectPatch();
 }

@@ -3,17 +3,20 @@
 import struct
 
 from sandbox.server import records, tables
-from sandbox.server.registry import ability_source, new_player, rule
-from sandbox.wire.enums import REDDOTMASK, ePOINT
+from sandbox.server.registry import ability_source, new_player, require, rule
+from sandbox.wire.enums import REDDOTMASK, eEQUIPSLOT, ePOINT
+from sandbox.wire.errors import ErrorCode
 
 # The enchant bonus of these abilities is rounded down once; that of all others at every level.
 ROUNDED_ONCE = (1, 2, 3, 10, 12)
-NEW_MARK_REQUESTS = {
-    "FIGURE_REDDOT_SET": "FigureData",
-    "GOLDCARD_REDDOT_SET": "GoldCardData",
-    "TROPHY_REDDOT_SET": "TrophyData",
-    "GUARDIANCARD_REDDOT_SET": "GuardianCardData",
+# By the first word of their requests: the pieces, and the slot ids that are locked.
+PIECE_KINDS = {
+    "FIGURE": ("FigureData", "nFigureLockList"),
+    "GOLDCARD": ("GoldCardData", "nGoldCardLockList"),
+    "TROPHY": ("TrophyData", "nTrophyLockList"),
+    "GUARDIANCARD": ("GuardianCardData", "nGuardianCardLockList"),
 }
+ACCESSORY_DECKS = (("CombDeck", "nEquipComb"), ("RingDeck", "nEquipRing"), ("NeklaceDeck", "nEquipNeklace"))
 
 
 def float32(value):
@@ -71,7 +74,74 @@ def accessories(player, request):
     return members_for(player, "ACC_INFO")
 
 
-@rule(*NEW_MARK_REQUESTS)
+@rule(*(f"{kind}_REDDOT_SET" for kind in PIECE_KINDS))
 def set_new_marks(player, request):
-    for item in player.record[NEW_MARK_REQUESTS[records.request_name(vars(request))]]:
+    pieces, _ = piece_kind(request)
+    for item in player.record[pieces]:
         item["nRedDot"] = item["nRedDot"] & ~REDDOTMASK.NEW.value | request.nRedDot & REDDOTMASK.NEW.value
+
+
+def owned_piece(player, list_name, slot_id):
+    piece = next((item for item in player.record[list_name] if item["nSlotID"] == slot_id), None)
+    require(piece, ErrorCode.ERROR_OWN)
+    return piece
+
+
+def piece_kind(request):
+    """Gives the lists of pieces and of locks that a request such as FIGURE_LOCK is about."""
+    return PIECE_KINDS[records.request_name(vars(request)).partition("_")[0]]
+
+
+def set_lock(locked, key, state):
+    if state != 1:
+        locked[:] = [other for other in locked if other != key]
+    elif key not in locked:
+        locked.append(key)
+
+
+@rule("ITEM_LOCK")
+def lock_item(player, request):
+    """An item may be locked before the player has it."""
+    tables.row("IG_item", request.nItemID)
+    set_lock(player.record["nLockList"], request.nItemID, request.nLockState)
+    return {"nItemID": request.nItemID, "nLockState": request.nLockState}
+
+
+@rule(*(f"{kind}_LOCK" for kind in PIECE_KINDS))
+def lock_piece(player, request):
+    pieces, locks = piece_kind(request)
+    owned_piece(player, pieces, request.nSlotID)
+    set_lock(player.record[locks], request.nSlotID, request.nLockState)
+    return {"nSlotID": request.nSlotID, "nLockState": request.nLockState}
+
+
+@rule("REDDOT")
+def mark_item_seen(player, request):
+    item = player.item(request.nItemID)
+    require(item, ErrorCode.ERROR_OWN)
+    item["nRedDot"] = request.nRedDot
+    return {"AccData" if item in player.record["AccData"] else "ItemData": item}
+
+
+@rule(*(f"{kind}_REDDOT" for kind in PIECE_KINDS))
+def mark_piece_seen(player, request):
+    pieces, _ = piece_kind(request)
+    piece = owned_piece(player, pieces, request.nSlotID)
+    piece["nRedDot"] = request.nRedDot
+    return {pieces: piece}
+
+
+@rule("EQUIP_ACC")
+def equip_accessories(player, request):
+    require(request.nType in range(len(ACCESSORY_DECKS)), ErrorCode.ERROR_CONDITION)
+    decks, key = ACCESSORY_DECKS[request.nType]
+    require(request.AccDeck in range(len(player.record[decks])), ErrorCode.ERROR_CONDITION)
+    deck = player.record[decks][request.AccDeck]
+    worn = list(filter(None, request.nEquipAcc))
+    require(len(request.nEquipAcc) == len(deck[key]) and len(set(worn)) == len(worn), ErrorCode.ERROR_CONDITION)
+    for item_id in worn:
+        require(player.item(item_id), ErrorCode.ERROR_OWN)
+        slot = tables.row("IG_item", item_id)["dwEquipItemType"]
+        require(slot == eEQUIPSLOT.EQUIPSLOT_COMB1 + request.nType, ErrorCode.ERROR_TABLE)
+    deck[key] = request.nEquipAcc
+    return members_for(player, "EQUIP_ACC")
