@@ -1,7 +1,7 @@
 """Weapons, armour, gauntlets and helmets: four shapes in each of eight materials."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
-from sandbox.world import items, options
+from sandbox.world import items, mastery, options
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.currencies import Currency
@@ -70,6 +70,7 @@ def _add_piece(world, slot, tier):
         item,
         {flat: round(flat_value * tier**1.3), rate: percent(5 * tier**1.2)},
         dwKeepAbilityID=items.add_buff(world, item, {rate: percent(tier)}),
+        dwEquipconditionbuff=mastery.set_buffs(grade, tier),
         **(options.lines(EXPANSION_CAPS, cost=5 * grade) if has_options else {}),
     )
     expansions = [(item, step, Currency.MOON_STONE, 10 * step) for step in range(1, len(EXPANSION_CAPS) + 1)]
@@ -96,6 +97,9 @@ def _add_piece(world, slot, tier):
 
 
 def build(world):
+    mastery.build(world)
+    for tier in TIERS:
+        mastery.add_set(world, (tier - 1) // SHAPE_COUNT + 1, tier)
     for slot in SLOTS:
         for tier in TIERS:
             _add_piece(world, slot, tier)

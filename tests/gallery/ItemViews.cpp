@@ -8,7 +8,8 @@ using namespace SampleItems;
 using namespace Zelqor::Enum;
 
 GALLERY_OPENS(InterReward) {
-    UGUIManager::GetUI<InterReward>()->OpenReward(eUI_NONE, {Reward(kGold, 125000), Reward(kRuby, 1500), Reward(kSetSword, 1, true), Reward(kBox, 3)});
+    UGUIManager::GetUI<InterReward>()->OpenReward(
+        eUI_NONE, {Reward(kGold, 125000), Reward(kRuby, 1500), Reward(kSetSword, 1, true), Reward(kBox, 3)});
 }
 
 GALLERY_VIEW(InterReward_Offline) {

@@ -38,8 +38,8 @@ inline Item Make(Zelqor::Struct::_ITEM_DATA fields) {
 }
 
 /// Puts the item into one of the player's lists, in place of any with the same key.
-inline Item Give(Zelqor::Struct::_ITEM_DATA fields, SharedList<Item> Zelqor::Struct::_USER_DATA::* list =
-                                                        &Zelqor::Struct::_USER_DATA::ItemData) {
+inline Item Give(Zelqor::Struct::_ITEM_DATA fields,
+                 SharedList<Item> Zelqor::Struct::_USER_DATA::* list = &Zelqor::Struct::_USER_DATA::ItemData) {
     const Item item = Make(std::move(fields));
     SharedList<Item>& items = (*GameData::Inst()->UserData()).*list;
     items.RemoveIf([&](const Item& other) { return other->InvenKey() == item->InvenKey(); });

@@ -4,7 +4,7 @@ import struct
 
 from sandbox.server import records, tables
 from sandbox.server.registry import ability_source, new_player, require, rule
-from sandbox.wire.enums import REDDOTMASK, eEQUIPSLOT, ePOINT
+from sandbox.wire.enums import REDDOTMASK, eEQUIPSLOT, eITEMGRADE, ePOINT
 from sandbox.wire.errors import ErrorCode
 
 # The enchant bonus of these abilities is rounded down once; that of all others at every level.
@@ -16,6 +16,10 @@ PIECE_KINDS = {
     "TROPHY": ("TrophyData", "nTrophyLockList"),
     "GUARDIANCARD": ("GuardianCardData", "nGuardianCardLockList"),
 }
+MASTERY_BUFF_TYPE = 1
+# From the id of a weapon to those of its set.
+SET_ID_OFFSETS = (0, 10000, 20000, 30000)
+SET_STEPS = (100, 150, 200, 250)
 ACCESSORY_DECKS = (("CombDeck", "nEquipComb"), ("RingDeck", "nEquipRing"), ("NeklaceDeck", "nEquipNeklace"))
 
 
@@ -39,8 +43,37 @@ def enchanted_abilities(item):
             yield ability_id, value + item["nEnchant"] * int(float32(rate * float32(value)))
 
 
+def mastery_abilities(player):
+    """Yields the bonus of the level that each slot's total of enchant levels has reached."""
+    reached = {}
+    for buff in tables.table("IG_item_buff").values():
+        slot = buff["dwbufftypesub"]
+        if buff["dwbufftype"] == MASTERY_BUFF_TYPE and buff["dwLvvolume"] <= player.record["nTotalEnchant"][slot]:
+            reached[slot] = buff
+    for buff in reached.values():
+        yield from tables.abilities_of(buff)
+
+
+def set_abilities(player):
+    """A blue-green set counts while it is worn, and a miracle set while it is owned."""
+    for weapon in player.record["ItemData"]:
+        row = tables.row("IG_item", weapon["nItemID"])
+        if row["dwEquipItemType"] != eEQUIPSLOT.EQUIPSLOT_WEAPON or row["dwGradeMain"] < eITEMGRADE.ITEMGRADE_BLUEGREEN:
+            continue
+        piece_ids = [weapon["nItemID"] + offset for offset in SET_ID_OFFSETS]
+        lowest = min((player.item(piece_id) or {"nEnchant": 0})["nEnchant"] for piece_id in piece_ids)
+        for buff in filter(None, ability_row(weapon["nItemID"])["dwEquipconditionbuff"]):
+            lines = list(tables.abilities_of(tables.row("IG_item_buff", buff)))
+            if row["dwGradeMain"] == eITEMGRADE.ITEMGRADE_MIRACLE:
+                yield from [line for line, step in zip(lines, SET_STEPS) if step <= lowest][-1:]
+            elif lowest >= SET_STEPS[-1] and set(piece_ids) <= set(player.record["nEquipItem"]):
+                yield from lines
+
+
 @ability_source("ItemSystem")
 def item_abilities(player):
+    yield from mastery_abilities(player)
+    yield from set_abilities(player)
     for item in player.record["ItemData"]:
         if item["nItemID"] in player.record["nEquipItem"]:
             yield from enchanted_abilities(item)

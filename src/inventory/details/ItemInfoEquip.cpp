@@ -6,7 +6,6 @@
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
-#include "ui/hints/HelpPopup.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "protocol/EquipSlotTool.h"
@@ -21,6 +20,7 @@
 #include "ui/Controls.h"
 #include "ui/InterWait.h"
 #include "ui/MessageBox.h"
+#include "ui/hints/HelpPopup.h"
 
 DEFINE_TYPE(ItemInfoEquip);
 
@@ -237,9 +237,8 @@ bool ItemInfoEquip::SendDeckChange(int32_t from, int32_t to) {
     if (!deck.places.TrySet(deck.places.IndexOf(from), to))
         return false;
     Callback<> response = AfterEquipChange();
-    response += [key = Format("UIInventoryAccessory.BadgeCheckEmptySlot.{0}", equipSlot)] {
-        BadgeManager::InstanceCheck(key);
-    };
+    response +=
+        [key = Format("UIInventoryAccessory.BadgeCheckEmptySlot.{0}", equipSlot)] { BadgeManager::InstanceCheck(key); };
     InterWait::Show(true);
     InterInventory::Send_EquipAcc(deck.type, deck.preset, deck.places, response);
     return true;

@@ -3,7 +3,6 @@
 #include "engine/widgets/Slider.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
-#include "ui/hints/HelpPopup.h"
 #include "inventory/details/ItemInfoEquip.h"
 #include "inventory/details/ItemInfoUse.h"
 #include "inventory/grids/Inventory.h"
@@ -16,6 +15,7 @@
 #include "tables/rows/AbilityRows.h"
 #include "tables/rows/ItemRows.h"
 #include "ui/Controls.h"
+#include "ui/hints/HelpPopup.h"
 
 DEFINE_TYPE(UIItemInfo);
 

@@ -202,7 +202,8 @@ void Inventory::OnClickItem(const Ref<ItemSlot>& itemSlot) {
 
 int32_t Inventory::IndexOf(InvenKey itemKey) const {
     const auto slots = items.Shown();
-    const auto found = std::ranges::find_if(slots, [=](const Ref<ItemSlot>& slot) { return slot && slot->Key() == itemKey; });
+    const auto found =
+        std::ranges::find_if(slots, [=](const Ref<ItemSlot>& slot) { return slot && slot->Key() == itemKey; });
     return found != slots.end() ? static_cast<int32_t>(found - slots.begin()) : -1;
 }
 
