@@ -3,12 +3,17 @@
 #include "battle/effects/FxObject.h"
 #include "battle/stage/PoolManager.h"
 
-void CarriedEffect::Play(const std::string& name, const Ref<SceneObject>& carrier) {
+bool CarriedEffect::Attach(const std::string& name, const Ref<SceneObject>& carrier) {
     Release();
     effect = PoolManager::instance()->PopFX(name);
-    if (!effect)
+    if (effect)
+        effect->Object()->SetParent(carrier, false);
+    return IsHeld();
+}
+
+void CarriedEffect::Play(const std::string& name, const Ref<SceneObject>& carrier) {
+    if (!Attach(name, carrier))
         return;
-    effect->Object()->SetParent(carrier, false);
     effect->InitTransform();
     effect->Play();
 }

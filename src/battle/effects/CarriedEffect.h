@@ -16,6 +16,9 @@ public:
     /// Whether it is a one-shot that has not ended.
     bool IsPlayingOut() const;
 
-private:
+protected:
+    /// Replaces the present effect with one that is not posed or playing yet. Gives whether there is one.
+    bool Attach(const std::string& name, const Ref<SceneObject>& carrier);
+
     Ref<FxObject> effect;
 };

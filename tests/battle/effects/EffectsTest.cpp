@@ -1,9 +1,11 @@
 #include "battle/actors/ActorTest.h"
 #include "battle/effects/FxObject.h"
+#include "battle/effects/MaterialInfo.h"
 #include "battle/effects/ShaderPropertyInfo.h"
 #include "battle/stage/PoolManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/ParticleSystem.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,6 +60,23 @@ TEST_F(EffectsTest, AFlashRestartsWhileADissolveGoesOnAndNeitherStartsInPowerSav
     StepSeconds(0.2);
     EXPECT_EQ(material.burn, 0);
     EXPECT_EQ(material.emissive, Color::Black());
+}
+
+TEST_F(EffectsTest, AMeshSwapsForTheAlternativeOfItsMaterialIfThereIsOne) {
+    const TempFolder root;
+    root.Write("materials/cloth.xml", R"(<Materials><Material name="Cloak_t09" rim="1"/></Materials>)");
+    Resources::AddRoot(root.Path());
+
+    for (const auto& [name, swapped] : {std::pair("Cloak_t01 (Instance)", "Cloak_t09"), {"Boots", "Boots"}}) {
+        const auto mesh = SceneObject::Create("Figure")->AddComponent<MeshRenderer>();
+        mesh->GetMaterial()->name = name;
+        const auto materials = mesh->Object()->AddComponent<MaterialInfo>();
+        materials->SetChangeMaterial("Datas/Materials");
+        materials->ChangeMaterial(false);
+        EXPECT_EQ(mesh->GetMaterial()->name, swapped);
+        materials->ChangeMaterial(true);
+        EXPECT_EQ(mesh->GetMaterial()->name, name);
+    }
 }
 
 } // namespace
