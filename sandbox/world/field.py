@@ -23,7 +23,7 @@ PENALTY_STEPS = 300  # One row for each 0.1 % that the hero falls short, then tw
 def _waves(chapter, stage):
     """A chapter opens with slimes and beasts; the other two kinds join on the way, and the packs grow."""
     roles = (SLIME, BEAST, FLYER, BRUTE)[: 2 + (stage >= 4) + (stage >= 8)]
-    count = 2 + stage // 15
+    count = 3 + stage // 15
     packs = [(monster_id(chapter, role), count) for role in roles]
     turns = range(stage - 1, stage - 1 + WAVES)
     return [zones.ring_wave(turn, packs[turn % len(packs)], packs[(turn + 1) % len(packs)]) for turn in turns]

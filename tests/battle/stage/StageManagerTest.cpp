@@ -1,0 +1,218 @@
+#include "battle/stage/StageManager.h"
+
+#include "battle/actors/EntityManager.h"
+#include "battle/actors/EntityMyself.h"
+#include "battle/stage/GuildBossSteps.h"
+#include "battle/stage/RushDungeon.h"
+#include "engine/resources/SceneLoader.h"
+#include "net/PushHooks.h"
+#include "protocol/state/PvpData.h"
+#include "protocol/state/RaidData.h"
+#include "protocol/state/RaidInfo.h"
+#include "support/ExpectLog.h"
+#include "support/Frames.h"
+#include "support/OnlineTest.h"
+#include "support/SamplePlayer.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ZoneRows.h"
+
+using enum StageManager::State;
+using Result = StageManager::BattleResultType;
+using namespace Zelqor::Struct;
+
+namespace {
+
+constexpr uint32_t kFirstZone = 100101;
+constexpr uint32_t kSavedZone = 202601;
+constexpr uint32_t kQuarry = 1001;
+constexpr uint32_t kArena = 9001;
+
+Shared<_TABLE_ZONE> Zone(uint32_t id) {
+    return TableManager::instance().mTableZone.Find(id);
+}
+
+uint32_t FirstZoneOf(Zelqor::Enum::eZONETYPE type) {
+    return TableManager::instance().mTableZone.Values().Find([type](auto zone) { return zone->dwZoneType == type; })->dwID;
+}
+
+/// The battle scene without windows, against the local server.
+class StageManagerTest : public OnlineTest {
+protected:
+    void Begin(std::string_view preset = "mid-game") {
+        LoadSampleTables();
+        EnterGame(preset);
+        SceneLoader::Load("Stage");
+        StepFrames();
+        ASSERT_TRUE(Reach(Battle));
+    }
+
+    bool Reach(StageManager::State state, double seconds = 60) {
+        return StepUntil([&] { return stage->currentState() == state; }, seconds);
+    }
+
+    /// The zone of the next battle.
+    uint32_t NextBattle() {
+        StepUntil([&] { return !stage->IsBattle(); });
+        return Reach(Battle) ? stage->tblZone->dwID : 0;
+    }
+
+    uint32_t GoTo(uint32_t zoneID) {
+        stage->StageChange(zoneID);
+        return NextBattle();
+    }
+
+    uint32_t Win() {
+        StepFrames(2);
+        stage->BattleEnd(Result::Success);
+        return NextBattle();
+    }
+
+    const Ref<StageManager>& stage = StageManager::Inst;
+    const Ref<GameData> game = GameData::Inst();
+};
+
+} // namespace
+
+TEST_F(StageManagerTest, OnlyAnotherChapterOrTypeLoadsAScene) {
+    Begin();
+    const Ref<Scene> forest = Scene::Find("Zone_Forest");
+    EXPECT_EQ(GoTo(200301), 200301u);
+    EXPECT_TRUE(forest);
+    EXPECT_EQ(GoTo(kFirstZone), kFirstZone);
+    EXPECT_FALSE(forest);
+}
+
+TEST_F(StageManagerTest, AChangeThatIsCalledOffHalfwayStillEndsInTheRightScene) {
+    Begin();
+    stage->StageChange(kFirstZone);
+    ASSERT_TRUE(StepUntil([] { return !Scene::Find("Zone_Forest"); }));
+    EXPECT_EQ(GoTo(kSavedZone), kSavedZone);
+    EXPECT_TRUE(Scene::Find("Zone_Forest"));
+    EXPECT_FALSE(Scene::Find("Zone_Meadow"));
+}
+
+TEST_F(StageManagerTest, AZoneWithoutARowOrBeyondReachLeadsToTheSavedOne) {
+    Begin();
+    const ExpectLog missing("zone table is null (id:77");
+    EXPECT_EQ(GoTo(77), kSavedZone);
+    EXPECT_EQ(GoTo(204901), kSavedZone);
+    EXPECT_EQ(PopupTexts().size(), 1u);
+}
+
+TEST_F(StageManagerTest, ALockHoldsOtherMovesBackUntilItExpires) {
+    Begin();
+    stage->StageChangeLock(kArena);
+    stage->StageChange(kFirstZone);
+    StepSeconds(19);
+    EXPECT_EQ(stage->currentState(), Clear);
+    EXPECT_EQ(NextBattle(), kSavedZone);
+}
+
+TEST_F(StageManagerTest, AnUnansweredStartReconnectsAndPlaysOn) {
+    Begin();
+    server.Drop("ZONE_START");
+    stage->StageChange(200101);
+    ASSERT_TRUE(Reach(SendStart));
+    // An unanswered request holds virtual time to the real clock's pace.
+    Time::SetScale(15);
+    ASSERT_TRUE(Reach(Clear));
+    Time::SetScale(1);
+    EXPECT_TRUE(Reach(Battle));
+    EXPECT_EQ(stage->tblZone->dwID, kSavedZone);
+    EXPECT_EQ(server.Count("LOGIN"), 2);
+}
+
+TEST_F(StageManagerTest, TooLowAnAwakeningLevelRepeatsTheCheckpoint) {
+    Begin();
+    Zone(202701)->Recommendations[2] = 3;
+    EXPECT_EQ(Win(), 202501u);
+    EXPECT_FALSE(stage->Pass());
+    EXPECT_THAT(PopupTexts(), testing::ElementsAre(testing::HasSubstr("awakening level 3")));
+}
+
+TEST_F(StageManagerTest, BeforeTheFirstCheckpointTheServersZoneHolds) {
+    Begin("new");
+    Zone(100201)->Recommendations[2] = 3;
+    EXPECT_EQ(Win(), 100201u);
+}
+
+TEST_F(StageManagerTest, DungeonPassClimbsUntilTheLastFloor) {
+    Begin();
+    GoTo(kQuarry);
+    EXPECT_EQ(Win(), kSavedZone);
+
+    GoTo(kQuarry + 8);
+    stage->SetDungeonPass(true);
+    EXPECT_EQ(Win(), kQuarry + 9);
+    EXPECT_EQ(Win(), kSavedZone);
+    EXPECT_FALSE(stage->DungeonPass());
+}
+
+TEST_F(StageManagerTest, ADuelHasNoWavesAndEndsWithTheOpponent) {
+    Begin();
+    const auto weakling = ReadSamplePlayer("new");
+    const auto opponent = MakeShared<_PLAYER_DATA>();
+    opponent->llAbility = weakling->llAbility;
+    opponent->LastAbility = weakling->LastAbility;
+    opponent->EquipItem = weakling->nEquipItem;
+    game->SetPvpInfo(MakeShared<_PVP_INFO>(_PVP_INFO{.targetInfo = opponent, .skillDownValue = 1}));
+    EntityManager::FindMyself()->SubstituteAbility = game->UserData()->LastAbility;
+
+    ASSERT_EQ(GoTo(kArena), kArena);
+    EXPECT_EQ(EntityManager::instance()->GetPlayerList().size(), 2u);
+    ASSERT_TRUE(Reach(BattleResult));
+    EXPECT_EQ(stage->battleResultType, Result::Success);
+    EXPECT_EQ(stage->Wave, 0);
+    EXPECT_EQ(NextBattle(), kSavedZone);
+    EXPECT_EQ(EntityManager::instance()->GetPlayerList().size(), 1u);
+}
+
+TEST_F(StageManagerTest, ARaidBeginsAndEndsWhenTheServerSaysSo) {
+    Begin();
+    const auto raid = MakeShared<_RAID_INFO>();
+    raid->MemberData = SharedList<Shared<_RAID_PLAYER_INFO>>::Make();
+    for (const int32_t rank : {99, 0}) {
+        const auto member = MakeShared<_RAID_PLAYER_INFO>();
+        member->nMemberID = game->UserData()->dwPlayerID + rank;
+        member->nRank = rank;
+        raid->MemberData.Add(member);
+    }
+    game->SetRaidInfo(raid);
+    const uint32_t zone = FirstZoneOf(Zelqor::Enum::ZONETYPE_RAID);
+    Zone(zone)->dwPlayTime = 1;
+    PushHooks::raidZoneReserved(static_cast<int32_t>(zone));
+    PushHooks::raidZoneDue(static_cast<int32_t>(zone));
+
+    EXPECT_FALSE(Reach(Battle, 10));
+    ++raid->battleStep;
+    EXPECT_FALSE(Reach(Battle, 2.9));
+    ASSERT_TRUE(Reach(Battle, 0.5));
+    EXPECT_EQ(EntityManager::instance()->GetPlayerList().size(), 2u);
+    server.Drop("RAID_ATTACK", LocalServer::kAlways);
+    EXPECT_FALSE(Reach(SendEnd, 1.5));
+    raid->eState = Zelqor::Enum::eRAID_PARTY_STATE_COMPLETE;
+    EXPECT_TRUE(Reach(SendEnd, 0.1));
+}
+
+TEST_F(StageManagerTest, ARushGoesFromStepToStepUntilTheCrowdIsTooLarge) {
+    Begin();
+    RushDungeon::_MaxMonster = 45;
+    RushDungeon::Enter(6001, 0);
+    ASSERT_TRUE(Reach(BattleResult));
+    EXPECT_EQ(stage->tblZone->dwID, 6003u);
+    EXPECT_EQ(stage->battleResultType, Result::FailureTime);
+    EXPECT_EQ(server.Count("ZONE_END"), 1);
+    EXPECT_EQ(NextBattle(), kSavedZone);
+    EXPECT_FALSE(RushDungeon::IsRushDungeon());
+}
+
+TEST(GuildBossStepsTest, TheBarIsFullInTheLastStep) {
+    EXPECT_EQ(GuildBossSteps::ProgressOf(5).step, -1);
+    UseVirtualTime();
+    LoadSampleTables();
+    const std::vector<double> steps = GuildBossSteps::Thresholds();
+    const GuildBossSteps::Progress halfway = GuildBossSteps::ProgressOf((steps[2] + steps[3]) / 2);
+    EXPECT_EQ(halfway.step, 2);
+    EXPECT_FLOAT_EQ(halfway.rate, 0.5f);
+    EXPECT_EQ(GuildBossSteps::ProgressOf(2 * steps.back()).rate, 1);
+}
