@@ -114,12 +114,12 @@ class Role(NamedTuple):
 
 SLIME, BEAST, FLYER, BRUTE, CHIEF, DRAGON = range(6)
 ROLES = (
-    Role("Slime", 150, 10, 35, 1),
-    Role("Beast", 190, 14, 60, 1),
-    Role("Flyer", 120, 12, 55, 1, SKITTISH),
-    Role("Brute", 320, 20, 40, 1.2),
-    Role("Chief", 1500, 45, 40, 2, OVERLORD, BOSS),
-    Role("Dragon", 3000, 70, 45, 2.5, OVERLORD, BOSS),
+    Role("Slime", 110, 8, 35, 1),
+    Role("Beast", 160, 11, 60, 1),
+    Role("Flyer", 90, 9, 55, 1, SKITTISH),
+    Role("Brute", 240, 15, 40, 1.2),
+    Role("Chief", 1750, 58, 40, 2, OVERLORD, BOSS),
+    Role("Dragon", 3000, 75, 45, 2.5, OVERLORD, BOSS),
 )
 
 RAID_BOSS, GUILD_BOSS = 9901, 9902

@@ -102,10 +102,11 @@ TEST_F(StageManagerTest, AZoneWithoutARowOrBeyondReachLeadsToTheSavedOne) {
 TEST_F(StageManagerTest, ALockHoldsOtherMovesBackUntilItExpires) {
     Begin();
     stage->StageChangeLock(kArena);
-    stage->StageChange(kFirstZone);
+    StepFrames();
+    stage->BattleEnd(Result::Success);
     StepSeconds(19);
     EXPECT_EQ(stage->currentState(), Clear);
-    EXPECT_EQ(NextBattle(), kSavedZone);
+    EXPECT_EQ(NextBattle(), 202701u);
 }
 
 TEST_F(StageManagerTest, AnUnansweredStartReconnectsAndPlaysOn) {
