@@ -71,7 +71,8 @@ TEST_F(BattlefieldTest, InASequentialWaveEachPointWaitsForTheOneBefore) {
     const auto root = SceneObject::Create("Points")->AddComponent<MonsterGroupRoot>();
     root->SetChapter(Zelqor::Enum::ZONETYPE_FIELD, 1);
     root->SetStage(TableManager::instance().mTableZone.Find(100101));
-    root->listWaveData[0] = {{{0.5f, 100102, kSlime, 1}, {0.5f, 100103, kSlime, 3}, {0.5f, 100102, kSlime, 1}}, true, 1};
+    root->listWaveData[0] = {
+        {{0.5f, 100102, kSlime, 1}, {0.5f, 100103, kSlime, 3}, {0.5f, 100102, kSlime, 1}}, true, 1};
     EXPECT_TRUE(root->SetWave(1));
     EXPECT_EQ(EntityManager::instance()->GetMonsterCount(), 5);
     EXPECT_EQ(MonstersInSight(), 0u);

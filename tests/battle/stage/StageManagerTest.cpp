@@ -32,7 +32,10 @@ Shared<_TABLE_ZONE> Zone(uint32_t id) {
 }
 
 uint32_t FirstZoneOf(Zelqor::Enum::eZONETYPE type) {
-    return TableManager::instance().mTableZone.Values().Find([type](auto zone) { return zone->dwZoneType == type; })->dwID;
+    return TableManager::instance()
+        .mTableZone.Values()
+        .Find([type](auto zone) { return zone->dwZoneType == type; })
+        ->dwID;
 }
 
 /// The battle scene without windows, against the local server.
