@@ -9,13 +9,14 @@ from typing import NamedTuple
 from sandbox.wire.enums import eITEMTYPE, eSKILLGROUP
 from sandbox.world import auras, items
 from sandbox.world.abilities import Ability, trio
-from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.balance import percent
 from sandbox.world.currencies import Currency
 
 ICON_BASE = 1000000
-MAX_LEVEL = 30
-TRANSCEND_LEVELS = (10, 20, 30)
-EXCEED_LEVELS = 5
+MAX_LEVEL = 50
+TRANSCEND_LEVELS = (10, 20, 30, 40, 50)
+EXCEED_LIMITS = 5
+EXCEED_LEVELS = 10
 
 BASIC_ATTACKS = (1, 2, 3)  # The three blows of the hero's combination.
 MONSTER_ATTACK = 11
@@ -283,6 +284,7 @@ RUNES = (
     ),
 )
 RUNE_STONES = range(150001, 150001 + len(RUNES))
+STONE_TEXT_OFFSET = 2976  # The client finds the text on a locked rune by the id of its stone, less this.
 
 
 def _add_skill(world, skill, name, description, sprite, **fields):
@@ -306,7 +308,8 @@ def _level_fields(skill, level, is_retained):
 
 
 def _add_enchant(world, skill, level, book, is_retained, **fields):
-    cost = {"dwResourceID": book, "dwResourceCount": (level + 1) // 2}
+    transcends = sum(reached < level for reached in TRANSCEND_LEVELS)
+    cost = {"dwResourceID": book, "dwResourceCount": (level + 1) // 2, "dwTranscendenceLevel": transcends}
     world.add("IG_skill_enchant", skill * 100 + level, **cost, **_level_fields(skill, level, is_retained), **fields)
 
 
@@ -322,10 +325,20 @@ def _add_transcends(world, skill, book, revision):
         )
 
 
+def _exceeded(skill, limit, level):
+    """What an active skill does, grants and has cost at a level within a limit."""
+    rank = (limit - 1) * (EXCEED_LEVELS + 1) + level
+    stones, books = (20 * (rank + 1), 10 + rank) if level else (100 * limit, 30 * limit)
+    return {
+        "dwDamage": skill.damage * (20 + rank) // 2,
+        "OwnedEffect": [(Ability.HIPER_SKILL_ATTACK_PERCENT, percent(5 + rank))],
+        "Material": items.costs((Currency.AWAKEN_STONE, stones), (BOOK_BASE + skill.element, books)),
+        "dwNextEnchant": (skill.id + 100 + limit) * 100 + level + 1 if level < EXCEED_LEVELS else 0,
+    }
+
+
 def _add_exceed(world, skill, shape):
-    """Adds the one limit break of an active skill, and its own levels."""
-    exceed = skill.id + 101
-    first_level = exceed * 100
+    """Adds the limit breaks of an active skill, and the levels of each."""
     kept = (
         "fCastRange",
         "fApplyRange",
@@ -336,28 +349,20 @@ def _add_exceed(world, skill, shape):
         "aura1dwID",
         "dwpassiveID",
     )
-    world.add(
-        "IG_skill_exceedlimits",
-        exceed,
-        Material=items.costs((Currency.AWAKEN_STONE, 100), (BOOK_BASE + skill.element, 30)),
-        dwNextEnchant=first_level + 1,
-        szName=world.text(f"skill_{exceed}", f"True {skill.name}"),
-        szDescription=f"skill_{skill.id}_description",
-        dwApplyCount=skill.hits,
-        dwDamage=skill.damage * 6,
-        dwCoolTime=skill.cooldown,
-        OwnedEffect=[(Ability.HIPER_SKILL_ATTACK_PERCENT, percent(5))],
-        **{name: shape[name] for name in kept if name in shape},
-    )
-    for level in range(1, EXCEED_LEVELS + 1):
-        world.add(
-            "IG_skill_exceedlimits_ench",
-            first_level + level,
-            dwDamage=skill.damage * (6 + level),
-            OwnedEffect=[(Ability.HIPER_SKILL_ATTACK_PERCENT, percent(5 + level))],
-            Material=items.costs((Currency.AWAKEN_STONE, 40 * level), (BOOK_BASE + skill.element, 10 * level)),
-            dwNextEnchant=first_level + level + 1 if level < EXCEED_LEVELS else 0,
+    name = world.text(f"skill_{skill.id}_exceeded", f"True {skill.name}")
+    for limit in range(1, EXCEED_LIMITS + 1):
+        exceed = world.add(
+            "IG_skill_exceedlimits",
+            skill.id + 100 + limit,
+            szName=name,
+            szDescription=f"skill_{skill.id}_description",
+            dwApplyCount=skill.hits,
+            dwCoolTime=skill.cooldown,
+            **_exceeded(skill, limit, 0),
+            **{field: shape[field] for field in kept if field in shape},
         )
+        for level in range(1, EXCEED_LEVELS + 1):
+            world.add("IG_skill_exceedlimits_ench", exceed * 100 + level, **_exceeded(skill, limit, level))
 
 
 def _add_actives(world):
@@ -436,6 +441,7 @@ def _add_hit_effects(world):
 def _add_runes(world):
     source = world.text("rune_source", "Found in Rune Chests.")
     for stone, (skill, name, sprite, raised, description) in zip(RUNE_STONES, RUNES):
+        world.text(f"UI_Skill_String{stone - STONE_TEXT_OFFSET}", "No stone")
         items.add(
             world,
             stone,
@@ -461,7 +467,7 @@ def _add_runes(world):
                 "IG_skill_enchantRS",
                 skill * 100 + level,
                 Material=items.costs((stone, 1 + level // 5), (Currency.ENCHANT_STONE, 50 * level)),
-                dwRate=CERTAIN - percent(2) * level,
+                dwRate=100 - level * 3 // 2,
                 Ability=[(ability, percent(3 * (level + 1))) for ability in raised],
                 **_level_fields(skill, level, True),
             )

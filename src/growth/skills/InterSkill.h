@@ -47,6 +47,7 @@ private:
     void OfferNextStep(const OwnedSkill& skill);
     void OfferEnchant(const OwnedSkill& skill);
     void OfferExceed(const OwnedSkill& skill);
+    void OnActivated(bool succeeded);
 
     Ref<UISkillInfo> uiSkillInfo;
     Ref<UISkillList> uiSkillList;

@@ -25,6 +25,7 @@ std::vector<OwnedSkill> ListedSkills(int32_t type, bool withInactive) {
 void UISkillList::SetList(int32_t type, uint32_t selected, bool isInterSkill, bool resetScroll) {
     selectable = isInterSkill;
     cells.Fill(baseSkill, ListedSkills(type, isInterSkill), [&](SkillSlot& cell, const OwnedSkill& skill) {
+        cell.Object()->SetName(std::to_string(skill.row->dwID));
         cell.SetSkillData(skill.record, isInterSkill);
         cell.onClickSlot = Bind(this, &UISkillList::OnClickSlot);
     });

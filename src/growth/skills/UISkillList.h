@@ -7,7 +7,7 @@ class ScrollView;
 class SkillSlot;
 class Text;
 
-/// The player's skills of one kind, in a grid that scrolls.
+/// The player's skills of one kind, in a grid that scrolls. Each cell is named by its skill id.
 class UISkillList : public Component {
 public:
     /// `type` is a SkillTab; any other lists all. For the skill window (`isInterSkill`) it also lists what is not
