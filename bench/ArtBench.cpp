@@ -5,7 +5,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
-#include "engine/world/Camera.h"
 #include "engine/world/Model.h"
 #include "support/Bench.h"
 
@@ -35,7 +34,6 @@ void LoadCrowdedLand(std::string_view land) {
     constexpr float kSpread = 6;
     SceneLoader::Load(Format("Zone_{0}", land));
     Loop::Step();
-    Scene::FindObject("Camera")->GetComponent<Camera>()->SetRendersShadows(false);
     RandomStream random;
     for (int i = 0; i < kMonsters; ++i) {
         const Vec2 spot = random.InUnitDisc() * kSpread;

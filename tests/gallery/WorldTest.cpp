@@ -95,7 +95,6 @@ TEST_P(GalleryLands, Shows) {
     constexpr double kUntilTheAirIsFull = 3;
     const std::string land = GetParam();
     LoadScene("Zone_" + land);
-    Scene::FindObject("Camera")->GetComponent<Camera>()->SetRendersShadows(false);
     EXPECT_LE(TriangleCount(land), kMostTriangles);
 
     PlaceHero({}, 140, {"Body_Squire", "Face_Hero", "Hair_Short", "Weapon_Sword"});
@@ -108,7 +107,10 @@ TEST_P(GalleryLands, Shows) {
     StepSeconds(kUntilTheAirIsFull);
     Gallery::Exhibit("Land_" + land);
 
-    Scene::FindObject("Camera")->SetPosition({0, 7.5f, 1});
+    // The widest view that the rig allows: running, at the border.
+    const Ref<SceneObject> camera = Scene::FindObject("Camera");
+    camera->SetPosition({14, 7.5f, 0});
+    camera->GetComponent<Camera>()->SetFieldOfView(80);
     Gallery::Exhibit("Land_" + land + "_Edge");
 }
 
