@@ -9,6 +9,7 @@ from sandbox.world.monsters import BEAST, BRUTE, CHIEF, FIRST_WILD_PET, FLYER, L
 FLOORS = 10
 DEPTH_PER_FLOOR = 12
 RUSH_KILLS_PER_STEP = 30
+RUSH_STEP_SECONDS = 8
 FIRST_TRIAL = 7001
 
 
@@ -141,6 +142,7 @@ def _add_rush(world):
             waves=waves,
             dwZoneType=eZONETYPE.ZONETYPE_RUSH_DUNGEON,
             dwZoneStage=step,
+            fMonsterSpawnTime=RUSH_STEP_SECONDS,
             szZoneName=name,
             dwNextStage=zone + 1 if step < FLOORS else 0,
             **_setting(land),

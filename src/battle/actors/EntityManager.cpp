@@ -103,7 +103,9 @@ void EntityManager::Clear() {
             if (!monster)
                 continue;
             monster->RemoveFromMonsterGroup();
-            PoolManager::instance()->PushMonster(monster);
+            // The stage also clears the field as the game quits, when the pool may be gone.
+            if (const Ref<PoolManager> pool = PoolManager::Get())
+                pool->PushMonster(monster);
         }
     }
 }

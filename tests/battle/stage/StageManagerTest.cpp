@@ -201,6 +201,7 @@ TEST_F(StageManagerTest, ARaidBeginsAndEndsWhenTheServerSaysSo) {
 TEST_F(StageManagerTest, ARushGoesFromStepToStepUntilTheCrowdIsTooLarge) {
     Begin();
     RushDungeon::_MaxMonster = 45;
+    RushDungeon::_SpawnTime = 1.1f;
     RushDungeon::Enter(6001, 0);
     ASSERT_TRUE(Reach(BattleResult));
     EXPECT_EQ(stage->tblZone->dwID, 6003u);
@@ -208,6 +209,17 @@ TEST_F(StageManagerTest, ARushGoesFromStepToStepUntilTheCrowdIsTooLarge) {
     EXPECT_EQ(server.Count("ZONE_END"), 1);
     EXPECT_EQ(NextBattle(), kSavedZone);
     EXPECT_FALSE(RushDungeon::IsRushDungeon());
+}
+
+TEST_F(StageManagerTest, TheGameMayQuitWhileAResultShowsOverLiveMonsters) {
+    Begin();
+    StepFrames(30);
+    stage->BattleEnd(Result::FailureDie);
+    ASSERT_TRUE(Reach(BattleResult));
+    StepFrames();
+    ASSERT_GT(EntityManager::instance()->GetMonsterCount(), 0);
+    Loop::Shutdown();
+    EXPECT_FALSE(stage);
 }
 
 TEST(GuildBossStepsTest, TheBarIsFullInTheLastStep) {
