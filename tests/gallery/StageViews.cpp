@@ -17,7 +17,8 @@ void ShowResult(eZONETYPE zoneType, Result result) {
 
 GALLERY_OPENS(InterBattleResult) {
     InterBattleResult::eUI = eUI_ZONE_END;
-    InterBattleResult::AddReward({SampleItems::Reward(1, 20), SampleItems::Reward(2, 48'200), SampleItems::Reward(10002, 1)});
+    InterBattleResult::AddReward(
+        {SampleItems::Reward(1, 20), SampleItems::Reward(2, 48'200), SampleItems::Reward(10002, 1)});
     ShowResult(ZONETYPE_FIELD, Result::Success);
 }
 
