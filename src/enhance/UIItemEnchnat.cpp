@@ -15,6 +15,7 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/ItemPackets.h"
+#include "protocol/state/UserData.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"

@@ -6,6 +6,7 @@
 #include "inventory/grids/Inventory.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
 #include "tables/rows/ItemRows.h"

@@ -7,6 +7,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"

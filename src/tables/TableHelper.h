@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "protocol/enums/BattleEnums.h"
 #include "tables/rows/RowsFwd.h"
 
 class Button;
 class Image;
 class Text;
+
+namespace Zelqor::Enum {
+enum eSKILLDECKSLOT : int32_t;
+}
 
 namespace Zelqor::Struct {
 struct _ITEM_DATA;

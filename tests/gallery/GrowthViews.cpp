@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "growth/InterGrowth.h"
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 

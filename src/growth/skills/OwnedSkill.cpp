@@ -2,6 +2,7 @@
 
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
 

@@ -1,6 +1,7 @@
 #include "growth/steps/GrowthSteps.h"
 
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"

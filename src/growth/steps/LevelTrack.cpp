@@ -1,5 +1,6 @@
 #include "growth/steps/LevelTrack.h"
 
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"

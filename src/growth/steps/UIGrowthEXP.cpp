@@ -11,6 +11,7 @@
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/UIStepExpInfo.h"
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 #include "tables/Localize.h"
 #include "tables/rows/CurrentPlayer.h"
 #include "tables/rows/GrowthRows.h"

@@ -4,6 +4,7 @@
 #include "battle/hud/UIMoneyInfo.h"
 #include "growth/steps/UIStepGoldInfo.h"
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 #include "tables/rows/CurrentPlayer.h"
 #include "tables/rows/GrowthRows.h"
 #include "ui/lists/UIReuseScrollContainer.h"

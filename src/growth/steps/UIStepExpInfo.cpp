@@ -4,6 +4,7 @@
 #include "core/GameUtils.h"
 #include "engine/widgets/Button.h"
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 #include "tables/Localize.h"
 #include "tables/rows/CurrentPlayer.h"
 #include "tables/rows/GrowthRows.h"

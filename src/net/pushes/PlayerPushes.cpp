@@ -1,3 +1,4 @@
+#include "flow/state/GameData.h"
 #include "net/pushes/PushSupport.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/packets/MinePackets.h"

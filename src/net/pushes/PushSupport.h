@@ -1,6 +1,5 @@
 #pragma once
 
-#include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "net/PushHooks.h"
 #include "protocol/state/UserData.h"
@@ -11,9 +10,7 @@ namespace Network {
 constexpr int32_t kHandled = 0;
 
 /// Null before the game log-in.
-inline Shared<Struct::_USER_DATA> Player() {
-    return GameData::Inst()->UserData();
-}
+Shared<Struct::_USER_DATA> Player();
 
 /// The list itself, less its null entries, so that the features need not look out for them.
 template <class Record>
@@ -22,10 +19,13 @@ const SharedList<Shared<Record>>& WithoutNulls(const SharedList<Shared<Record>>&
     return list;
 }
 
-/// Raises a hook when the next second begins, once for any number of calls.
+/// Calls the function when the next second begins, once for any number of calls.
+void CallNextSecond(void (*function)());
+
+/// The same for a hook.
 template <auto& kHook>
 void RaiseNextSecond() {
-    GameData::Inst()->instanceEvent.Renew(+[] { kHook(); });
+    CallNextSecond([] { kHook(); });
 }
 
 } // namespace Network

@@ -1,4 +1,5 @@
 #include "core/CoroutineAgent.h"
+#include "flow/state/GameData.h"
 #include "net/pushes/PushSupport.h"
 #include "protocol/packets/RaidPackets.h"
 #include "protocol/state/RaidInfo.h"

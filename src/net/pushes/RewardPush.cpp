@@ -1,4 +1,5 @@
 #include "engine/base/StableSort.h"
+#include "flow/state/GameData.h"
 #include "flow/state/InventoryData.h"
 #include "net/pushes/PushSupport.h"
 #include "protocol/EquipSlotTool.h"

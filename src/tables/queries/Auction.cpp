@@ -1,6 +1,7 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/enums/SlotEnums.h"
 #include "protocol/state/ItemData.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
 #include "tables/rows/ItemRows.h"

@@ -1,4 +1,5 @@
 #include "protocol/EquipSlotTool.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
 #include "tables/rows/EnhanceRows.h"

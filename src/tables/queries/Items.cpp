@@ -1,5 +1,6 @@
 #include "flow/state/GameData.h"
 #include "protocol/enums/SlotEnums.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
 #include "tables/rows/ItemRows.h"

@@ -3,6 +3,7 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/SlotEnums.h"
 #include "protocol/enums/StatEnums.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
 #include "tables/rows/EnhanceRows.h"

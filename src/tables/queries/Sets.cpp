@@ -1,4 +1,5 @@
 #include "protocol/Extensions_Struct.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
 #include "tables/rows/ItemRows.h"

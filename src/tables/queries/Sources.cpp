@@ -1,6 +1,7 @@
 #include "tables/queries/Sources.h"
 
 #include "flow/state/GameData.h"
+#include "protocol/state/UserData.h"
 
 Shared<Zelqor::Struct::_USER_DATA> QuerySources::Player() {
     const Ref<GameData> game = GameData::Inst();

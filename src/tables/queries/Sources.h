@@ -1,7 +1,10 @@
 #pragma once
 
-#include "protocol/state/UserData.h"
 #include "tables/TableManager.h"
+
+namespace Zelqor::Struct {
+struct _USER_DATA;
+}
 
 /// Where the queries read from.
 namespace QuerySources {

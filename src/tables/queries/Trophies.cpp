@@ -1,5 +1,6 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableHooks.h"
 #include "tables/queries/Sources.h"

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"

@@ -2,6 +2,7 @@
 
 #include "flow/state/GameData.h"
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 
 const Zelqor::Struct::_USER_DATA& CurrentPlayer() {
     static const Zelqor::Struct::_USER_DATA nobody;

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/state/UserData.h"
+#include "engine/Prelude.h"
+
+namespace Zelqor::Struct {
+struct _USER_DATA;
+}
 
 /// The player's record, for rows that judge it. Before the log-in it is that of someone who has nothing.
 const Zelqor::Struct::_USER_DATA& CurrentPlayer();

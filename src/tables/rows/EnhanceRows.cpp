@@ -1,6 +1,7 @@
 #include "tables/rows/EnhanceRows.h"
 
 #include "engine/math/Scalar.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 

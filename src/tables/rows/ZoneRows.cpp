@@ -2,6 +2,7 @@
 
 #include "flow/startup/StartupServices.h"
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 

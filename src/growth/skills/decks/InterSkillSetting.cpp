@@ -14,6 +14,7 @@
 #include "growth/skills/decks/UISkillPreset.h"
 #include "growth/skills/decks/UISkillQuickSlot.h"
 #include "protocol/packets/SkillPackets.h"
+#include "protocol/state/UserData.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"

@@ -1,6 +1,7 @@
 #include "growth/skills/decks/SkillDecks.h"
 
 #include "protocol/Enums.h"
+#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 
