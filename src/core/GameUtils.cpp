@@ -12,11 +12,11 @@ namespace {
 
 constexpr double kUnitBase = 1000;
 
-/// The power of 1000 in a positive number. The logarithm alone can fall just short at an exact power.
+/// The power of 1000 in a positive number. The logarithm alone can be one off, either way, next to an exact power.
 int32_t UnitOf(double number) {
     constexpr double kRoundingSlack = 1 - 5e-16;
-    const auto unit = static_cast<int32_t>(std::floor(std::log(number) / std::log(kUnitBase)));
-    return number >= std::pow(kUnitBase, unit + 1) * kRoundingSlack ? unit + 1 : unit;
+    const auto nearest = static_cast<int32_t>(std::round(std::log(number) / std::log(kUnitBase)));
+    return number >= std::pow(kUnitBase, nearest) * kRoundingSlack ? nearest : nearest - 1;
 }
 
 /// Cuts off the fraction of the value as 15 digits show it, so 122.99999999999999 counts as 123.

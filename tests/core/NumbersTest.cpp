@@ -25,6 +25,7 @@ TEST(Numbers, AreWrittenWithUnitLetters) {
     const std::pair<std::string, std::string_view> cases[] = {
         {BigNumber(1.2345e6).GetString(), "1M"},
         {BigNumber(1.2345e6).GetStringWithDecimalPoint(), "1.23M"},
+        {BigNumber(1.234567e12).ToString(), "1,234,567,000K"},
         {BigNumber("1250000000000").ToString(), "1,250,000,000K"},
         {BigNumber(0.5).ToString(), "0.5"},
         {BigNumber::GetUnitText(10) + BigNumber::GetUnitText(20) + BigNumber::GetUnitText(21), "QKQMK"},
@@ -34,6 +35,7 @@ TEST(Numbers, AreWrittenWithUnitLetters) {
         {GameUtils::GetUnitNumber(1239), "1.23K"},
         {GameUtils::GetUnitNumber(1150), "1.15K"},
         {GameUtils::GetUnitNumber(1999.0, 0), "1K"},
+        {GameUtils::GetUnitNumber(1e15 - 1), "999.99T"},
         {GameUtils::GetUnitNumber(1e15), "1P"},
         {GameUtils::GetUnitNumber(2.5e31), "25Q"},
         {GameUtils::GetUnitNumber(1e33), "1KK"},

@@ -4,6 +4,7 @@
 #include "protocol/state/UserData.h"
 
 Shared<Zelqor::Struct::_USER_DATA> QuerySources::Player() {
-    const Ref<GameData> game = GameData::Inst();
-    return game && game->UserData() ? game->UserData() : MakeShared<Zelqor::Struct::_USER_DATA>();
+    static const auto nobody = MakeShared<Zelqor::Struct::_USER_DATA>();
+    const Ref<GameData> game = GameData::Get();
+    return game && game->UserData() ? game->UserData() : nobody;
 }

@@ -1,13 +1,11 @@
 #include "tables/rows/CurrentPlayer.h"
 
-#include "flow/state/GameData.h"
 #include "protocol/Enums.h"
 #include "protocol/state/UserData.h"
+#include "tables/queries/Sources.h"
 
 const Zelqor::Struct::_USER_DATA& CurrentPlayer() {
-    static const Zelqor::Struct::_USER_DATA nobody;
-    const Ref<GameData> game = GameData::Get();
-    return game && game->UserData() ? *game->UserData() : nobody;
+    return *QuerySources::Player();
 }
 
 int64_t CurrentPlayerLevel() {

@@ -1,9 +1,7 @@
 #include "tables/rows/EnhanceRows.h"
 
 #include "engine/math/Scalar.h"
-#include "protocol/state/UserData.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/CurrentPlayer.h"
 
 std::optional<_MATERIAL_DATA> _TABLE_ITEM_INTENSION_FIGURE::GetSecondMaterial() const {
     const _MATERIAL_DATA second = Material.At(1);
@@ -31,5 +29,5 @@ _TABLE_ITEM_INTENSION_WEP::GetExpansionItem(int32_t expansionLevel) const {
 }
 
 bool _TABLE_ITEM_INTENSION_TROPHY::IsMaterial() const {
-    return CurrentPlayer().llPoint.At(TableHelper::ItemPoint(dwConsumeItem)) >= dwConsumeCount;
+    return TableHelper::OwnedPoint(dwConsumeItem) >= dwConsumeCount;
 }
