@@ -19,7 +19,7 @@ constexpr int32_t kPlayAgain = 6;
 
 } // namespace
 
-void InterBattleResult::AddReward(const Rewards::List& rewardItems) {
+void InterBattleResult::AddReward(const RewardList& rewardItems) {
     for (const auto& reward : rewardItems)
         listReward.Add(reward);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/stage/StageManager.h"
-#include "inventory/rewards/Rewards.h"
+#include "protocol/Forward.h"
 #include "protocol/enums/AccountEnums.h"
 #include "ui/InterBase.h"
 
@@ -11,9 +11,11 @@ class ParticleSystem;
 /// Shows what a won zone paid, or after a loss the ways to grow stronger.
 class InterBattleResult : public InterBase {
 public:
+    using RewardList = SharedList<Shared<Zelqor::Packet::_REWARD_ITEM>>;
+
     // The rewards come in a push of their own, before the result.
-    static void ClearReward() { listReward = Rewards::List::Make(); }
-    static void AddReward(const Rewards::List& rewardItems);
+    static void ClearReward() { listReward = RewardList::Make(); }
+    static void AddReward(const RewardList& rewardItems);
     /// The kind of the last reward push.
     static inline Zelqor::Enum::eUI eUI = Zelqor::Enum::eUI_NONE;
 
@@ -28,7 +30,7 @@ private:
     void OnCreate() override;
     void ShowRewards();
 
-    static inline Rewards::List listReward = Rewards::List::Make();
+    static inline RewardList listReward = RewardList::Make();
 
     Ref<SceneObject> goSuccess;
     Ref<SceneObject> goFailure;
