@@ -12,7 +12,7 @@ namespace SampleItems {
 
 using Item = Shared<Zelqor::Struct::_ITEM_DATA>;
 
-inline constexpr int32_t kRuby = 1;
+inline constexpr int32_t kDiamond = 1;
 inline constexpr int32_t kGold = 2;
 inline constexpr int32_t kEnchantStone = 3;
 inline constexpr int32_t kFirstSword = 10001;
@@ -29,18 +29,34 @@ inline constexpr int32_t kGuardianCard = 400054;
 inline constexpr int32_t kBox = 500001;
 inline constexpr int32_t kTrophy = 600041;
 
-/// One of it, unless the count is given.
-inline Item Make(Zelqor::Struct::_ITEM_DATA fields) {
-    const Item item = MakeShared<Zelqor::Struct::_ITEM_DATA>(std::move(fields));
-    item->nCount = std::max<int64_t>(item->nCount, 1);
+/// What tests care about in a record: `Give({.nItemID = kComb, .nEnchant = 2})`.
+struct Fields {
+    int32_t nItemID = 0;
+    int64_t nCount = 1;
+    int32_t nEnchant = 0;
+    int32_t nExpansionLevel = 0;
+    int32_t nStarGradeLevel = 0;
+    int32_t nSlotID = 0;
+    int32_t nCost = 0;
+};
+
+inline Item Make(const Fields& fields) {
+    const Item item = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+    item->nItemID = fields.nItemID;
+    item->nCount = fields.nCount;
+    item->nEnchant = fields.nEnchant;
+    item->nExpansionLevel = fields.nExpansionLevel;
+    item->nStarGradeLevel = fields.nStarGradeLevel;
+    item->nSlotID = fields.nSlotID;
+    item->nCost = fields.nCost;
     item->Safety();
     return item;
 }
 
 /// Puts the item into one of the player's lists, in place of any with the same key.
-inline Item Give(Zelqor::Struct::_ITEM_DATA fields,
+inline Item Give(const Fields& fields,
                  SharedList<Item> Zelqor::Struct::_USER_DATA::* list = &Zelqor::Struct::_USER_DATA::ItemData) {
-    const Item item = Make(std::move(fields));
+    const Item item = Make(fields);
     SharedList<Item>& items = (*GameData::Inst()->UserData()).*list;
     items.RemoveIf([&](const Item& other) { return other->InvenKey() == item->InvenKey(); });
     items.Add(item);

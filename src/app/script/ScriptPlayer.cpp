@@ -71,6 +71,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"restart", &ScriptPlayer::AskOutside}, {"relaunches", &ScriptPlayer::AwaitExit},
         {"exits", &ScriptPlayer::AwaitExit},    {"quit", &ScriptPlayer::Quit},
         {"release", &ScriptPlayer::Release},    {"open", &ScriptPlayer::OpenPanel},
+        {"show", &ScriptPlayer::ShowTemplate},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -330,6 +331,13 @@ Obstacle ScriptPlayer::Call(const ScriptStep& step) {
 
 Obstacle ScriptPlayer::OpenPanel(const ScriptStep& step) {
     return Unless(static_cast<bool>(UGUIManager::Open(step.Argument(0))), "there is no such panel, or no UI root");
+}
+
+Obstacle ScriptPlayer::ShowTemplate(const ScriptStep& step) {
+    const Ref<SceneObject> layer = UGUIManager::GetUIGroupTransform(UGUIManager::UIGroup::Popup);
+    if (layer)
+        Resources::RequireTemplate(step.Argument(0))->Instantiate(layer);
+    return Unless(static_cast<bool>(layer), "there is no UI root");
 }
 
 Obstacle ScriptPlayer::LoadScene(const ScriptStep& step) {

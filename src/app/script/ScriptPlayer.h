@@ -60,6 +60,7 @@ private:
     Obstacle Resize(const ScriptStep& step);
     Obstacle Call(const ScriptStep& step);
     Obstacle OpenPanel(const ScriptStep& step);
+    Obstacle ShowTemplate(const ScriptStep& step);
     Obstacle LoadScene(const ScriptStep& step);
     Obstacle AskOutside(const ScriptStep& step);
     Obstacle AwaitExit(const ScriptStep& step);

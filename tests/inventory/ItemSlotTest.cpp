@@ -1,0 +1,118 @@
+#include "inventory/slots/ItemSlot.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Toggle.h"
+#include "inventory/slots/ItemSlotScroller.h"
+#include "inventory/slots/ItemSlotThin.h"
+#include "support/Items.h"
+#include "ui/Controls.h"
+#include "ui/UITest.h"
+
+using namespace SampleItems;
+
+namespace {
+
+class ItemSlotTest : public UITest {
+protected:
+    void Draw(const Fields& fields) const {
+        slot->Clear();
+        slot->SetItemData(Make(fields));
+    }
+
+    /// One sign for each star or gem that shows: '*' when lit, and else 'o'.
+    static std::string Stars(const ItemSlotBase& of) {
+        std::string signs;
+        for (const Ref<Image>& star : of.stars)
+            if (Controls::IsActive(star))
+                signs += star->SpriteName().ends_with("_03") || star->SpriteName().ends_with("_on") ? '*' : 'o';
+        return signs;
+    }
+    static std::string Pips(const ItemSlotBase& of) {
+        std::string signs;
+        for (const Ref<Toggle>& pip : of.options)
+            if (Controls::IsActive(pip))
+                signs += pip->IsOn() ? '*' : 'o';
+        return signs;
+    }
+
+    const Ref<ItemSlot> slot = Show(R"(<ItemSlot lock="true"/>)")->GetComponent<ItemSlot>();
+};
+
+TEST_F(ItemSlotTest, WritesCountsByKind) {
+    const std::tuple<int32_t, int64_t, int64_t, const char*> cases[] = {
+        {kDiamond, 1500, 0, "1,500"},
+        {kSkillBook, 1500, 0, "1.5K"},
+        {kSkillBook, 3, 10, R"(<color="red">3</color> / 10)"},
+        {kSkillBook, 10, 10, R"(<color="white">10</color> / 10)"},
+        {kMiracleSword, 3, 10, ""},
+        {kPet, 3, 0, ""},
+    };
+    for (const auto& [itemID, count, needed, text] : cases) {
+        Draw({.nItemID = itemID, .nCount = count});
+        slot->UpdateCount(0, needed, false);
+        EXPECT_EQ(slot->textCount->GetText(), text) << itemID;
+    }
+}
+
+TEST_F(ItemSlotTest, AReusedSlotKeepsNothingOfTheItemBefore) {
+    Draw({.nItemID = kPotential, .nEnchant = 3});
+    EXPECT_THAT(Stars(*slot), testing::StartsWith("**o"));
+    EXPECT_FALSE(Controls::IsActive(slot->textCount));
+
+    Draw({.nItemID = kComb, .nEnchant = 2, .nStarGradeLevel = 4});
+    EXPECT_EQ(Stars(*slot), "**oo");
+    EXPECT_EQ(slot->GetStar_LastGrade(), slot->stars[3]);
+    EXPECT_TRUE(Controls::IsActive(slot->textCount));
+
+    Draw({.nItemID = kFigure, .nExpansionLevel = 1, .nSlotID = 7});
+    EXPECT_EQ(Stars(*slot) + "|" + Pips(*slot), "|*ooo");
+
+    Draw({.nItemID = 987654});
+    EXPECT_FALSE(slot->tbl || slot->icon->GetSprite());
+    EXPECT_EQ(Pips(*slot), "");
+}
+
+TEST_F(ItemSlotTest, SurvivesLevelsBeyondItsPictures) {
+    Draw({.nItemID = kComb, .nEnchant = -4, .nStarGradeLevel = 99});
+    EXPECT_EQ(Stars(*slot).size(), slot->stars.size());
+    EXPECT_FALSE(slot->GetStar_LastGrade() || slot->GetStar_LastEnchant());
+}
+
+TEST_F(ItemSlotTest, PiecesAreLockedBySlotAndStacksByItem) {
+    player->nFigureLockList = {7};
+    player->nLockList = {kFirstSword, kFigure};
+    const std::pair<Fields, bool> cases[] = {
+        {{.nItemID = kFigure, .nSlotID = 7}, true},
+        {{.nItemID = kFigure, .nSlotID = 8}, false},
+        {{.nItemID = kFirstSword}, true},
+        {{.nItemID = kGoldCard, .nSlotID = 7}, false},
+    };
+    for (const auto& [fields, locked] : cases) {
+        Draw(fields);
+        EXPECT_EQ(slot->toggleLock->IsOn(), locked) << fields.nItemID << " " << fields.nSlotID;
+    }
+}
+
+TEST_F(ItemSlotTest, TheThinSlotShowsOpenOptionsOnlyWhenTold) {
+    const auto thin = Show("<ItemSlotThin/>")->GetComponent<ItemSlotThin>();
+    thin->SetTable(kFigure, 1);
+    EXPECT_EQ(Pips(*thin), "oooo");
+    thin->SetOption(2);
+    EXPECT_EQ(Pips(*thin), "**oo");
+    thin->SetTable(987654, 1);
+    EXPECT_EQ(thin->itemID, 0);
+}
+
+TEST_F(ItemSlotTest, ALongListMakesOnlyTheCellsInView) {
+    const auto list = Show(R"(<List script="ItemSlotScroller" height="300">
+                                <Stack script="ListCell" bind="baseItemSlot" height="88"><ItemSlot/></Stack>
+                              </List>)")->GetComponent<ItemSlotScroller>();
+    for (int32_t count = 1; count <= 100; ++count)
+        list->items.Add(Make({.nItemID = kSkillBook, .nCount = count}));
+    list->ReloadData(1);
+    const auto shown = list->GetComponentsInChildren<ItemSlot>();
+    EXPECT_LE(shown.size(), 5u);
+    EXPECT_EQ(Find("Cell 99")->GetComponentInChildren<ItemSlot>()->GetCount(), 100);
+}
+
+} // namespace
