@@ -79,16 +79,18 @@ def _soldier_id(grade, level):
 
 def _add_soldiers(world):
     for look, (name, sprite) in enumerate(SOLDIERS, 1):
-        world.add(
-            "IG_Army_Appearance",
-            look,
-            szItemName=world.text(f"soldier_{look}", name),
-            Army_mesh=f"Soldier_{name}",
-            dwIconIndex=world.icon(SOLDIER_ICON_BASE + look, sprite),
-            fUnitsize=1,
-            fHeight=2,
-            fRadius=0.5,
-        )
+        name_key, icon = world.text(f"soldier_{look}", name), world.icon(SOLDIER_ICON_BASE + look, sprite)
+        for grade in eSOLDIERGRADE:
+            world.add(
+                "IG_Army_Appearance",
+                _soldier_id(grade, 0) * 10 + look,  # The look is the type of the soldier's first special ability.
+                szItemName=name_key,
+                Army_mesh=f"Soldier_{name}",
+                dwIconIndex=icon,
+                fUnitsize=1,
+                fHeight=2,
+                fRadius=0.5,
+            )
     for grade in eSOLDIERGRADE:
         for level in range(LEVELS.stop):
             power = (grade + 1) * (10 + level)

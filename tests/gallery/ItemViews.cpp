@@ -67,7 +67,9 @@ GALLERY_VIEW(InterRewardRecord_Filled) {
 
 GALLERY_VIEW(InterReward_Recruit) {
     const auto soldier = MakeShared<Zelqor::Struct::_SOLDIER_DATA>();
-    soldier->nID = TableManager::instance().mTableArmyAbility.Keys()[0];
+    soldier->nID = *TableManager::instance().mTableArmyAbility.Keys().begin();
+    soldier->SpeAbility = {MakeShared<Zelqor::Struct::_SOLDIER_DATA::_SOLDIER_ABILITY>()};
+    soldier->SpeAbility[0]->nType = 1;
     UGUIManager::GetUI<InterReward>()->OpenRecruitReward(soldier);
 }
 

@@ -1,5 +1,6 @@
 #include "inventory/grids/Inventory2.h"
 
+#include "engine/widgets/Image.h"
 #include "inventory/MinMaxCount.h"
 #include "support/Items.h"
 #include "ui/Controls.h"
@@ -116,7 +117,7 @@ TEST_F(Inventory2Test, ATabOpensAtWhatIsWornOrWasLastPicked) {
     Click("W");
     grid->inventoryTab->SetTab(kUnknownTab);
     EXPECT_EQ(Places(), "");
-    EXPECT_TRUE(IsShown("textEmpty"));
+    EXPECT_TRUE(Controls::IsActive(grid->scroller->textEmpty));
     grid->inventoryTab->SetTab(1, 1);
     EXPECT_EQ(Places(), "W");
 }

@@ -121,9 +121,9 @@ void ItemSlot::DrawRecord() {
 
 void ItemSlot::DrawPotentialGems() {
     SetActive(textCount, false);
-    // Level 1 is the gem itself, and has no picture.
+    // Level 1 is the gem itself, and has no picture. Pets need more pictures than a gem has levels.
     for (int32_t i = 0; i < std::ssize(stars); ++i) {
-        SetActive(stars[i], i > 0);
+        SetActive(stars[i], i > 0 && (tbl->dwItemIntensionMax == 0 || i < tbl->dwItemIntensionMax));
         GameData::SetAtlasImage(stars[i], kAtlas, i < itemData->nEnchant ? "PotentialGem_on" : "potentialGem_off");
     }
 }
