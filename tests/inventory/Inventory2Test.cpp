@@ -73,7 +73,8 @@ TEST_F(Inventory2Test, ClicksPickAsTheModeSays) {
 }
 
 TEST_F(Inventory2Test, GroupsKeepTheirPlaces) {
-    for (const auto& [before, after] : {std::pair("AB..C...", "AB..C..."), {"ABCD....", "ABCD"}, {"....ABCD.", "ABCD"}}) {
+    for (const auto& [before, after] :
+         {std::pair("AB..C...", "AB..C..."), {"ABCD....", "ABCD"}, {"....ABCD.", "ABCD"}}) {
         SetPlaces(before);
         grid->RemoveEmptyStep(4);
         EXPECT_EQ(Places(), after);

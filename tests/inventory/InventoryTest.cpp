@@ -119,7 +119,8 @@ TEST_F(InventoryTest, ShowsTheMasteryThatTheTotalHasReached) {
     for (const auto& [total, text] : cases) {
         player->nTotalEnchant[EQUIPSLOT_WEAPON] = total;
         details->ResetData();
-        EXPECT_EQ(Format("{0} {1} {2}", TextOf("textAddLevel"), TextOf("textAddAbility"), TextOf("textAddPoint")), text);
+        EXPECT_EQ(Format("{0} {1} {2}", TextOf("textAddLevel"), TextOf("textAddAbility"), TextOf("textAddPoint")),
+                  text);
     }
 }
 

@@ -106,7 +106,8 @@ TEST_F(ItemSlotTest, TheThinSlotShowsOpenOptionsOnlyWhenTold) {
 TEST_F(ItemSlotTest, ALongListMakesOnlyTheCellsInView) {
     const auto list = Show(R"(<List script="ItemSlotScroller" height="300">
                                 <Stack script="ListCell" bind="baseItemSlot" height="88"><ItemSlot/></Stack>
-                              </List>)")->GetComponent<ItemSlotScroller>();
+                              </List>)")
+                          ->GetComponent<ItemSlotScroller>();
     for (int32_t count = 1; count <= 100; ++count)
         list->items.Add(Make({.nItemID = kSkillBook, .nCount = count}));
     list->ReloadData(1);

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(RewardsTest, SpecialRewardsLeadAndBadEntriesDoNoHarm) {
     popup->OpenReward(eUI_NONE, Equipment(9));
-    popup->OpenReward(eUI_NONE, {Reward(kFirstSword, 2), nullptr, Reward(kGold, 5), Reward(kBox, 1, true), Reward(9999, 1)});
+    popup->OpenReward(eUI_NONE,
+                      {Reward(kFirstSword, 2), nullptr, Reward(kGold, 5), Reward(kBox, 1, true), Reward(9999, 1)});
     EXPECT_EQ(Listed(popup), "500001x1 2x5 0x 10001x2");
 }
 

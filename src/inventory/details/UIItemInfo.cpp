@@ -167,8 +167,10 @@ void UIItemInfo::OnSeenReported(std::pair<int32_t, int32_t> key) {
         if (const Ref<ItemSlot> slot = window->GetInventory()->GetItemSlot(key))
             slot->UpdateRedDot();
     // The panel may have been emptied meanwhile.
-    if (itemID != 0)
-        ShowDetails();
+    if (itemID == 0)
+        return;
+    itemSlot->UpdateRedDot();
+    ShowDetails();
 }
 
 void UIItemInfo::ResetData() {
