@@ -122,6 +122,8 @@ ROLES = (
     Role("Dragon", 3000, 75, 45, 2.5, OVERLORD, BOSS),
 )
 
+HIGHEST_BAR = 3.6  # A hit-point bar any higher is hidden by the hub.
+
 RAID_BOSS, GUILD_BOSS = 9901, 9902
 FIRST_WILD_PET = 9911
 CONJURANT_BASE = 89968000
@@ -145,7 +147,7 @@ def _add(world, creature, name, role, look):
         dwAbility_index=world.add("IG_creature_ability", creature, dwability=list(stats), info=list(stats.values())),
         dwBasicSkill_index=skills.MONSTER_ATTACK,
         fUnitsize=role.size,
-        fHeight=2,
+        fHeight=min(2, HIGHEST_BAR / role.size),
         fRadius=0.6,
         szSndAppear="boss_appear" if is_boss else "monster_appear",
         dwKnockBack=1 if is_boss else 0,
