@@ -6,6 +6,7 @@
 #include "inventory/slots/ItemSlotThin.h"
 #include "support/Items.h"
 #include "ui/Controls.h"
+#include "ui/UIHooks.h"
 #include "ui/UITest.h"
 
 using namespace SampleItems;
@@ -101,6 +102,14 @@ TEST_F(ItemSlotTest, TheThinSlotShowsOpenOptionsOnlyWhenTold) {
     EXPECT_EQ(Pips(*thin), "**oo");
     thin->SetTable(987654, 1);
     EXPECT_EQ(thin->itemID, 0);
+}
+
+TEST_F(ItemSlotTest, ATooltipsPlaceGetsOneSlotWithTheStarsOfTheRow) {
+    const Ref<SceneObject> place = Show("<Stack/>");
+    EXPECT_FALSE(UIHooks::drawTooltipItem(place, 987654));
+    EXPECT_TRUE(UIHooks::drawTooltipItem(place, kComb + 2));
+    ASSERT_EQ(place->ChildCount(), 1);
+    EXPECT_EQ(Stars(*place->GetComponentInChildren<ItemSlotThin>()), "oo");
 }
 
 TEST_F(ItemSlotTest, ALongListMakesOnlyTheCellsInView) {
