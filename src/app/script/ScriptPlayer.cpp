@@ -11,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIInspector.h"
 #include "ui/InterBase.h"
+#include "ui/pointer/PressTicEvent.h"
 
 #include <iostream>
 
@@ -144,7 +145,8 @@ void ScriptPlayer::OnFrame() {
 
 void ScriptPlayer::Advance() {
     if (!gesture.empty()) {
-        if (Time::Unscaled() >= gesture.front().due) {
+        RetryInterruptedTap();
+        if (!gesture.empty() && Time::Unscaled() >= gesture.front().due) {
             Input::Inject(gesture.front().event);
             gesture.pop_front();
         }
@@ -153,6 +155,23 @@ void ScriptPlayer::Advance() {
     } else if (Time::Unscaled() >= nextTry) {
         TryStep();
     }
+}
+
+/// A drop in the battle raises the wait overlay at any moment, and that swallows a tap that is under way.
+void ScriptPlayer::RetryInterruptedTap() {
+    const Ref<InterBase> overlay = UGUIManager::GetLoaded("InterWait");
+    const ScriptStep& step = steps[current - 1];
+    if (step.verb != "tap" || !overlay || !overlay->Object()->ActiveInHierarchy())
+        return;
+    if (gesture.front().event.type == InputEvent::Type::PointerUp) {
+        // A repeating button needs no click, and may have raised the overlay itself.
+        const Objects targets = Targets::Find(step.Argument(0));
+        if (targets.empty() || targets.front()->GetComponent<PressTicEvent>())
+            return;
+        Input::Inject(gesture.front().event);
+    }
+    gesture.clear();
+    --current;
 }
 
 bool ScriptPlayer::TryStep() {

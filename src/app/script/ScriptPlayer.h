@@ -40,6 +40,7 @@ private:
     void OnFrame();
     void Advance();
     bool TryStep();
+    void RetryInterruptedTap();
     void OnLog(LogLevel level, std::string_view message);
     void CheckLog();
     void SaveShot(std::string_view name) const;
