@@ -24,7 +24,7 @@ struct Material {
 
     std::string name;
     Color tint;
-    /// Added to the lit colour.
+    /// Lights the mesh up, most of all along its outline.
     Color emissive = Color::Black();
     /// How much has burnt away, 0..1.
     float burn = 0;

@@ -70,7 +70,7 @@ TEST_F(CameraTest, CopiesShareDrawCallsAndKeepTheirOwnMaterials) {
     const int callsForOne = Display::DrawCalls();
     for (int i = 0; i < 300; ++i)
         first->Object()->Instantiate({2, 0, i * 0.1f}, {});
-    first->GetMaterial()->SetColor("_Emissive_Color", Color::Green());
+    first->GetMaterial()->SetColor("_Emissive_Color", Color::Green().Shaded(2));
     EXPECT_EQ(ColorAt({}), (Pixel{255, 255, 0, 255}));
     EXPECT_EQ(ColorAt({2, 0, 0}), kRed);
     EXPECT_EQ(Display::DrawCalls(), callsForOne);

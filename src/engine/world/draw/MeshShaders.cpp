@@ -54,7 +54,9 @@ void main() {
     float edge = 1.0 - max(dot(facing, (eye - world) / range), 0.0);
 
     vec3 ambient = mix(groundColor.rgb, skyColor.rgb, facing.y * 0.5 + 0.5);
-    vec3 shade = surface.rgb * mix(ambient, vec3(1.0), glow) + Texel(1).rgb + Texel(2).x * edge * edge * edge;
+    // Squared, and strongest along the outline, so that a flashing figure keeps its form.
+    vec3 emission = Texel(1).rgb * Texel(1).rgb * (0.4 + 0.6 * edge);
+    vec3 shade = surface.rgb * mix(ambient, vec3(1.0), glow) + emission + Texel(2).x * edge * edge * edge;
     vec3 sun = surface.rgb * sunColor.rgb * smoothstep(0.0, 0.9, dot(facing, toSun)) * (1.0 - glow) * (1.0 - haze);
     baseColor = vec4(mix(shade, fogColor.rgb, haze), surface.a);
 #if SHADOWED
