@@ -50,6 +50,10 @@ TEST_F(SkillInfoTest, HitsBeyondTheRowsCountAreIgnored) {
 }
 
 TEST_F(SkillInfoTest, DamageFollowsEnchantTranscendenceAndLimitBreak) {
+    tables.mTableSkillEnchant.Find(100010)->fDamage = 440;
+    tables.mTableSkillTranscend.Find(101001)->fDamageRevision = 110;
+    tables.mTableSkillExceedLimit.Find(1101)->dwDamage = 1320;
+    tables.mTableSkillExceedEnchant.Find(110102)->dwDamage = 1760;
     struct Case {
         int32_t level, transcend, limit, limitLevel;
         float scale;
@@ -69,8 +73,8 @@ TEST_F(SkillInfoTest, AMissingRowKeepsTheDamageHoweverOftenItIsUpdated) {
     const Ref<SkillInfo> skill = Load(kCleave);
     Record(kCleave).nLevel = 77;
     skill->UpdateData();
-    Record(kCleave).nLimit = 5;
-    ExpectLog expected("Table is Null - _TABLE_SKILL_EXCEEDLIMITS, 1000, 5, 1105");
+    Record(kCleave).nLimit = 77;
+    ExpectLog expected("Table is Null - _TABLE_SKILL_EXCEEDLIMITS, 1000, 77, 1177");
     skill->UpdateData();
     EXPECT_FLOAT_EQ(skill->damageScale, 1);
 }
