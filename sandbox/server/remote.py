@@ -89,14 +89,19 @@ def player(server, playerid=None):
 
 
 @command
-def edit_player(server, playerid=None, fields=None, points=None, items=None):
-    """Sets members of the record and points by name, and adds items by id. The client sees it at its next log-in."""
+def edit_player(server, playerid=None, fields=None, points=None, items=None, skills=None):
+    """Sets members of the record and points by name, adds items by id, and sets members of skills by id.
+
+    The client sees it at its next log-in.
+    """
     edited = _player(server, playerid)
     edited.record = records.make("_USER_DATA", **(edited.record | (fields or {})))
     for name, amount in (points or {}).items():
         edited.points[ePOINT[name]] = amount
     for item_id, count in (items or {}).items():
         edited.give(int(item_id), count)
+    for skill in edited.record["SkillData"]:
+        skill.update((skills or {}).get(str(skill["nSkillID"]), {}))
     server.store.save(edited)
 
 

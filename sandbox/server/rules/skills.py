@@ -157,7 +157,8 @@ def transcend(player, request):
     require(reached, ErrorCode.ERROR_MAX_LEVEL)
     require(skill["nLevel"] >= reached["dwSkillLevel"], ErrorCode.ERROR_LEVEL_CONDITION)
     skill["nTranscend"] += 1
-    return {"ItemData": pay(player, reached["Material"]), **members(skill, "nTranscend")}
+    left = [records.make("_ITEM_DATA", **material) for material in pay(player, reached["Material"])]
+    return {"ItemData": left, **members(skill, "nTranscend")}
 
 
 def exceed_to(player, skill, limit, level):

@@ -39,9 +39,7 @@ void SetOpenQuickSlot(bool isNew) {
 }
 
 void ShowCountdown(const Ref<Text>& label, float seconds) {
-    SetActive(label, seconds > 0);
-    if (seconds > 0)
-        label->SetText(Format("{0:F}", seconds));
+    Controls::SetPlateText(label, seconds > 0 ? Format("{0:F}", seconds) : "");
 }
 
 void OpenEditor() {

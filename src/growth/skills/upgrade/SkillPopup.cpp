@@ -62,7 +62,7 @@ void SkillPopup::SetMaterialData(const SharedList<_MATERIAL_DATA>& materials) {
         if (itemID == 0)
             continue;
         const int64_t owned = Zelqor::Extensions_Struct::GetItemCount(GameData::Inst()->UserData(), itemID);
-        itemSlot[i]->SetTableCount(itemID, 0);
+        itemSlot[i]->SetTable(TableManager::instance().mTableItem.Find(itemID));
         textCost[i]->SetText(Format(owned < needed ? "<color=\"red\">{0}</color>\n/ {1}" : "{0}\n/ {1}",
                                     GameUtils::GetUnitNumber(owned), needed));
         ownsAll &= owned >= needed;
