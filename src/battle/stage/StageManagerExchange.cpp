@@ -72,7 +72,8 @@ void StoreDungeonProgress(const Zelqor::Packet::_PACKET_RESPONSE_ZONE_END& reply
 void LogDungeonClear(const _TABLE_ZONE& zone) {
     if (const auto analytics = Analytics::Analytics::Get()) {
         const std::string type(EnumName(static_cast<eZONETYPE>(zone.dwZoneType)));
-        analytics->LogEvent("eh_clear_dungeon", {{"dungeon_type", type}, {"zone_id", zone.dwID}});
+        analytics->LogEvent(Analytics::Event::CLEAR_DUNGEON,
+                            {{Analytics::Param::DUNGEON_TYPE, type}, {Analytics::Param::ZONE_ID, zone.dwID}});
     }
 }
 

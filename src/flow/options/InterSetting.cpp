@@ -67,6 +67,11 @@ void InterSetting::OnClose() {
         InterBase::OnClose();
 }
 
+/// A log-out, a lost connection or the end of the program takes the window away without closing it.
+void InterSetting::OnDisable() {
+    UserSetting::Save();
+}
+
 void InterSetting::UpdateData() {
     ShowOptions();
     ShowAccount();

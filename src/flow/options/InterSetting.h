@@ -37,6 +37,7 @@ private:
     static constexpr int32_t kNoLanguage = -1;
 
     void OnCreate() override;
+    void OnDisable() override;
     void AttachHandlers();
     void OnAlarmOffChanged(bool isOn);
     void OnNightAlarmChosen();

@@ -1,9 +1,8 @@
 #include "flow/platform/AgeRating.h"
 
 #include "engine/os/Java.h"
-#include "engine/render/Sprite.h"
-#include "engine/widgets/AspectFitter.h"
 #include "engine/widgets/Image.h"
+#include "flow/panels/Backdrop.h"
 #include "flow/platform/LocaleTag.h"
 
 DEFINE_TYPE(AgeRating);
@@ -49,7 +48,5 @@ void AgeRating::OnCreate() {
 }
 
 void AgeRating::FitAspectRation() {
-    const Ref<AspectFitter> fitter = imgRating->GetComponent<AspectFitter>();
-    if (const Shared<Sprite> badge = imgRating->GetSprite(); fitter && badge)
-        fitter->SetRatio(badge->Size().x / badge->Size().y);
+    FitToPicture(imgRating);
 }

@@ -110,6 +110,8 @@ Task GameData::AfterMaxZoneRose() {
 }
 
 void GameData::SetGuildIApplyCount() {
+    if (!userData)
+        return;
     if (const std::string key = ApplyCountKey(*userData); Prefs::HasKey(key))
         userData->applyGuildListCount = Prefs::GetInt(key);
     else

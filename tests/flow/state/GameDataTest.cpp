@@ -163,6 +163,10 @@ TEST_F(GameDataTest, PendingGuildApplicationsAreRememberedPerPlayer) {
     game->ChangeGuildIApplyCount();
     StepFrames(2);
     EXPECT_EQ(Prefs::GetInt("Tester_GuildIApplyCount"), 1);
+
+    // The game can be entered without a server, and so without a player.
+    game->SetUserData(nullptr);
+    EXPECT_NO_THROW(game->SetGuildIApplyCount());
 }
 
 TEST_F(GameDataTest, TheBackKeyDismissesOneThingAtATime) {
