@@ -45,7 +45,7 @@ protected:
               <Event at="0" call="Say" argument="start"/>
               <Event at="0.5" call="Hit" argument="2"/>
             </Clip>
-            <Graph name="Fighter">
+            <Graph name="Sparrer">
               <Trigger name="attack"/> <Bool name="die"/> <Int name="action"/> <Float name="haste" value="1"/>
               <State name="Idle" clip="Wait"/>
               <State name="Attack" clip="Swing" speed="haste"><ClearsParameter parameter="action"/></State>
@@ -57,7 +57,7 @@ protected:
             </Graph>
             <Graph name="Broken"><State name="Idle" clip="Wait"/><Transition to="Nowhere"/></Graph>)");
         object = Spawn(
-            R"(<Animator graph="Fighter" script="ClipEventLog"><Object name="Chest" position="1 0 0"/></Animator>)");
+            R"(<Animator graph="Sparrer" script="ClipEventLog"><Object name="Chest" position="1 0 0"/></Animator>)");
         animator = object->GetComponent<Animator>();
         events = object->GetComponent<ClipEventLog>();
     }
