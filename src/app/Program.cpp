@@ -14,6 +14,7 @@
 #include "engine/render/Display.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/resources/Theme.h"
 #include "engine/time/Loop.h"
 
 #include <fmt/core.h>
@@ -61,8 +62,9 @@ void SetUpOutput(const Options& options) {
     }
 }
 
-/// Builds the scene's template here, so that a mistake in it ends the start-up.
+/// Builds the scene's template here, so that a mistake in it or in the theme ends the start-up.
 void LoadFirstScene(const std::string& name) {
+    Theme::Check();
     SceneLoader::Load(name, Resources::RequireTemplate("scenes/" + name), SceneLoader::Mode::Single);
 }
 

@@ -58,6 +58,20 @@ TEST_F(ProgramDeathTest, ABrokenFirstSceneNamesFileAndLine) {
     EXPECT_EXIT(Run({}), ExitedWithCode(1), "^zelqor: [^\n]*intro.xml:2: [^\n]*\n$");
 }
 
+TEST_F(ProgramDeathTest, ABrokenThemeNamesFileAndLineThoughTheFirstSceneUsesNoStyle) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Theme>\n<Token name='m'/></Theme>", "2: [^\n]*'value'"},
+        {"<Theme>\n<Style name='title' style='absent'/></Theme>", "2: [^\n]*'absent'"},
+        {"<Theme>\n<Style name='a' style='b'/><Style name='b' style='a'/></Theme>", "2: [^\n]*itself"},
+        {"<Object/>", "1: [^\n]*<Theme>"},
+    };
+    for (const auto& [theme, complaint] : cases) {
+        folder.Write("theme.xml", theme);
+        EXPECT_EXIT((Loop::Post(Application::Quit), Run({})), ExitedWithCode(1),
+                    "^zelqor: theme.xml:" + complaint + "\n$");
+    }
+}
+
 TEST_F(ProgramDeathTest, ASignalQuitsCleanlyAndSavesThePreferences) {
     for (const int signal : {SIGINT, SIGTERM}) {
         const auto interrupt = [signal] {

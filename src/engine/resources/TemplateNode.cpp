@@ -246,6 +246,11 @@ TemplateNode TemplateNode::Expand(const XmlElement& source) {
     return Expansion(source, scopes, 0, 0).Run({}, {}, {&source, 0});
 }
 
+void TemplateNode::CheckStyle(const XmlElement& style, std::string_view element) {
+    Attributes unused;
+    AddStyle(style, element, {&style, 0}, unused, 0);
+}
+
 const TemplateNode::Attribute* TemplateNode::Find(std::string_view name) const {
     return Last(attributes, name);
 }

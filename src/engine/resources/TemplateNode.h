@@ -24,6 +24,8 @@ struct TemplateNode {
 
     /// Throws ResourceError. The result points into `source`.
     static TemplateNode Expand(const XmlElement& source);
+    /// Throws ResourceError if the style, used on such an element, builds on itself or on one that does not exist.
+    static void CheckStyle(const XmlElement& style, std::string_view element);
 
     /// The last of that name, which is the one that counts; null when there is none.
     const Attribute* Find(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateNode.h"
 
 #include <map>
 
@@ -34,9 +35,13 @@ const std::string& Required(const XmlElement& element, std::string_view attribut
 }
 
 Content Load() {
+    const std::optional<XmlElement> root = XmlElement::Load("theme.xml");
+    if (!root)
+        throw ResourceError("theme.xml:0: the file is missing or can't be read");
+    if (root->name != "Theme")
+        root->Fail("expected <Theme>");
     Content content;
-    const XmlElement root = XmlElement::Load("theme.xml").value_or(XmlElement());
-    for (const XmlElement& entry : root.children) {
+    for (const XmlElement& entry : root->children) {
         const std::string& name = Required(entry, "name");
         if (entry.name != "Token" && entry.name != "Style")
             entry.Fail("a theme holds only <Token> and <Style>");
@@ -61,6 +66,11 @@ bool IsVerbatim(const ValueType& type) {
 }
 
 } // namespace
+
+void Check() {
+    for (const auto& [name, style] : TheTheme().styles)
+        TemplateNode::CheckStyle(style, std::string_view(name).substr(0, name.find('.')));
+}
 
 const XmlElement* FindStyle(std::string_view name) {
     const auto found = TheTheme().styles.find(name);

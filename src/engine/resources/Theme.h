@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
-/// The tokens and styles of "theme.xml". A broken theme throws ResourceError.
+/// The tokens and styles of "theme.xml". A missing or broken theme throws ResourceError.
 namespace Theme {
+
+/// Reads the theme now and follows every style to those that it builds on. Whether a style's values suit an element
+/// shows only where a template uses it.
+void Check();
 
 /// Null when there is none.
 const XmlElement* FindStyle(std::string_view name);
