@@ -3,13 +3,12 @@
 #include "app/desktop/StandIn.h"
 #include "app/desktop/SystemOverlay.h"
 #include "engine/json/Json.h"
+#include "engine/os/Connection.h"
 #include "engine/os/Device.h"
 #include "engine/os/Paths.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "flow/platform/Permission.h"
-
-#include <netdb.h>
 
 namespace {
 
@@ -28,23 +27,6 @@ std::string SaveScreenshot(const std::filesystem::path& fileName) {
     const bool isPlainName = fileName.has_filename() && !fileName.has_parent_path();
     const bool saved = isPlainName && Display::SaveScreenshot(Paths::Persistent() / fileName);
     return saved ? "" : "The screenshot could not be saved";
-}
-
-/// Gives a JSON array.
-std::string ResolveHost(const std::string& host) {
-    const addrinfo wanted{.ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0)
-        return "[]";
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(found, freeaddrinfo);
-
-    std::vector<std::string> addresses;
-    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
-        std::array<char, NI_MAXHOST> text{};
-        if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) == 0)
-            addresses.emplace_back(text.data());
-    }
-    return Json::Write(addresses);
 }
 
 int32_t CheckPermission(const std::string& permission) {
@@ -86,7 +68,7 @@ void DefineDeviceFacts(JavaPeer& plugin) {
     plugin.Define("GetDisplayHeight", [] { return static_cast<int32_t>(Screen::WindowSize().y); });
     plugin.Define("IsGooglePlayServices", [] { return true; });
     plugin.Define("SetupGooglePlayServices", [] {});
-    plugin.Define("GetHostAddress", ResolveHost);
+    plugin.Define("GetHostAddress", [](const std::string& host) { return Json::Write(ResolveHost(host)); });
 }
 
 void DefineStorage(JavaPeer& plugin) {
