@@ -60,7 +60,8 @@ void TrimPools() {
 /// Finds the row of `nextStage`. A zone that this client's tables lack gives way to one that they have.
 void StageManager::ChooseNextZone() {
     auto& zones = TableManager::instance().mTableZone;
-    if (nextStage == 0)
+    // Only at the very start does 0 mean a new player. Later it is a reply that names no zone.
+    if (nextStage == 0 && !tblNextZone)
         nextStage = kFirstZone;
     if (!zones.Find(nextStage)) {
         Log::Warning("zone table is null (id:{0}", nextStage);

@@ -97,7 +97,9 @@ TEST_F(StageManagerTest, AChangeThatIsCalledOffHalfwayStillEndsInTheRightScene) 
 TEST_F(StageManagerTest, AZoneWithoutARowOrBeyondReachLeadsToTheSavedOne) {
     Begin();
     const ExpectLog missing("zone table is null (id:77");
+    const ExpectLog unnamed("zone table is null (id:0");
     EXPECT_EQ(GoTo(77), kSavedZone);
+    EXPECT_EQ(GoTo(0), kSavedZone);
     EXPECT_EQ(GoTo(204901), kSavedZone);
     EXPECT_EQ(PopupTexts().size(), 1u);
 }
