@@ -104,6 +104,20 @@ TEST(PatchManagerDeathTest, ResumesAfterAKill) {
     ResourceChecker::Check(layout.library, layout.database);
 }
 
+TEST_F(PatchManagerTest, IgnoresTheJournalOfAKilledInstallation) {
+    const std::string journal = layout.downloadedDatabase + "-journal";
+    fs::create_directories(layout.temp);
+    SqliteDatabase killed;
+    killed.Open(layout.downloadedDatabase);
+    killed.ExecuteScript("PRAGMA synchronous = OFF; CREATE TABLE old (Id INTEGER); BEGIN; DROP TABLE old");
+    const std::string unfinished = Files::Read(journal).value();
+    killed.Close();
+    Files::WriteAtomically(journal, unfinished);
+
+    Install(1);
+    ExpectSoundLibrary(8);
+}
+
 TEST_F(PatchManagerTest, FailsWithoutHarmOnAHostileManifest) {
     Install(1);
     const char* const cases[] = {

@@ -124,6 +124,8 @@ void PatchManager::Initialize_Init() {
 }
 
 void PatchManager::Checkup_Init() {
+    // A run that was killed may have left a journal, which SQLite would play back into the new download.
+    DeleteTemp();
     transfers = StartTask(RequestVersion());
     Report(0, 0);
 }
@@ -135,6 +137,9 @@ void PatchManager::CheckDownSize_Proc() {
 
 void PatchManager::Download_Init() {
     Report(0, 0);
+    // The listener may have started over.
+    if (m_Mode->Get() != State::Download)
+        return;
     if (mDownLoadQueue.empty())
         SetState(State::Completed);
     else
