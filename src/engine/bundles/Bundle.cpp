@@ -55,7 +55,7 @@ Shared<Bundle> Bundle::Open(const std::string& path) {
     return Parse(Files::Read(path).value_or(""));
 }
 
-Task Bundle::OpenAsync(std::string path, Shared<Bundle>& opened) {
+Task Bundle::OpenAsync(std::string path, Callback<Shared<Bundle>> opened) {
     auto reading = std::async(std::launch::async, [path, work = std::make_unique<PendingWork>()]() mutable {
         const std::unique_ptr<PendingWork> held = std::move(work);
         return ReadContent(Files::Read(path).value_or(""));
@@ -63,7 +63,7 @@ Task Bundle::OpenAsync(std::string path, Shared<Bundle>& opened) {
     do
         co_await NextFrame{};
     while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
-    opened = Wrap(reading.get());
+    opened(Wrap(reading.get()));
 }
 
 Shared<Asset> Bundle::LoadFromAny(std::string_view path, Filter kind) {

@@ -17,8 +17,8 @@ public:
     /// Null for a file that is missing or malformed.
     static Shared<Bundle> Open(const std::string& path);
     static Shared<Bundle> Parse(std::string_view bytes);
-    /// Reads and parses on another thread, and sets `opened` when the task ends.
-    static Task OpenAsync(std::string path, Shared<Bundle>& opened);
+    /// Reads and parses on another thread, and calls `opened` when the task ends.
+    static Task OpenAsync(std::string path, Callback<Shared<Bundle>> opened);
     /// From the first open bundle that has it.
     static Shared<Asset> LoadFromAny(std::string_view path, Filter kind);
 

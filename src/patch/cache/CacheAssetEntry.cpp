@@ -49,11 +49,11 @@ Task CacheAssetEntry::CreateAsync(Shared<aCache> file, Ref<ResourceManager> mana
         co_return;
 
     entry->current = State::Loading;
-    Shared<Bundle> opened;
-    co_await Bundle::OpenAsync(manager->BundlePath(*file), opened);
-    // A blocking load may have opened it meanwhile, and handed out its objects.
-    if (!entry->openBundle)
-        entry->openBundle = opened;
+    co_await Bundle::OpenAsync(manager->BundlePath(*file), [entry](const Shared<Bundle>& opened) {
+        // A blocking load may have opened it meanwhile, and handed out its objects.
+        if (!entry->openBundle)
+            entry->openBundle = opened;
+    });
     entry->current = entry->openBundle ? State::Success : State::Fail;
 }
 

@@ -118,6 +118,7 @@ private:
         Callback<Assets> assetAllListener;
         Callback<CacheFileEntry::SceneLoad> sceneListener;
         uint32_t accessTicks = 0;
+        bool success = false;
     };
 
     template <class T>
@@ -167,8 +168,8 @@ private:
     Task AsyncAssetBundleProcess();
     Task OpenAsync(CacheRef<CacheFileEntry> entry);
     bool IsListed(const CacheFileEntry& entry) const;
-    Task ServeScene(const AsyncEntry& request, bool& success);
-    Task ServeAssets(const AsyncEntry& request, bool& success);
+    Task ServeScene(Shared<AsyncEntry> request);
+    Task ServeAssets(Shared<AsyncEntry> request);
 
     PatchLayout layout;
     std::string mAssetServerUrl;

@@ -98,24 +98,23 @@ void ResourceManager::OnUpdate() {
 
 Task ResourceManager::AsyncAssetBundleProcess() {
     while (!mAsyncQueue.empty()) {
-        const AsyncEntry request = std::move(mAsyncQueue.front());
+        const auto request = MakeShared<AsyncEntry>(std::move(mAsyncQueue.front()));
         mAsyncQueue.pop_front();
-        if (!request.IsValid())
+        if (!request->IsValid())
             continue;
 
         const uint32_t start = Timer::TickCount();
-        bool success = false;
-        co_await (request.scene ? ServeScene(request, success) : ServeAssets(request, success));
+        co_await (request->scene ? ServeScene(request) : ServeAssets(request));
 
         const uint32_t usingTicks = Timer::Elapsed(start);
-        const std::string& path = request.scene ? request.sceneName : request.target->file->FileName;
-        if (success)
+        const std::string& path = request->scene ? request->sceneName : request->target->file->FileName;
+        if (request->success)
             LogSuccess(usingTicks,
                        Format("Load(a) success. Using time : {0}, Escape time : {1}, Path : '{2}'",
-                              SecondsText(usingTicks), SecondsText(Timer::Elapsed(request.accessTicks)), path));
+                              SecondsText(usingTicks), SecondsText(Timer::Elapsed(request->accessTicks)), path));
         else
-            Log::Error(request.scene ? "Can't load asynchronously scene of the '{0}'."
-                                     : "Can't load asynchronously the '{0}'.",
+            Log::Error(request->scene ? "Can't load asynchronously scene of the '{0}'."
+                                      : "Can't load asynchronously the '{0}'.",
                        path);
     }
 }
@@ -140,40 +139,40 @@ bool ResourceManager::IsListed(const CacheFileEntry& entry) const {
     return GetFileEntry(entry.file->FileName).Get() == &entry;
 }
 
-Task ResourceManager::ServeScene(const AsyncEntry& request, bool& success) {
-    Answer(beforChangeOfSceen, request.sceneName);
+Task ResourceManager::ServeScene(Shared<AsyncEntry> request) {
+    Answer(beforChangeOfSceen, request->sceneName);
     CacheFileEntry::SceneLoad load;
-    if (IsListed(*request.target.Get()))
-        co_await OpenAsync(request.target);
-    if (request.target->IsValid())
-        load = request.target->LoadSceneAsync(request.sceneName, request.additive);
-    else if (SceneLoader::Exists(request.sceneName))
-        load = SceneLoader::Load(request.sceneName,
-                                 request.additive ? SceneLoader::Mode::Additive : SceneLoader::Mode::Single);
-    Answer(request.sceneListener, load);
+    if (IsListed(*request->target.Get()))
+        co_await OpenAsync(request->target);
+    if (request->target->IsValid())
+        load = request->target->LoadSceneAsync(request->sceneName, request->additive);
+    else if (SceneLoader::Exists(request->sceneName))
+        load = SceneLoader::Load(request->sceneName,
+                                 request->additive ? SceneLoader::Mode::Additive : SceneLoader::Mode::Single);
+    Answer(request->sceneListener, load);
     co_await load;
-    Answer(afterChangeOfScene, request.sceneName);
-    success = load && load->result;
+    Answer(afterChangeOfScene, request->sceneName);
+    request->success = load && load->result;
 }
 
-Task ResourceManager::ServeAssets(const AsyncEntry& request, bool& success) {
-    CacheFileEntry& entry = *request.target.Get();
+Task ResourceManager::ServeAssets(Shared<AsyncEntry> request) {
+    CacheFileEntry& entry = *request->target.Get();
     Assets assets;
     if (IsListed(entry)) {
-        co_await OpenAsync(request.target);
-        success = entry.IsValid();
-        if (success && request.all)
-            co_await entry.LoadAllAsync(request.type, [&assets](const Assets& loaded) { assets = loaded; });
-        else if (success)
-            co_await entry.LoadAsync(request.type, [&assets](const Shared<Asset>& loaded) { assets = {loaded}; });
+        co_await OpenAsync(request->target);
+        request->success = entry.IsValid();
+        if (request->success && request->all)
+            co_await entry.LoadAllAsync(request->type, [&assets](const Assets& loaded) { assets = loaded; });
+        else if (request->success)
+            co_await entry.LoadAsync(request->type, [&assets](const Shared<Asset>& loaded) { assets = {loaded}; });
     } else {
-        if (!request.all)
+        if (!request->all)
             co_await NextFrame{};
-        assets = LoadBuiltIn(entry.file->FileName, request.type, request.all);
-        success = !assets.empty();
+        assets = LoadBuiltIn(entry.file->FileName, request->type, request->all);
+        request->success = !assets.empty();
     }
-    if (request.all)
-        Answer(request.assetAllListener, assets);
+    if (request->all)
+        Answer(request->assetAllListener, assets);
     else
-        Answer(request.assetListener, assets.empty() ? nullptr : assets.front());
+        Answer(request->assetListener, assets.empty() ? nullptr : assets.front());
 }
