@@ -86,8 +86,10 @@ Shared<const AnimationClip> AnimationClip::Find(std::string_view name) {
     return Clips().Get(name);
 }
 
-Shared<const AnimationClip> AnimationClip::Require(const XmlElement& user, std::string_view attribute) {
-    return Clips().Require(user, attribute);
+Shared<const AnimationClip> AnimationClip::FindOrStill(const std::string& name) {
+    if (Shared<const AnimationClip> clip = Find(name))
+        return clip;
+    return MakeShared<AnimationClip>(XmlElement{.attributes = {{"name", name}, {"length", "1"}}});
 }
 
 std::vector<std::string> AnimationClip::Names() {

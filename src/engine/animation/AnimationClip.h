@@ -39,8 +39,8 @@ struct AnimationClip {
     explicit AnimationClip(const XmlElement& definition);
 
     static Shared<const AnimationClip> Find(std::string_view name);
-    /// The clip that an attribute names; fails if there is none.
-    static Shared<const AnimationClip> Require(const XmlElement& user, std::string_view attribute);
+    /// In place of a missing clip, a second in which nothing moves.
+    static Shared<const AnimationClip> FindOrStill(const std::string& name);
     static std::vector<std::string> Names();
 
     std::string name;

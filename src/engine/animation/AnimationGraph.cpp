@@ -97,7 +97,7 @@ void AnimationGraph::ReadState(const XmlElement& element) {
     const int inherited = StateIndex(name);
     State& state = inherited == kNone ? states.emplace_back(State{name}) : states[inherited];
     if (!state.clip || element.Find("clip"))
-        state.clip = AnimationClip::Require(element, "clip");
+        state.clip = AnimationClip::FindOrStill(element.Get("clip"));
     if (const std::string* speed = element.Find("speed"))
         state.speedParameter = RequireIndex(parameters, *speed, element);
     state.isFinal = element.Get("final", state.isFinal);

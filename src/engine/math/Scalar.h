@@ -50,7 +50,7 @@ constexpr float Sign(float value) {
 template <std::integral Int, std::floating_point Real>
 constexpr Int SaturatingCast(Real value) {
     using Limits = std::numeric_limits<Int>;
-    if (value != value)
+    if (__builtin_isnan(value))
         return 0;
     if (value >= static_cast<Real>(Limits::max()))
         return Limits::max();

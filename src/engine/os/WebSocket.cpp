@@ -61,6 +61,7 @@ public:
     }
 
 private:
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the stream is a member.
     asio::awaitable<void> Secure(TlsStream& tls) {
         tls.set_verify_mode(asio::ssl::verify_peer);
         tls.set_verify_callback(asio::ssl::host_name_verification(url.host));

@@ -55,6 +55,7 @@ protected:
               <Transition to="Attack" when="action=7" restart="true"/>
               <Transition from="Attack" to="Idle"/>
             </Graph>
+            <Graph name="Gappy"><State name="Idle" clip="Unmade"/></Graph>
             <Graph name="Broken"><State name="Idle" clip="Wait"/><Transition to="Nowhere"/></Graph>)");
         object = Spawn(
             R"(<Animator graph="Sparrer" script="ClipEventLog"><Object name="Chest" position="1 0 0"/></Animator>)");
@@ -141,4 +142,12 @@ TEST_F(AnimatorTest, ABrokenGraphIsReportedOnceAndDoesNothing) {
     StepSeconds(0.1);
     EXPECT_TRUE(animator->Clips().empty());
     EXPECT_EQ(error.Count(), 1);
+}
+
+TEST_F(AnimatorTest, AMissingClipStandsStillWithOneWarning) {
+    const ExpectLog warning("Unmade");
+    animator->SetGraph("Gappy");
+    StepSeconds(0.1);
+    EXPECT_EQ(animator->Clips().size(), 1);
+    EXPECT_EQ(warning.Count(), 1);
 }
