@@ -57,7 +57,7 @@ Vec3 AnimationClip::Keys::Sample(float progress, Vec3 ifEmpty) const {
 AnimationClip::AnimationClip(const XmlElement& definition) : name(definition.Get("name")) {
     CheckAttributes(definition, "name base length loop");
     if (definition.Find("base")) {
-        const Shared<const AnimationClip> base = Require(definition, "base");
+        const Shared<const AnimationClip> base = Clips().Require(definition, "base");
         length = base->length;
         loop = base->loop;
         tracks = base->tracks;
