@@ -12,7 +12,7 @@ class UISkillList;
 class UISkillPreset;
 
 /// The deck editor. It works on copies, which are dropped unless the player saves.
-class InterSkillSetting : public InterBase {
+class InterSkillSetting : public InterBase, public IOldLoad {
 public:
     /// Edits the three presets of the field.
     void OnOpen() override;
