@@ -12,6 +12,7 @@
 #include "tables/TableHelper.h"
 #include "ui/UICommon.h"
 #include "ui/UIHooks.h"
+#include "ui/UILocalization.h"
 #include "ui/buttons/ButtonData.h"
 
 DEFINE_TYPE(MessagePopup);
@@ -21,6 +22,8 @@ namespace {
 using MessageData = MessageBox::MessageData;
 
 // The message area is as tall as its text and these, up to a limit beyond which it scrolls.
+/// For a message that brings no title of its own.
+constexpr std::string_view kDefaultTitle = "UI_message_1";
 constexpr float kTextRoom = 70;
 constexpr float kItemsRoom = 155;
 constexpr float kInputRoom = 60;
@@ -64,7 +67,12 @@ void MessagePopup::SetData(const Shared<MessageData>& data) {
     messageData = data;
     ++referenceCount;
 
-    labelTitle->SetText(data->title.empty() ? TableHelper::GetLocalization("UI_message_1") : data->title);
+    // The usual title follows a change of language, as the buttons beneath it do.
+    if (data->title.empty())
+        UILocalization::Follow(labelTitle, "text", kDefaultTitle);
+    else if (const Ref<UILocalization> keys = labelTitle->GetComponent<UILocalization>())
+        keys->tableKey.clear();
+    labelTitle->SetText(data->title.empty() ? TableHelper::GetLocalization(kDefaultTitle) : data->title);
     labelMessage->SetText(data->message);
     labelMessage->SetAlign(data->alignment);
     labelMessage->SetFontSize(static_cast<float>(data->fontSize));

@@ -96,6 +96,18 @@ TEST_F(AnimatedTest, ATimerReportsOnceEvenWhenAFrameSkipsItsLastSecond) {
     EXPECT_EQ(TakeNotes(), "done");
 }
 
+TEST_F(AnimatedTest, ACountdownOfASecondOrLessReportsOnItsFirstFrame) {
+    const auto timer = Show(R"(<Stack script="EventTimer"/>)")->GetComponent<EventTimer>();
+    timer->onDone = [](Ref<EventTimer>) { Note("done"); };
+    for (const float seconds : {1.0f, 0.5f, 0.01f, 1.5f}) {
+        timer->remainTime = seconds;
+        StepSeconds(seconds > 1 ? 1 : 0.02);
+        EXPECT_EQ(TakeNotes(), "done") << seconds;
+        StepSeconds(1);
+        EXPECT_EQ(TakeNotes(), "") << seconds;
+    }
+}
+
 TEST_F(AnimatedTest, AMovieShowsOncePreparedAndAMissingOneLeavesTheImageClear) {
     folder.Write("movies/test.xml",
                  R"(<Movies><Movie name="Short" width="64" height="32" rate="4" frames="disc chip"/></Movies>)");
@@ -112,6 +124,13 @@ TEST_F(AnimatedTest, AMovieShowsOncePreparedAndAMissingOneLeavesTheImageClear) {
     video->LoadAsync("Shorts/Short");
     video->LoadAsync("Shorts/None");
     StepFrames(5);
+    EXPECT_EQ(Get<RawImage>("screen")->GetColor().a, 0);
+
+    // A still asked for later wins over a movie that is still loading.
+    video->LoadAsync("Shorts/Short");
+    video->LoadThumbnail("Shorts/Short");
+    StepFrames(5);
+    EXPECT_FALSE(Get<MoviePlayer>("screen")->IsPlaying());
     EXPECT_EQ(Get<RawImage>("screen")->GetColor().a, 0);
 
     video->LoadAsync("Shorts/Short");

@@ -98,6 +98,32 @@ TEST_F(ListsTest, GroupsHaveRowSizesOfTheirOwn) {
     EXPECT_EQ(InView(), "50-57");
 }
 
+TEST_F(ListsTest, AJumpStopsAFlingAndAListFindsTheScrollViewBesideIt) {
+    const auto list = Make<UIReuseScrollContainer>();
+    list->SetItemCount(100, 0);
+    StepFrames();
+    const Vec2 centre = Bounds("view").Center();
+    Down(centre);
+    for (int step = 1; step <= 4; ++step)
+        Move(centre - Vec2(0, 60.0f * step));
+    Up(centre - Vec2(0, 240));
+    ASSERT_GT(std::abs(list->scrollRect->Velocity().y), 0);
+    list->ScrollTo(40);
+    StepFrames(30);
+    EXPECT_EQ(InView(), "40-44");
+
+    // Neither a list whose template leaves the scroll view to be found nor one with no scroll view at all fails
+    // each frame before it has rows.
+    Show(R"(<ScrollView name="groups" script="UIReuseScrollContainer2" size="400"><Stack name="inside">
+        <Stack size="80"/></Stack></ScrollView>)");
+    Show(R"(<Stack script="UIReuseScrollContainer2"/>)");
+    StepFrames(3);
+    const auto groups = Get<UIReuseScrollContainer2>("groups");
+    groups->SetItemCount({10}, {80});
+    StepFrames();
+    EXPECT_EQ(Find("inside")->ChildCount(), 1 + 7);
+}
+
 TEST_F(ListsTest, AStepListDrawsEveryPlaceOfItsLastRowAndSaysWhenItIsEmpty) {
     const auto scroller = Show(R"(<Stack><ListView script="StepScroller" textEmpty="#empty" size="400">
         <StepCellView bind="baseStep" step="3" height="80"/></ListView><Text id="empty"/></Stack>)")

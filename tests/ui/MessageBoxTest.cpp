@@ -1,6 +1,7 @@
 #include "core/CoroutineAgent.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "flow/state/UserSetting.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
@@ -63,6 +64,16 @@ TEST_F(MessageBoxTest, AnAnswerThatClearsAndQueuesStillComesOnce) {
     StepFrames();
     EXPECT_EQ(MessagePopup::ReferenceCount(), 1);
     EXPECT_EQ(TextOf("labelMessage"), "next");
+}
+
+TEST_F(MessageBoxTest, TheUsualTitleFollowsAChangeOfLanguageAndAGivenOneStays) {
+    Ask({.title = "Mine"});
+    Ask({});
+    UserSetting::ChangeLanguage(UserSetting::kKorean);
+    const auto titles = UGUIManager::Inst()->Object()->GetComponentsInChildren<MessagePopup>();
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles[0]->Object()->FindDescendant("labelTitle")->GetComponent<Text>()->GetText(), "Mine");
+    EXPECT_EQ(titles[1]->Object()->FindDescendant("labelTitle")->GetComponent<Text>()->GetText(), "알림");
 }
 
 TEST_F(MessageBoxTest, InputIsRequiredAndALateAnswerTimesOver) {

@@ -15,8 +15,10 @@ public:
 private:
     void OnUpdate() override;
 
-    /// The whole minutes last seen, or in the last minute the whole seconds.
-    int32_t lastTime = 0;
+    /// The whole minutes last seen, or in the last minute the whole seconds; -1 before a countdown's first frame.
+    int32_t lastTime = -1;
+    /// What the last frame left of the countdown.
+    float left = 0;
 
     REFLECT(EventTimer, Component, FIELDS(remainTime), OPERATIONS(Set62, Set10));
 };

@@ -42,6 +42,8 @@ void ImageVideo::LoadStream(std::string_view fileName) {
 }
 
 void ImageVideo::LoadThumbnail(std::string_view fileName) {
+    // The still is what the slot shows now: a movie still loading for it would cover it.
+    ++request;
     if (thumbnail)
         GameData::SetAtlasImage(thumbnail, "Shorts", Format("{0}_t", Strings::Split(fileName, '/').back()));
     HideMovie();

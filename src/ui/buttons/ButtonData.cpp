@@ -6,16 +6,12 @@
 #include "engine/widgets/Text.h"
 #include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
+#include "ui/Controls.h"
 #include "ui/buttons/Payment.h"
 
 DEFINE_TYPE(ButtonData);
 
 namespace {
-
-void Write(const Ref<Text>& label, std::string_view value) {
-    if (label)
-        label->SetText(value);
-}
 
 void ShowItemIcon(const Ref<Image>& icon, int32_t item) {
     if (icon)
@@ -34,7 +30,7 @@ void ButtonData::Clear() {
         if (icon)
             icon->SetSprite(nullptr);
     for (const Ref<Text>& label : {textCost1, text1, textCost2})
-        Write(label, "");
+        Controls::SetText(label, "");
 }
 
 void ButtonData::SetData(std::string_view title) {
@@ -46,7 +42,7 @@ void ButtonData::SetData(std::string_view title) {
 void ButtonData::SetData1(std::string_view title, int32_t costItem, int64_t cost) {
     Clear();
     GameUtils::SetActive(goCost1, true);
-    Write(text1, title);
+    Controls::SetText(text1, title);
     ShowItemIcon(iconCost1, costItem);
     UpdateCost(costItem, cost, false);
 }
@@ -75,15 +71,15 @@ void ButtonData::SetData3(std::string_view title, int32_t costItem, int64_t cost
 }
 
 void ButtonData::UpdateText(std::string_view title) {
-    Write(text, title);
-    Write(text1, title);
+    Controls::SetText(text, title);
+    Controls::SetText(text1, title);
 }
 
 void ButtonData::UpdateCost(int32_t costItem, int64_t cost, bool bHave) {
     const std::optional<Payment> payment = Payment::Of(costItem, cost);
     const std::string amount = Payment::AmountText(cost, bUnitCost);
     for (const Ref<Text>& label : {textCost1, textCost2})
-        Write(label, payment ? payment->Describe(amount, bHave) : amount);
+        Controls::SetText(label, payment ? payment->Describe(amount, bHave) : amount);
     button->SetInteractable(!payment || payment->IsEnough());
 }
 

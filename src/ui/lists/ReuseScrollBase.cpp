@@ -12,9 +12,13 @@ constexpr int32_t kExtraRows = 2;
 
 } // namespace
 
-void ReuseScrollBase::SetUp() {
+void ReuseScrollBase::FindScrollView() {
     if (!scrollRect)
         scrollRect = GetComponent<ScrollView>();
+}
+
+void ReuseScrollBase::SetUp() {
+    FindScrollView();
     if (!baseItem)
         baseItem = scrollRect->Content()->Object()->Child(0);
     scrollDirection = scrollRect->Horizontal() ? ScrollDirection::Horizontal
@@ -102,7 +106,7 @@ void ReuseScrollBase::UpdateData(int32_t index) {
 }
 
 void ReuseScrollBase::OnUpdate() {
-    if (std::exchange(loadItems, true))
+    if (!scrollRect || std::exchange(loadItems, true))
         return;
     for (int32_t slot = 0; slot < showCount; ++slot) {
         if (listItem[slot])
@@ -135,6 +139,9 @@ void ReuseScrollBase::SetItem(int32_t slot, bool created) {
 }
 
 void ReuseScrollBase::OnLateUpdate() {
+    // A template without a scroll view has nothing to follow.
+    if (!scrollRect)
+        return;
     const int32_t position = GetContentPosition();
     const int32_t before = std::exchange(lastPosition, position);
     while (position < before && showCount > 0 && startIndex > 0 && position < GetContentSize(startIndex)) {
@@ -154,6 +161,8 @@ void ReuseScrollBase::ScrollTo(int32_t index) {
     int32_t row = std::min(index, rowCount - 1);
     if (row < 0)
         return;
+    // A fling still under way would carry the row away again.
+    scrollRect->StopMovement();
     const int32_t lastStart = std::max(0, GetContentSize(rowCount, /*skipLastSpace=*/true) - VisibleLength());
     const int32_t position = std::min(GetContentSize(row), lastStart);
     SetContentOffset(GetContentPosition() - position);

@@ -45,6 +45,8 @@ protected:
 
     /// Takes the direction from the scroll view, and measures and hides the template.
     void SetUp();
+    /// Finds the scroll view, unless the template named one.
+    void FindScrollView();
     /// A size's part along the list; 0 without a direction.
     int32_t Along(Vec2 size) const;
     void ResizeContent();

@@ -18,6 +18,7 @@ public:
     int32_t GetItemSize(int32_t index) const override;
 
 private:
+    void OnCreate() override { FindScrollView(); }
     int64_t RowsLength(int32_t count, bool reverse) const override;
     int32_t VisibleLength() const override { return viewSize; }
     bool HidesSpareRows() const override { return false; }
