@@ -188,6 +188,15 @@ void InterSkill::OnClickSetting() {
     UGUIManager::Open<InterSkillSetting>(selectedTab);
 }
 
+void InterSkill::StockChanged() {
+    if (const auto window = UGUIManager::GetOpened<InterSkill>())
+        window->UpdateData(false);
+    if (const auto popup = UGUIManager::GetOpened<UISkillEnchant>())
+        popup->UpdateData();
+    if (const auto popup = UGUIManager::GetOpened<UISkillTranscend>())
+        popup->UpdateData();
+}
+
 void InterSkill::SelectSkillOnPopup(Direction type, const Shared<_TABLE_SKILL>& tblSkill) {
     if (!tblSkill)
         return;
