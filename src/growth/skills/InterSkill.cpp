@@ -189,8 +189,12 @@ void InterSkill::OnClickSetting() {
 }
 
 void InterSkill::StockChanged() {
-    if (const auto window = UGUIManager::GetOpened<InterSkill>())
-        window->UpdateData(false);
+    // What the player reads and where the list is scrolled stay as they are.
+    if (const auto window = UGUIManager::GetOpened<InterSkill>()) {
+        window->uiSkillList->RedrawCells();
+        if (const OwnedSkill skill = OwnedSkill::Of(window->selectedSkill))
+            window->OfferNextStep(skill);
+    }
     if (const auto popup = UGUIManager::GetOpened<UISkillEnchant>())
         popup->UpdateData();
     if (const auto popup = UGUIManager::GetOpened<UISkillTranscend>())
