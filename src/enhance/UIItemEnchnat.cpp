@@ -213,8 +213,9 @@ void UIItemEnchnat::OnPressDone() {
         return;
     InterWait::Show(true);
     // A refusal leaves the preview, and the next release asks for all of it again.
-    Send_EnchantItem(itemNode->nItemID, WrappingSub(itemNode->nEnchant, owned->nEnchant),
-                     Bind(this, &UIItemEnchnat::OnUpgraded));
+    if (!Send_EnchantItem(itemNode->nItemID, WrappingSub(itemNode->nEnchant, owned->nEnchant),
+                          Bind(this, &UIItemEnchnat::OnUpgraded)))
+        InterWait::Show(false);
 }
 
 void UIItemEnchnat::OnExpansion() {
@@ -237,14 +238,16 @@ void UIItemEnchnat::OnUpgraded() {
 
 // Requests
 
-void UIItemEnchnat::Send_EnchantItem(int32_t nItemID, int32_t nCount, Callback<> response) {
-    if (!IsEnchanting())
-        Network::Packets().Send_EnchantItem(StoreReply(&StoreEnchanted, IfSucceeded(response)), nItemID, nCount);
+bool UIItemEnchnat::Send_EnchantItem(int32_t nItemID, int32_t nCount, Callback<> response) {
+    if (IsEnchanting())
+        return false;
+    Network::Packets().Send_EnchantItem(StoreReply(&StoreEnchanted, IfSucceeded(response)), nItemID, nCount);
+    return true;
 }
 
-void UIItemEnchnat::Send_ExpensionItem(int32_t nItemID, Callback<> response) {
+bool UIItemEnchnat::Send_ExpensionItem(int32_t nItemID, Callback<> response) {
     if (Network::Packets().IsAwaiting<Packet::_PACKET_REQUEST_EXPENSION_ITEM>())
-        return;
+        return false;
     InterWait::Show(true);
     const auto answered = [response](bool succeeded) {
         InterWait::Show(false);
@@ -252,4 +255,5 @@ void UIItemEnchnat::Send_ExpensionItem(int32_t nItemID, Callback<> response) {
             response();
     };
     Network::Packets().Send_ExpensionItem(StoreReply(&StoreExpanded, answered), nItemID);
+    return true;
 }

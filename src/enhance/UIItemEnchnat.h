@@ -18,11 +18,12 @@ public:
     /// For InterBase::LoadUI().
     static constexpr std::string_view kTemplate = "Datas/UI/Enhance/UIItemEnchnat";
 
-    // Both call `response` on success only, and send nothing while one of their kind is unanswered.
+    // Both call `response` on success only. While one of their kind is unanswered they send nothing and give false,
+    // so that the caller can take back what it showed for the request.
 
     /// Also for accessories, potentials and pets. The caller shows the wait overlay.
-    static void Send_EnchantItem(int32_t nItemID, int32_t nCount, Callback<> response);
-    static void Send_ExpensionItem(int32_t nItemID, Callback<> response);
+    static bool Send_EnchantItem(int32_t nItemID, int32_t nCount, Callback<> response);
+    static bool Send_ExpensionItem(int32_t nItemID, Callback<> response);
 
 private:
     void OnCreate() override;

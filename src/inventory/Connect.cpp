@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Image.h"
+#include "growth/skills/InterSkill.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/rewards/InterReward.h"
@@ -74,8 +75,13 @@ void ConnectInventory() {
     UIHooks::drawNeededItem.Connect(&DrawNeededItem);
     UIHooks::drawTooltipItem.Connect(&DrawTooltipItem);
     UIHooks::windowsRemoved.Connect(&Inventory::ForgetTables);
-    PushHooks::reloadInventory.Connect(
-        [](const Callback<>& done) { InterInventory::Send_InventoryInfo([done](bool /*answered*/) { done(); }); });
+    PushHooks::reloadInventory.Connect([](const Callback<>& done) {
+        InterInventory::Send_InventoryInfo([done](bool /*answered*/) {
+            // Skill books and rune stones come with the inventory, and the skill window counts them.
+            InterSkill::StockChanged();
+            done();
+        });
+    });
     ConnectRewards();
     ConnectInventoryPages();
 }

@@ -21,6 +21,8 @@ int64_t TruncateSevenDigits(float value) {
 } // namespace
 
 void MinMaxCount::OnCreate() {
+    // An owner may show it before giving it a range: it never shows an empty box.
+    ShowCount();
     if (pressEvent && pressTicMinus)
         pressTicMinus->onPressTic = Bind(this, &MinMaxCount::OnPressTicMinus);
     if (pressEvent && pressTicPlus)

@@ -27,8 +27,9 @@ TEST_F(GrowthRequestsTest, StoresTheReplyOfAWindowThatWasDestroyed) {
     const int32_t before = GrowthSteps::Level(attack);
     const Ref<Asker> window = SceneObject::Create("window")->AddComponent<Asker>();
 
-    GrowthRequests::Send_GrowthLevelup(attack, 3, Bind(window, &Asker::OnAnswered));
+    EXPECT_TRUE(GrowthRequests::Send_GrowthLevelup(attack, 3, Bind(window, &Asker::OnAnswered)));
     window->Object()->DestroyNow();
+    EXPECT_FALSE(GrowthRequests::Send_PlayerLevelup(0, 1, {})) << "the guard is shared, and says that it held";
 
     ASSERT_TRUE(AwaitServer([] { return !GrowthRequests::IsBusy(); }));
     EXPECT_EQ(GrowthSteps::Level(attack), before + 3);

@@ -1,6 +1,7 @@
 #include "inventory/grids/Inventory2.h"
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "inventory/MinMaxCount.h"
 #include "support/Items.h"
 #include "ui/Controls.h"
@@ -125,6 +126,11 @@ TEST_F(Inventory2Test, ATabOpensAtWhatIsWornOrWasLastPicked) {
 
 TEST_F(Inventory2Test, AQuantityStaysWithinItsBounds) {
     const auto quantity = Get<MinMaxCount>("stepped");
+    const auto textOf = [](std::string_view picker) {
+        return Find(picker)->FindDescendant("textCount")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(textOf("stepped") + "|" + Find("typed")->GetComponentInChildren<InputField>()->GetText(), "0|0")
+        << "shown before any range is set";
     quantity->min = 1;
     quantity->max = 10;
     for (const auto& [typed, count] : {std::pair("7", 7), {"15", 10}, {"-3", 1}, {"many", 10}}) {

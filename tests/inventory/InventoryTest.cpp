@@ -75,6 +75,20 @@ TEST_F(InventoryTest, SelectsWhatIsWornUntilThePlayerPicks) {
     EXPECT_FALSE(grid->GetItemSlot(20006)->IsSelect());
 }
 
+TEST_F(InventoryTest, ARebuildKeepsNoMarkThatAnOwnerLeftOnASlot) {
+    const Ref<ItemSlot> slot = grid->GetItemSlot(kFirstSword);
+    slot->filter = 1;
+    slot->index = 9;
+    slot->itemNode = InventoryData::FindItemNode({kFirstSword, 0});
+    Controls::SetActive(slot->confirmed, true);
+    Rebuild();
+    ASSERT_EQ(grid->GetItemSlot(kFirstSword), slot) << "the slot is reused";
+    EXPECT_EQ(slot->filter, 0);
+    EXPECT_EQ(slot->index, 0);
+    EXPECT_FALSE(slot->itemNode);
+    EXPECT_FALSE(Controls::IsActive(slot->confirmed));
+}
+
 TEST_F(InventoryTest, OwnedTabsFilterWhatTheyList) {
     grid->OnTab(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_MONSTER_FIGURE);
     StepFrames();

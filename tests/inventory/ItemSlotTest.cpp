@@ -5,6 +5,8 @@
 #include "inventory/slots/ItemSlotScroller.h"
 #include "inventory/slots/ItemSlotThin.h"
 #include "support/Items.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
 #include "ui/Controls.h"
 #include "ui/UIHooks.h"
 #include "ui/UITest.h"
@@ -12,6 +14,9 @@
 using namespace SampleItems;
 
 namespace {
+
+/// Of the pets' second kind, whose badge is not the template's.
+constexpr int32_t kTurtle = 101012;
 
 class ItemSlotTest : public UITest {
 protected:
@@ -71,6 +76,29 @@ TEST_F(ItemSlotTest, AReusedSlotKeepsNothingOfTheItemBefore) {
     Draw({.nItemID = 987654});
     EXPECT_FALSE(slot->tbl || slot->icon->GetSprite());
     EXPECT_EQ(Pips(*slot), "");
+}
+
+TEST_F(ItemSlotTest, AReusedSlotGetsTheTemplatesBadgeAndCoverBack) {
+    // A pet of a kind that has no badge of its own.
+    constexpr int32_t kPlainPet = 987001;
+    TableManager::instance().mTableItem.Set(
+        kPlainPet, MakeShared<_TABLE_ITEM>(_TABLE_ITEM{.dwID = kPlainPet,
+                                                       .dwItemType = Zelqor::Enum::ITEMTYPE_EQUIP_ITEM,
+                                                       .dwEquipItemType = Zelqor::Enum::EQUIPSLOT_PET1_4}));
+    const std::string badge = slot->type->SpriteName();
+    const Color cover = slot->notExist->GetColor();
+
+    Draw({.nItemID = kTurtle});
+    EXPECT_NE(slot->type->SpriteName(), badge);
+    Draw({.nItemID = kPlainPet});
+    EXPECT_EQ(slot->type->SpriteName(), badge);
+
+    Draw({.nItemID = kMiracleSword});
+    ASSERT_TRUE(Controls::IsActive(slot->notExist)) << "the grade is still locked";
+    EXPECT_EQ(slot->notExist->GetColor(), ItemSlot::colorDisable2);
+    slot->SetTable(TableManager::instance().mTableItem.Find(kPlainPet));
+    slot->SetItemData(nullptr);
+    EXPECT_EQ(slot->notExist->GetColor(), cover);
 }
 
 TEST_F(ItemSlotTest, SurvivesLevelsBeyondItsPictures) {

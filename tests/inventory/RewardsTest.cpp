@@ -36,6 +36,9 @@ TEST_F(RewardsTest, TheGridWidensToKeepTwoRows) {
         popup->OpenReward(eUI_NONE, Equipment(count));
         EXPECT_EQ(popup->GetComponentInChildren<Grid>()->Columns(), columns) << count;
     }
+    popup->OpenReward(eUI_NONE, Equipment(1));
+    popup->OpenDev(Equipment(30));
+    EXPECT_EQ(popup->GetComponentInChildren<Grid>()->Columns(), 10) << "not the single column of the last opening";
 }
 
 TEST_F(RewardsTest, TellsHowLongThePlayerWasAway) {

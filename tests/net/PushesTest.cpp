@@ -137,7 +137,7 @@ TEST_F(PushesTest, RewardedSkinsAndCompanionsArePutToUseInTheShownOrder) {
     EXPECT_EQ(Heard(), "coins");
     Push<_PACKET_BROADCAST_PLAYER_REWARD>(
         R"({"RewardItem":[{"nItemID":902}, {"nItemID":901}, {"nItemID":903, "nSpecialFlag":1}]})");
-    EXPECT_EQ(Heard(), "mercenary 903, skin 901 9, conjurant 902 35, reload none");
+    EXPECT_EQ(Heard(), "mercenary 903, skin 901 9, conjurant 902 35, reload");
 }
 
 TEST_F(PushesTest, ARaidRunsFromThePartyToTheRewards) {

@@ -188,6 +188,19 @@ void InterSkill::OnClickSetting() {
     UGUIManager::Open<InterSkillSetting>(selectedTab);
 }
 
+void InterSkill::StockChanged() {
+    // What the player reads and where the list is scrolled stay as they are.
+    if (const auto window = UGUIManager::GetOpened<InterSkill>()) {
+        window->uiSkillList->RedrawCells();
+        if (const OwnedSkill skill = OwnedSkill::Of(window->selectedSkill))
+            window->OfferNextStep(skill);
+    }
+    if (const auto popup = UGUIManager::GetOpened<UISkillEnchant>())
+        popup->UpdateData();
+    if (const auto popup = UGUIManager::GetOpened<UISkillTranscend>())
+        popup->UpdateData();
+}
+
 void InterSkill::SelectSkillOnPopup(Direction type, const Shared<_TABLE_SKILL>& tblSkill) {
     if (!tblSkill)
         return;

@@ -32,6 +32,8 @@ public:
     void OnClickTranscend();
     void OnClickSetting();
 
+    /// The player's items were fetched anew: redraws what they decide in the window and its popups, if open.
+    static void StockChanged();
     /// For the popups' arrows: opens the popup of the nearest skill of the same tab that can still grow, if any.
     static void SelectSkillOnPopup(Direction type, const Shared<_TABLE_SKILL>& tblSkill);
 

@@ -36,6 +36,13 @@ void UISkillList::SetList(int32_t type, uint32_t selected, bool isInterSkill, bo
         scrollRect->SetScrollOffset(Vec2{});
 }
 
+void UISkillList::RedrawCells() {
+    for (const Ref<SkillSlot>& cell : cells.Shown())
+        cell->SetSkillData(cell->skillData, selectable);
+    if (selectedSkill)
+        selectedSkill->Select(selectable);
+}
+
 void UISkillList::OnClickSlot(Ref<SkillSlot> skillSlot) {
     if (selectedSkill)
         selectedSkill->Select(false);

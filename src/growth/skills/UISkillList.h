@@ -13,6 +13,8 @@ public:
     /// `type` is a SkillTab; any other lists all. For the skill window (`isInterSkill`) it also lists what is not
     /// activated yet, and selects the skill `selected`, or the first for 0.
     void SetList(int32_t type, uint32_t selected, bool isInterSkill, bool resetScroll);
+    /// Draws the listed skills anew, keeping the selection, and tells nobody.
+    void RedrawCells();
     void OnClickSlot(Ref<SkillSlot> skillSlot);
     /// As a tap on that skill, or else on the first.
     void Select(uint32_t skillID);

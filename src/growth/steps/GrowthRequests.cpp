@@ -93,26 +93,29 @@ bool IsBusy() {
            packets.IsAwaiting<_PACKET_REQUEST_PLAYER_LEVELUP2>();
 }
 
-void Send_GrowthLevelup(const GrowthStep& step, int32_t count, Callback<bool> answered) {
+bool Send_GrowthLevelup(const GrowthStep& step, int32_t count, Callback<bool> answered) {
     if (IsBusy())
-        return;
+        return false;
     const auto store = [step](const auto& reply) { StorePurchase(step, reply); };
     Network::Packets().Send_GrowthLevelup(StoreReply(store, answered), step->dwsteptype, step->dworder, count);
+    return true;
 }
 
-void Send_GrowthReset(const GrowthStep& step, Callback<bool> answered) {
+bool Send_GrowthReset(const GrowthStep& step, Callback<bool> answered) {
     if (IsBusy())
-        return;
+        return false;
     const auto store = [step](const auto& reply) { StoreReset(step, reply); };
     Network::Packets().Send_GrowthExpLevelResult(StoreReply(store, answered), step->dwsteptype, step->dworder);
+    return true;
 }
 
-void Send_PlayerLevelup(int32_t track, int32_t count, Callback<bool> answered) {
+bool Send_PlayerLevelup(int32_t track, int32_t count, Callback<bool> answered) {
     if (IsBusy())
-        return;
+        return false;
     const auto listener = track == LevelTrack::kNormal ? StoreAnyReply(&StoreNormalLevel, answered)
                                                        : StoreAnyReply(&StoreAwakeningLevel, answered);
     Network::Packets().Send_PlayerLevelup(listener, track, count);
+    return true;
 }
 
 } // namespace GrowthRequests

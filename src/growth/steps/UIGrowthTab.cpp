@@ -46,7 +46,9 @@ void UIGrowthTab::UpdateData() {
 }
 
 void UIGrowthTab::RequestGrowthLevelup(const GrowthStep& step, int32_t count) {
-    GrowthRequests::Send_GrowthLevelup(step, count, Bind(this, &UIGrowthTab::OnGrowthLevelup));
+    // Another purchase is still out: the held levels and their reserve go back at once.
+    if (!GrowthRequests::Send_GrowthLevelup(step, count, Bind(this, &UIGrowthTab::OnGrowthLevelup)))
+        UpdateData();
 }
 
 void UIGrowthTab::OnGrowthLevelup(bool /*succeeded*/) {

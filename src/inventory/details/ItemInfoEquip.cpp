@@ -236,6 +236,7 @@ bool ItemInfoEquip::SendDeckChange(int32_t from, int32_t to) {
     const AccessoryDeck deck = CurrentDeck(equipSlot);
     if (!deck.places.TrySet(deck.places.IndexOf(from), to))
         return false;
+    // TODO(inventory): refresh the accessory page first, UIInventoryAccessory::UpdateData(true, true)
     Callback<> response = AfterEquipChange();
     response +=
         [key = Format("UIInventoryAccessory.BadgeCheckEmptySlot.{0}", equipSlot)] { BadgeManager::InstanceCheck(key); };

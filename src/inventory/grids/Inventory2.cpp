@@ -144,7 +144,7 @@ int32_t Inventory2::AddSelect(InvenKey invenKey, bool bInsert) {
     else
         useCount.push_back({invenKey, 1});
     if (useGrade == ITEMGRADE_NONE)
-        if (const Shared<ItemNode> node = InventoryData::FindItemNode(invenKey))
+        if (const Shared<ItemNode> node = InventoryData::FindItemNode(invenKey); node && node->tbl)
             useGrade = static_cast<eITEMGRADE>(node->tbl->dwGradeMain);
     return place;
 }

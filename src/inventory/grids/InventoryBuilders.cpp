@@ -163,7 +163,12 @@ void Inventory::ShowEntries(const std::vector<Entry>& entries) {
     items.Fill(baseItem, entries, [this](ItemSlot& slot, const Entry& entry) {
         const int32_t slotID = entry.item ? entry.item->nSlotID : 0;
         slot.Object()->SetName(slotID != 0 ? Format("{0} {1}", slotID, entry.row->dwID) : FormatValue(entry.row->dwID));
+        // A slot that was kept from the last rebuild starts out as a fresh copy of the template would.
         slot.pre = slot.next = {};
+        slot.itemNode = baseItem->itemNode;
+        slot.index = baseItem->index;
+        slot.filter = baseItem->filter;
+        Controls::SetActive(slot.confirmed, Controls::IsActive(baseItem->confirmed));
         BindClicks(slot);
         slot.SetTable(entry.row);
         Controls::SetActive(slot.goIsSomething, false);

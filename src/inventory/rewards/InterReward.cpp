@@ -65,6 +65,8 @@ void InterReward::OpenDev(const Rewards::List& rewardList) {
     OnOpen();
     SetTitle("");
     ShowRewards(rewardList);
+    // Laid out for its own list: the last opening's columns may be as few as its rewards were.
+    FitGrid(rewardList.Count());
 }
 
 void InterReward::OpenRecruitReward(const Shared<Zelqor::Struct::_SOLDIER_DATA>& soldierData) {
@@ -96,7 +98,9 @@ void InterReward::AddItemData(ItemSlot& slot, const Shared<_REWARD_ITEM>& reward
 }
 
 void InterReward::FitGrid(int32_t count) {
-    // Fewer rewards than columns take only theirs, which keeps them in the middle.
+    // Fewer rewards than columns take only theirs, which keeps them in the middle. The view grows with the grid up to
+    // its greatest height, and a taller grid hangs from its top, so a long list starts at the top without a change of
+    // alignment.
     const int32_t columns = std::clamp((count + 1) / 2, kFewestColumns, kMostColumns);
     grid->SetColumns(std::clamp(count, 1, columns));
     grid->Box().SetPadding(count <= kMostCentred ? padding : Insets());

@@ -55,6 +55,13 @@ bool ItemSlotBase::IsStarredPet(int32_t equipSlot) {
 }
 
 void ItemSlotBase::ClearControls(const Callback<>& clicked) {
+    // Every drawing starts here, so the first one finds the template's look.
+    if (!templateLook)
+        templateLook = {type ? type->GetSprite() : nullptr, notExist ? notExist->GetColor() : Color()};
+    if (type)
+        type->SetSprite(templateLook->badge);
+    if (notExist)
+        notExist->SetColor(templateLook->cover);
     icon->SetSprite(nullptr);
     icon->SetColor(UICommon::colorEmpty);
     SetAlpha(1);

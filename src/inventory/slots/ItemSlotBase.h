@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/math/Color.h"
 #include "protocol/Forward.h"
 #include "tables/rows/RowsFwd.h"
 #include "ui/hints/Tooltip.h"
@@ -8,6 +9,7 @@
 class Button;
 class FadeGroup;
 class Image;
+class Sprite;
 class Text;
 class Toggle;
 class UIParticles;
@@ -71,7 +73,8 @@ protected:
     static bool IsStarredAccessory(int32_t equipSlot);
     static bool IsStarredPet(int32_t equipSlot);
 
-    /// Empties and hides every control here, and makes `clicked` the only listener of `button`.
+    /// Empties and hides every control here, gives the pet badge and the cover back the template's look, and makes
+    /// `clicked` the only listener of `button`.
     void ClearControls(const Callback<>& clicked);
     /// The frame, the picture, the name, and the sub-grade of equipment, packs and trophies.
     void DrawRow(const _TABLE_ITEM& row);
@@ -83,6 +86,14 @@ protected:
     void DrawCost(int32_t nCost);
     void DrawGuardianCard(int32_t nItemID, int32_t itemGrade, int32_t starGradeLevel, int32_t frameType);
     void SetAlpha(float alpha);
+
+private:
+    /// What the template gave the controls that drawing recolours or repaints, as found at the first clearing.
+    struct TemplateLook {
+        Shared<Sprite> badge;
+        Color cover;
+    };
+    std::optional<TemplateLook> templateLook;
 
     REFLECT(ItemSlotBase, Component, FIELDS(icon),
             OPTIONAL_FIELDS(group, rank, textEnchnat, textCount, textGrade, textName, stars, options, cost, type,

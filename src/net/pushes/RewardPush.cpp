@@ -12,6 +12,8 @@
 #include "tables/rows/ItemRows.h"
 #include "ui/BadgeManager.h"
 
+#include <set>
+
 using namespace Zelqor;
 using namespace Zelqor::Enum;
 using namespace Zelqor::Packet;
@@ -28,6 +30,10 @@ constexpr int32_t kMostInNarrowPopup = 16;
 struct InventoryNeeds {
     bool reload = false;
     bool costume = false;
+    /// Skill books or rune stones, which the skill window's red dots count.
+    bool skills = false;
+    /// The tabs of the items, whose red dots can only be asked once the new stacks are in.
+    std::set<int32_t> tabs;
 };
 
 void ApplyPoints(const Shared<Struct::_USER_DATA>& player, const RewardPush& push) {
@@ -52,14 +58,27 @@ InventoryNeeds NoteItems(const Rewards& items) {
             continue;
         InventoryData::AddDirty(row->dwEquipItemType);
         reward->gradeMain = row->dwGradeMain;
+        needs.tabs.insert(row->TabType());
         const int32_t type = row->dwItemType;
-        if (type == ITEMTYPE_SKILLBOOK || type == ITEMTYPE_MERCENARY || type == ITEMTYPE_ELITE_MERCENARY ||
-            Extensions_Struct::IsPackItem(type))
+        if (type == ITEMTYPE_SKILLBOOK || type == ITEMTYPE_RUNE_STONE)
+            needs.reload = needs.skills = true;
+        else if (type == ITEMTYPE_MERCENARY || type == ITEMTYPE_ELITE_MERCENARY || Extensions_Struct::IsPackItem(type))
             needs.reload = true;
         else if (type == ITEMTYPE_EQUIP_ITEM && EquipSlotTool::IsCostume(row->dwEquipItemType))
-            needs = {.reload = true, .costume = true};
+            needs.reload = needs.costume = true;
     }
     return needs;
+}
+
+/// The red dots that wait for the new stacks.
+void CheckBadgesAfterReload(const InventoryNeeds& needs) {
+    for (const int32_t tab : needs.tabs)
+        BadgeManager::InstanceCheck(Format("InterInventory.BadgeCheckInven.{0}", tab));
+    if (needs.costume)
+        for (const char* tab : {"1030", "1031", "1032"})
+            BadgeManager::InstanceCheck(Format("InterInventory.BadgeCheckInven.{0}", tab));
+    if (needs.skills)
+        BadgeManager::InstanceCheckMethodName("InterSkill");
 }
 
 /// The points, and then the items that `keeps` accepts.
@@ -122,11 +141,6 @@ void PutToUse(int32_t itemID) {
     }
 }
 
-void CheckCostumeBadges() {
-    for (const char* tab : {"1030", "1031", "1032"})
-        BadgeManager::InstanceCheck(Format("InterInventory.BadgeCheckInven.{0}", tab));
-}
-
 } // namespace
 
 int32_t PacketManager::Recv_PLAYER_REWARD(RewardPush& data) {
@@ -154,7 +168,7 @@ int32_t PacketManager::Recv_PLAYER_REWARD(RewardPush& data) {
         PutToUse(item->nItemID);
     PushHooks::rewardsDelivered();
     if (needs.reload || InventoryData::IsDirtyInventory())
-        PushHooks::reloadInventory(needs.costume ? Callback<>(&CheckCostumeBadges) : Callback<>());
+        PushHooks::reloadInventory([needs] { CheckBadgesAfterReload(needs); });
     return kHandled;
 }
 
