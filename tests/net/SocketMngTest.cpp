@@ -1,5 +1,6 @@
 #include "net/SocketMng.h"
 
+#include "engine/json/Json.h"
 #include "engine/os/Application.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
@@ -141,6 +142,27 @@ TEST_F(GameConnection, ALossInTheStepOfTheLogInReplyIsRecoveredToo) {
     ASSERT_TRUE(Eventually([] { return !SocketMng::Inst()->Socket()->IsConnected(); }));
     ASSERT_TRUE(StepUntil(In(Error)));
     EXPECT_TRUE(StepUntil(In(GameProcess)));
+}
+
+// The connection's thread is still parsing the burst when the main thread hangs up and builds the next connection.
+TEST_F(GameConnection, ALossInTheMiddleOfABurstOfPushesIsRecovered) {
+    EnterGame();
+    int notices = 0;
+    Packets().AddEvent<_PACKET_BROADCAST_NOTICE>([&](const auto&) { return ++notices, 0; });
+    ProtocolProcessor codec;
+    std::string burst;
+    for (int i = 0; i < 2000; ++i)
+        burst += codec.Frame(Json::Write(_PACKET_BROADCAST_NOTICE{.nType = 1, .szMessage = Format("notice {0}", i)}));
+    server.SendBytes(burst);
+    server.Disconnect();
+    ASSERT_TRUE(AwaitServer(In(Error)));
+    ASSERT_TRUE(StepUntil(In(GameProcess)));
+    EXPECT_LE(notices, 2000);
+
+    server.Push("NOTICE", R"({"nType": 1, "szMessage": "after"})");
+    const int before = notices;
+    EXPECT_TRUE(AwaitServer([&] { return notices > before; }));
+    EXPECT_EQ(server.OpenConnections(), 1);
 }
 
 TEST_F(GameConnection, GivesUpAfterAMinuteForGood) {

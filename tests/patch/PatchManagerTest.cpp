@@ -104,6 +104,27 @@ TEST(PatchManagerDeathTest, ResumesAfterAKill) {
     ResourceChecker::Check(layout.library, layout.database);
 }
 
+// As when the game quits during a download: the worker may be extracting an archive at that moment.
+TEST_F(PatchManagerTest, ADestroyedPatcherStopsItsWorkerAndTheNextRunCompletes) {
+    Publish(1);
+    server.Delay("pack2.tar", 20);
+    const auto patcher = SceneObject::Create("patcher")->AddComponent<PatchManager>();
+    patcher->Setup(
+        url,
+        [&](State state, int32_t, const std::string&, float, float) {
+            if (state == State::CheckDownSize)
+                patcher->DownLoadSizeCheckOK();
+        },
+        false);
+    patcher->Starting();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("pack2.tar") == 1; }));
+    patcher->Object()->DestroyNow();
+
+    server.ClearIntercepts();
+    EXPECT_EQ(RunPatcher(url).state, State::Completed);
+    ExpectSoundLibrary(8);
+}
+
 TEST_F(PatchManagerTest, IgnoresTheJournalOfAKilledInstallation) {
     const std::string journal = layout.downloadedDatabase + "-journal";
     fs::create_directories(layout.temp);

@@ -25,6 +25,10 @@ OnlineTest::OnlineTest() {
     ControlService::instance()->Setup(server.ControlUrl());
 }
 
+OnlineTest::~OnlineTest() {
+    Loop::Shutdown();
+}
+
 OnlineTest::Answer OnlineTest::Ask(const Callback<WebResult>& request) {
     const auto answer = std::make_shared<std::optional<Answer>>();
     request([answer](WebOutcome outcome, const WebReply& reply) { *answer = {outcome, reply}; });

@@ -15,6 +15,8 @@ protected:
     };
 
     OnlineTest();
+    /// Shuts the client down as quitting does, so that its connections end before the server does.
+    ~OnlineTest() override;
 
     /// Starts a web request with the callback that it is handed, and steps until the answer has come.
     static Answer Ask(const Callback<Network::WebResult>& request);
