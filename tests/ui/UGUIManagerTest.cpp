@@ -111,6 +111,20 @@ TEST_F(UGUIManagerTest, TheBackKeyTakesSubWindowsThenTheLastRaisedOfTheFrontLaye
     EXPECT_EQ(TakeNotes(), "sub InterMail InterRank InterShop InterGrowth");
 }
 
+TEST_F(UGUIManagerTest, TheBackKeyDoesNothingWhileARequestIsUnderWay) {
+    const Ref<NotingPanel> growth = Open("InterGrowth");
+    growth->closed = [] { Note("growth"); };
+    InterWait::Show(true);
+    EXPECT_TRUE(Root::CloseLastUI());
+    EXPECT_TRUE(IsShown("InterWait"));
+    EXPECT_TRUE(growth->IsOpened());
+
+    InterWait::Show(false);
+    StepFrames();
+    EXPECT_TRUE(Root::CloseLastUI());
+    EXPECT_EQ(TakeNotes(), "growth");
+}
+
 TEST_F(UGUIManagerTest, SweepsSurvivePanelsThatDestroyOpenAndThrow) {
     UIHooks::hubWindowsClosed.Connect([] { Note("hub"); });
     Open("InterInGame");
