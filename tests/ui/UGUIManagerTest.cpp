@@ -115,6 +115,7 @@ TEST_F(UGUIManagerTest, TheBackKeyDoesNothingWhileARequestIsUnderWay) {
     const Ref<NotingPanel> growth = Open("InterGrowth");
     growth->closed = [] { Note("growth"); };
     InterWait::Show(true);
+    TakeNotes();
     EXPECT_TRUE(Root::CloseLastUI());
     EXPECT_TRUE(IsShown("InterWait"));
     EXPECT_TRUE(growth->IsOpened());
