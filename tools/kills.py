@@ -2,9 +2,9 @@
 
 Plays the real client off screen on one data folder against one local server. The first start is killed in its
 download of the tables. Then each round picks a moment, in the fetch of the start-up file, the download of changed
-tables, the log-in, the battle or a window's request, and ends the game there with SIGKILL. The next start must reach the battle with the same player. Without a seed it takes
-a random one, and prints it when a round fails; the scripts and logs of the last run stay in
-the folder "kills" beside GAME.
+tables, the log-in, the battle or a window's request, and ends the game there with SIGKILL. The next start must
+reach the battle with the same player. Without a seed it takes a random one, and prints it when a round fails; the
+scripts and logs of the last run stay in the folder "kills" beside GAME.
 """
 
 import os
