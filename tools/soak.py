@@ -63,7 +63,9 @@ def read_screen(lines):
 
 
 def panels(screen):
-    return {node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.depth == 2}
+    return {
+        node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.depth == PANEL_DEPTH
+    }
 
 
 def controls(screen):
@@ -104,7 +106,6 @@ class Game:
         command += ["--data-dir", self.folder / "data", "--script", script]
         with errors.open("w") as log:
             code, _ = scenario.run_game(command, "0", self.server, heard=heard, stderr=log, started=started)
-        self.code = code
         if code != 0 and trial:
             return None
         if code != 0:
