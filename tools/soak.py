@@ -88,6 +88,26 @@ def controls(screen):
     return found
 
 
+class SoakServer(scenario.Server):
+    """Knows one more step, "server logged_in": until the game has logged in again after a hang-up.
+
+    The server keeps only its latest requests, so that a day of them can't be counted.
+    """
+
+    def do(self, command, *words):
+        if command == "logged_in":
+            if not self.call("connections")["logged_in"]:
+                raise scenario.NotYet("the game has not logged in again")
+            return
+        super().do(command, *words)
+        if command == "disconnect":
+            deadline = time.monotonic() + 10
+            while self.call("connections")["logged_in"]:
+                if time.monotonic() > deadline:
+                    raise ValueError("the server does not let go of the game")
+                time.sleep(0.01)
+
+
 class Game:
     """Runs the game on one data folder, each time with a script of its own."""
 
@@ -137,13 +157,12 @@ def find_windows(game):
     return windows
 
 
-def hour_of_play(windows, logins):
-    """Ends when the game has logged in so many times, once more than before the hang-up."""
+def hour_of_play(windows):
     steps = []
     for taps, panel in windows:
         steps += [f"tap {each}" for each in taps]
         steps += [f"wait {panel}", "wait 2", "back", f"wait {panel} gone"]
-    steps += [f"wait {HOUR}", "server disconnect", f"server received LOGIN {logins} within 120", "memory"]
+    steps += [f"wait {HOUR}", "server disconnect", "server logged_in within 120", "memory"]
     return steps
 
 
@@ -164,11 +183,7 @@ def soak(game, hours):
             return True
         return False
 
-    # One for each run so far, and one for this one.
-    logins = len(game.server.call("requests", request="LOGIN")) + 1
-    steps = [f"include {STEPS}/come_back"]
-    for hour in range(1, hours + 1):
-        steps += hour_of_play(windows, logins + hour)
+    steps = [f"include {STEPS}/come_back"] + hour_of_play(windows) * hours
     game.run(steps, heard)
     if problems := game.server.call("take_problems"):
         sys.exit(f"The server objects: {problems}")
@@ -193,7 +208,7 @@ def main(game, hours="24"):
     folder = pathlib.Path(game).resolve().parent / "soak"
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    server = scenario.Server(folder / "server")
+    server = SoakServer(folder / "server")
     try:
         return soak(Game(game, folder, server), int(hours))
     finally:
