@@ -109,6 +109,14 @@ def kill_in(game, request, match, steps, rng):
         server.call("clear_intercepts")
 
 
+def fresh_server(game):
+    """The server keeps only its latest requests, and the rounds count them: each has a server of its own, on the
+    same players."""
+    game.server.stop()
+    game.server = scenario.Server(game.folder / "server")
+    game.server.call("archive", state=game.archive)
+
+
 def play(game, rounds, rng):
     # The first start is cut short in its download, once the player has been made.
     game.server.call("prepare", preset="new", nickname="Ada")
@@ -121,6 +129,7 @@ def play(game, rounds, rng):
     except Failure as failure:
         raise Failure(f"round 0, killed in the first download: {failure}")
     for number in range(rounds):
+        fresh_server(game)
         # Each moment once in the first rounds, then at random.
         moment = list(MOMENTS)[number] if number < len(MOMENTS) else rng.choice(list(MOMENTS))
         print(f"Round {number + 1}: killed in {moment}", file=sys.stderr)
@@ -136,16 +145,15 @@ def main(game, rounds="6", seed=None):
     folder = pathlib.Path(game).resolve().parent / "kills"
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    server = scenario.Server(folder / "server")
     started = time.monotonic()
+    runner = soak.Game(game, folder, scenario.Server(folder / "server"))
+    runner.archive = "normal"
     try:
-        runner = soak.Game(game, folder, server)
-        runner.archive = "normal"
         play(runner, int(rounds), random.Random(seed))
     except Failure as failure:
         return f"Seed {seed}: {failure}"
     finally:
-        server.stop()
+        runner.server.stop()
     print(f"{rounds} kills, each followed by a sound start, in {time.monotonic() - started:.0f} s", file=sys.stderr)
     return 0
 
