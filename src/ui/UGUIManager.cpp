@@ -217,9 +217,7 @@ bool UGUIManager::CloseLastUI() {
         if (!layer)
             continue;
         if (const auto shown = layer->GetComponentsInChildren<IClose>(); !shown.empty()) {
-            // The wait overlay takes the key while a request is under way; only the reply or the timeout lift it.
-            if (!dynamic_cast<InterWait*>(shown.back().Get()))
-                shown.back()->OnClose();
+            shown.back()->OnClose();
             return true;
         }
     }

@@ -111,16 +111,16 @@ TEST_F(UGUIManagerTest, TheBackKeyTakesSubWindowsThenTheLastRaisedOfTheFrontLaye
     EXPECT_EQ(TakeNotes(), "sub InterMail InterRank InterShop InterGrowth");
 }
 
-TEST_F(UGUIManagerTest, TheBackKeyDoesNothingWhileARequestIsUnderWay) {
+// The overlay is closable like any panel: the back key lifts it, and the window beneath waits for the next one.
+TEST_F(UGUIManagerTest, TheBackKeyLiftsTheWaitOverlayBeforeTheWindowBeneath) {
     const Ref<NotingPanel> growth = Open("InterGrowth");
     growth->closed = [] { Note("growth"); };
     InterWait::Show(true);
     TakeNotes();
     EXPECT_TRUE(Root::CloseLastUI());
-    EXPECT_TRUE(IsShown("InterWait"));
+    EXPECT_FALSE(IsShown("InterWait"));
     EXPECT_TRUE(growth->IsOpened());
 
-    InterWait::Show(false);
     StepFrames();
     EXPECT_TRUE(Root::CloseLastUI());
     EXPECT_EQ(TakeNotes(), "growth");
