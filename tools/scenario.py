@@ -91,14 +91,23 @@ class Server:
             self.call(command, **keywords(words))
 
 
-def run_game(command, first_step, server):
-    """Gives the exit code, and the step number and options of the restart that the script asked for, if any."""
+def run_game(command, first_step, server, heard=None, stderr=None, started=None):
+    """Gives the exit code, and the step number and options of the restart that the script asked for, if any.
+
+    Hands the other lines that the game prints to heard, and prints those that it does not take. Tells started of
+    the process.
+    """
     restart = None
     environment = os.environ | {"ZELQOR_SCRIPT_STEP": first_step}
-    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=environment) as game:
+    with subprocess.Popen(
+        command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr, text=True, env=environment
+    ) as game:
+        if started:
+            started(game)
         for line in game.stdout:
             if not line.startswith("? "):
-                print(line, end="")
+                if not (heard and heard(line)):
+                    print(line, end="")
                 continue
             next_step, verb, *words = WORD.findall(line[2:])
             answer = "ok"

@@ -111,6 +111,21 @@ TEST_F(UGUIManagerTest, TheBackKeyTakesSubWindowsThenTheLastRaisedOfTheFrontLaye
     EXPECT_EQ(TakeNotes(), "sub InterMail InterRank InterShop InterGrowth");
 }
 
+// The overlay is closable like any panel: the back key lifts it, and the window beneath waits for the next one.
+TEST_F(UGUIManagerTest, TheBackKeyLiftsTheWaitOverlayBeforeTheWindowBeneath) {
+    const Ref<NotingPanel> growth = Open("InterGrowth");
+    growth->closed = [] { Note("growth"); };
+    InterWait::Show(true);
+    TakeNotes();
+    EXPECT_TRUE(Root::CloseLastUI());
+    EXPECT_FALSE(IsShown("InterWait"));
+    EXPECT_TRUE(growth->IsOpened());
+
+    StepFrames();
+    EXPECT_TRUE(Root::CloseLastUI());
+    EXPECT_EQ(TakeNotes(), "growth");
+}
+
 TEST_F(UGUIManagerTest, SweepsSurvivePanelsThatDestroyOpenAndThrow) {
     UIHooks::hubWindowsClosed.Connect([] { Note("hub"); });
     Open("InterInGame");

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
+#include "engine/os/Device.h"
 #include "engine/render/Display.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
@@ -72,7 +73,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"restart", &ScriptPlayer::AskOutside}, {"relaunches", &ScriptPlayer::AwaitExit},
         {"exits", &ScriptPlayer::AwaitExit},    {"quit", &ScriptPlayer::Quit},
         {"release", &ScriptPlayer::Release},    {"open", &ScriptPlayer::OpenPanel},
-        {"show", &ScriptPlayer::ShowTemplate},
+        {"show", &ScriptPlayer::ShowTemplate},  {"memory", &ScriptPlayer::Memory},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -297,6 +298,10 @@ Obstacle ScriptPlayer::Type(const ScriptStep& step) {
 }
 
 Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
+    // The overlay takes the back key, and a person waits for it to go.
+    if (const Ref<InterBase> overlay = UGUIManager::GetLoaded("InterWait");
+        step.verb == "back" && overlay && overlay->Object()->ActiveInHierarchy())
+        return "a request is under way";
     if (step.verb == "erase")
         Input::InjectKey(Key::SelectAll);
     Input::InjectKey(step.verb == "back" ? Key::Back : step.verb == "enter" ? Key::Enter : Key::Backspace);
@@ -312,6 +317,12 @@ Obstacle ScriptPlayer::Shot(const ScriptStep& step) {
 
 Obstacle ScriptPlayer::Dump(const ScriptStep&) {
     std::cerr << Targets::DescribeScreen();
+    return std::nullopt;
+}
+
+// For whoever started the game, on standard output like the questions.
+Obstacle ScriptPlayer::Memory(const ScriptStep&) {
+    std::cout << Format("memory {0} {1}", Device::LiveHeapBytes(), Device::PeakMemoryBytes()) << '\n' << std::flush;
     return std::nullopt;
 }
 

@@ -56,6 +56,7 @@ private:
     Obstacle PressKey(const ScriptStep& step);
     Obstacle Shot(const ScriptStep& step);
     Obstacle Dump(const ScriptStep& step);
+    Obstacle Memory(const ScriptStep& step);
     Obstacle Announce(const ScriptStep& step);
     Obstacle Away(const ScriptStep& step);
     Obstacle Resize(const ScriptStep& step);

@@ -5,6 +5,7 @@
 
 #include <SDL_power.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unicode/locid.h>
 #include <unistd.h>
 
@@ -107,4 +108,14 @@ int64_t Device::AvailableMemoryBytes() {
 
 int64_t Device::UsedMemoryBytes() {
     return KernelFigureBytes("/proc/self/status", "VmRSS:");
+}
+
+int64_t Device::PeakMemoryBytes() {
+    return KernelFigureBytes("/proc/self/status", "VmHWM:");
+}
+
+int64_t Device::LiveHeapBytes() {
+    // Summed over all arenas, and with the large blocks that the allocator maps one by one.
+    const struct mallinfo2 figures = mallinfo2();
+    return static_cast<int64_t>(figures.uordblks + figures.hblkhd);
 }

@@ -32,5 +32,10 @@ int64_t TotalMemoryBytes();
 int64_t AvailableMemoryBytes();
 /// What this process holds in memory.
 int64_t UsedMemoryBytes();
+/// The most that it has held at once.
+int64_t PeakMemoryBytes();
+/// What the C library's allocator has handed out and not had back. A sanitizer brings an allocator of its own,
+/// which this does not see.
+int64_t LiveHeapBytes();
 
 } // namespace Device
