@@ -97,13 +97,23 @@ private:
         return true;
     }
 
+    static bool IsSigned(const ValueType& type) {
+        if (type.kind != ValueKind::Enum)
+            return type.kind == ValueKind::Signed;
+        void* probe = type.create();
+        const bool holdsNegative = StoreInteger(type, probe, -1);
+        type.destroy(probe);
+        return holdsNegative;
+    }
+
     static Kinds Fits(const ValueType& type, int depth) {
         switch (type.kind) {
         case ValueKind::Bool: return Bit(Kind::Null) | Bit(Kind::Zero);
         case ValueKind::Signed:
-        case ValueKind::Unsigned:
-        case ValueKind::Enum:
         case ValueKind::Real: return kNumberKinds;
+        // An unsigned number can't be negative, which would only drop the record whole, as a null does already.
+        case ValueKind::Unsigned: return kNumberKinds & ~Bit(Kind::Negative);
+        case ValueKind::Enum: return IsSigned(type) ? kNumberKinds : kNumberKinds & ~Bit(Kind::Negative);
         case ValueKind::String: return kNumberKinds | Bit(Kind::Empty);
         case ValueKind::Json:
         case ValueKind::Textual:
@@ -191,17 +201,11 @@ private:
 
     void Integer(const ValueType& type, std::optional<Kind> kind, bool odd) {
         const int bits = static_cast<int>(type.size) * 8;
-        bool isSigned = type.kind == ValueKind::Signed;
-        if (type.kind == ValueKind::Enum) {
-            void* probe = type.create();
-            isSigned = StoreInteger(type, probe, -1);
-            type.destroy(probe);
-        }
+        const bool isSigned = IsSigned(type);
         if (kind == Kind::Zero) {
             out += "0";
         } else if (kind == Kind::Negative) {
-            // An unsigned field can't hold it, and the record is then dropped whole: that too is to be survived.
-            if (odd || !isSigned)
+            if (odd)
                 out += "-1";
             else
                 out += bits >= 64 ? std::to_string(std::numeric_limits<int64_t>::min())

@@ -20,6 +20,13 @@
 
 #include <gmock/gmock.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define HOSTILE_SANITIZED 1
+#endif
+#endif
+
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -94,9 +101,17 @@ std::vector<Mutation> MutationsOf(int32_t id, const TypeInfo& type, std::mt19937
     return mutations;
 }
 
+/// What was sent last, for a report that ends the process.
+std::string lastSent;
+
 class HostileServerTest : public OnlineTest {
 protected:
-    HostileServerTest() { Log::AddListener(Bind(this, &HostileServerTest::Heard)); }
+    HostileServerTest() {
+        Log::AddListener(Bind(this, &HostileServerTest::Heard));
+#ifdef HOSTILE_SANITIZED
+        __sanitizer_set_death_callback([] { std::fprintf(stderr, "Last sent: %s\n", lastSent.c_str()); });
+#endif
+    }
     ~HostileServerTest() override { Log::RemoveListener(Bind(this, &HostileServerTest::Heard)); }
 
     void Begin() {
@@ -170,6 +185,29 @@ protected:
     void SetCurrent(std::string what) {
         const std::scoped_lock lock(heardMutex);
         current = std::move(what);
+        lastSent = Format("seed {0}, {1}", seed, current);
+    }
+
+    /// Opens `count` of the windows that have a class, beginning at the `first`, in turn.
+    void OpenWindow(size_t first, size_t count) {
+        static const std::vector<std::string_view> windows = [] {
+            std::vector<std::string_view> found;
+            for (const RegisteredPanel& panel : RegisteredPanels())
+                if (TypeInfo::Find(panel.type))
+                    found.push_back(panel.type);
+            return found;
+        }();
+        for (size_t i = first; i < first + count && !windows.empty(); ++i) {
+            const std::string_view window = windows[i % windows.size()];
+            SetCurrent(Format("{0}, then opening {1}", Current().substr(0, Current().find(", then")), window));
+            UGUIManager::Open(window);
+            StepFrames();
+        }
+    }
+
+    std::string Current() {
+        const std::scoped_lock lock(heardMutex);
+        return current;
     }
 
     /// Holds back the answers to every game request that the client has made so far.
@@ -209,20 +247,11 @@ TEST_F(HostileServerTest, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
         rounds = std::max(rounds, schedule.back().second.size());
     }
 
-    // Each round opens another window, so that what it asks is out and what it shows is drawn from hostile data.
-    std::vector<std::string_view> windows;
-    for (const RegisteredPanel& panel : RegisteredPanels())
-        if (TypeInfo::Find(panel.type))
-            windows.push_back(panel.type);
-
     for (size_t round = 0; round < rounds; ++round) {
         // Replies come late, so that the one-shot listeners of what the client asks are waiting when a round arrives.
         DelayReplies();
-        if (!windows.empty()) {
-            SetCurrent(Format("round {0}, opening {1}", round, windows[round % windows.size()]));
-            UGUIManager::Open(windows[round % windows.size()]);
-            StepFrames();
-        }
+        // Another window each round, so that what it asks is out and what it shows is drawn from hostile data.
+        OpenWindow(round, 1);
         for (const auto& [id, mutations] : schedule) {
             if (round >= mutations.size())
                 continue;
@@ -263,6 +292,8 @@ TEST_F(HostileServerTest, AHostilePlayerRecordAtTheLogInLeavesTheBattleGoingOn) 
         SetCurrent("log-in reply " + mutation.what);
         Inject(Compose(_PACKET_RESPONSE_LOGIN::kId, mutation));
         StepSeconds(2);
+        // The windows show the record that was installed.
+        OpenWindow(3 * (logins - 1), 3);
     }
     SetCurrent("after the last packet");
     server.ClearIntercepts();
