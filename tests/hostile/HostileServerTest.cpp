@@ -38,7 +38,8 @@
 // log an exception, and must go on playing afterwards.
 //
 // ZELQOR_HOSTILE_SEED picks other mutations, and ZELQOR_HOSTILE_MIXES (4 by default) sets how many random mixtures
-// each record gets on top of the fixed ones. ZELQOR_HOSTILE_DUMP=ID prints each document of that id as it is sent.
+// each record gets on top of the fixed ones. ZELQOR_HOSTILE_PLAY (2) is the seconds of battle after each hostile
+// log-in. ZELQOR_HOSTILE_DUMP=ID prints each document of that id as it is sent.
 
 namespace {
 
@@ -139,8 +140,12 @@ protected:
 
     /// The connection is up, and a won zone leads to the next one with the server.
     void ExpectTheBattleGoesOn() {
-        ASSERT_TRUE(
-            StepUntil([] { return SocketMng::Inst()->behaviorState() == SocketMng::BehaviorState::GameProcess; }, 120));
+        const auto playing = [] {
+            const Ref<SocketMng> connection = SocketMng::Inst();
+            return connection->behaviorState() == SocketMng::BehaviorState::GameProcess && connection->Socket() &&
+                   connection->Socket()->IsConnected();
+        };
+        ASSERT_TRUE(StepUntil(playing, 120));
         ASSERT_TRUE(Reach(StageManager::State::Battle, 120));
         const int ends = server.Count("ZONE_END");
         const int starts = server.Count("ZONE_START");
@@ -148,8 +153,11 @@ protected:
         stage->BattleEnd(Result::Success);
         ASSERT_TRUE(StepUntil([&] { return !stage->IsBattle(); }));
         EXPECT_TRUE(Reach(StageManager::State::Battle, 120));
-        EXPECT_GT(server.Count("ZONE_END"), ends);
-        EXPECT_GT(server.Count("ZONE_START"), starts);
+        const std::vector<std::string> requests = server.Requests();
+        const std::string recent =
+            Strings::Join(std::span(requests).subspan(requests.size() - std::min<size_t>(requests.size(), 12)), " ");
+        EXPECT_GT(server.Count("ZONE_END"), ends) << recent;
+        EXPECT_GT(server.Count("ZONE_START"), starts) << recent;
     }
 
     uint64_t Seed(int32_t id) const { return static_cast<uint64_t>(seed) * 1'000'003 + static_cast<uint64_t>(id); }
@@ -223,6 +231,7 @@ protected:
     const int seed = EnvNumber("ZELQOR_HOSTILE_SEED", 11);
     const int mixes = EnvNumber("ZELQOR_HOSTILE_MIXES", 4);
     const int dump = EnvNumber("ZELQOR_HOSTILE_DUMP", 0);
+    const int play = EnvNumber("ZELQOR_HOSTILE_PLAY", 2);
     std::mutex heardMutex;
     std::string current = "before the first packet";
     std::set<std::string> delayed;
@@ -291,13 +300,15 @@ TEST_F(HostileServerTest, AHostilePlayerRecordAtTheLogInLeavesTheBattleGoingOn) 
         ASSERT_TRUE(StepUntil([&] { return server.Count("LOGIN") > logins; }, 30)) << mutation.what;
         SetCurrent("log-in reply " + mutation.what);
         Inject(Compose(_PACKET_RESPONSE_LOGIN::kId, mutation));
-        StepSeconds(2);
+        StepSeconds(play);
         // The windows show the record that was installed.
         OpenWindow(3 * (logins - 1), 3);
     }
     SetCurrent("after the last packet");
     server.ClearIntercepts();
+    const int logins = server.Count("LOGIN");
     server.Disconnect();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("LOGIN") > logins; }, 30));
     ExpectTheBattleGoesOn();
 }
 
