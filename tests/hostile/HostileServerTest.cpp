@@ -39,7 +39,8 @@
 //
 // ZELQOR_HOSTILE_SEED picks other mutations, and ZELQOR_HOSTILE_MIXES (4 by default) sets how many random mixtures
 // each record gets on top of the fixed ones. ZELQOR_HOSTILE_PLAY (2) is the seconds of battle after each hostile
-// log-in. ZELQOR_HOSTILE_DUMP=ID prints each document of that id as it is sent.
+// log-in, and ZELQOR_HOSTILE_PLAYER the preset of the player ("mid-game"). ZELQOR_HOSTILE_DUMP=ID prints each
+// document of that id as it is sent.
 
 namespace {
 
@@ -117,7 +118,8 @@ protected:
 
     void Begin() {
         LoadSampleTables();
-        EnterGame("mid-game");
+        const char* preset = std::getenv("ZELQOR_HOSTILE_PLAYER");
+        EnterGame(preset && *preset ? preset : "mid-game");
         if (!game->ServerGroup())
             game->SetServerGroup(MakeShared<GameData::SERVERGROUP>(1, "Tester"));
         UGUIManager::LoadManager();
