@@ -276,8 +276,11 @@ TEST_F(HostileServerTest, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
     SetCurrent("after the last packet");
     server.ClearIntercepts();
 
-    for (const auto& [message, count] : warnings)
-        std::printf("%6d  %s\n", count, message.c_str());
+    {
+        const std::scoped_lock lock(heardMutex);
+        for (const auto& [message, count] : warnings)
+            std::printf("%6d  %s\n", count, message.c_str());
+    }
     std::printf("hostile.packets %d\n", sent);
 
     ExpectTheBattleGoesOn();
