@@ -135,7 +135,7 @@ void SkillInfo::OnAttackStart() {
 float SkillInfo::ShortenedCoolTime() const {
     if (!attacker || elemental < 1 || elemental > std::ssize(kCooldownAbilities))
         return coolTime;
-    const int64_t share = kWholeAbility - attacker->GetAbility(kCooldownAbilities[elemental - 1]);
+    const int64_t share = WrappingSub(int64_t{kWholeAbility}, attacker->GetAbility(kCooldownAbilities[elemental - 1]));
     return coolTime * static_cast<float>(share) * kPerAbilityPoint;
 }
 
