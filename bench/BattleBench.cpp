@@ -1,8 +1,9 @@
 #include "engine/base/Random.h"
+#include "flow/state/GameData.h"
 #include "support/BareStage.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
-#include "support/SamplePlayer.h"
+#include "support/SturdyPlayer.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ constexpr float kSpawnRing = 13;
 
 /// A seasoned hero with skills, whom nothing hurts.
 void BeginBattle() {
-    UseVirtualTime();
-    LoadSampleTables();
-    Random::Seed(1);
-    const Shared<Zelqor::Struct::_USER_DATA> player = ReadSamplePlayer("mid-game");
-    player->LastAbility[Zelqor::Enum::LASTABILITY_DEFENCE] = "1000000000000000";
-    GameData::Inst()->UpdateUserData(player);
+    SignInSturdyPlayer();
     GameData::Inst()->zoneType = Zelqor::Enum::ZONETYPE_FIELD;
     BareStage::Make();
     const Ref<EntityMyself> hero = BareStage::PlaceHero();

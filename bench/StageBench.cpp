@@ -4,18 +4,13 @@
 #include "support/BareStage.h"
 #include "support/Bench.h"
 #include "support/OfflineBattle.h"
-#include "support/SamplePlayer.h"
+#include "support/SturdyPlayer.h"
 
 /// The most of any frame in a fight with skills, under the hub, against 50 monsters of four kinds.
 FIGURE("battle.draw_calls") {
     constexpr int32_t kMonsters = 50;
     constexpr int64_t kFirstCreature = 201;
-    UseVirtualTime();
-    LoadSampleTables();
-    Random::Seed(1);
-    const Shared<Zelqor::Struct::_USER_DATA> player = ReadSamplePlayer("mid-game");
-    player->LastAbility[Zelqor::Enum::LASTABILITY_DEFENCE] = "1000000000000000";
-    GameData::Inst()->UpdateUserData(player);
+    const Shared<Zelqor::Struct::_USER_DATA> player = SignInSturdyPlayer();
     BeginOfflineBattle(player->nZone);
 
     int most = 0;
