@@ -77,10 +77,19 @@ async def get_archive(request):
     response = web.StreamResponse(headers=headers)
     await response.prepare(request)
     if request.method == "GET":
-        await response.write(body[: len(body) // 2] if state == "cut" else body)
+        await _send(request, response, body[: len(body) // 2] if state == "cut" else body)
         if state == "cut":
             request.transport.close()
     return response
+
+
+async def _send(request, response, body):
+    script = request.app["server"].script
+    pieces = max(1, min(script.archive_pieces, len(body)))
+    for number in range(pieces):
+        if number:
+            await asyncio.sleep(script.archive_seconds / (pieces - 1))
+        await response.write(body[len(body) * number // pieces : len(body) * (number + 1) // pieces])
 
 
 async def get_store_page(request):
