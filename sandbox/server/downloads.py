@@ -89,7 +89,10 @@ async def _send(request, response, body):
     for number in range(pieces):
         if number:
             await asyncio.sleep(script.archive_seconds / (pieces - 1))
-        await response.write(body[len(body) * number // pieces : len(body) * (number + 1) // pieces])
+        try:
+            await response.write(body[len(body) * number // pieces : len(body) * (number + 1) // pieces])
+        except ConnectionResetError:
+            return  # The client has gone, as a test may make it do.
 
 
 async def get_store_page(request):
