@@ -38,16 +38,17 @@ STAGES = {
     "InterPatch": ['tap "OK"'],
     "InterWelcome": [],
 }
-# What the kill waits for, as the server names it, and what the game must do to get there.
+# What the kill waits for, as the server names it, and what the game must do to get there. The first rounds take
+# them in this order.
 MOMENTS = {
+    "archive transfer": ("archive", {"method": "GET"}, []),
+    "game log-in": ("LOGIN", {}, []),
+    "window": ("GROWTH_LEVELUP", {}, ["tap buttonGrowth", 'tap InterGrowth/"Gold"', "tap item_00/btnLevelup"]),
     "startup": ("startup", {}, []),
     # Each start asks after the archive; only a changed one is fetched.
     "archive": ("archive", {"method": "GET"}, []),
-    "archive transfer": ("archive", {"method": "GET"}, []),
     "web log-in": ("login", {}, []),
-    "game log-in": ("LOGIN", {}, []),
     "battle": ("ZONE_END", {}, []),
-    "window": ("GROWTH_LEVELUP", {}, ["tap buttonGrowth", 'tap InterGrowth/"Gold"', "tap item_00/btnLevelup"]),
 }
 
 
