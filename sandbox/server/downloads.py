@@ -75,12 +75,23 @@ async def get_archive(request):
         "ETag": f'"{hashlib.md5(body).hexdigest()}:1"',
     }
     response = web.StreamResponse(headers=headers)
-    await response.prepare(request)
-    if request.method == "GET":
-        await response.write(body[: len(body) // 2] if state == "cut" else body)
-        if state == "cut":
-            request.transport.close()
+    try:
+        await response.prepare(request)
+        if request.method == "GET":
+            await _send(request.app["server"].script, response, body[: len(body) // 2] if state == "cut" else body)
+            if state == "cut":
+                request.transport.close()
+    except ConnectionResetError:
+        pass  # The client has gone, as a test may make it do.
     return response
+
+
+async def _send(script, response, body):
+    pieces = max(1, min(script.archive_pieces, len(body)))
+    for number in range(pieces):
+        if number:
+            await asyncio.sleep(script.archive_seconds / (pieces - 1))
+        await response.write(body[len(body) * number // pieces : len(body) * (number + 1) // pieces])
 
 
 async def get_store_page(request):

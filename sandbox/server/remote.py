@@ -211,8 +211,10 @@ def startup(server, state):
 
 
 @command
-def archive(server, state):
+def archive(server, state, pieces=1, seconds=0):
+    """With pieces, the body of a download comes in so many, the first at once and the last after the seconds."""
     server.script.archive = _one_of(state, downloads.ARCHIVE_STATES)
+    server.script.archive_pieces, server.script.archive_seconds = int(pieces), float(seconds)
 
 
 @command

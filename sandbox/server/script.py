@@ -26,6 +26,8 @@ class Script:
     offline: bool = False
     startup: str = "normal"
     archive: str = "normal"
+    archive_pieces: int = 1  # The archive's body is sent in so many pieces...
+    archive_seconds: float = 0  # ...spread over so long.
     latest_version: str = ""
     notices: list = field(default_factory=list)
     intercepts: list = field(default_factory=list)

@@ -1,6 +1,7 @@
 import gzip
 import hashlib
 import json
+import time
 
 import bson
 
@@ -55,6 +56,15 @@ class WayInTest(ServerTest):
         self.assertIn(hashlib.md5(get.read()).hexdigest(), head.headers["ETag"])
         self.server.command("archive", state="changed")
         self.assertNotEqual(fetch(url, method="HEAD").headers["ETag"], head.headers["ETag"])
+
+    def test_a_paced_archive_comes_whole_and_in_its_time(self):
+        url = bson.decode(gzip.decompress(fetch(self.server.startup_url).read()))["defaults"][0]["url"]
+        whole = fetch(url + "/Table_re.json.1.0.0.zip").read()
+        self.server.command("archive", state="normal", pieces=5, seconds=0.4)
+        started = time.monotonic()
+        self.assertEqual(fetch(url + "/Table_re.json.1.0.0.zip").read(), whole)
+        self.assertGreaterEqual(time.monotonic() - started, 0.4)
+        self.server.command("archive", state="normal")
 
     def test_a_player_and_their_session_survive_a_restart(self):
         device = self.new_device("Keeper")

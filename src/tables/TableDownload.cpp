@@ -100,6 +100,8 @@ struct TableDownload {
 
     Task Fetch() {
         const std::string download = file + ".download";
+        // A start that was killed in its download leaves the part it had.
+        Files::RemoveDeadDrafts(download);
         const HttpRequest get({.url = url, .downloadTo = download});
         while (!get.IsDone()) {
             progress("", get.Progress());

@@ -1,6 +1,9 @@
 #include "engine/os/Files.h"
 
+#include "engine/base/Strings.h"
+
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +19,30 @@ namespace {
     throw std::system_error(error, std::generic_category(), "cannot write " + path);
 }
 
+constexpr std::string_view kDraftEnd = ".part";
+
 /// Unique among processes and threads, so that two writers of one file never mix their bytes.
 std::string DraftPath(const std::string& destination) {
     static std::atomic<unsigned> drafts = 0;
-    return destination + "." + std::to_string(getpid()) + "-" + std::to_string(drafts++) + ".part";
+    return destination + "." + std::to_string(getpid()) + "-" + std::to_string(drafts++) + std::string(kDraftEnd);
+}
+
+/// The process that writes a draft of that name, if it is one: "<destination>.<pid>-<number>.part".
+std::optional<pid_t> WriterOf(std::string_view draft, std::string_view destination) {
+    if (!draft.starts_with(destination) || !draft.ends_with(kDraftEnd) || draft.size() <= destination.size() + 1 ||
+        draft[destination.size()] != '.')
+        return std::nullopt;
+    draft.remove_prefix(destination.size() + 1);
+    draft.remove_suffix(kDraftEnd.size());
+    const size_t dash = draft.find('-');
+    const std::optional<pid_t> writer = Strings::Parse<pid_t>(draft.substr(0, dash));
+    if (dash == draft.npos || !writer || *writer <= 0 || !Strings::Parse<unsigned>(draft.substr(dash + 1)))
+        return std::nullopt;
+    return writer;
+}
+
+bool IsGone(pid_t process) {
+    return kill(process, 0) != 0 && errno == ESRCH;
 }
 
 } // namespace
@@ -35,6 +58,21 @@ std::optional<std::string> Files::Read(const std::string& path) {
     if (std::ferror(file.get()))
         return std::nullopt;
     return bytes;
+}
+
+void Files::RemoveDeadDrafts(const std::string& path) {
+    const std::filesystem::path absolute = std::filesystem::absolute(path);
+    const std::string name = absolute.filename().string();
+    std::error_code error;
+    std::vector<std::filesystem::path> dead;
+    for (std::filesystem::directory_iterator entry(absolute.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), name);
+        if (writer && IsGone(*writer))
+            dead.push_back(entry->path());
+    }
+    for (const std::filesystem::path& draft : dead)
+        std::filesystem::remove(draft, error);
 }
 
 void Files::WriteAtomically(const std::string& path, std::string_view bytes, Readers readers) {

@@ -16,6 +16,9 @@ std::optional<std::string> Read(const std::string& path);
 /// the old or the new content, whole. Throws std::system_error.
 void WriteAtomically(const std::string& path, std::string_view bytes, Readers readers = Readers::Anyone);
 
+/// Removes what the writers of this path left beside it when they died mid-way. Those of live processes stay.
+void RemoveDeadDrafts(const std::string& path);
+
 } // namespace Files
 
 /// A file that is written piece by piece beside its destination and takes its place only on Commit.

@@ -58,6 +58,7 @@ void SetAside(const std::string& path) {
 
 Store Load() {
     Store store{.path = Paths::DataDir() + "/prefs.json"};
+    Files::RemoveDeadDrafts(store.path);
     if (!std::filesystem::exists(store.path))
         return store;
     if (std::optional<Values> values = Parse(Files::Read(store.path).value_or("")))

@@ -85,6 +85,9 @@ TEST(Prefs, AKilledSaveLeavesAWholeFile) {
         Prefs::Reload();
         EXPECT_EQ(Prefs::GetString("text").size(), kSize);
     }
+    // Nor is what the killed ones were writing left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(Paths::DataDir()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.")) << entry.path();
 }
 
 } // namespace

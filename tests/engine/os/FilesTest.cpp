@@ -1,0 +1,49 @@
+#include "engine/os/Files.h"
+
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+pid_t DeadProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::vector<std::string> Names(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(Files, OnlyTheDraftsOfDeadWritersAreRemoved) {
+    const TempFolder folder;
+    const std::string dead = std::to_string(DeadProcess());
+    const std::string live = std::to_string(getpid());
+    const std::vector<std::string> names{"a.zip",
+                                         "a.zip." + dead + "-0.part",
+                                         "a.zip." + dead + "-7.part",
+                                         "a.zip." + live + "-0.part",
+                                         "b.zip." + dead + "-0.part",
+                                         "a.zip." + dead + ".part",
+                                         "a.zip.notes-0.part",
+                                         "a.zip." + dead + "-0.partial"};
+    for (const std::string& name : names)
+        folder.Write(name, "x");
+    Files::RemoveDeadDrafts(folder / "a.zip");
+    EXPECT_THAT(Names(folder), testing::UnorderedElementsAre(
+                                   "a.zip", "a.zip." + dead + ".part", "a.zip." + dead + "-0.partial",
+                                   "a.zip." + live + "-0.part", "a.zip.notes-0.part", "b.zip." + dead + "-0.part"));
+    Files::RemoveDeadDrafts(folder / "missing/a.zip");
+}
+
+} // namespace
