@@ -112,6 +112,8 @@ bool MessagePopup::ShowInput() {
         placeholder->SetText(messageData->placeHolder);
     inputMessage->SetCharacterLimit(messageData->inputLimit);
     inputMessage->SetContentType(messageData->inputContentType);
+    // Typing is what the popup is for; Enter answers OK.
+    inputMessage->Focus();
     return true;
 }
 

@@ -77,12 +77,19 @@ TEST_F(MessageBoxTest, TheUsualTitleFollowsAChangeOfLanguageAndAGivenOneStays) {
 }
 
 TEST_F(MessageBoxTest, InputIsRequiredAndALateAnswerTimesOver) {
+    // The box has the keys from the start, and Enter answers as OK does.
+    const Shared<MessageData> typed = Ask({.inputBox = true, .inputLimit = 3});
+    Input::Inject({.type = InputEvent::Type::Text, .text = "Adalbert"});
+    Input::InjectKey(Key::Enter);
+    StepFrames();
+    EXPECT_EQ(TakeNotes() + typed->inputText, "okAda");
+
     const Shared<MessageData> asked = Ask({.inputBox = true, .inputLimit = 3});
     Tap("buttonOk");
     EXPECT_EQ(TakeNotes(), "");
-    Get<InputField>("inputMessage")->SetText("Adalbert");
+    Get<InputField>("inputMessage")->SetText("Bertha");
     Tap("buttonOk");
-    EXPECT_EQ(TakeNotes() + asked->inputText, "okAda");
+    EXPECT_EQ(TakeNotes() + asked->inputText, "okBer");
 
     for (const double wait : {4, 6}) {
         Ask({.actionTimeover = [] { Note("late"); }, .timer = 5});

@@ -4,12 +4,27 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 namespace {
 
 constexpr int kChannelCount = 32;
 constexpr int kMusicChannel = 0;
 constexpr int kBufferSamples = 1024;
+
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Linux's sound library prints every failure to the terminal by itself, a dozen lines where there is no sound
+// card. SDL loads that same library when it tries the device, and its failure is reported on its own below.
+void QuietAlsa() {
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL); // kept loaded for SDL
+    if (!library)
+        return;
+    if (void* setHandler = dlsym(library, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(AlsaErrorHandler)>(setHandler)(IgnoreAlsaError);
+}
 
 } // namespace
 
@@ -21,6 +36,7 @@ struct Speaker::Recording {
 Speaker::Speaker() = default;
 
 std::unique_ptr<Speaker> Speaker::Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         // No changes are allowed, so SDL converts to whatever the device wants.
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {

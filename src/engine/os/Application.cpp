@@ -4,6 +4,7 @@
 #include "engine/os/Url.h"
 #include "engine/time/Loop.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +19,12 @@ constexpr double kMemoryCheckSeconds = 5;
 constexpr int64_t kLowMemoryBytes = 200 << 20;
 
 void OpenInBrowser(const std::string& url) {
-    // The browser must neither hold the game's sockets open nor die with its terminal.
+    // The browser must neither hold the game's sockets open nor die with its terminal, nor print into it: where
+    // there is none, the opener lists every browser that it tried.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -37,7 +41,11 @@ void OpenInBrowser(const std::string& url) {
     if (error)
         Log::Warning("No browser could be started: {0}", std::generic_category().message(error));
     else
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+        std::thread([child] {
+            int status = 0;
+            if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                Log::Warning("No browser could open the address (the opener ended with {0})", WEXITSTATUS(status));
+        }).detach();
 }
 
 std::function<void(const std::string&)> urlOpener = OpenInBrowser;

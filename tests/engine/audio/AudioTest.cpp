@@ -56,6 +56,20 @@ TEST_F(AudioTest, PlayingIsTheSameWithAndWithoutADevice) {
     }
 }
 
+TEST_F(AudioTest, AMissingSoundCardLeavesTheTerminalQuiet) {
+    // An empty configuration has no "default" device, as a machine without a sound card.
+    const std::string config = testing::TempDir() + "empty-alsa.conf";
+    std::fclose(std::fopen(config.c_str(), "w"));
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    Audio::OpenDevice();
+    Audio::Play("beep");
+    Audio::CloseDevice();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    unsetenv("ALSA_CONFIG_PATH");
+}
+
 TEST_F(AudioTest, LoudnessCombinesVolumeCategoryFadeAndDistance) {
     Spawn(R"(<AudioListener range="10"/>)");
     Audio::Play("beep", {.volume = 100, .loop = true, .position = Vec3(5, 0, 0)});

@@ -26,6 +26,21 @@ TEST(Application, HandsTheBrowserAWebAddressAsOneArgumentAndNothingElse) {
     EXPECT_TRUE(Eventually([&] { return Files::Read(opener + ".seen") == "[" + url + "]"; }));
 }
 
+TEST(Application, ABrowserThatFailsIsReportedOnceAndKeepsTheTerminalQuiet) {
+    const TempFolder folder;
+    const std::string opener = folder.Write("xdg-open", "#!/bin/sh\necho noise; echo more noise >&2; exit 3\n");
+    permissions(opener, std::filesystem::perms::owner_all);
+    setenv("PATH", folder.Path().c_str(), 1);
+
+    const ExpectLog failed("No browser could open the address (the opener ended with 3)");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Application::OpenUrl("https://example.invalid/");
+    EXPECT_TRUE(Eventually([&] { return failed.Count() == 1; }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("noise")));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 TEST(Application, SignalsLowMemoryOnceEachTimeItRunsShort) {
     Time::SetClock(Clock::Virtual());
     int64_t available = 0;
