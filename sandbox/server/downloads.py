@@ -75,11 +75,14 @@ async def get_archive(request):
         "ETag": f'"{hashlib.md5(body).hexdigest()}:1"',
     }
     response = web.StreamResponse(headers=headers)
-    await response.prepare(request)
-    if request.method == "GET":
-        await response.write(body[: len(body) // 2] if state == "cut" else body)
-        if state == "cut":
-            request.transport.close()
+    try:
+        await response.prepare(request)
+        if request.method == "GET":
+            await response.write(body[: len(body) // 2] if state == "cut" else body)
+            if state == "cut":
+                request.transport.close()
+    except ConnectionResetError:
+        pass  # The game went away in the middle, as a killed one does.
     return response
 
 
