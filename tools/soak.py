@@ -188,7 +188,9 @@ def soak(game, hours):
     if problems := game.server.call("take_problems"):
         sys.exit(f"The server objects: {problems}")
 
-    growth = figures[-1][0] / figures[min(BASE_HOUR, len(figures)) - 1][0]
+    if len(figures) != hours or any(heap <= 0 or peak <= 0 for heap, peak in figures):
+        sys.exit(f"The game measured its memory {len(figures)} times in {hours} hours: {figures}")
+    growth = figures[-1][0] / figures[BASE_HOUR - 1][0]
     peak = max(peak for _, peak in figures) / MIB
     for hour, (heap, _) in enumerate(figures, 1):
         print(f"hour {hour}: live heap {heap / MIB:.2f} MiB", file=sys.stderr)
@@ -204,6 +206,8 @@ def soak(game, hours):
 
 
 def main(game, hours="24"):
+    if not hours.isdigit() or int(hours) <= BASE_HOUR:
+        return f"The growth is measured from the end of hour {BASE_HOUR}: give more hours than that."
     # The scripts, logs and data folders of the last run, left for a look after a failure.
     folder = pathlib.Path(game).resolve().parent / "soak"
     shutil.rmtree(folder, ignore_errors=True)

@@ -83,6 +83,16 @@ std::vector<Mutation> MutationsOf(int32_t id, const TypeInfo& type, std::mt19937
                  }});
         }
     }
+    // A null number drops the record whole, so "all null" stops at the parser. These put a null only in place of a
+    // record, list or text, and leave the numbers whole: once for the members, once for the elements of the lists.
+    for (const bool elements : {false, true})
+        mutations.push_back({elements ? "every element null" : "every member null",
+                             [fits, elements](const Hostile::Site& site) -> std::optional<Kind> {
+                                 if (site.path.ends_with(']') != elements || !fits(site, Kind::Null) ||
+                                     !fits(site, Kind::Empty))
+                                     return std::nullopt;
+                                 return Kind::Null;
+                             }});
     for (int i = 0; i < mixes; ++i) {
         const uint64_t seed = random();
         mutations.push_back({Format("mixture {0}", seed), [seed](const Hostile::Site& site) -> std::optional<Kind> {
@@ -173,8 +183,10 @@ protected:
         if (dump && payload.starts_with(Format("{{\"nID\":{0},", dump)))
             std::printf("%s\n%s\n", current.c_str(), payload.c_str());
         const Shared<Network::CommonSocket>& socket = SocketMng::Inst()->Socket();
-        if (!socket)
+        if (!socket) {
+            ++unsent;
             return;
+        }
         const std::string frame = codec.Frame(payload);
         if (frame.empty())
             socket->ReceivePacket(payload);
@@ -240,6 +252,7 @@ protected:
     std::map<std::string, int> warnings;
     Hostile::Samples samples;
     int sent = 0;
+    int unsent = 0;
 };
 
 TEST_F(HostileServerTest, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
@@ -282,6 +295,8 @@ TEST_F(HostileServerTest, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
             std::printf("%6d  %s\n", count, message.c_str());
     }
     std::printf("hostile.packets %d\n", sent);
+    // A record that found no connection to arrive on proved nothing.
+    EXPECT_EQ(unsent, 0);
 
     ExpectTheBattleGoesOn();
 }

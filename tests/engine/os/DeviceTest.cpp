@@ -35,6 +35,22 @@ TEST(Device, MeasuresMemory) {
     EXPECT_GT(Device::UsedMemoryBytes(), 1 << 20);
     EXPECT_GT(Device::AvailableMemoryBytes(), 0);
     EXPECT_GT(Device::TotalMemoryBytes(), Device::AvailableMemoryBytes());
+    EXPECT_GE(Device::PeakMemoryBytes(), Device::UsedMemoryBytes());
 }
+
+// A sanitizer's allocator keeps figures of its own, which the heap's figure does not see.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+TEST(Device, CountsTheHeapInUse) {
+    constexpr int64_t kSmall = 64, kCount = 1 << 14, kLarge = 32 << 20;
+    const int64_t before = Device::LiveHeapBytes();
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int64_t i = 0; i < kCount; ++i)
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(kSmall));
+    blocks.push_back(std::make_unique_for_overwrite<char[]>(kLarge));
+    EXPECT_GE(Device::LiveHeapBytes() - before, kSmall * kCount + kLarge);
+    blocks.clear();
+    EXPECT_LT(Device::LiveHeapBytes() - before, kSmall * kCount);
+}
+#endif
 
 } // namespace
