@@ -7,6 +7,7 @@
 #include "protocol/Define.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
+#include "protocol/packets/ConnectionPackets.h"
 #include "ui/MessageBox.h"
 #include "ui/UGUIManager.h"
 
@@ -61,6 +62,8 @@ void PacketManager::Open(Shared<CommonSocket> netSocket) {
     socket = std::move(netSocket);
     ++connectionNumber;
     repliesDue.clear();
+    for (const HeldRequest& waiting : held)
+        repliesDue.insert(waiting.replyId);
 }
 
 void PacketManager::Close() {
@@ -79,13 +82,27 @@ void PacketManager::Send(const AnyRecord& request) {
 void PacketManager::SendAwaiting(int32_t replyId, const ListenerTable::Listener& action, const AnyRecord& request,
                                  const DebugAction& actionDebug) {
     onEvent.AddOnce(replyId, action);
-    if (IsConnected()) {
+    if (IsConnected() && !IsLoggedIn() && replyId != Zelqor::Packet::_PACKET_RESPONSE_LOGIN::kId) {
+        held.push_back({replyId, request});
         repliesDue.insert(replyId);
-        socket->AwaitReply(replyId);
+    } else {
+        if (IsConnected()) {
+            repliesDue.insert(replyId);
+            socket->AwaitReply(replyId);
+        }
+        Send(request);
     }
-    Send(request);
     if (ZELQOR_DEVELOPMENT)
         actionDebug(request);
+}
+
+void PacketManager::SendHeld() {
+    loggedInConnection = connectionNumber;
+    for (const HeldRequest& waiting : std::exchange(held, {})) {
+        if (IsConnected())
+            socket->AwaitReply(waiting.replyId);
+        Send(waiting.request);
+    }
 }
 
 void PacketManager::AddImmediatelyEvent(int32_t nID, const PacketResponseListener& action) {
@@ -105,6 +122,7 @@ void PacketManager::RemoveImmediatelyEvent(int32_t nID, const PacketResponseList
 
 void PacketManager::RemoveAllEvent() {
     onEvent.Clear();
+    held.clear();
     const std::lock_guard lock(mImmediatelyEventLock);
     onImmediatelyEvent.Clear();
 }

@@ -36,6 +36,9 @@ public:
     uint32_t ConnectionNumber() const { return connectionNumber; }
     /// Removes the open windows, after the connection was lost.
     void Close();
+    /// Called once the log-in is answered on the present connection, and the server knows the player there: sends
+    /// what was asked for since the connection opened, in that order. Until then only the log-in goes out.
+    void SendHeld();
 
     /// Without a connection the request is dropped silently.
     void Send(const AnyRecord& request);
@@ -639,6 +642,12 @@ private:
     void SendAwaiting(int32_t replyId, const ListenerTable::Listener& action, const AnyRecord& request,
                       const DebugAction& actionDebug);
     bool IsConnected() const;
+    bool IsLoggedIn() const { return loggedInConnection == connectionNumber; }
+
+    struct HeldRequest {
+        int32_t replyId = 0;
+        AnyRecord request;
+    };
 
     ListenerTable onEvent;
     std::set<int32_t> repliesDue;
@@ -646,6 +655,10 @@ private:
     std::recursive_mutex mImmediatelyEventLock;
     ListenerTable onImmediatelyEvent;
     bool bGameLogin = false;
+    /// Requests made after a connection opened and before its log-in was answered. Sent then, the server would
+    /// refuse them for a player it does not know on that connection yet.
+    std::vector<HeldRequest> held;
+    uint32_t loggedInConnection = 0;
     /// Last, since its thread uses the above until it is destroyed.
     Shared<CommonSocket> socket;
     uint32_t connectionNumber = 0;

@@ -285,6 +285,7 @@ protected:
         packets.Open(socket);
         socket->Open({}, {}, {});
         ASSERT_TRUE(Await([&] { return socket->IsConnected(); }));
+        packets.SendHeld();
     }
     void TearDown() override {
         for (const std::string& problem : server.TakeProblems())

@@ -111,6 +111,24 @@ TEST_F(GameConnection, RecoversFromALossAndKeepsTheListenerOfADroppedRequest) {
     EXPECT_THAT(PopupTexts(), IsEmpty());
 }
 
+// Between a new connection and the answer to its log-in the server knows no player on it, and would refuse.
+TEST_F(GameConnection, ARequestMadeBeforeTheLogInIsAnsweredGoesOutAfterIt) {
+    EnterGame();
+    server.Delay("login", 2);
+    server.Disconnect();
+    ASSERT_TRUE(AwaitServer(In(Error)));
+    ASSERT_TRUE(StepUntil([] { return SocketMng::Inst()->State() == SocketMng::SocketState::Connected; }));
+    ASSERT_EQ(server.Count("LOGIN"), 1);
+    StartZone(100101);
+    EXPECT_TRUE(Packets().IsAwaiting<_PACKET_REQUEST_ZONE_START>());
+    ASSERT_TRUE(StepUntil([&] { return !codes.empty(); }));
+    EXPECT_THAT(codes, ElementsAre(1));
+    const std::vector<std::string> order = server.Requests();
+    const auto secondLogIn = std::ranges::find(std::ranges::find(order, "LOGIN") + 1, order.end(), "LOGIN");
+    EXPECT_NE(std::find(secondLogIn, order.end(), "ZONE_START"), order.end());
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
 TEST_F(GameConnection, SeveralFailuresOfOneRecoveryGiveOneConnectionAndOneLogIn) {
     EnterGame();
     int resumed = 0;

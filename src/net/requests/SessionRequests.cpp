@@ -15,6 +15,8 @@ void PacketManager::Send_Login(const ReplyListener<_PACKET_RESPONSE_LOGIN>& acti
     Log::Info("!!!!!nGameState {0}", nGameState);
     const ReplyListener<_PACKET_RESPONSE_LOGIN> listener = [this, action](_PACKET_RESPONSE_LOGIN& reply) {
         bGameLogin = true;
+        if (reply.nReturnCode > 0 && reply.UserData)
+            SendHeld();
         return action(reply);
     };
     const Ref<GameData> game = GameData::Inst();
