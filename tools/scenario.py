@@ -174,7 +174,8 @@ def play(game, name, options, folder, server):
     while restart:
         first_step, choices = restart
         roam = {"ZELQOR_SCRIPT_ROAM": choices["roam"]} if "roam" in choices else {}
-        command = [game, "--headless", "--virtual-time", "--seed", "1", "--startup-url", server.url]
+        seed = [] if "--seed" in options else ["--seed", "1"]
+        command = [game, "--headless", "--virtual-time", *seed, "--startup-url", server.url]
         command += ["--data-dir", folder / choices.get("folder", "first"), "--language", choices.get("language", "en")]
         command += ["--script", TOP / "tests/scenarios" / f"{name}.play", *options]
         code, restart = run_game(command, first_step, server, roam)

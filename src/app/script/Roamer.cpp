@@ -47,7 +47,7 @@ Objects Reachable(const Ref<SceneObject>& root = {}) {
 
 /// To hundredths, so that the moves read well and replay as written.
 double Hundredths(float seconds) {
-    return std::round(seconds * 100) / 100;
+    return std::round(static_cast<double>(seconds) * 100) / 100;
 }
 
 Vec2 ScreenSize() {
