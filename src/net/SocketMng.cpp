@@ -35,8 +35,15 @@ constexpr int32_t kLoginAgain = 1;
 
 const Setting kLoginEventToken("attribution.loginToken");
 
+/// The connection has given up, so nothing is under way any more: the busy indicator, which a wait for a reply may
+/// have left up, would keep the player from the answer.
+void Ask(const std::string& text, Callback<bool> answered) {
+    NativeManager::instance()->HideIndicator();
+    MessageBox::Set(text, std::move(answered));
+}
+
 void ShowAndRestart(const std::string& text) {
-    MessageBox::Set(text, [](bool) { StateManager::Reboot(false); });
+    Ask(text, [](bool) { StateManager::Reboot(false); });
 }
 
 } // namespace
@@ -277,7 +284,7 @@ void SocketMng::OnFirstLogin(int32_t code) {
     if (code == ERROR_INVALID_OTP || code == ERROR_LOGIN_ALREADY)
         ShowAndRestart(LoginFailureText(code));
     else
-        MessageBox::Set(LoginFailureText(code), [](bool) { NativeManager::Quit(); });
+        Ask(LoginFailureText(code), [](bool) { NativeManager::Quit(); });
     SetBehaviorState(BehaviorState::Logout);
 }
 

@@ -1,6 +1,8 @@
 #include "net/SocketMng.h"
 
 #include "engine/os/Application.h"
+#include "engine/scene/Scene.h"
+#include "flow/platform/NativeManager.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "net/transport/CommonSocket.h"
@@ -44,6 +46,17 @@ struct GameConnection : OnlineTest {
             return codes.emplace_back(reply.nReturnCode);
         };
         Packets().SendRequest(listener, _PACKET_REQUEST_ZONE_START{.nZoneID = zone});
+    }
+
+    /// As a battle does while it waits for a reply.
+    static void ShowBusy() {
+        NativeManager::instance()->ShowIndicator();
+        ASSERT_TRUE(BusyShows());
+    }
+
+    static bool BusyShows() {
+        StepFrames();
+        return static_cast<bool>(Scene::FindObject("SystemOverlay(Clone)/systemBusy"));
     }
 
     std::vector<int32_t> codes;
@@ -175,6 +188,26 @@ TEST_F(GameConnection, AClosePushReconnectsSilentlyOrEndsTheGame) {
     ConfirmPopup();
     EXPECT_TRUE(StepUntil(Loop::IsQuitting, 1));
     EXPECT_FALSE(Application::IsRelaunchRequested());
+}
+
+// Each message needs a tap, which the busy indicator above it would swallow.
+TEST_F(GameConnection, AMessageThatEndsTheSessionTakesTheBusyIndicatorAway) {
+    EnterGame();
+    ShowBusy();
+    server.Close(ERROR_UPDATE_FAIL);
+    ASSERT_TRUE(AwaitServer(In(Logout)));
+    EXPECT_THAT(PopupTexts(), testing::Contains(HasSubstr("The game will restart")));
+    EXPECT_FALSE(BusyShows());
+}
+
+TEST_F(GameConnection, ARefusedLogInAgainTakesTheBusyIndicatorAway) {
+    EnterGame();
+    ShowBusy();
+    server.Refuse("LOGIN", ERROR_INVALID_OTP);
+    server.Disconnect();
+    ASSERT_TRUE(StepUntil(In(Logout)));
+    EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0006")));
+    EXPECT_FALSE(BusyShows());
 }
 
 TEST_F(GameConnection, ARefusedLogInSaysWhyAndRestarts) {
