@@ -16,6 +16,9 @@ using Objects = std::vector<Ref<SceneObject>>;
 
 /// The panel that is the battle's heads-up display; where a person comes back to.
 constexpr std::string_view kBattlePanel = "InterInGame";
+/// What the game and the system show while something is under way.
+constexpr std::string_view kWaitPanel = "InterWait";
+constexpr std::string_view kBusyIndicator = "systemBusy";
 
 /// Texts that a person might type, and some that a field must survive.
 constexpr std::array<std::string_view, 12> kTypedPieces{
@@ -170,6 +173,15 @@ bool InBattle() {
 bool AtBattle() {
     const Ref<SceneObject> battle = BattlePanel();
     return battle && !Cover(battle);
+}
+
+std::optional<std::string> Waiting() {
+    if (const Ref<InterBase> overlay = UGUIManager::GetLoaded(kWaitPanel);
+        overlay && overlay->Object()->ActiveInHierarchy())
+        return "the wait overlay shows";
+    if (Scene::FindObject(kBusyIndicator))
+        return "the busy indicator shows";
+    return std::nullopt;
 }
 
 std::string WhatCovers() {

@@ -510,9 +510,9 @@ Obstacle ScriptPlayer::Leave(const ScriptStep& step) {
         leaveTries.reset();
         return std::nullopt;
     }
-    if (const Ref<InterBase> overlay = UGUIManager::GetLoaded("InterWait");
-        overlay && overlay->Object()->ActiveInHierarchy())
-        return "the wait overlay shows";
+    // Waiting is no try, but the step's patience bounds it.
+    if (std::optional<std::string> waiting = Leaving::Waiting())
+        return waiting;
     const int tries = leaveTries.value_or(0);
     if (tries == kLeaveTries)
         step.Fail(Format("the screen can't be left after {0} tries: {1}", tries, Leaving::WhatCovers()));
