@@ -29,6 +29,8 @@ constexpr int32_t MaxNumberOfRetry = 30;
 /// How long a series of attempts may last, in milliseconds.
 constexpr uint32_t WiatingOfSeconds = 60'000;
 constexpr float kSecondsBetweenAttempts = 3;
+/// As long as a battle waits for its reply.
+constexpr float kLoginPatience = 30;
 constexpr double kMaxSecondsInBackground = 180;
 constexpr int32_t kFirstLogin = 0;
 constexpr int32_t kLoginAgain = 1;
@@ -243,6 +245,7 @@ void SocketMng::SetSocket(Shared<CommonSocket> value) {
 
 void SocketMng::DropSocket() {
     opening.Stop();
+    loginWait.Stop();
     if (socket)
         socket->Close();
     socket = nullptr;
@@ -269,9 +272,18 @@ void SocketMng::Send_Login(int32_t state, LoginResult action) {
 
 void SocketMng::LogIn(int32_t gameState, void (SocketMng::*finished)(int32_t)) {
     Send_Login(gameState, [this, finished, number = connectionNumber](int32_t code, const auto*) {
-        if (number == connectionNumber)
-            (this->*finished)(code);
+        if (number != connectionNumber)
+            return;
+        loginWait.Stop();
+        (this->*finished)(code);
     });
+    loginWait = StartTask(AwaitLogin());
+}
+
+Task SocketMng::AwaitLogin() {
+    co_await Seconds(kLoginPatience);
+    Log::Warning("The log-in went unanswered");
+    Disconnect();
 }
 
 void SocketMng::OnFirstLogin(int32_t code) {

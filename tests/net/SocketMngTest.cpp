@@ -10,6 +10,7 @@
 #include "protocol/packets/ConnectionPackets.h"
 #include "protocol/packets/ZonePackets.h"
 #include "support/Eventually.h"
+#include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "tables/TableHelper.h"
@@ -188,6 +189,28 @@ TEST_F(GameConnection, AClosePushReconnectsSilentlyOrEndsTheGame) {
     ConfirmPopup();
     EXPECT_TRUE(StepUntil(Loop::IsQuitting, 1));
     EXPECT_FALSE(Application::IsRelaunchRequested());
+}
+
+TEST_F(GameConnection, AnUnansweredLogInIsTriedAgainTheFirstTimeAndLater) {
+    const auto answered = [this](const auto& begin) {
+        server.Drop("LOGIN");
+        begin();
+        // An unanswered request holds virtual time to the real clock's pace.
+        Time::SetScale(15);
+        const bool playing = StepUntil(In(GameProcess), 60);
+        Time::SetScale(1);
+        return playing;
+    };
+    const ExpectLog unanswered("The log-in went unanswered");
+    SignIn();
+    EXPECT_TRUE(answered([] { SocketMng::Inst()->SetBehaviorState(OpenGame); }));
+    EXPECT_EQ(server.Count("LOGIN"), 2);
+    EXPECT_TRUE(answered([this] {
+        server.Disconnect();
+        ASSERT_TRUE(AwaitServer(In(Error)));
+    }));
+    EXPECT_EQ(server.Count("LOGIN"), 4);
+    EXPECT_THAT(PopupTexts(), IsEmpty());
 }
 
 // Each message needs a tap, which the busy indicator above it would swallow.
