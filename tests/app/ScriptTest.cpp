@@ -15,6 +15,7 @@ constexpr std::string_view kScene = R"x(
         <Column anchor="center" width="400">
           <Button name="open" height="80" click="#note.SetActive(true); #cover.SetActive(true)"><Text text="Open"/></Button>
           <Button name="locked" height="80" interactable="false"/>
+          <Button name="spare" height="80"><Text text="Spare"/></Button>
           <Text id="note" text="&lt;u>Opened&lt;/u> it" active="false"/>
         </Column>
         <Image id="cover" active="false"/>
@@ -97,5 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"NeverLogged", "expect \"thunder\"", "nothing of the kind was logged"},
                     Case{"UnknownStep", "jump", "there is no such step"}, Case{"RoamsAndGoesOn", "roam 10\nwait 1", ""},
                     Case{"NoBattleToLeaveFor", "leave within 60",
-                         "the screen can't be left after 15 tries: the battle is not open"}),
+                         "the screen can't be left after 15 tries: the battle is not open"},
+                    Case{"NothingLeftToTap", "tap open\nleave within 60",
+                         "leave within 60: the screen can't be left: nothing can be tapped"}),
     [](const auto& info) { return info.param.name; });

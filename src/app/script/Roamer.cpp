@@ -181,6 +181,8 @@ std::optional<std::string> Waiting() {
         return "the wait overlay shows";
     if (Scene::FindObject(kBusyIndicator))
         return "the busy indicator shows";
+    if (Reachable().empty())
+        return "nothing can be tapped";
     return std::nullopt;
 }
 

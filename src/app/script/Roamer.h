@@ -33,7 +33,8 @@ namespace Leaving {
 bool InBattle();
 /// Whether the battle's heads-up display is open and nothing lies over the middle of the screen.
 bool AtBattle();
-/// What shows that the game waits, such as the wait overlay or the system's busy indicator; nothing if it does not.
+/// What shows that the game waits, such as the wait overlay, the system's busy indicator or a screen without a control
+/// to tap; nothing if it does not.
 std::optional<std::string> Waiting();
 /// Why not, for a failure.
 std::string WhatCovers();

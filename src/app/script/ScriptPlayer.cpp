@@ -511,15 +511,15 @@ Obstacle ScriptPlayer::Leave(const ScriptStep& step) {
         return std::nullopt;
     }
     // Waiting is no try, but the step's patience bounds it.
-    if (std::optional<std::string> waiting = Leaving::Waiting())
-        return waiting;
+    if (const std::optional<std::string> waiting = Leaving::Waiting())
+        return "the screen can't be left: " + *waiting;
     const int tries = leaveTries.value_or(0);
     if (tries == kLeaveTries)
         step.Fail(Format("the screen can't be left after {0} tries: {1}", tries, Leaving::WhatCovers()));
     leaveTries = tries + 1;
     NoteMove("# leave: " + Leaving::TryOut(tries, Queuer()));
     nextTry = Time::Unscaled() + 1;
-    return Leaving::WhatCovers();
+    return "the screen can't be left: " + Leaving::WhatCovers();
 }
 
 Obstacle ScriptPlayer::Compare(const ScriptStep& step) {
