@@ -1,4 +1,4 @@
-"""Longer random play: random_play.py [--jobs N] [--game PATH] FIRST_SEED[-LAST_SEED] MINUTES
+"""Longer random play: random_play.py [--jobs N] [--game PATH] SEEDS MINUTES, with SEEDS such as 1-20 or 3,7-9
 
 Plays tests/scenarios/random_play.play once for each seed, with its roam lasting so many game minutes, at most N at a
 time (3 by default). Each run's output goes to build/random/SEED.log, and its moves to build/shots. Prints one line a
@@ -17,8 +17,12 @@ TOP = pathlib.Path(__file__).resolve().parent.parent
 
 
 def seeds(text):
-    first, _, last = text.partition("-")
-    return range(int(first), int(last or first) + 1)
+    """Gives the seeds of "1-20" or "3,7-9"."""
+    chosen = []
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        chosen += range(int(first), int(last or first) + 1)
+    return chosen
 
 
 def run(game, seed, minutes):
