@@ -18,6 +18,12 @@ import urllib.request
 TOP = pathlib.Path(__file__).resolve().parent.parent
 WORD = re.compile(r"""(?:"[^"]*"|'[^']*'|\S)+""")
 COMPARISON = re.compile(r"([\w.]+)(>=|<=|=)(.*)", re.S)
+# What "compare" holds the client's player record to the server's for: points, items and skills.
+COMPARED = ("llPoint", "nEquipItem", "ItemData", "Inventory", "AccData", "FigureData", "TrophyData", "GoldCardData")
+COMPARED += ("GuardianCardData", "SkillData")
+SHOWN_ENTRIES = 3
+ROAMING = re.compile(r"roam: seed \d+, moves in (.*)")
+SHOWN_MOVES = 40
 
 
 class NotYet(Exception):
@@ -46,6 +52,42 @@ def mismatch(record, words):
             actual = actual[int(step)] if isinstance(actual, list) else actual[step]
         if not (actual == wanted if relation == "=" else actual >= wanted if relation == ">=" else actual <= wanted):
             return f"{path} is {actual!r}"
+    return None
+
+
+def _blank(value):
+    return not value or (isinstance(value, dict) and all(map(_blank, value.values())))
+
+
+def _without_blanks(value):
+    return [each for each in value if not _blank(each)] if isinstance(value, list) else value
+
+
+def _entries(values, keys):
+    """Comparable texts of the records. The blank entries of their lists are left out: one side may fill a list to its
+    length, and the other send it short."""
+    return sorted(json.dumps({key: _without_blanks(value[key]) for key in keys}, sort_keys=True) for value in values)
+
+
+def difference(mine, theirs):
+    """How the client's record differs from the server's in what COMPARED names, if it does."""
+    for name in COMPARED:
+        if name not in mine or name not in theirs:
+            continue
+        client, server = mine[name] or [], theirs[name] or []
+        if any(isinstance(entry, dict) for entry in client + server):
+            keys = set.intersection(*(set(entry) for entry in client + server))
+            client, server = _entries(client, keys), _entries(server, keys)
+            only_client = [entry for entry in client if entry not in server][:SHOWN_ENTRIES]
+            only_server = [entry for entry in server if entry not in client][:SHOWN_ENTRIES]
+            if client != server:
+                return f"{name}: only the client has {only_client}, only the server {only_server}"
+        elif client != server:
+            spots = [
+                index for index in range(max(len(client), len(server))) if client[index:][:1] != server[index:][:1]
+            ]
+            shown = {index: (client[index:][:1], server[index:][:1]) for index in spots[:SHOWN_ENTRIES]}
+            return f"{name} differs at {shown} (the client's, the server's)"
     return None
 
 
@@ -84,6 +126,10 @@ class Server:
         if problem := mismatch(self.call("player"), conditions):
             raise NotYet(problem)
 
+    def compare(self, record):
+        if problem := difference(json.loads(record), self.call("player")):
+            raise NotYet(problem)
+
     def do(self, command, *words):
         if command in ("received", "has"):
             getattr(self, command)(*words)
@@ -91,14 +137,14 @@ class Server:
             self.call(command, **keywords(words))
 
 
-def run_game(command, first_step, server, heard=None, stderr=None, started=None):
+def run_game(command, first_step, server, more_environment=None, heard=None, stderr=None, started=None):
     """Gives the exit code, and the step number and options of the restart that the script asked for, if any.
 
     Hands the other lines that the game prints to heard, and prints those that it does not take. Tells started of
-    the process.
+    the process. A game that dies while it roams has its last moves shown.
     """
-    restart = None
-    environment = os.environ | {"ZELQOR_SCRIPT_STEP": first_step}
+    restart = moves = None
+    environment = os.environ | {"ZELQOR_SCRIPT_STEP": first_step} | (more_environment or {})
     with subprocess.Popen(
         command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr, text=True, env=environment
     ) as game:
@@ -108,11 +154,14 @@ def run_game(command, first_step, server, heard=None, stderr=None, started=None)
             if not line.startswith("? "):
                 if not (heard and heard(line)):
                     print(line, end="")
+                moves = moves or ROAMING.fullmatch(line.strip())
                 continue
             next_step, verb, *words = WORD.findall(line[2:])
             answer = "ok"
             try:
-                if verb == "restart":
+                if verb == "compare":
+                    server.compare(line[2:].split(" ", 2)[2])
+                elif verb == "restart":
                     restart = next_step, keywords(words)
                 else:
                     server.do(*words)
@@ -121,6 +170,8 @@ def run_game(command, first_step, server, heard=None, stderr=None, started=None)
             except (ValueError, LookupError, TypeError, AttributeError) as error:
                 answer = repr(error)
             print(answer, file=game.stdin, flush=True)
+    if game.returncode not in (0, 1) and moves:
+        print("Its last moves:", *pathlib.Path(moves[1]).read_text().splitlines()[-SHOWN_MOVES:], sep="\n")
     return game.returncode, restart
 
 
@@ -128,10 +179,12 @@ def play(game, name, options, folder, server):
     restart = "0", {}
     while restart:
         first_step, choices = restart
-        command = [game, "--headless", "--virtual-time", "--seed", "1", "--startup-url", server.url]
+        roam = {"ZELQOR_SCRIPT_ROAM": choices["roam"]} if "roam" in choices else {}
+        seed = [] if "--seed" in options else ["--seed", "1"]
+        command = [game, "--headless", "--virtual-time", *seed, "--startup-url", server.url]
         command += ["--data-dir", folder / choices.get("folder", "first"), "--language", choices.get("language", "en")]
         command += ["--script", TOP / "tests/scenarios" / f"{name}.play", *options]
-        code, restart = run_game(command, first_step, server)
+        code, restart = run_game(command, first_step, server, roam)
         if code != 0:
             return f"{name} failed: the game ended with {code}"
     if problems := server.call("take_problems"):

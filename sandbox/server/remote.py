@@ -11,7 +11,7 @@ from datetime import timedelta
 
 from aiohttp import web
 
-from sandbox.server import abilities, assets, clock, downloads, game, presets, records
+from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
 
@@ -183,6 +183,17 @@ def answer(server, request, body, status=200, times=1):
     """Answers a web method with this very text, or the JSON of anything else."""
     text = body if isinstance(body, str) else json.dumps(body)
     server.script.intercepts.append(Intercept(request, times, status=status, body=text))
+
+
+@command
+def faults(server, seed=0, rate=trouble.Faults.rate):
+    """From now on delays, refuses, drops and hangs up at random, drawing from the seed; rate 0 stops it.
+
+    Gives what was dealt so far, as [request, kind] pairs.
+    """
+    dealt = server.script.faults.dealt if server.script.faults else []
+    server.script.faults = trouble.Faults(seed, server.game, rate) if rate > 0 else None
+    return dealt
 
 
 @command

@@ -31,6 +31,7 @@ class Script:
     latest_version: str = ""
     notices: list = field(default_factory=list)
     intercepts: list = field(default_factory=list)
+    faults: object = None  # A faults.Faults, which troubles the requests that no intercept names.
     requests: list = field(default_factory=list)
     problems: list = field(default_factory=list)
 
@@ -46,7 +47,7 @@ class Script:
                 if intercept.times == 0:
                     self.intercepts.remove(intercept)
                 return intercept
-        return Intercept(name)
+        return (self.faults and self.faults.intercept(name)) or Intercept(name)
 
     def report(self, problem):
         """Notes a mistake of the client or a gap in the server. It fails the test that runs this server."""

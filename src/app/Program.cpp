@@ -39,7 +39,7 @@ void QuitOnSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-void SetUpDevice(const Options& options) {
+void SetUpDevice(const Options& options, uint64_t seed) {
     Settings::Load(Settings::DefaultPath());
     if (!options.startupUrl.empty())
         Settings::Override("startup.url", options.startupUrl);
@@ -48,7 +48,7 @@ void SetUpDevice(const Options& options) {
     Paths::SetDataDir(options.dataDir.empty() ? Paths::DataDir() : options.dataDir);
     if (options.virtualTime)
         Time::SetClock(Clock::Virtual());
-    Random::Seed(options.seed.value_or(std::random_device()()));
+    Random::Seed(seed);
     Application::WatchMemory(Device::AvailableMemoryBytes);
 }
 
@@ -70,11 +70,12 @@ void LoadFirstScene(const std::string& name) {
 
 int Play(const Options& options) {
     QuitOnSignals();
-    SetUpDevice(options);
+    const uint64_t seed = options.seed.value_or(std::random_device()());
+    SetUpDevice(options, seed);
     SetUpOutput(options);
     std::optional<ScriptPlayer> script;
     if (!options.script.empty())
-        script.emplace(options.script);
+        script.emplace(options.script, seed);
     LoadFirstScene(script ? script->Begin().value_or(kFirstScene) : kFirstScene);
     const int exitCode = Loop::Run();
     Audio::CloseDevice();

@@ -29,14 +29,23 @@ constexpr int32_t MaxNumberOfRetry = 30;
 /// How long a series of attempts may last, in milliseconds.
 constexpr uint32_t WiatingOfSeconds = 60'000;
 constexpr float kSecondsBetweenAttempts = 3;
+/// As long as a battle waits for its reply.
+constexpr float kLoginPatience = 30;
 constexpr double kMaxSecondsInBackground = 180;
 constexpr int32_t kFirstLogin = 0;
 constexpr int32_t kLoginAgain = 1;
 
 const Setting kLoginEventToken("attribution.loginToken");
 
+/// The connection has given up, so nothing is under way any more: the busy indicator, which a wait for a reply may
+/// have left up, would keep the player from the answer.
+void Ask(const std::string& text, Callback<bool> answered) {
+    NativeManager::instance()->HideIndicator();
+    MessageBox::Set(text, std::move(answered));
+}
+
 void ShowAndRestart(const std::string& text) {
-    MessageBox::Set(text, [](bool) { StateManager::Reboot(false); });
+    Ask(text, [](bool) { StateManager::Reboot(false); });
 }
 
 } // namespace
@@ -236,6 +245,7 @@ void SocketMng::SetSocket(Shared<CommonSocket> value) {
 
 void SocketMng::DropSocket() {
     opening.Stop();
+    loginWait.Stop();
     if (socket)
         socket->Close();
     socket = nullptr;
@@ -262,9 +272,18 @@ void SocketMng::Send_Login(int32_t state, LoginResult action) {
 
 void SocketMng::LogIn(int32_t gameState, void (SocketMng::*finished)(int32_t)) {
     Send_Login(gameState, [this, finished, number = connectionNumber](int32_t code, const auto*) {
-        if (number == connectionNumber)
-            (this->*finished)(code);
+        if (number != connectionNumber)
+            return;
+        loginWait.Stop();
+        (this->*finished)(code);
     });
+    loginWait = StartTask(AwaitLogin());
+}
+
+Task SocketMng::AwaitLogin() {
+    co_await Seconds(kLoginPatience);
+    Log::Warning("The log-in went unanswered");
+    Disconnect();
 }
 
 void SocketMng::OnFirstLogin(int32_t code) {
@@ -277,7 +296,7 @@ void SocketMng::OnFirstLogin(int32_t code) {
     if (code == ERROR_INVALID_OTP || code == ERROR_LOGIN_ALREADY)
         ShowAndRestart(LoginFailureText(code));
     else
-        MessageBox::Set(LoginFailureText(code), [](bool) { NativeManager::Quit(); });
+        Ask(LoginFailureText(code), [](bool) { NativeManager::Quit(); });
     SetBehaviorState(BehaviorState::Logout);
 }
 

@@ -93,8 +93,10 @@ private:
     void OnSocketLost(const Callback<>& listeners);
     void DropSocket();
 
-    /// Logs in, and ignores the result if the connection was replaced meanwhile.
+    /// Logs in, and ignores the result if the connection was replaced meanwhile. A log-in that is not answered in time
+    /// counts as a lost connection.
     void LogIn(int32_t gameState, void (SocketMng::*finished)(int32_t code));
+    Task AwaitLogin();
     void OnFirstLogin(int32_t code);
     void OnLoginAgain(int32_t code);
 
@@ -105,6 +107,7 @@ private:
     /// The wait for the next attempt. There is never more than one.
     TaskHandle plannedAttempt;
     TaskHandle opening;
+    TaskHandle loginWait;
     /// Counts the connections made, to tell an answer that belongs to an earlier one.
     int32_t connectionNumber = 0;
     int32_t m_NumberOfRetry = 0;

@@ -68,6 +68,12 @@ TableLoaderEntity JSONManager::ReadBuiltIn(const std::string& name) {
 }
 
 Task JSONManager::ReadTables() {
+    // A load is given up when its host goes, such as at the end of the game: the worker must not go on into the end
+    // of the process, where it would read what is being freed.
+    struct Abandon {
+        ~Abandon() { manager.mLoadingThread.reset(); }
+        JSONManager& manager;
+    } const abandon{*this};
     {
         const std::string path = ArchiveFolder() + "/" + mFileName;
         TableArchive archive(bResourceLoad ? "" : Files::Read(path).value_or(""));

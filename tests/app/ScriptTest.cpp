@@ -1,4 +1,5 @@
 #include "app/script/ScriptPlayer.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
@@ -14,6 +15,7 @@ constexpr std::string_view kScene = R"x(
         <Column anchor="center" width="400">
           <Button name="open" height="80" click="#note.SetActive(true); #cover.SetActive(true)"><Text text="Open"/></Button>
           <Button name="locked" height="80" interactable="false"/>
+          <Button name="spare" height="80"><Text text="Spare"/></Button>
           <Text id="note" text="&lt;u>Opened&lt;/u> it" active="false"/>
         </Column>
         <Image id="cover" active="false"/>
@@ -31,22 +33,53 @@ class ScriptTest : public testing::TestWithParam<Case> {};
 
 } // namespace
 
-TEST_P(ScriptTest, PassesOrNamesWhatIsInTheWay) {
+/// Gives the failure, if any.
+std::string Play(std::string_view steps, uint64_t seed = 1) {
     UseVirtualTime();
     const TempFolder folder;
     folder.Write("resources/scenes/Stagehand.xml", kScene);
     const ExpectLog missingScene("could not be loaded", ExpectLog::Optional);
-    std::string failure;
     try {
-        ScriptPlayer player(folder.Write("self_test.play", Format("scene Stagehand\n{0}", GetParam().steps)));
+        ScriptPlayer player(folder.Write("self_test.play", Format("scene Stagehand\n{0}", steps)), seed);
         SceneLoader::Load(player.Begin().value());
         Loop::Run();
         player.Finish();
     } catch (const ScriptError& error) {
-        failure = error.what();
+        return error.what();
     }
+    return {};
+}
+
+TEST_P(ScriptTest, PassesOrNamesWhatIsInTheWay) {
+    const std::string failure = Play(GetParam().steps);
     EXPECT_EQ(failure.empty(), GetParam().failure.empty()) << failure;
     EXPECT_THAT(failure, testing::HasSubstr(GetParam().failure));
+}
+
+TEST(RoamTest, MakesTheSameMovesForTheSameSeedAndOthersForAnother) {
+    UseVirtualTime();
+    const TempFolder folder;
+    folder.Write("resources/scenes/Stagehand.xml", kScene);
+    Resources::AddRoot(folder.Path() + "/resources");
+    SceneLoader::Load("Stagehand");
+    StepFrames();
+    const auto moves = [](uint64_t seed) {
+        Roamer roamer(seed);
+        std::string made;
+        const Roamer::Queue queue = [&](InputEvent::Type type, Vec2 point, double delay) {
+            made += Format("{0} {1} {2} {3}\n", static_cast<int>(type), point.x, point.y, delay);
+        };
+        for (int move = 0; move < 40; ++move) {
+            double pause = 0;
+            made += roamer.Act(queue, pause) + '\n';
+            EXPECT_GT(pause, 0);
+        }
+        return made;
+    };
+    const std::string first = moves(7);
+    EXPECT_THAT(first, testing::HasSubstr("tap Canvas/Column/open"));
+    EXPECT_EQ(moves(7), first);
+    EXPECT_NE(moves(8), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,5 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"WrongText", "wait open shows \"Shut\" within 1", "it shows \"Open\""},
                     Case{"LoggedError", "scene Nowhere\nwait 1", "an error was logged"},
                     Case{"NeverLogged", "expect \"thunder\"", "nothing of the kind was logged"},
-                    Case{"UnknownStep", "jump", "there is no such step"}),
+                    Case{"UnknownStep", "jump", "there is no such step"}, Case{"RoamsAndGoesOn", "roam 10\nwait 1", ""},
+                    Case{"NoBattleToLeaveFor", "leave within 60",
+                         "the screen can't be left after 15 tries: the battle is not open"},
+                    Case{"NothingLeftToTap", "tap open\nleave within 60",
+                         "leave within 60: the screen can't be left: nothing can be tapped"}),
     [](const auto& info) { return info.param.name; });

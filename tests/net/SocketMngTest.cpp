@@ -2,6 +2,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
+#include "engine/scene/Scene.h"
+#include "flow/platform/NativeManager.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "net/transport/CommonSocket.h"
@@ -9,6 +11,7 @@
 #include "protocol/packets/ConnectionPackets.h"
 #include "protocol/packets/ZonePackets.h"
 #include "support/Eventually.h"
+#include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "tables/TableHelper.h"
@@ -45,6 +48,17 @@ struct GameConnection : OnlineTest {
             return codes.emplace_back(reply.nReturnCode);
         };
         Packets().SendRequest(listener, _PACKET_REQUEST_ZONE_START{.nZoneID = zone});
+    }
+
+    /// As a battle does while it waits for a reply.
+    static void ShowBusy() {
+        NativeManager::instance()->ShowIndicator();
+        ASSERT_TRUE(BusyShows());
+    }
+
+    static bool BusyShows() {
+        StepFrames();
+        return static_cast<bool>(Scene::FindObject("SystemOverlay(Clone)/systemBusy"));
     }
 
     std::vector<int32_t> codes;
@@ -215,6 +229,48 @@ TEST_F(GameConnection, AClosePushReconnectsSilentlyOrEndsTheGame) {
     ConfirmPopup();
     EXPECT_TRUE(StepUntil(Loop::IsQuitting, 1));
     EXPECT_FALSE(Application::IsRelaunchRequested());
+}
+
+TEST_F(GameConnection, AnUnansweredLogInIsTriedAgainTheFirstTimeAndLater) {
+    const auto answered = [this](const auto& begin) {
+        server.Drop("LOGIN");
+        begin();
+        // An unanswered request holds virtual time to the real clock's pace.
+        Time::SetScale(15);
+        const bool playing = StepUntil(In(GameProcess), 60);
+        Time::SetScale(1);
+        return playing;
+    };
+    const ExpectLog unanswered("The log-in went unanswered");
+    SignIn();
+    EXPECT_TRUE(answered([] { SocketMng::Inst()->SetBehaviorState(OpenGame); }));
+    EXPECT_EQ(server.Count("LOGIN"), 2);
+    EXPECT_TRUE(answered([this] {
+        server.Disconnect();
+        ASSERT_TRUE(AwaitServer(In(Error)));
+    }));
+    EXPECT_EQ(server.Count("LOGIN"), 4);
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
+// Each message needs a tap, which the busy indicator above it would swallow.
+TEST_F(GameConnection, AMessageThatEndsTheSessionTakesTheBusyIndicatorAway) {
+    EnterGame();
+    ShowBusy();
+    server.Close(ERROR_UPDATE_FAIL);
+    ASSERT_TRUE(AwaitServer(In(Logout)));
+    EXPECT_THAT(PopupTexts(), testing::Contains(HasSubstr("The game will restart")));
+    EXPECT_FALSE(BusyShows());
+}
+
+TEST_F(GameConnection, ARefusedLogInAgainTakesTheBusyIndicatorAway) {
+    EnterGame();
+    ShowBusy();
+    server.Refuse("LOGIN", ERROR_INVALID_OTP);
+    server.Disconnect();
+    ASSERT_TRUE(StepUntil(In(Logout)));
+    EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0006")));
+    EXPECT_FALSE(BusyShows());
 }
 
 TEST_F(GameConnection, ARefusedLogInSaysWhyAndRestarts) {

@@ -148,6 +148,17 @@ TEST_F(TableLoad, ClosingAbandonsALoadInProgress) {
     EXPECT_EQ(tables.lazy.Find(1)->szWord, "new");
 }
 
+TEST_F(TableLoad, ALoadWhoseHostGoesIsGivenUpAndTheNextOneFinishes) {
+    Begin(TableFiles::Zip(Edition("old")));
+    Loop::Step();
+    host->Object()->DestroyNow();
+    host = SceneObject::Create("next host")->AddComponent<Component>();
+    Begin(TableFiles::Zip(Edition("new")));
+    Finish();
+    EXPECT_EQ(std::ranges::count(events, "finish"), 1);
+    EXPECT_EQ(tables.lazy.Find(1)->szWord, "new");
+}
+
 TEST_F(TableLoad, ParsesWholeWithoutAUsableIndexAndTheFirstRowOfAKeyCounts) {
     const ExpectLog mismatch("hash not equal. PC_lazy");
     const std::string text = R"([{"dwID":2,"szWord":"first","extra":1},null,{"dwID":2,"szWord":"second"}])";

@@ -11,6 +11,8 @@
 #include "engine/time/Loop.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIInspector.h"
+#include "flow/state/GameData.h"
+#include "protocol/state/UserData.h"
 #include "ui/InterBase.h"
 #include "ui/pointer/PressTicEvent.h"
 
@@ -23,8 +25,18 @@ using Objects = std::vector<Ref<SceneObject>>;
 
 /// Tells a relaunched process where to go on.
 constexpr const char* kResumeVariable = "ZELQOR_SCRIPT_STEP";
+/// Tells a relaunched or restarted process how far a roam has come: game seconds and moves.
+constexpr const char* kRoamVariable = "ZELQOR_SCRIPT_ROAM";
+/// Replaces the length of every roam, for longer runs.
+constexpr const char* kRoamLengthVariable = "ZELQOR_ROAM_SECONDS";
 /// About as often as a person looks.
 constexpr double kRetryInterval = 0.1;
+/// How long a roam that began in the battle may go on past its length to find its way back.
+constexpr double kLongestWayBack = 600;
+/// Back keys and close buttons for a "leave" step, a game second apart.
+constexpr int kLeaveTries = 15;
+/// As many moves as a failure shows.
+constexpr size_t kShownMoves = 40;
 
 Obstacle Unless(bool done, std::string reason) {
     return done ? std::nullopt : Obstacle(std::move(reason));
@@ -74,6 +86,8 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"exits", &ScriptPlayer::AwaitExit},    {"quit", &ScriptPlayer::Quit},
         {"release", &ScriptPlayer::Release},    {"open", &ScriptPlayer::OpenPanel},
         {"show", &ScriptPlayer::ShowTemplate},  {"memory", &ScriptPlayer::Memory},
+        {"roam", &ScriptPlayer::Roam},          {"leave", &ScriptPlayer::Leave},
+        {"compare", &ScriptPlayer::Compare},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -81,7 +95,8 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
     return found->second;
 }
 
-ScriptPlayer::ScriptPlayer(const std::filesystem::path& file) : name(file.stem()), steps(ReadScript(file)) {
+ScriptPlayer::ScriptPlayer(const std::filesystem::path& file, uint64_t seed)
+    : name(file.stem()), seed(seed), steps(ReadScript(file)) {
     for (const ScriptStep& step : steps)
         ActionOf(step);
     if (const char* resume = std::getenv(kResumeVariable))
@@ -112,6 +127,8 @@ void ScriptPlayer::Finish() {
     if (failure)
         throw ScriptError(*failure);
     CheckLog();
+    if (!over && current < steps.size() && RoamInNextProcess())
+        return;
     if (!over && current < steps.size()) {
         const ScriptStep& step = steps[current];
         const bool relaunching = Application::IsRelaunchRequested();
@@ -135,7 +152,7 @@ void ScriptPlayer::OnFrame() {
         CheckLog();
         Advance();
     } catch (const std::exception& error) {
-        failure = error.what();
+        failure = error.what() + DescribeRoam();
         over = true;
         std::cerr << Targets::DescribeScreen();
         Guarded([this] { SaveShot("failure"); });
@@ -160,6 +177,8 @@ void ScriptPlayer::Advance() {
 
 /// A drop in the battle raises the wait overlay at any moment, and that swallows a tap that is under way.
 void ScriptPlayer::RetryInterruptedTap() {
+    if (current == 0 || roaming || leaveTries)
+        return;
     const Ref<InterBase> overlay = UGUIManager::GetLoaded("InterWait");
     const ScriptStep& step = steps[current - 1];
     if (step.verb != "tap" || !overlay || !overlay->Object()->ActiveInHierarchy())
@@ -178,10 +197,11 @@ void ScriptPlayer::RetryInterruptedTap() {
 bool ScriptPlayer::TryStep() {
     const ScriptStep& step = steps[current];
     stepStart = stepStart.value_or(Time::Unscaled());
+    busy = false;
     if (const Obstacle obstacle = (this->*ActionOf(step))(step)) {
-        if (Time::Unscaled() - *stepStart >= step.patience)
+        if (!busy && Time::Unscaled() - *stepStart >= step.patience)
             step.Fail(*obstacle);
-        nextTry = Time::Unscaled() + kRetryInterval;
+        nextTry = std::max(nextTry, Time::Unscaled() + kRetryInterval);
         return false;
     }
     stepStart.reset();
@@ -269,17 +289,11 @@ Obstacle ScriptPlayer::Release(const ScriptStep&) {
 }
 
 Obstacle ScriptPlayer::Drag(const ScriptStep& step) {
-    constexpr int kMoves = 10;
-    constexpr double kMoveSeconds = 0.03;
     const Vec2 way(step.Number(1), step.Number(2));
     Vec2 point;
     if (Obstacle obstacle = Reach(step, point))
         return obstacle;
-    Queue(InputEvent::Type::PointerDown, point, 0);
-    for (int move = 1; move <= kMoves; ++move)
-        Queue(InputEvent::Type::PointerMove, point + way * static_cast<float>(move) / kMoves, move * kMoveSeconds);
-    Queue(InputEvent::Type::PointerUp, point + way,
-          kMoves * kMoveSeconds + (step.arguments.size() > 3 ? step.Number(3) : 0));
+    QueueDrag(Queuer(), point, way, step.arguments.size() > 3 ? step.Number(3) : 0);
     return std::nullopt;
 }
 
@@ -378,8 +392,12 @@ Obstacle ScriptPlayer::LoadScene(const ScriptStep& step) {
 // The game knows nothing of what is around it. It hands the step to whoever started it, with the number of the step
 // after it, and is told "ok", "not yet REASON" or what went wrong.
 Obstacle ScriptPlayer::AskOutside(const ScriptStep& step) {
-    std::cout << Format("? {0} {1} {2}", current + 1, step.verb, Strings::Join(step.arguments, " ")) << '\n'
-              << std::flush;
+    return Tell(current + 1, step);
+}
+
+/// `resume` is the step where a restart goes on.
+Obstacle ScriptPlayer::Tell(size_t resume, const ScriptStep& step) {
+    std::cout << Format("? {0} {1} {2}", resume, step.verb, Strings::Join(step.arguments, " ")) << '\n' << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer))
         step.Fail("nobody answers; use ./play --scenario");
@@ -398,4 +416,129 @@ Obstacle ScriptPlayer::AwaitExit(const ScriptStep&) {
 Obstacle ScriptPlayer::Quit(const ScriptStep&) {
     over = true;
     return std::nullopt;
+}
+
+Roamer::Queue ScriptPlayer::Queuer() {
+    return [this](InputEvent::Type type, Vec2 point, double delay) { Queue(type, point, delay); };
+}
+
+// A roam draws from the game's seed and from how many moves came before, so that a run with the same seed makes the
+// same moves for as long as the game answers them in the same way.
+void ScriptPlayer::StartRoaming(const ScriptStep& step) {
+    double spent = 0;
+    int64_t count = 0;
+    bool fromBattle = Leaving::InBattle();
+    if (const char* state = std::getenv(kRoamVariable)) {
+        const std::vector<std::string_view> parts = Strings::Split(state, ':');
+        if (parts.size() == 3) {
+            spent = Strings::Parse<double>(parts[0]).value_or(0);
+            count = Strings::Parse<int64_t>(parts[1]).value_or(0);
+            fromBattle = parts[2] == "1";
+        }
+        unsetenv(kRoamVariable);
+    }
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+    roaming.emplace(Roaming{.roamer = Roamer(seed ^ (kSpread * static_cast<uint64_t>(count + 1))),
+                            .spentBefore = spent,
+                            .start = Time::Unscaled(),
+                            .fromBattle = fromBattle});
+    if (!moves) {
+        const std::filesystem::path folder = ZELQOR_SOURCE_DIR "/build/shots";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / Format("{0}-moves-{1}.txt", name, seed);
+        moves.emplace(Moves{.file = file, .count = count});
+        moves->out.open(file, count > 0 ? std::ios::app : std::ios::trunc);
+    }
+    std::cout << Format("roam: seed {0}, moves in {1}", seed, moves->file) << '\n' << std::flush;
+    if (count > 0)
+        return;
+    if (std::ranges::find(step.arguments, "faults") != step.arguments.end())
+        AskOutside({.verb = "server",
+                    .arguments = {"faults", Format("seed={0}", seed)},
+                    .line = step.line,
+                    .place = step.place});
+}
+
+void ScriptPlayer::NoteMove(const std::string& move) {
+    if (!moves)
+        return;
+    ++moves->count;
+    moves->out << move << '\n' << std::flush;
+    moves->last.push_back(move);
+    if (moves->last.size() > kShownMoves)
+        moves->last.pop_front();
+}
+
+bool ScriptPlayer::RoamInNextProcess() {
+    if (!roaming)
+        return false;
+    const bool relaunching = Application::IsRelaunchRequested();
+    NoteMove(relaunching ? "# the game relaunched itself" : "# the game quit, and is started again");
+    const double spent = roaming->spentBefore + Time::Unscaled() - roaming->start;
+    const std::string state = Format("{0}:{1}:{2}", spent, moves->count, roaming->fromBattle ? 1 : 0);
+    if (relaunching) {
+        setenv(kResumeVariable, FormatValue(current).c_str(), 1);
+        setenv(kRoamVariable, state.c_str(), 1);
+    } else {
+        const ScriptStep& step = steps[current];
+        Tell(current, {.verb = "restart", .arguments = {"roam=" + state}, .line = step.line, .place = step.place});
+    }
+    return true;
+}
+
+std::string ScriptPlayer::DescribeRoam() const {
+    if (!moves)
+        return {};
+    return Format("\nIt roamed with --seed {0}. The last of its {1} moves, all of which are in {2}:\n{3}", seed,
+                  moves->count, moves->file, Strings::Join(std::vector(moves->last.begin(), moves->last.end()), "\n"));
+}
+
+Obstacle ScriptPlayer::Roam(const ScriptStep& step) {
+    if (!roaming)
+        StartRoaming(step);
+    busy = true;
+    const char* longer = std::getenv(kRoamLengthVariable);
+    const double length = longer ? Strings::Parse<double>(longer).value_or(step.Number(0)) : step.Number(0);
+    const double spent = roaming->spentBefore + Time::Unscaled() - roaming->start;
+    if (spent >= length && (!roaming->fromBattle || Leaving::InBattle())) {
+        roaming.reset();
+        NoteMove("# the roam ends");
+        if (std::ranges::find(step.arguments, "faults") != step.arguments.end())
+            return AskOutside(
+                {.verb = "server", .arguments = {"faults", "rate=0"}, .line = step.line, .place = step.place});
+        return std::nullopt;
+    }
+    if (spent >= length + kLongestWayBack)
+        step.Fail("the game did not come back to the battle");
+    double pause = 0;
+    NoteMove(roaming->roamer.Act(Queuer(), pause));
+    NoteMove(Format("wait {0}", pause));
+    nextTry = Time::Unscaled() + pause;
+    return "it roams";
+}
+
+Obstacle ScriptPlayer::Leave(const ScriptStep& step) {
+    if (Leaving::AtBattle()) {
+        leaveTries.reset();
+        return std::nullopt;
+    }
+    // Waiting is no try, but the step's patience bounds it.
+    if (const std::optional<std::string> waiting = Leaving::Waiting())
+        return "the screen can't be left: " + *waiting;
+    const int tries = leaveTries.value_or(0);
+    if (tries == kLeaveTries)
+        step.Fail(Format("the screen can't be left after {0} tries: {1}", tries, Leaving::WhatCovers()));
+    leaveTries = tries + 1;
+    NoteMove("# leave: " + Leaving::TryOut(tries, Queuer()));
+    nextTry = Time::Unscaled() + 1;
+    return "the screen can't be left: " + Leaving::WhatCovers();
+}
+
+Obstacle ScriptPlayer::Compare(const ScriptStep& step) {
+    const Ref<GameData> data = GameData::Get();
+    if (!data || !data->UserData())
+        return "there is no player yet";
+    ScriptStep asked = step;
+    asked.arguments = {Json::Write(*data->UserData())};
+    return AskOutside(asked);
 }

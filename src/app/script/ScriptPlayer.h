@@ -1,14 +1,18 @@
 #pragma once
 
+#include "app/script/Roamer.h"
 #include "app/script/Script.h"
 #include "engine/input/InputEvent.h"
+
+#include <fstream>
 
 /// Plays a script as a person would: it sees what is on the screen, and acts through Input. A step that is not
 /// possible yet is tried again each frame until its patience runs out. The first failure ends the run.
 class ScriptPlayer {
 public:
     /// Throws ScriptError for a script that can't be read or has an unknown step.
-    explicit ScriptPlayer(const std::filesystem::path& file);
+    /// The seed is that of the game; random play draws from it.
+    explicit ScriptPlayer(const std::filesystem::path& file, uint64_t seed = 1);
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
     ~ScriptPlayer();
@@ -35,6 +39,25 @@ private:
         bool seen;
     };
 
+    /// A "roam" step under way. It may go on in a relaunched or restarted process.
+    struct Roaming {
+        Roamer roamer;
+        /// Game seconds and moves of earlier processes.
+        double spentBefore = 0;
+        int64_t moves = 0;
+        double start = 0;
+        /// Whether it must end where it began, in the battle.
+        bool fromBattle = false;
+    };
+
+    /// What a roam did, for whoever looks into a failure. Outlives the roam.
+    struct Moves {
+        std::filesystem::path file;
+        std::ofstream out;
+        int64_t count = 0;
+        std::deque<std::string> last;
+    };
+
     static Action ActionOf(const ScriptStep& step);
 
     void OnFrame();
@@ -46,6 +69,13 @@ private:
     void SaveShot(std::string_view name) const;
     Obstacle Reach(const ScriptStep& step, Vec2& point) const;
     void Queue(InputEvent::Type type, Vec2 point, double delay);
+    Roamer::Queue Queuer();
+    void StartRoaming(const ScriptStep& step);
+    void NoteMove(const std::string& move);
+    /// Hands the roam on to the next process. Gives false if there is none under way.
+    bool RoamInNextProcess();
+    std::string DescribeRoam() const;
+    Obstacle Tell(size_t resume, const ScriptStep& step);
 
     Obstacle Wait(const ScriptStep& step);
     Obstacle Press(const ScriptStep& step);
@@ -67,8 +97,12 @@ private:
     Obstacle AskOutside(const ScriptStep& step);
     Obstacle AwaitExit(const ScriptStep& step);
     Obstacle Quit(const ScriptStep& step);
+    Obstacle Roam(const ScriptStep& step);
+    Obstacle Leave(const ScriptStep& step);
+    Obstacle Compare(const ScriptStep& step);
 
     std::string name;
+    uint64_t seed;
     std::vector<ScriptStep> steps;
     size_t current = 0;
     std::optional<double> stepStart;
@@ -77,6 +111,12 @@ private:
     std::deque<TimedEvent> gesture;
     bool over = false;
     std::optional<std::string> failure;
+    /// The step is under way and keeps no patience of its own.
+    bool busy = false;
+    std::optional<Roaming> roaming;
+    std::optional<Moves> moves;
+    /// Of a "leave" step under way.
+    std::optional<int> leaveTries;
 
     std::mutex logMutex;
     std::vector<Announcement> announcements;

@@ -88,7 +88,10 @@ void StageManager::BeginReplyWait() {
 
 void StageManager::WaitForReply() {
     stateElapsedTime += Time::UnscaledDelta();
-    if (!showWait && stateElapsedTime > kOverlayAfter) {
+    // Once the session is over no reply comes, and the message that says so must stay within reach.
+    const Ref<SocketMng> session = SocketMng::Get();
+    const bool over = session && session->behaviorState() == SocketMng::BehaviorState::Logout;
+    if (!showWait && !over && stateElapsedTime > kOverlayAfter) {
         showWait = true;
         InterWait::Show(true, false, kReplyTimeout);
         NativeManager::instance()->ShowIndicator();

@@ -20,6 +20,8 @@ int32_t PacketManager::Recv_CLOSE(_PACKET_BROADCAST_CLOSE& data) {
         return code;
     }
     const bool quits = code == ERROR_MAINTENANCE_KICK_OUT || code == ERROR_LOGIN_ALREADY_CLOSE;
+    // Whatever reply the battle was waiting for, under the busy indicator, will not come.
+    NativeManager::instance()->HideIndicator();
     MessageBox::Set(CloseText(code), [quits](bool) { quits ? NativeManager::Quit() : StateManager::Reboot(false); });
     SocketMng::Inst()->SetBehaviorState(SocketMng::BehaviorState::Logout);
     return code;

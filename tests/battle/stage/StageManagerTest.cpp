@@ -5,7 +5,9 @@
 #include "battle/stage/GuildBossSteps.h"
 #include "battle/stage/RushDungeon.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/scene/Scene.h"
 #include "net/PushHooks.h"
+#include "net/SocketMng.h"
 #include "protocol/state/PvpData.h"
 #include "protocol/state/RaidData.h"
 #include "protocol/state/RaidInfo.h"
@@ -126,6 +128,16 @@ TEST_F(StageManagerTest, AnUnansweredStartReconnectsAndPlaysOn) {
     EXPECT_TRUE(Reach(Battle));
     EXPECT_EQ(stage->tblZone->dwID, kSavedZone);
     EXPECT_EQ(server.Count("LOGIN"), 2);
+}
+
+TEST_F(StageManagerTest, AWaitAfterTheSessionIsOverRaisesNoBusyIndicator) {
+    Begin();
+    Network::SocketMng::Inst()->SetBehaviorState(Network::SocketMng::BehaviorState::Logout);
+    stage->StageChange(200101);
+    ASSERT_TRUE(Reach(SendStart));
+    StepSeconds(8);
+    EXPECT_EQ(stage->currentState(), SendStart);
+    EXPECT_FALSE(Scene::FindObject("SystemOverlay(Clone)/systemBusy"));
 }
 
 TEST_F(StageManagerTest, TooLowAnAwakeningLevelRepeatsTheCheckpoint) {
