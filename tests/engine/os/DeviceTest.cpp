@@ -35,7 +35,9 @@ TEST(Device, MeasuresMemory) {
     EXPECT_GT(Device::UsedMemoryBytes(), 1 << 20);
     EXPECT_GT(Device::AvailableMemoryBytes(), 0);
     EXPECT_GT(Device::TotalMemoryBytes(), Device::AvailableMemoryBytes());
-    EXPECT_GE(Device::PeakMemoryBytes(), Device::UsedMemoryBytes());
+    // The peak never falls, so it is read after what it must cover.
+    const int64_t used = Device::UsedMemoryBytes();
+    EXPECT_GE(Device::PeakMemoryBytes(), used);
 }
 
 // A sanitizer's allocator keeps figures of its own, which the heap's figure does not see.
