@@ -68,7 +68,9 @@ def addresses(server):
 
 @command
 def prepare(server, preset, nickname=None):
-    """Chooses what new players start as. With a nickname, they are not asked for one."""
+    """Chooses what new players start as. With a nickname, the first new account takes it and is not asked for one;
+    once a player has that name, the next new account is asked, as it would be without one.
+    """
     server.script.preset = _one_of(preset, presets.PRESETS)
     server.script.nickname = nickname
 

@@ -86,6 +86,19 @@ class WayInTest(ServerTest):
         self.assertEqual(reply["nReturnCode"], ErrorCode.ERROR_INVALID_OTP)
         self.assertEqual(client.ask("PC_INFO")["nReturnCode"], ErrorCode.ERROR_OFFLINE_PLAYER)
 
+    def test_a_prepared_name_goes_to_the_first_new_account_and_the_next_is_asked_for_one(self):
+        self.server.command("prepare", preset="new", nickname="Prepared")
+        try:
+            first, second = Device(self.server, "First"), Device(self.server, "Second")
+            for device in (first, second):
+                device.sign_in()
+            self.assertIsNotNone(first.player_id())
+            reply = second.post(second.web, "getplayerid", accountid=second.account)
+            self.assertEqual(reply["returncode"], ErrorCode.ERROR_GET_PLAYERID_INVALID)
+            self.assertEqual(second.register("Second"), 1)
+        finally:
+            self.server.command("prepare", preset="new")
+
     def test_a_link_code_moves_a_device_to_the_account_once(self):
         old, new = self.new_device("Old"), self.new_device("New")
         token = old.post(old.web, "accounttokencreate", playerid=old.player_id(), authtype=1, markettype=2)["token"]

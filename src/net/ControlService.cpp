@@ -1,5 +1,6 @@
 #include "net/ControlService.h"
 
+#include "core/CoroutineAgent.h"
 #include "flow/platform/AirbridgeManager.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
@@ -7,6 +8,20 @@
 using Society::SocialManager;
 
 namespace Network {
+
+namespace {
+
+/// False, with the request answered as failed on the next frame, when nobody is signed in with that provider: a
+/// sign-out may come before a request that a reconnection makes.
+bool IsSignedIn(const Ref<Society::Social>& social, const WebResult& result) {
+    if (social)
+        return true;
+    Log::Warning("A control server request needs a sign-in, and there is none");
+    CoroutineAgent::OnNextFrameRoutine([result] { result(WebOutcome::Failed, {}); });
+    return false;
+}
+
+} // namespace
 
 DEFINE_TYPE(ControlService);
 
@@ -16,6 +31,8 @@ void ControlService::Setup(std::string_view url) {
 
 void ControlService::RequestLogin(WebResult result) {
     const Ref<Society::Social> social = SocialManager::instance()->MainSocial();
+    if (!IsSignedIn(social, result))
+        return;
     const Ref<AirbridgeManager> attribution = AirbridgeManager::instance();
     attribution->SetUserId(social->AccountID());
     attribution->SetSocialType(social->socialType());
@@ -27,11 +44,15 @@ void ControlService::RequestLogin(WebResult result) {
 
 void ControlService::ReqCancelUnRegist(WebResult result) {
     const Ref<Society::Social> social = SocialManager::instance()->MainSocial();
+    if (!IsSignedIn(social, result))
+        return;
     m_Service.Request("cancelunregist", {{"account", social->AccountID()}}, std::move(result));
 }
 
 void ControlService::RequestAuth(int32_t id, Society::AuthType authType, WebResult result) {
     const Ref<Society::Social> social = SocialManager::instance()->GetSocial(authType);
+    if (!IsSignedIn(social, result))
+        return;
     m_Service.Request("auth", Auth{ToInt(social->socialType()), social->AccountID(), id}, std::move(result));
 }
 

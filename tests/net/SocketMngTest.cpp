@@ -4,6 +4,7 @@
 #include "engine/os/Application.h"
 #include "engine/scene/Scene.h"
 #include "flow/platform/NativeManager.h"
+#include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "net/transport/CommonSocket.h"
@@ -321,3 +322,14 @@ TEST(PacketManager, HashesBytes) {
 }
 
 } // namespace
+
+TEST_F(GameConnection, AReconnectionAfterASignOutLogsNothingInAndGoesBackToTheStart) {
+    EnterGame();
+    server.Disconnect();
+    ASSERT_TRUE(AwaitServer(In(Error)));
+    Society::SocialManager::instance()->Logout([](Society::AuthType) {});
+    const ExpectLog expected("needs a sign-in");
+    ASSERT_TRUE(StepUntil([] { return Singletons::rebooting; }));
+    EXPECT_EQ(server.Count("login"), 1);
+    EXPECT_EQ(server.Count("LOGIN"), 1);
+}

@@ -6,6 +6,7 @@
 #include "net/Leaderboard.h"
 #include "net/WalletService.h"
 #include "protocol/ErrorCode.h"
+#include "support/ExpectLog.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 #include "tables/TableHelper.h"
@@ -39,6 +40,22 @@ TEST_F(WebServices, TheServerAcceptsEveryCallOnTheWayIn) {
     };
     for (const Callback<WebResult>& call : calls)
         EXPECT_EQ(Ask(call).reply.ReturnCode(), 1) << server.Requests().back();
+}
+
+TEST_F(WebServices, CallsThatNeedASignInFailWithoutOneInsteadOfThrowing) {
+    SignIn();
+    Society::SocialManager::instance()->Logout([](Society::AuthType) {});
+    const ExpectLog expected("needs a sign-in");
+    const Ref<ControlService> control = ControlService::instance();
+    const Callback<WebResult> calls[] = {
+        Bind(control, &ControlService::RequestLogin),
+        Bind(control, &ControlService::ReqCancelUnRegist),
+        [&](WebResult result) { control->RequestAuth(1, Society::AuthType::Google, result); },
+    };
+    const size_t before = server.Requests().size();
+    for (const Callback<WebResult>& call : calls)
+        EXPECT_EQ(Ask(call).outcome, WebOutcome::Failed);
+    EXPECT_EQ(server.Requests().size(), before);
 }
 
 TEST_F(WebServices, TellsAFailedRequestFromAnUnusableReply) {

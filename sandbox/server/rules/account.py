@@ -33,8 +33,11 @@ def register(call, nickname):
 def player_id(call, body):
     call.require_account(body.accountid)
     found = call.store.player_of(call.account)
-    require(found or call.server.script.nickname, ErrorCode.ERROR_GET_PLAYERID_INVALID)
-    return {"playerid": found or register(call, call.server.script.nickname)}
+    nickname = call.server.script.nickname
+    # A second account, such as another provider's, finds the prepared name taken, and is asked for one.
+    named = nickname and not call.store.is_nickname_taken(nickname)
+    require(found or named, ErrorCode.ERROR_GET_PLAYERID_INVALID)
+    return {"playerid": found or register(call, nickname)}
 
 
 @web_rule("registnickname", accountid=int, nickname=str)
