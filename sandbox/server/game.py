@@ -2,6 +2,7 @@
 
 import asyncio
 import json
+import socket
 import traceback
 from types import SimpleNamespace
 
@@ -153,7 +154,14 @@ class GamePort:
             self._acceptor = await asyncio.start_server(self._stream, HOST, self.port)
 
     def refuse_connections(self):
+        """Connections are refused, but the port stays ours: bound, without listening, until open."""
+        if self._first_listener:
+            return
         self._acceptor.close()
+        held = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        held.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        held.bind((HOST, self.port))
+        self._first_listener = held
 
     async def hang_up_all(self):
         for connection in list(self.connections):
