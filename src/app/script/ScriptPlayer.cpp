@@ -127,7 +127,7 @@ void ScriptPlayer::Finish() {
     if (failure)
         throw ScriptError(*failure);
     CheckLog();
-    if (!over && current < steps.size() && RoamInNextProcess())
+    if (!over && current < steps.size() && (RoamInNextProcess() || RoamAgainInNextProcess()))
         return;
     if (!over && current < steps.size()) {
         const ScriptStep& step = steps[current];
@@ -486,6 +486,24 @@ bool ScriptPlayer::RoamInNextProcess() {
     return true;
 }
 
+bool ScriptPlayer::RoamAgainInNextProcess() {
+    // The roam's last faults may still end the session while the player leaves, and the game relaunches. The roam
+    // then goes on past its length in the next process, until it is back in the battle, and the leaving begins anew.
+    if (current == 0 || steps[current].verb != "leave" || steps[current - 1].verb != "roam" ||
+        !Application::IsRelaunchRequested())
+        return false;
+    NoteMove("# the game relaunched itself while leaving");
+    setenv(kResumeVariable, FormatValue(current - 1).c_str(), 1);
+    const std::string state = Format("{0}:{1}:1", RoamLength(steps[current - 1]), moves ? moves->count : 0);
+    setenv(kRoamVariable, state.c_str(), 1);
+    return true;
+}
+
+double ScriptPlayer::RoamLength(const ScriptStep& step) {
+    const char* longer = std::getenv(kRoamLengthVariable);
+    return longer ? Strings::Parse<double>(longer).value_or(step.Number(0)) : step.Number(0);
+}
+
 std::string ScriptPlayer::DescribeRoam() const {
     if (!moves)
         return {};
@@ -497,8 +515,7 @@ Obstacle ScriptPlayer::Roam(const ScriptStep& step) {
     if (!roaming)
         StartRoaming(step);
     busy = true;
-    const char* longer = std::getenv(kRoamLengthVariable);
-    const double length = longer ? Strings::Parse<double>(longer).value_or(step.Number(0)) : step.Number(0);
+    const double length = RoamLength(step);
     const double spent = roaming->spentBefore + Time::Unscaled() - roaming->start;
     if (spent >= length && (!roaming->fromBattle || Leaving::InBattle())) {
         roaming.reset();

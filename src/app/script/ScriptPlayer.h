@@ -74,6 +74,8 @@ private:
     void NoteMove(const std::string& move);
     /// Hands the roam on to the next process. Gives false if there is none under way.
     bool RoamInNextProcess();
+    bool RoamAgainInNextProcess();
+    static double RoamLength(const ScriptStep& step);
     std::string DescribeRoam() const;
     Obstacle Tell(size_t resume, const ScriptStep& step);
 
