@@ -1,7 +1,7 @@
 #include "engine/time/Loop.h"
 #include "support/Bench.h"
-#include "ui/BadgeItem.h"
-#include "ui/BadgeManager.h"
+#include "ui/badges/BadgeItem.h"
+#include "ui/badges/BadgeManager.h"
 
 class BenchBadges : public Component {
 public:

@@ -2,12 +2,12 @@
 #include "engine/render/Display.h"
 #include "engine/widgets/Canvas.h"
 #include "inventory/InterInventory.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 #include <chrono>
 

@@ -2,7 +2,7 @@
 #include "net/PacketManager.h"
 #include "net/transport/ProtocolProcessor.h"
 #include "protocol/packets/ConnectionPackets.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "support/Bench.h"
 
 #include <lzf.h>

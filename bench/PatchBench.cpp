@@ -1,5 +1,5 @@
-#include "core/ArchiveReader.h"
-#include "engine/os/Http.h"
+#include "core/assets/ArchiveReader.h"
+#include "engine/os/net/Http.h"
 #include "engine/time/Loop.h"
 #include "patch/install/PatchManager.h"
 #include "support/Bench.h"

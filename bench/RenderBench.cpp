@@ -1,7 +1,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "support/Bench.h"
 

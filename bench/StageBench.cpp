@@ -1,4 +1,4 @@
-#include "battle/actors/EntityManager.h"
+#include "battle/actors/entities/EntityManager.h"
 #include "engine/base/Random.h"
 #include "engine/render/Display.h"
 #include "support/BareStage.h"

@@ -1,10 +1,10 @@
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 #include "engine/time/Loop.h"
 #include "support/Bench.h"
 #include "support/TableFiles.h"
 #include "tables/JSONManager.h"
 #include "tables/TableArchive.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 #include <chrono>
 #include <ctime>

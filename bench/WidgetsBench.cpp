@@ -1,12 +1,12 @@
 #include "engine/render/Display.h"
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/time/Loop.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Grid.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/ListView.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ListView.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
+#include "engine/widgets/layout/Grid.h"
 #include "support/Bench.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/os/Paths.h"
+#include "engine/os/files/Paths.h"
 #include "support/Bench.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "app/Options.h"
 
-#include "engine/os/Url.h"
+#include "engine/os/net/Url.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Log.h"
-#include "engine/base/Shared.h"
-#include "engine/base/SharedList.h"
+#include "engine/base/handles/Shared.h"
+#include "engine/base/handles/SharedList.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "engine/base/Hook.h"
+#include "engine/base/events/Hook.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "core/GameUtils.h"
 
-#include "core/BigNumber.h"
 #include "core/CoreHooks.h"
 #include "core/CoroutineAgent.h"
+#include "core/numbers/BigNumber.h"
 #include "engine/time/Time.h"
 
 #include <cmath>

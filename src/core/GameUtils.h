@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "engine/base/Format.h"
+#include "engine/base/text/Format.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Task.h"

@@ -1,7 +1,7 @@
 #include "core/CoreHooks.h"
 #include "core/GameUtils.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/ScrollView.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "core/StringMng.h"
 
-#include "engine/base/Strings.h"
-#include "engine/base/Utf.h"
+#include "engine/base/text/Strings.h"
+#include "engine/base/text/Utf.h"
 
 #include <algorithm>
 

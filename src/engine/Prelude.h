@@ -2,16 +2,16 @@
 
 // The vocabulary that nearly every file uses. It is precompiled: a change here rebuilds everything.
 
-#include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
-#include "engine/base/Format.h"
-#include "engine/base/Hook.h"
 #include "engine/base/Integers.h"
 #include "engine/base/Log.h"
-#include "engine/base/Ref.h"
-#include "engine/base/Shared.h"
-#include "engine/base/SharedList.h"
-#include "engine/base/Strings.h"
+#include "engine/base/events/Callback.h"
+#include "engine/base/events/Hook.h"
+#include "engine/base/handles/Ref.h"
+#include "engine/base/handles/Shared.h"
+#include "engine/base/handles/SharedList.h"
+#include "engine/base/text/Format.h"
+#include "engine/base/text/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"

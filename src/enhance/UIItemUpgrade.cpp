@@ -1,15 +1,15 @@
 #include "enhance/UIItemUpgrade.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 DEFINE_TYPE(UIItemUpgrade);
 

@@ -2,7 +2,7 @@
 
 #include "engine/Prelude.h"
 #include "protocol/Forward.h"
-#include "ui/IClose.h"
+#include "ui/panels/IClose.h"
 
 class Button;
 class ItemSlot;

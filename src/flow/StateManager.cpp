@@ -1,6 +1,6 @@
 #include "flow/StateManager.h"
 
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/resources/SceneLoader.h"
 #include "flow/FlowHooks.h"
 #include "flow/platform/GoogleSignMng.h"
@@ -8,9 +8,9 @@
 #include "flow/signin/SocialManager.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableManager.h"
-#include "ui/MessageBox.h"
-#include "ui/UGUIManager.h"
 #include "ui/UIPlayerInfo.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(StateManager);
 

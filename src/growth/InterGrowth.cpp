@@ -1,10 +1,10 @@
 #include "growth/InterGrowth.h"
 
 #include "battle/hud/InterInGame.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "growth/steps/UIGrowthEXP.h"
 #include "growth/steps/UIGrowthGold.h"
-#include "ui/BadgeManager.h"
+#include "ui/badges/BadgeManager.h"
 
 DEFINE_TYPE(InterGrowth);
 

@@ -1,5 +1,5 @@
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMyself.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMyself.h"
 #include "flow/state/GameData.h"
 #include "growth/InterGrowth.h"
 #include "growth/steps/GrowthSteps.h"
@@ -7,12 +7,12 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
-#include "tables/rows/GrowthRows.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 using namespace Zelqor::Enum;
 

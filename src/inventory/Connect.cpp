@@ -1,5 +1,5 @@
 #include "engine/resources/Resources.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/graphics/Image.h"
 #include "growth/skills/InterSkill.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"

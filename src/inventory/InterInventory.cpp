@@ -1,7 +1,7 @@
 #include "inventory/InterInventory.h"
 
 #include "battle/hud/InterInGame.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/grids/Inventory2.h"
@@ -11,10 +11,10 @@
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/EquipSlotTool.h"
-#include "protocol/state/ItemData.h"
-#include "ui/BadgeItem.h"
-#include "ui/BadgeManager.h"
-#include "ui/InterWait.h"
+#include "protocol/state/player/ItemData.h"
+#include "ui/badges/BadgeItem.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(InterInventory);
 

@@ -2,8 +2,8 @@
 
 #include "protocol/Forward.h"
 #include "protocol/enums/SlotEnums.h"
-#include "ui/BadgeManager.h"
-#include "ui/InterBase.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/panels/InterBase.h"
 
 class Inventory;
 class Toggle;

@@ -1,7 +1,7 @@
 #include "inventory/MinMaxCount.h"
 
-#include "engine/widgets/InputField.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Slider.h"
 #include "ui/Controls.h"
 #include "ui/pointer/PressTicEvent.h"
 

@@ -1,6 +1,6 @@
 #include "net/LoginTexts.h"
 
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
 #include "protocol/ErrorCode.h"
 #include "tables/TableHelper.h"
 

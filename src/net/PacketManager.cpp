@@ -8,8 +8,8 @@
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
 #include "protocol/packets/ConnectionPackets.h"
-#include "ui/MessageBox.h"
-#include "ui/UGUIManager.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::ErrorCode;
 

@@ -1,21 +1,21 @@
 #include "net/SocketMng.h"
 
 #include "core/Timer.h"
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
 #include "flow/StateManager.h"
 #include "flow/platform/AdjustMng.h"
 #include "flow/platform/AirbridgeManager.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/state/GameData.h"
-#include "net/ControlService.h"
 #include "net/LoginTexts.h"
 #include "net/PacketManager.h"
 #include "net/transport/CommonSocket.h"
+#include "net/web/ControlService.h"
 #include "protocol/Define.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/ConnectionPackets.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::ErrorCode;
 

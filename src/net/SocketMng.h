@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Mode.h"
-#include "core/SingletonBase.h"
+#include "core/singletons/SingletonBase.h"
 #include "engine/Prelude.h"
 #include "protocol/Forward.h"
 

@@ -4,7 +4,7 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "tables/TableHelper.h"
 
 namespace Zelqor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BigNumber.h"
+#include "core/numbers/BigNumber.h"
 #include "engine/Prelude.h"
 #include "protocol/Forward.h"
 

@@ -1,6 +1,6 @@
 #include "core/CoreHooks.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 namespace {
 

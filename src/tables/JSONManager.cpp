@@ -1,9 +1,9 @@
 #include "tables/JSONManager.h"
 
-#include "core/AssetBundleCommon.h"
-#include "engine/base/PendingWork.h"
-#include "engine/os/Files.h"
-#include "engine/os/Paths.h"
+#include "core/assets/AssetBundleCommon.h"
+#include "engine/base/events/PendingWork.h"
+#include "engine/os/files/Files.h"
+#include "engine/os/files/Paths.h"
 #include "engine/resources/Resources.h"
 #include "tables/TableArchive.h"
 #include "tables/TableIndexData.h"

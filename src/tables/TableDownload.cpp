@@ -1,13 +1,13 @@
-#include "core/AssetBundleCommon.h"
 #include "core/GameUtils.h"
-#include "engine/base/PendingWork.h"
-#include "engine/os/Checksums.h"
-#include "engine/os/Files.h"
-#include "engine/os/Http.h"
-#include "engine/os/Prefs.h"
+#include "core/assets/AssetBundleCommon.h"
+#include "engine/base/events/PendingWork.h"
+#include "engine/os/files/Checksums.h"
+#include "engine/os/files/Files.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/os/net/Http.h"
 #include "tables/TableArchive.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 #include <future>
 

@@ -1,7 +1,7 @@
 #include "tables/TableIndexData.h"
 
-#include "engine/base/Utf.h"
-#include "engine/os/Checksums.h"
+#include "engine/base/text/Utf.h"
+#include "engine/os/files/Checksums.h"
 #include "tables/TableLoaderEntity.h"
 
 #include <bit>

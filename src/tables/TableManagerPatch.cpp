@@ -1,13 +1,13 @@
 // How the table manager drives the patch screen: first the download, then the load.
 
-#include "core/AssetBundleCommon.h"
 #include "core/CoroutineAgent.h"
-#include "engine/os/Prefs.h"
+#include "core/assets/AssetBundleCommon.h"
+#include "engine/os/files/Prefs.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 
 /// For the controls among a class's OPTIONAL_FIELDS: each of these passes over one that the template left out.
 namespace Controls {

@@ -1,7 +1,7 @@
 #include "ui/StoredChoice.h"
 
-#include "engine/os/Prefs.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/widgets/controls/Toggle.h"
 
 int32_t RestoreChoice(std::string_view key, const std::vector<Ref<Toggle>>& toggles) {
     const int32_t stored = Prefs::GetInt(key);

@@ -1,7 +1,7 @@
 #include "ui/UICommon.h"
 
-#include "engine/base/Utf.h"
-#include "engine/widgets/UIRect.h"
+#include "engine/base/text/Utf.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableHelper.h"
 

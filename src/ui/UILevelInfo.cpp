@@ -1,6 +1,6 @@
 #include "ui/UILevelInfo.h"
 
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "tables/TableHelper.h"
 
 DEFINE_TYPE(UILevelInfo);

@@ -1,8 +1,8 @@
 #include "ui/UILocalization.h"
 
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "tables/TableHelper.h"
-#include "ui/UGUIManager.h"
+#include "ui/panels/UGUIManager.h"
 
 DEFINE_TYPE(UILocalization);
 

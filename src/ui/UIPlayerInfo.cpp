@@ -1,16 +1,16 @@
 #include "ui/UIPlayerInfo.h"
 
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "protocol/enums/StatEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "ui/InterBase.h"
 #include "ui/UICommon.h"
 #include "ui/UIHooks.h"
 #include "ui/UILevelInfo.h"
+#include "ui/panels/InterBase.h"
 
 DEFINE_TYPE(UIPlayerInfo);
 

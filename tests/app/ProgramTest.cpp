@@ -1,8 +1,8 @@
 #include "app/Program.h"
 
-#include "engine/base/Unconnected.h"
+#include "engine/base/events/Unconnected.h"
 #include "engine/os/Application.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Loop.h"
 #include "support/TempFolder.h"

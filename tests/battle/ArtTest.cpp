@@ -7,11 +7,11 @@
 #include "engine/resources/Resources.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/LootRows.h"
-#include "tables/rows/MineRows.h"
-#include "tables/rows/SkillRows.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/hero/SkillRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/items/LootRows.h"
+#include "tables/rows/world/MineRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "core/AssetBundleCommon.h"
-#include "engine/os/Files.h"
+#include "core/assets/AssetBundleCommon.h"
+#include "engine/os/files/Files.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

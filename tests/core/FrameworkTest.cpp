@@ -1,9 +1,9 @@
 #include "core/ArrayHelper.h"
 #include "core/CoroutineAgent.h"
 #include "core/Mode.h"
-#include "core/MonoSingleton.h"
-#include "core/SingletonBase.h"
 #include "core/Timer.h"
+#include "core/singletons/MonoSingleton.h"
+#include "core/singletons/SingletonBase.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 

@@ -1,7 +1,7 @@
-#include "core/BigIntegerEx.h"
-#include "core/BigNumber.h"
 #include "core/CoreHooks.h"
 #include "core/GameUtils.h"
+#include "core/numbers/BigIntegerEx.h"
+#include "core/numbers/BigNumber.h"
 
 #include <gmock/gmock.h>
 

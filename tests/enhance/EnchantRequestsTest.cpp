@@ -1,6 +1,6 @@
 #include "enhance/UIItemEnchnat.h"
 #include "net/PacketManager.h"
-#include "protocol/packets/ItemPackets.h"
+#include "protocol/packets/player/ItemPackets.h"
 #include "support/Items.h"
 #include "support/OnlineTest.h"
 

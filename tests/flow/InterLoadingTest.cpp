@@ -1,6 +1,6 @@
 #include "flow/panels/InterLoading.h"
 
-#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/graphics/FadeGroup.h"
 #include "support/Frames.h"
 
 TEST(InterLoadingTest, CoversBeforeItActsAndClosesAfterItReveals) {

@@ -1,4 +1,4 @@
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "flow/StateManager.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"

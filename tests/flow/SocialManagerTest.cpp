@@ -1,8 +1,8 @@
 #include "flow/signin/SocialManager.h"
 
 #include "engine/os/Device.h"
-#include "engine/os/JavaPeer.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/os/java/JavaPeer.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 

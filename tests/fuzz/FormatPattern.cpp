@@ -1,6 +1,6 @@
-#include "core/BigNumber.h"
+#include "core/numbers/BigNumber.h"
 #include "engine/base/DateTime.h"
-#include "engine/base/Format.h"
+#include "engine/base/text/Format.h"
 #include "fuzz/FuzzTarget.h"
 
 FUZZ_TARGET(FormatPattern) {

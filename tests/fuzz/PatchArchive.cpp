@@ -1,4 +1,4 @@
-#include "core/ArchiveReader.h"
+#include "core/assets/ArchiveReader.h"
 #include "fuzz/FuzzTarget.h"
 #include "patch/manifest/PatchLayout.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "net/WebReply.h"
+#include "net/web/WebReply.h"
 
 #include "fuzz/FuzzTarget.h"
 

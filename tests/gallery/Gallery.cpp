@@ -3,9 +3,9 @@
 #include "core/GameUtils.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Text.h"
-#include "engine/widgets/Toggle.h"
 #include "engine/widgets/UIInspector.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
 #include "gallery/TextKeys.h"
 #include "support/Frames.h"
 

@@ -5,9 +5,9 @@
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
-#include "ui/InterWait.h"
+#include "ui/popups/InterWait.h"
 
 using namespace Zelqor::Enum;
 

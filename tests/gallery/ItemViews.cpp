@@ -9,12 +9,12 @@
 #include "inventory/rewards/InterRewardRecord.h"
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotThin.h"
-#include "protocol/state/BarrackData.h"
+#include "protocol/state/arcana/BarrackData.h"
 #include "support/Frames.h"
 #include "support/Items.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "ui/InterWait.h"
+#include "ui/popups/InterWait.h"
 
 using namespace SampleItems;
 using namespace Zelqor::Enum;

@@ -5,8 +5,8 @@
 #include "gallery/Gallery.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
-#include "ui/MessageBox.h"
-#include "ui/PanelRegistry.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 

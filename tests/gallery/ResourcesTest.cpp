@@ -3,7 +3,7 @@
 #include "engine/resources/Resources.h"
 
 #include "app/Features.h"
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 #include "engine/resources/Xml.h"
 #include "gallery/TextKeys.h"
 #include "tables/TableManager.h"

@@ -3,8 +3,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Toggle.h"
-#include "engine/widgets/ToggleGroup.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/controls/ToggleGroup.h"
 #include "gallery/Gallery.h"
 #include "support/Frames.h"
 

@@ -1,4 +1,4 @@
-#include "battle/stage/InterBattleResult.h"
+#include "battle/stage/screens/InterBattleResult.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 #include "support/Items.h"

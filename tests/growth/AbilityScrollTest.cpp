@@ -1,6 +1,6 @@
 #include "growth/stats/AbilityScroll.h"
 
-#include "tables/rows/AbilityRows.h"
+#include "tables/rows/hero/AbilityRows.h"
 #include "ui/UITest.h"
 
 namespace {

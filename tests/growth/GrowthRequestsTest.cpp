@@ -2,9 +2,9 @@
 
 #include "flow/state/GameData.h"
 #include "protocol/Enums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "support/OnlineTest.h"
-#include "tables/rows/GrowthRows.h"
+#include "tables/rows/hero/GrowthRows.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "support/SamplePlayer.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/GrowthRows.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;

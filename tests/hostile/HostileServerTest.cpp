@@ -8,15 +8,15 @@
 #include "net/transport/CommonSocket.h"
 #include "net/transport/ProtocolProcessor.h"
 #include "protocol/packets/ConnectionPackets.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
-#include "tables/rows/ZoneRows.h"
-#include "ui/MessageBox.h"
-#include "ui/PanelRegistry.h"
-#include "ui/UGUIManager.h"
+#include "tables/rows/world/ZoneRows.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
 

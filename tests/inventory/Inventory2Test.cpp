@@ -1,7 +1,7 @@
 #include "inventory/grids/Inventory2.h"
 
-#include "engine/widgets/Image.h"
-#include "engine/widgets/InputField.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/graphics/Image.h"
 #include "inventory/MinMaxCount.h"
 #include "support/Items.h"
 #include "ui/Controls.h"

@@ -3,10 +3,10 @@
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoEquip.h"
-#include "protocol/state/EquipmentSets.h"
+#include "protocol/state/player/EquipmentSets.h"
 #include "support/Items.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 #include "ui/UITest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/widgets/Grid.h"
+#include "engine/widgets/layout/Grid.h"
 #include "inventory/rewards/InterReward.h"
 #include "inventory/rewards/InterReward2.h"
 #include "inventory/rewards/InterRewardRecord.h"

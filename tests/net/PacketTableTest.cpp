@@ -1,7 +1,7 @@
 #include "net/PacketTable.h"
 
 #include "engine/json/Json.h"
-#include "protocol/packets/SkillPackets.h"
+#include "protocol/packets/player/SkillPackets.h"
 
 #include <gmock/gmock.h>
 

@@ -5,13 +5,13 @@
 #include "net/PushHooks.h"
 #include "protocol/Enums.h"
 #include "protocol/Packets.h"
-#include "protocol/state/RaidInfo.h"
+#include "protocol/state/contents/RaidInfo.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/QuestRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/QuestRows.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "flow/state/GameData.h"
-#include "net/Leaderboard.h"
 #include "net/PacketManager.h"
 #include "net/transport/CommonSocket.h"
+#include "net/web/Leaderboard.h"
 #include "protocol/Packets.h"
 #include "support/Eventually.h"
 #include "support/LocalServer.h"

@@ -10,7 +10,7 @@
 #include "net/transport/CommonSocket.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/ConnectionPackets.h"
-#include "protocol/packets/ZonePackets.h"
+#include "protocol/packets/contents/ZonePackets.h"
 #include "support/Eventually.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"

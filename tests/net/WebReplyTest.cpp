@@ -1,6 +1,6 @@
-#include "net/WebReply.h"
+#include "net/web/WebReply.h"
 
-#include "net/WebBody.h"
+#include "net/web/WebBody.h"
 #include "support/ExpectLog.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "engine/os/Files.h"
-#include "engine/os/Paths.h"
+#include "engine/os/files/Files.h"
+#include "engine/os/files/Paths.h"
 #include "patch/PatchTest.h"
 #include "patch/install/ResourceChecker.h"
 #include "patch/manifest/ManifestDatabase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
-#include "engine/os/Checksums.h"
+#include "engine/os/files/Checksums.h"
 #include "patch/install/PatchManager.h"
 #include "support/Frames.h"
 #include "support/LocalServer.h"

@@ -1,8 +1,8 @@
 #include "patch/cache/ResourceManager.h"
 
-#include "engine/os/Files.h"
-#include "engine/widgets/Text.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/os/files/Files.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
 #include "patch/PatchTest.h"
 #include "patch/install/ResourceChecker.h"
 #include "patch/manifest/AssetBundleOptions.h"

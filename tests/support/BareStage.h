@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMonster.h"
-#include "battle/actors/EntityMyself.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMonster.h"
+#include "battle/actors/entities/EntityMyself.h"
 #include "battle/stage/StageManager.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 /// A stage that only keeps time, and is in battle until told otherwise: no zone, waves, windows or server. Needs the
 /// sample tables and a player.

@@ -4,8 +4,8 @@
 #include "flow/state/InventoryData.h"
 #include "inventory/rewards/Rewards.h"
 #include "protocol/packets/RewardItem.h"
-#include "protocol/state/ItemData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
 
 /// Items of the sample world, and ways to come by them without a server.
 namespace SampleItems {

@@ -1,7 +1,7 @@
 #include "support/LocalServer.h"
 
-#include "engine/os/Http.h"
-#include "engine/os/Url.h"
+#include "engine/os/net/Http.h"
+#include "engine/os/net/Url.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "battle/stage/StageManager.h"
 #include "engine/resources/SceneLoader.h"
 #include "flow/state/GameData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
-#include "ui/MessageBox.h"
-#include "ui/UGUIManager.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 /// Loads the battle scene with its windows, and begins the battle of that zone without asking a server. Needs the
 /// sample tables and a player.

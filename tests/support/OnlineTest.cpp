@@ -1,17 +1,17 @@
 #include "support/OnlineTest.h"
 
-#include "engine/base/PendingWork.h"
+#include "engine/base/events/PendingWork.h"
 #include "engine/os/Application.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
-#include "net/ControlService.h"
-#include "net/Leaderboard.h"
 #include "net/SocketMng.h"
+#include "net/web/ControlService.h"
+#include "net/web/Leaderboard.h"
 #include "support/Frames.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Network;
 

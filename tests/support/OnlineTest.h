@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "net/SessionService.h"
+#include "net/web/SessionService.h"
 #include "support/LocalServer.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "app/Features.h"
 #include "core/CoreHooks.h"
 #include "engine/json/Json.h"
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 #include "flow/state/InventoryData.h"
 #include "flow/state/UserSetting.h"
 #include "support/Frames.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/state/GameData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 
 #include <gmock/gmock.h>
 

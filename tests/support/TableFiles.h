@@ -2,8 +2,8 @@
 
 // Writes table files and archives, for cases that the sandbox's packer would never produce.
 
-#include "engine/base/Utf.h"
-#include "engine/os/Checksums.h"
+#include "engine/base/text/Utf.h"
+#include "engine/os/files/Checksums.h"
 
 #include <archive.h>
 #include <archive_entry.h>

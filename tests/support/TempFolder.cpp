@@ -1,6 +1,6 @@
 #include "support/TempFolder.h"
 
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 
 #include <cstdlib>
 #include <filesystem>

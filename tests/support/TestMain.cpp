@@ -1,5 +1,5 @@
 #include "engine/os/Device.h"
-#include "engine/os/Paths.h"
+#include "engine/os/files/Paths.h"
 #include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 

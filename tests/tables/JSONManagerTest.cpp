@@ -1,6 +1,6 @@
 #include "tables/JSONManager.h"
 
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 #include "engine/resources/Resources.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"

@@ -2,7 +2,7 @@
 #include "flow/state/GameData.h"
 #include "flow/state/InventoryData.h"
 #include "protocol/Enums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AllRows.h"
 

@@ -1,7 +1,7 @@
 // The patch step against the local server, whose archive is written by the sandbox's Python.
 
-#include "engine/os/Files.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Files.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
@@ -13,9 +13,9 @@
 #include "tables/TableIndexData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "tables/rows/ItemRows.h"
-#include "ui/MessagePopup.h"
-#include "ui/UGUIManager.h"
+#include "tables/rows/items/ItemRows.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessagePopup.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "support/ExpectLog.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
-#include "ui/BadgeManager.h"
+#include "ui/badges/BadgeManager.h"
 
-#include "ui/BadgeItem.h"
 #include "ui/UITest.h"
+#include "ui/badges/BadgeItem.h"
 
 class Dots : public Component {
 public:

@@ -1,16 +1,16 @@
 #include "core/CoroutineAgent.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/InputField.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/InputField.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "ui/InterAttention.h"
-#include "ui/InterToast.h"
-#include "ui/InterWait.h"
-#include "ui/MessagePopup.h"
 #include "ui/UIHooks.h"
 #include "ui/UITest.h"
+#include "ui/popups/InterAttention.h"
+#include "ui/popups/InterToast.h"
+#include "ui/popups/InterWait.h"
+#include "ui/popups/MessagePopup.h"
 
 namespace {
 

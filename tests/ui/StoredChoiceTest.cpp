@@ -1,6 +1,6 @@
 #include "ui/StoredChoice.h"
 
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Toggle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "engine/base/Unconnected.h"
+#include "engine/base/events/Unconnected.h"
 #include "flow/state/UserSetting.h"
 #include "support/ExpectLog.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "ui/InterWait.h"
-#include "ui/PanelRegistry.h"
 #include "ui/UIHooks.h"
 #include "ui/UITest.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/popups/InterWait.h"
 
 class NotingPanel : public InterBase {
 public:

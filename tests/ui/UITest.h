@@ -2,12 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
 #include "support/TempFolder.h"
-#include "ui/InterBase.h"
-#include "ui/MessageBox.h"
+#include "ui/panels/InterBase.h"
+#include "ui/popups/MessageBox.h"
 
 /// The real UI root, with the sample tables and a new player.
 class UITest : public SamplePlayerTest {

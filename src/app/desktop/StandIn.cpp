@@ -1,8 +1,8 @@
 #include "app/desktop/StandIn.h"
 
-#include "engine/os/Checksums.h"
 #include "engine/os/Device.h"
-#include "engine/os/Paths.h"
+#include "engine/os/files/Checksums.h"
+#include "engine/os/files/Paths.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "engine/os/JavaPeer.h"
+#include "engine/os/java/JavaPeer.h"
 
 #include <thread>
 

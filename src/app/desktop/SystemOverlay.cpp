@@ -3,8 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Loop.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 
 DEFINE_TYPE(SystemOverlay);
 

@@ -7,8 +7,8 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/UIInspector.h"
-#include "ui/InterBase.h"
-#include "ui/UGUIManager.h"
+#include "ui/panels/InterBase.h"
+#include "ui/panels/UGUIManager.h"
 
 namespace {
 

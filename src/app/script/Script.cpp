@@ -1,6 +1,6 @@
 #include "app/script/Script.h"
 
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/UIInspector.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
-#include "protocol/state/UserData.h"
-#include "ui/InterBase.h"
+#include "protocol/state/player/UserData.h"
+#include "ui/panels/InterBase.h"
 #include "ui/pointer/PressTicEvent.h"
 
 #include <iostream>

@@ -4,8 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Control.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/UIInspector.h"
+#include "engine/widgets/graphics/Text.h"
 
 namespace Targets {
 namespace {

@@ -1,15 +1,15 @@
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "ui/BadgeManager.h"
-#include "ui/InterAttention.h"
-#include "ui/InterWait.h"
-#include "ui/MessageBox.h"
+#include "ui/badges/BadgeManager.h"
 #include "ui/hints/Tooltip.h"
 #include "ui/lists/StepScroller.h"
 #include "ui/pointer/PressTicEvent.h"
+#include "ui/popups/InterAttention.h"
+#include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
 
 /// Lets scenarios work the UI framework on its own, with no log-in and no feature. It keeps a journal of the callbacks
 /// that it gets. Its scene is tests/scenarios/resources/scenes/Framework.xml.

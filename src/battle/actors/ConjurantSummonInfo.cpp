@@ -1,16 +1,16 @@
 #include "battle/actors/ConjurantSummonInfo.h"
 
-#include "battle/actors/EntityConjurant.h"
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMyself.h"
 #include "battle/actors/Situation.h"
+#include "battle/actors/entities/EntityConjurant.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMyself.h"
 #include "battle/stage/StageManager.h"
 #include "core/CoroutineAgent.h"
 #include "flow/state/GameData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"
-#include "tables/rows/GrowthRows.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace Zelqor::Struct;
 

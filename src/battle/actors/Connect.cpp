@@ -1,7 +1,7 @@
 #include "battle/actors/Connect.h"
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMyself.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMyself.h"
 #include "flow/state/StateHooks.h"
 
 void ConnectActors() {

@@ -1,11 +1,11 @@
 #include "battle/actors/CreatureStats.h"
 
-#include "battle/actors/Entity.h"
 #include "battle/actors/Situation.h"
+#include "battle/actors/entities/Entity.h"
 #include "protocol/enums/StatEnums.h"
 #include "tables/TableManager.h"
-#include "tables/rows/AbilityRows.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/hero/AbilityRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 using namespace Zelqor::Enum;
 

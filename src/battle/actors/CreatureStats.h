@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BigNumber.h"
+#include "core/numbers/BigNumber.h"
 #include "tables/rows/RowsFwd.h"
 
 /// A creature's numbers as its ability row has them; all 0 without a row.

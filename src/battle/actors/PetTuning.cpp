@@ -1,6 +1,6 @@
 #include "battle/actors/PetTuning.h"
 
-#include "engine/render/DevGui.h"
+#include "engine/render/devgui/DevGui.h"
 
 namespace {
 

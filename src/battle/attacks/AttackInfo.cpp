@@ -1,20 +1,20 @@
 #include "battle/attacks/AttackInfo.h"
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityPlayer.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityPlayer.h"
 #include "battle/attacks/Blow.h"
 #include "battle/attacks/SkillTrigger.h"
 #include "battle/attacks/WarpToTarget.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/effects/FxObject.h"
 #include "battle/sound/AnimationSpeedController.h"
-#include "battle/stage/PoolManager.h"
+#include "battle/stage/spawning/PoolManager.h"
 #include "core/CoroutineAgent.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
-#include "protocol/packets/SkillPackets.h"
+#include "protocol/packets/player/SkillPackets.h"
 #include "tables/TableManager.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 DEFINE_TYPE(AttackInfo);
 

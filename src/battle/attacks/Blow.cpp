@@ -1,6 +1,6 @@
 #include "battle/attacks/Blow.h"
 
-#include "battle/actors/Entity.h"
+#include "battle/actors/entities/Entity.h"
 
 void Blow::Deal(const Ref<Entity>& victim, const Ref<SceneObject>& source, const Ref<Entity>& attacker) const {
     if (victim)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/actors/HitType.h"
-#include "core/BigNumber.h"
+#include "core/numbers/BigNumber.h"
 #include "engine/Prelude.h"
 
 class Entity;

@@ -1,14 +1,14 @@
 #include "battle/attacks/SkillInfo.h"
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityPlayer.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityPlayer.h"
 #include "battle/attacks/SkillTrigger.h"
 #include "battle/attacks/projectiles/Projectile.h"
 #include "battle/stage/StageManager.h"
 #include "engine/base/Random.h"
-#include "protocol/state/SkillData.h"
+#include "protocol/state/player/SkillData.h"
 #include "tables/TableManager.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 DEFINE_TYPE(SkillInfo);
 

@@ -1,6 +1,6 @@
 #include "battle/attacks/SkillValues.h"
 
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 namespace {
 

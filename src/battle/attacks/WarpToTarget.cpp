@@ -1,6 +1,6 @@
 #include "battle/attacks/WarpToTarget.h"
 
-#include "battle/actors/EntityPlayer.h"
+#include "battle/actors/entities/EntityPlayer.h"
 #include "battle/stage/StageManager.h"
 
 DEFINE_TYPE(WarpToTarget);

@@ -1,10 +1,10 @@
 #include "battle/camera/CameraManager.h"
 
-#include "battle/actors/Entity.h"
+#include "battle/actors/entities/Entity.h"
 #include "battle/effects/FxObject.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"

@@ -1,8 +1,8 @@
 // The developer panels of CameraManager.
 
-#include "battle/actors/Entity.h"
+#include "battle/actors/entities/Entity.h"
 #include "battle/camera/CameraManager.h"
-#include "engine/render/DevGui.h"
+#include "engine/render/devgui/DevGui.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PostEffects.h"
 

@@ -1,7 +1,7 @@
 #include "battle/effects/CarriedEffect.h"
 
 #include "battle/effects/FxObject.h"
-#include "battle/stage/PoolManager.h"
+#include "battle/stage/spawning/PoolManager.h"
 
 bool CarriedEffect::Attach(const std::string& name, const Ref<SceneObject>& carrier) {
     Release();

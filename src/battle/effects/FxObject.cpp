@@ -1,6 +1,6 @@
 #include "battle/effects/FxObject.h"
 
-#include "battle/stage/PoolManager.h"
+#include "battle/stage/spawning/PoolManager.h"
 #include "engine/world/ParticleSystem.h"
 
 DEFINE_TYPE(FxObject);

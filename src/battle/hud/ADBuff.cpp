@@ -1,13 +1,13 @@
 #include "battle/hud/ADBuff.h"
 
-#include "battle/hud/InterBuffPopup.h"
+#include "battle/hud/popups/InterBuffPopup.h"
 #include "core/GameUtils.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(ADBuff);
 

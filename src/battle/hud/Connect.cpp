@@ -2,9 +2,9 @@
 
 #include "battle/hud/ADBuff.h"
 #include "battle/hud/InterInGame.h"
-#include "battle/hud/InterPowerSaving.h"
-#include "battle/hud/UIItemGetToast.h"
-#include "battle/hud/UINotice.h"
+#include "battle/hud/notices/UIItemGetToast.h"
+#include "battle/hud/notices/UINotice.h"
+#include "battle/hud/popups/InterPowerSaving.h"
 #include "net/PushHooks.h"
 #include "protocol/RecordHooks.h"
 #include "ui/UIHooks.h"

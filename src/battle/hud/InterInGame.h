@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/BigNumber.h"
-#include "ui/InterBase.h"
-#include "ui/MessageBox.h"
+#include "core/numbers/BigNumber.h"
+#include "ui/panels/InterBase.h"
+#include "ui/popups/MessageBox.h"
 
 class DamageBar;
 class PressTicEvent;

@@ -1,7 +1,7 @@
 #include "battle/hud/Joystick.h"
 
 #include "battle/stage/StageManager.h"
-#include "engine/widgets/UIRect.h"
+#include "engine/widgets/layout/UIRect.h"
 
 DEFINE_TYPE(Joystick);
 

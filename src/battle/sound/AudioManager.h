@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "engine/Prelude.h"
 
 /// The one way to make a sound, so that the player's volumes and muting apply. An unknown id is silent.

@@ -1,6 +1,6 @@
 #include "battle/sound/StateMachineSoundPlayer.h"
 
-#include "battle/actors/EntityBase.h"
+#include "battle/actors/entities/EntityBase.h"
 
 DEFINE_TYPE(StateMachineSoundPlayer);
 

@@ -1,8 +1,8 @@
 #include "battle/stage/Connect.h"
 
-#include "battle/stage/InterBattleResult.h"
 #include "battle/stage/StageManager.h"
-#include "battle/stage/UICanvas.h"
+#include "battle/stage/screens/InterBattleResult.h"
+#include "battle/stage/screens/UICanvas.h"
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
 #include "net/PushHooks.h"

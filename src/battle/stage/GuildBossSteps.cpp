@@ -2,7 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "tables/TableManager.h"
-#include "tables/rows/GuildRows.h"
+#include "tables/rows/world/GuildRows.h"
 
 std::vector<double> GuildBossSteps::Thresholds() {
     std::vector<double> thresholds{0};

@@ -4,7 +4,7 @@
 #include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 namespace {
 

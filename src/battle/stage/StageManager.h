@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/stage/StageTips.h"
+#include "battle/stage/screens/StageTips.h"
 #include "core/Mode.h"
 #include "engine/Prelude.h"
 #include "engine/math/Curve.h"

@@ -1,6 +1,6 @@
 #include "engine/animation/Movie.h"
 
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/resources/Catalog.h"
 
 Movie::Movie(const XmlElement& definition)

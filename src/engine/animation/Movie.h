@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/sprites/Bitmap.h"
 
 class Sprite;
 struct XmlElement;

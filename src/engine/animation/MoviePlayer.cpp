@@ -1,7 +1,7 @@
 #include "engine/animation/MoviePlayer.h"
 
 #include "engine/animation/Movie.h"
-#include "engine/render/Texture.h"
+#include "engine/render/gl/Texture.h"
 
 DEFINE_TYPE(MoviePlayer);
 

@@ -1,7 +1,7 @@
 #include "engine/animation/Poser.h"
 
 #include "engine/animation/AnimationGraph.h"
-#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/graphics/FadeGroup.h"
 
 namespace {
 

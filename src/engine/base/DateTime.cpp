@@ -1,7 +1,7 @@
 #include "engine/base/DateTime.h"
 
 #include "engine/base/Integers.h"
-#include "engine/base/Strings.h"
+#include "engine/base/text/Strings.h"
 
 #include <fmt/format.h>
 

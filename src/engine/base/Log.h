@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Callback.h"
-#include "engine/base/Format.h"
+#include "engine/base/events/Callback.h"
+#include "engine/base/text/Format.h"
 
 #include <exception>
 #include <string_view>

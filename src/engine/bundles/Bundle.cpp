@@ -1,8 +1,8 @@
 #include "engine/bundles/Bundle.h"
 
-#include "engine/base/PendingWork.h"
+#include "engine/base/events/PendingWork.h"
 #include "engine/json/Json.h"
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 
 #include <future>
 

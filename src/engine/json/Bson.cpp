@@ -1,6 +1,6 @@
 #include "engine/json/Bson.h"
 
-#include "engine/base/Strings.h"
+#include "engine/base/text/Strings.h"
 #include "engine/json/Json.h"
 
 #include <nlohmann/json.hpp>

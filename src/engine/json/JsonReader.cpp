@@ -1,5 +1,5 @@
-#include "engine/base/Format.h"
-#include "engine/base/Strings.h"
+#include "engine/base/text/Format.h"
+#include "engine/base/text/Strings.h"
 #include "engine/json/Json.h"
 
 #include <simdjson.h>

@@ -1,4 +1,4 @@
-#include "engine/base/Utf.h"
+#include "engine/base/text/Utf.h"
 #include "engine/json/Json.h"
 
 #include <fmt/format.h>

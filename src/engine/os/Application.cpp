@@ -1,7 +1,7 @@
 #include "engine/os/Application.h"
 
-#include "engine/os/Settings.h"
-#include "engine/os/Url.h"
+#include "engine/os/files/Settings.h"
+#include "engine/os/net/Url.h"
 #include "engine/time/Loop.h"
 
 #include <fcntl.h>

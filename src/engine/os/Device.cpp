@@ -1,7 +1,7 @@
 #include "engine/os/Device.h"
 
-#include "engine/os/Files.h"
-#include "engine/os/Paths.h"
+#include "engine/os/files/Files.h"
+#include "engine/os/files/Paths.h"
 
 #include <SDL_power.h>
 #include <fmt/core.h>

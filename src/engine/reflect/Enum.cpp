@@ -1,6 +1,6 @@
 #include "engine/reflect/Enum.h"
 
-#include "engine/base/Strings.h"
+#include "engine/base/text/Strings.h"
 
 #include <algorithm>
 

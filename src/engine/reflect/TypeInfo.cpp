@@ -1,6 +1,6 @@
 #include "engine/reflect/TypeInfo.h"
 
-#include "engine/base/Format.h"
+#include "engine/base/text/Format.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include "engine/render/Display.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Texture.h"
+#include "engine/render/gl/GlWindow.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/time/Loop.h"
 
 #include <GLES3/gl3.h>

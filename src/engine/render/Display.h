@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/sprites/Bitmap.h"
 
 /// The window, or its off-screen stand-in. The game runs the same without one.
 class Display {

@@ -2,7 +2,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/DrawMesh.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/text/TextLayout.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/DrawMesh.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace {
 

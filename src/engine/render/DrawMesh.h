@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawItem.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/sprites/PictureCache.h"
 
 /// The items of a draw list as triangles, for one way of looking at them.
 class DrawMesh {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Callback.h"
-#include "engine/base/Shared.h"
+#include "engine/base/events/Callback.h"
+#include "engine/base/handles/Shared.h"
 
 /// Work that finishes in a later frame. Poll it, await it in a task, or listen to it.
 class AsyncOperation {

@@ -1,8 +1,8 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
-#include "engine/os/Files.h"
+#include "engine/base/text/Strings.h"
+#include "engine/os/files/Files.h"
 #include "engine/resources/TemplateBuilder.h"
 
 #include <algorithm>

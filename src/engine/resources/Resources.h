@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Hook.h"
+#include "engine/base/events/Hook.h"
 #include "engine/resources/AsyncOperation.h"
 #include "engine/scene/SceneObject.h"
 

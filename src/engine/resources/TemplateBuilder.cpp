@@ -1,6 +1,6 @@
 #include "engine/resources/TemplateBuilder.h"
 
-#include "engine/base/Strings.h"
+#include "engine/base/text/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Theme.h"
 

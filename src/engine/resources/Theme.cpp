@@ -1,6 +1,6 @@
 #include "engine/resources/Theme.h"
 
-#include "engine/base/Format.h"
+#include "engine/base/text/Format.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateNode.h"
 

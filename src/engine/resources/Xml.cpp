@@ -1,7 +1,7 @@
 #include "engine/resources/Xml.h"
 
-#include "engine/base/Format.h"
-#include "engine/base/Strings.h"
+#include "engine/base/text/Format.h"
+#include "engine/base/text/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Theme.h"
 

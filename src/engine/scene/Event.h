@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Callback.h"
 #include "engine/base/Log.h"
+#include "engine/base/events/Callback.h"
 #include "engine/reflect/Reflect.h"
 
 #include <span>

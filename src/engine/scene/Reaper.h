@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "engine/base/handles/Ref.h"
 
 /// Destruction that waits for the end of the frame.
 namespace Reaper {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/sprites/Bitmap.h"
 #include "engine/text/Glyph.h"
 
 #include <optional>

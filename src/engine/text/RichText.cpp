@@ -1,6 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include "engine/base/Utf.h"
+#include "engine/base/text/Utf.h"
 #include "engine/text/Fonts.h"
 
 #include <charconv>

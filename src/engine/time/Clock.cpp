@@ -1,4 +1,4 @@
-#include "engine/base/PendingWork.h"
+#include "engine/base/events/PendingWork.h"
 #include "engine/time/Time.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Callback.h"
+#include "engine/base/events/Callback.h"
 
 #include <coroutine>
 #include <exception>

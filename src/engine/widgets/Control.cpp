@@ -1,6 +1,6 @@
 #include "engine/widgets/Control.h"
 
-#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/graphics/FadeGroup.h"
 
 DEFINE_TYPE(Control);
 

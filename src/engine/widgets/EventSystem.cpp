@@ -3,8 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/FadeGroup.h"
-#include "engine/widgets/Graphic.h"
+#include "engine/widgets/graphics/FadeGroup.h"
+#include "engine/widgets/graphics/Graphic.h"
 
 namespace EventSystem {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EventSystem.h"
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/Text.h"
 #include "engine/world/Camera.h"
 
 namespace UIInspector {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/LayoutTypes.h"
+#include "engine/widgets/layout/LayoutTypes.h"
 
 class Text;
 

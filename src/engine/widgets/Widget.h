@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/widgets/UIRect.h"
+#include "engine/widgets/layout/UIRect.h"
 
 class DrawList;
 

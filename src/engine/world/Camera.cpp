@@ -1,7 +1,7 @@
 #include "engine/world/Camera.h"
 
 #include "engine/render/Screen.h"
-#include "engine/render/Texture.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/scene/EnabledList.h"
 
 DEFINE_TYPE(Camera);

@@ -1,6 +1,6 @@
 #include "engine/world/ParticleSystem.h"
 
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/world/UIParticles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Graphic.h"
+#include "engine/widgets/graphics/Graphic.h"
 
 class ParticleSystem;
 

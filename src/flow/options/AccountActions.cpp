@@ -2,20 +2,20 @@
 
 #include "core/CoroutineAgent.h"
 #include "engine/os/Application.h"
-#include "engine/os/Prefs.h"
-#include "engine/os/Settings.h"
-#include "engine/os/Url.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/os/files/Settings.h"
+#include "engine/os/net/Url.h"
 #include "flow/StateManager.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
-#include "net/ControlService.h"
-#include "net/Leaderboard.h"
+#include "net/web/ControlService.h"
+#include "net/web/Leaderboard.h"
 #include "protocol/ErrorCode.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
-#include "ui/InterWait.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "flow/signin/SocialManager.h"
 #include "flow/startup/Purchase.h"
 #include "flow/state/GameData.h"
-#include "net/WebBody.h"
+#include "net/web/WebBody.h"
 
 /// Both requests of an account move begin by saying who asks.
 Network::WebBody AccountMoveBody(const std::same_as<Network::WebBody::Entry> auto&... more) {

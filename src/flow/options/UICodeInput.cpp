@@ -1,12 +1,12 @@
 #include "flow/options/UICodeInput.h"
 
-#include "engine/widgets/InputField.h"
+#include "engine/widgets/controls/InputField.h"
 #include "flow/StateManager.h"
 #include "flow/options/AccountMoveBody.h"
-#include "net/Leaderboard.h"
+#include "net/web/Leaderboard.h"
 #include "protocol/ErrorCode.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UICodeInput);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "ui/IClose.h"
+#include "ui/panels/IClose.h"
 
 class InputField;
 

@@ -1,11 +1,11 @@
 #include "flow/options/UICodePopup.h"
 
 #include "engine/text/RichText.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/options/AccountMoveBody.h"
-#include "net/Leaderboard.h"
+#include "net/web/Leaderboard.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UICodePopup);
 

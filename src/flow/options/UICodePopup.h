@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "net/SessionService.h"
-#include "ui/IClose.h"
+#include "net/web/SessionService.h"
+#include "ui/panels/IClose.h"
 
 class Text;
 

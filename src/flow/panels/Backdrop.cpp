@@ -1,8 +1,8 @@
 #include "flow/panels/Backdrop.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/widgets/AspectFitter.h"
-#include "engine/widgets/Image.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/layout/AspectFitter.h"
 
 void FitToPicture(const Ref<Image>& image) {
     const Ref<AspectFitter> fitter = image->GetComponent<AspectFitter>();

@@ -1,9 +1,9 @@
 #include "flow/panels/InterLoading.h"
 
 #include "core/CoroutineAgent.h"
-#include "engine/widgets/FadeGroup.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/FadeGroup.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/panels/Backdrop.h"
 #include "tables/TableHelper.h"
 

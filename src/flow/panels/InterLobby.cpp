@@ -1,7 +1,7 @@
 #include "flow/panels/InterLobby.h"
 
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/panels/Backdrop.h"
 #include "flow/state/GameData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/InterBase.h"
+#include "ui/panels/InterBase.h"
 
 class Image;
 class Text;

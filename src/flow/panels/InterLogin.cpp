@@ -1,14 +1,14 @@
 #include "flow/panels/InterLogin.h"
 
-#include "engine/base/Utf.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/InputField.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/base/text/Utf.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "flow/panels/UIEndUserLicense.h"
 #include "flow/panels/UIServerNode.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(InterLogin);
 

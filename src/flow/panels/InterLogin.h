@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/StateManager.h"
-#include "ui/InterBase.h"
+#include "ui/panels/InterBase.h"
 
 #include <variant>
 

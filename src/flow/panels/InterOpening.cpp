@@ -1,6 +1,6 @@
 #include "flow/panels/InterOpening.h"
 
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "ui/animated/ImageFade.h"
 
 DEFINE_TYPE(UIOpeningScene);

@@ -1,7 +1,7 @@
 #include "flow/panels/InterPatch.h"
 
-#include "engine/widgets/Slider.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/graphics/Text.h"
 
 DEFINE_TYPE(InterPatch);
 

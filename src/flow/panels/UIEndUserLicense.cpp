@@ -1,9 +1,9 @@
 #include "flow/panels/UIEndUserLicense.h"
 
 #include "engine/os/Application.h"
-#include "engine/os/Settings.h"
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Text.h"
+#include "engine/os/files/Settings.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/Text.h"
 
 DEFINE_TYPE(UIEndUserLicense);
 

@@ -1,7 +1,7 @@
 #include "flow/panels/UIServerNode.h"
 
 #include "engine/text/RichText.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 
 DEFINE_TYPE(UIServerNode);
 

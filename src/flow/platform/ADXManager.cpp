@@ -1,9 +1,9 @@
 #include "flow/platform/ADXManager.h"
 
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
 #include "flow/platform/JavaListener.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 

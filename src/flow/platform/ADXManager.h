@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "engine/Prelude.h"
-#include "engine/os/Java.h"
+#include "engine/os/java/Java.h"
 
 /// Shows rewarded video ads, and keeps the next one loaded.
 class ADXManager : public MonoSingleton<ADXManager> {

@@ -1,7 +1,7 @@
 #include "flow/platform/AdjustMng.h"
 
-#include "engine/os/Prefs.h"
-#include "engine/os/Settings.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/os/files/Settings.h"
 #include "flow/platform/AirbridgeManager.h"
 #include "flow/platform/JavaListener.h"
 

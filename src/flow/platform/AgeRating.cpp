@@ -1,7 +1,7 @@
 #include "flow/platform/AgeRating.h"
 
-#include "engine/os/Java.h"
-#include "engine/widgets/Image.h"
+#include "engine/os/java/Java.h"
+#include "engine/widgets/graphics/Image.h"
 #include "flow/panels/Backdrop.h"
 #include "flow/platform/LocaleTag.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/json/Json.h"
 #include "engine/os/Device.h"
-#include "engine/os/Java.h"
+#include "engine/os/java/Java.h"
 #include "flow/platform/ToastMessage.h"
 #include "flow/state/GameData.h"
-#include "net/WebReply.h"
+#include "net/web/WebReply.h"
 
 DEFINE_TYPE(AirbridgeManager);
 

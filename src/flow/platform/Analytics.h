@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "engine/Prelude.h"
-#include "engine/os/Java.h"
+#include "engine/os/java/Java.h"
 
 namespace Analytics {
 

@@ -2,7 +2,7 @@
 
 #include "core/CoroutineAgent.h"
 #include "engine/os/Application.h"
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
 #include "flow/platform/JavaListener.h"
 #include "flow/platform/NativeManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/os/JavaPeer.h"
+#include "engine/os/java/JavaPeer.h"
 #include "engine/time/Loop.h"
 
 /// Implements a Java interface whose methods may be called on any thread. Each call is queued, and its handler runs

@@ -3,10 +3,10 @@
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
-#include "engine/os/Http.h"
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
+#include "engine/os/net/Http.h"
 #include "flow/platform/LocaleTag.h"
-#include "net/WebReply.h"
+#include "net/web/WebReply.h"
 
 #include <arpa/inet.h>
 

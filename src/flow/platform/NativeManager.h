@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
-#include "engine/os/Java.h"
+#include "core/singletons/MonoSingleton.h"
+#include "engine/os/java/Java.h"
 #include "flow/platform/Permission.h"
 
 /// The bridge to the game's own Java plug-in. Answers come in a later frame, and of each kind only the latest

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "engine/Prelude.h"
-#include "engine/os/Java.h"
+#include "engine/os/java/Java.h"
 
 /// Push messaging: the device's token, its topics and the channels in which pushes are shown.
 class Notification : public MonoSingleton<Notification> {

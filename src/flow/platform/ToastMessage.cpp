@@ -1,7 +1,7 @@
 #include "flow/platform/ToastMessage.h"
 
 #include "engine/resources/Resources.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 
 void ToastMessage::Show(std::string_view message, float seconds) {
     Clear();

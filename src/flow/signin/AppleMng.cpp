@@ -1,6 +1,6 @@
 #include "flow/signin/AppleMng.h"
 
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
 #include "flow/platform/JavaListener.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/os/Java.h"
+#include "engine/os/java/Java.h"
 #include "flow/signin/Social.h"
 
 /// Sign in with Apple, through its Java plug-in. It has no silent form.

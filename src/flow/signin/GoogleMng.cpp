@@ -3,7 +3,7 @@
 #include "core/CoroutineAgent.h"
 #include "flow/platform/GoogleSignMng.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 void GoogleMng::Login(Callback<bool> listner) {
     StartTask(CoroutineAgent::OnNextFrame([self = Ref(this), listner] { self->SignIn(listner, false); }));

@@ -1,7 +1,7 @@
 #include "flow/signin/SocialManager.h"
 
 #include "engine/json/Json.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "flow/signin/AppleMng.h"
 #include "flow/signin/GoogleMng.h"
 #include "flow/signin/PhoneDeviceMng.h"

@@ -4,10 +4,10 @@
 #include "engine/json/Bson.h"
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
-#include "engine/os/Gzip.h"
-#include "engine/os/Http.h"
-#include "engine/os/Prefs.h"
-#include "engine/os/Settings.h"
+#include "engine/os/files/Gzip.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/os/files/Settings.h"
+#include "engine/os/net/Http.h"
 
 DEFINE_TYPE(StartupServices);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/singletons/MonoSingleton.h"
 #include "engine/Prelude.h"
 #include "flow/startup/Purchase.h"
 

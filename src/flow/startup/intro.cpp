@@ -9,7 +9,7 @@
 #include "flow/platform/NativeManager.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
-#include "net/ControlService.h"
+#include "net/web/ControlService.h"
 
 DEFINE_TYPE(intro);
 

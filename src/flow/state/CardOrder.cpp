@@ -2,7 +2,7 @@
 
 #include "engine/base/StableSort.h"
 #include "protocol/Compare.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 
 namespace CardOrder {
 namespace {

@@ -1,16 +1,16 @@
 #include "flow/state/GameData.h"
 
 #include "engine/input/Input.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/state/StateHooks.h"
-#include "net/Leaderboard.h"
+#include "net/web/Leaderboard.h"
 #include "protocol/state/DateTimePair.h"
 #include "tables/TableHelper.h"
-#include "ui/InterBase.h"
-#include "ui/MessageBox.h"
-#include "ui/UGUIManager.h"
 #include "ui/UIPlayerInfo.h"
+#include "ui/panels/InterBase.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(GameData);
 

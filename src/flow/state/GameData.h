@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BigNumber.h"
-#include "core/SingletonBase.h"
+#include "core/numbers/BigNumber.h"
+#include "core/singletons/SingletonBase.h"
 #include "engine/Prelude.h"
 #include "engine/math/Color.h"
 #include "engine/render/CornerColors.h"

@@ -2,10 +2,10 @@
 #include "flow/state/StateHooks.h"
 #include "protocol/Compare.h"
 #include "protocol/enums/StatEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/world/ZoneRows.h"
 #include "ui/UICommon.h"
 
 using namespace Zelqor::Enum;

@@ -1,12 +1,12 @@
-#include "engine/render/SpriteAtlas.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/render/sprites/SpriteAtlas.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "protocol/EquipSlotTool.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "tables/rows/QuestRows.h"
+#include "tables/rows/world/QuestRows.h"
 
 using namespace Zelqor::Enum;
 

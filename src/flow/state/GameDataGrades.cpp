@@ -2,7 +2,7 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/enums/SlotEnums.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 using namespace Zelqor::Enum;
 

@@ -1,9 +1,9 @@
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
-#include "protocol/state/ArcanaData.h"
-#include "protocol/state/FormulaData.h"
+#include "protocol/state/arcana/ArcanaData.h"
+#include "protocol/state/arcana/FormulaData.h"
 #include "tables/TableManager.h"
-#include "tables/rows/MineRows.h"
+#include "tables/rows/world/MineRows.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Struct;

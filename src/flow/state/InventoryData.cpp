@@ -3,9 +3,9 @@
 #include "flow/state/GameData.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace Zelqor;
 using Extensions_Struct::IsValid;

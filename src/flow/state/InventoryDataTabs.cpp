@@ -3,7 +3,7 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace Zelqor;
 

@@ -3,8 +3,8 @@
 #include "flow/state/GameData.h"
 #include "protocol/Compare.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/ItemData.h"
-#include "tables/rows/ItemRows.h"
+#include "protocol/state/player/ItemData.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace Zelqor;
 

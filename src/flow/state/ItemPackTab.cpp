@@ -1,8 +1,8 @@
 #include "flow/state/ItemPackTab.h"
 
 #include "flow/state/GameData.h"
-#include "protocol/state/ItemData.h"
-#include "tables/rows/ItemRows.h"
+#include "protocol/state/player/ItemData.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace Zelqor;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Hook.h"
+#include "engine/base/events/Hook.h"
 
 #include <cstdint>
 #include <string>

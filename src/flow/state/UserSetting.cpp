@@ -1,14 +1,14 @@
 #include "flow/state/UserSetting.h"
 
 #include "engine/json/Json.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/render/Quality.h"
 #include "engine/time/Loop.h"
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
-#include "ui/UGUIManager.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Patch, Welcome, Opening and InGame: from a chosen server to the battle scene.
 
 #include "core/CoroutineAgent.h"
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/resources/SceneLoader.h"
 #include "flow/FlowHooks.h"
 #include "flow/StateManager.h"

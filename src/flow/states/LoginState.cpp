@@ -1,7 +1,7 @@
 // Login: the terms, the sign-in provider, and the account on the control server.
 
-#include "engine/os/Prefs.h"
-#include "engine/os/Settings.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/os/files/Settings.h"
 #include "flow/StateManager.h"
 #include "flow/panels/InterLogin.h"
 #include "flow/platform/AirbridgeManager.h"
@@ -10,11 +10,11 @@
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
-#include "net/ControlService.h"
+#include "net/web/ControlService.h"
 #include "protocol/Define.h"
 #include "protocol/ErrorCode.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::ErrorCode;
 using Network::ControlService;

@@ -1,7 +1,7 @@
 // Logo, Notice and AppCheck: what comes before the player signs in.
 
 #include "engine/os/Application.h"
-#include "engine/os/Http.h"
+#include "engine/os/net/Http.h"
 #include "flow/FlowHooks.h"
 #include "flow/StateManager.h"
 #include "flow/panels/InterLobby.h"
@@ -12,12 +12,12 @@
 #include "flow/state/UserSetting.h"
 #include "flow/states/Panels.h"
 #include "flow/states/Version.h"
-#include "net/ControlService.h"
+#include "net/web/ControlService.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/InterBase.h"
+#include "ui/panels/InterBase.h"
 
 /// For the flow's panels, each of which is needed once. Does nothing unless the panel is loaded.
 template <class Panel>

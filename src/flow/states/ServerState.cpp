@@ -1,16 +1,16 @@
 // Server: the chain of requests from the account to the player on a game server.
 
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "flow/StateManager.h"
 #include "flow/panels/InterLogin.h"
 #include "flow/state/GameData.h"
-#include "net/ControlService.h"
-#include "net/Leaderboard.h"
+#include "net/web/ControlService.h"
+#include "net/web/Leaderboard.h"
 #include "protocol/Define.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/state/DateTimePair.h"
 #include "tables/TableHelper.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::ErrorCode;
 using Network::ControlService;

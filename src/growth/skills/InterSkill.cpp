@@ -1,8 +1,8 @@
 #include "growth/skills/InterSkill.h"
 
 #include "battle/hud/InterInGame.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/skills/SkillSlot.h"

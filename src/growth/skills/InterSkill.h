@@ -1,8 +1,8 @@
 #pragma once
 
 #include "growth/skills/OwnedSkill.h"
-#include "ui/BadgeManager.h"
-#include "ui/InterBase.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/panels/InterBase.h"
 
 class Button;
 class SkillSlot;

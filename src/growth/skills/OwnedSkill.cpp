@@ -2,7 +2,7 @@
 
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "protocol/state/SkillData.h"
-#include "tables/rows/SkillRows.h"
+#include "protocol/state/player/SkillData.h"
+#include "tables/rows/hero/SkillRows.h"
 
 /// The three lists of skills. The numbers are those of the windows' tabs and of the red dots' arguments.
 enum SkillTab : int32_t { kActiveSkills, kPassiveSkills, kRuneSkills };

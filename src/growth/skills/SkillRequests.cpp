@@ -1,14 +1,14 @@
 #include "growth/skills/SkillRequests.h"
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMyself.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMyself.h"
 #include "battle/hud/InterInGame.h"
 #include "flow/state/GameData.h"
 #include "growth/skills/OwnedSkill.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/packets/SkillPackets.h"
-#include "ui/BadgeManager.h"
+#include "protocol/packets/player/SkillPackets.h"
 #include "ui/StoreReply.h"
+#include "ui/badges/BadgeManager.h"
 
 using namespace Zelqor::Packet;
 

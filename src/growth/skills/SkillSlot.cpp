@@ -1,7 +1,7 @@
 #include "growth/skills/SkillSlot.h"
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
 #include "flow/state/GameData.h"
 #include "growth/skills/OwnedSkill.h"
 #include "protocol/Extensions_Struct.h"

@@ -1,7 +1,7 @@
 #include "growth/skills/UISkillList.h"
 
 #include "engine/base/StableSort.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "growth/skills/OwnedSkill.h"
 #include "growth/skills/SkillSlot.h"
 #include "ui/Controls.h"

@@ -1,12 +1,12 @@
 #include "growth/stats/AbilityScroll.h"
 
-#include "core/BigNumber.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Toggle.h"
-#include "protocol/state/ItemData.h"
+#include "core/numbers/BigNumber.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
+#include "protocol/state/player/ItemData.h"
 #include "tables/Localize.h"
-#include "tables/rows/AbilityRows.h"
+#include "tables/rows/hero/AbilityRows.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(AbilityScroll);

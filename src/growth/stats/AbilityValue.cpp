@@ -1,11 +1,11 @@
 #include "growth/stats/AbilityValue.h"
 
-#include "engine/widgets/Image.h"
+#include "engine/widgets/graphics/Image.h"
 #include "flow/state/GameData.h"
-#include "protocol/state/ItemData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/AbilityRows.h"
+#include "tables/rows/hero/AbilityRows.h"
 #include "ui/Controls.h"
 #include "ui/UICommon.h"
 

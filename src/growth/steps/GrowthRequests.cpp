@@ -6,12 +6,12 @@
 #include "growth/steps/LevelTrack.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
-#include "protocol/packets/GrowthPackets.h"
-#include "protocol/state/UserData.h"
-#include "tables/rows/GrowthRows.h"
-#include "ui/BadgeManager.h"
-#include "ui/InterToast.h"
+#include "protocol/packets/player/GrowthPackets.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/rows/hero/GrowthRows.h"
 #include "ui/StoreReply.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterToast.h"
 #include "ui/rules/UICondition.h"
 
 using namespace Zelqor::Enum;

@@ -1,11 +1,11 @@
 #include "growth/steps/GrowthSteps.h"
 
 #include "protocol/Enums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
-#include "tables/rows/GrowthRows.h"
+#include "tables/rows/hero/GrowthRows.h"
 
 using namespace Zelqor::Enum;
 

@@ -1,10 +1,10 @@
 #include "growth/steps/LevelTrack.h"
 
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
-#include "tables/rows/GrowthRows.h"
+#include "tables/rows/hero/GrowthRows.h"
 
 LevelTrack::Type LevelTrack::CurrentType() {
     return TableHelper::IsMaxLevel(CurrentPlayerLevel()) ? kAwakening : kNormal;

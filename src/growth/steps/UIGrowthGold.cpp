@@ -1,12 +1,12 @@
 #include "growth/steps/UIGrowthGold.h"
 
 #include "battle/hud/InterInGame.h"
-#include "battle/hud/UIMoneyInfo.h"
+#include "battle/hud/bars/UIMoneyInfo.h"
 #include "growth/steps/UIStepGoldInfo.h"
 #include "protocol/Enums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/rows/CurrentPlayer.h"
-#include "tables/rows/GrowthRows.h"
+#include "tables/rows/hero/GrowthRows.h"
 #include "ui/lists/UIReuseScrollContainer.h"
 
 DEFINE_TYPE(UIGrowthGold);

@@ -1,7 +1,7 @@
 #include "growth/steps/UIGrowthTab.h"
 
-#include "engine/os/Prefs.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/UIStepInfo.h"
 #include "ui/StoredChoice.h"

@@ -2,13 +2,13 @@
 
 #include "battle/sound/AudioManager.h"
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "protocol/Enums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "tables/rows/CurrentPlayer.h"
-#include "tables/rows/GrowthRows.h"
-#include "ui/MessageBox.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UIStepExpInfo);
 

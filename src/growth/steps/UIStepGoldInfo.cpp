@@ -1,9 +1,9 @@
 #include "growth/steps/UIStepGoldInfo.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Text.h"
-#include "tables/rows/GrowthRows.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
+#include "tables/rows/hero/GrowthRows.h"
 
 DEFINE_TYPE(UIStepGoldInfo);
 

@@ -1,16 +1,16 @@
 #include "growth/steps/UIStepInfo.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "engine/world/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "growth/steps/GrowthRequests.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/AbilityRows.h"
-#include "tables/rows/GrowthRows.h"
+#include "tables/rows/hero/AbilityRows.h"
+#include "tables/rows/hero/GrowthRows.h"
 #include "ui/pointer/PressTicEvent.h"
 
 DEFINE_TYPE(UIStepInfo);

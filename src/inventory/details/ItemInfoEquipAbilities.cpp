@@ -6,10 +6,10 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/SlotEnums.h"
-#include "protocol/state/ItemData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 using namespace Zelqor::Enum;

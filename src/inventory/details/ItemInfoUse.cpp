@@ -1,10 +1,10 @@
 #include "inventory/details/ItemInfoUse.h"
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/ItemEnums.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(ItemInfoUse);

@@ -1,10 +1,10 @@
 #include "inventory/details/UIItemInfoBase.h"
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "flow/state/InventoryData.h"
 #include "growth/stats/AbilityScroll.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(UIItemInfoBase);

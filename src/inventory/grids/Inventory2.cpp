@@ -4,8 +4,8 @@
 #include "inventory/InterInventory.h"
 #include "inventory/grids/EquippedKey.h"
 #include "protocol/EquipSlotTool.h"
-#include "protocol/state/ItemData.h"
-#include "tables/rows/ItemRows.h"
+#include "protocol/state/player/ItemData.h"
+#include "tables/rows/items/ItemRows.h"
 
 DEFINE_TYPE(Inventory2);
 

@@ -5,12 +5,12 @@
 #include "flow/state/InventoryData.h"
 #include "inventory/grids/Inventory.h"
 #include "protocol/EquipSlotTool.h"
-#include "protocol/state/EquipmentSets.h"
-#include "protocol/state/ItemData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/EquipmentSets.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 using namespace Zelqor;

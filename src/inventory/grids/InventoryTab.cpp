@@ -1,7 +1,7 @@
 #include "inventory/grids/InventoryTab.h"
 
-#include "engine/widgets/Toggle.h"
-#include "engine/widgets/ToggleGroup.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/controls/ToggleGroup.h"
 #include "flow/state/InventoryData.h"
 
 DEFINE_TYPE(InventoryTab);

@@ -1,13 +1,13 @@
 #include "inventory/pages/UIInventoryBase.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "flow/state/ItemNode.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotRowScroller.h"
 #include "inventory/slots/ItemSlotThin.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "ui/hints/InterWhy.h"
 
 DEFINE_TYPE(UIInventoryBase);

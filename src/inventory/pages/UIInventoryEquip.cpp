@@ -1,17 +1,17 @@
 #include "inventory/pages/UIInventoryEquip.h"
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMyself.h"
-#include "engine/widgets/Image.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMyself.h"
+#include "engine/widgets/graphics/Image.h"
 #include "flow/state/GameData.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/EquipSlotTool.h"
-#include "protocol/packets/ItemPackets.h"
-#include "protocol/state/UserData.h"
+#include "protocol/packets/player/ItemPackets.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/StoreReply.h"
 
 DEFINE_TYPE(UIInventoryEquip);

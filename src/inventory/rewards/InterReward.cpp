@@ -1,15 +1,15 @@
 #include "inventory/rewards/InterReward.h"
 
-#include "engine/widgets/Grid.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/layout/Grid.h"
 #include "flow/state/GameData.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/packets/RewardItem.h"
-#include "protocol/state/BarrackData.h"
+#include "protocol/state/arcana/BarrackData.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
-#include "tables/rows/MineRows.h"
+#include "tables/rows/world/MineRows.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(InterReward);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/widgets/LayoutTypes.h"
+#include "engine/widgets/layout/LayoutTypes.h"
 #include "inventory/rewards/Rewards.h"
 #include "protocol/enums/AccountEnums.h"
-#include "ui/InterBase.h"
 #include "ui/lists/ClonePool.h"
+#include "ui/panels/InterBase.h"
 
 class Grid;
 class ScrollView;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inventory/rewards/Rewards.h"
-#include "ui/InterBase.h"
 #include "ui/lists/StepCellView.h"
+#include "ui/panels/InterBase.h"
 
 class StepScroller;
 

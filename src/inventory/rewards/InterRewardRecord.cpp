@@ -6,7 +6,7 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/RewardItem.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(InterRewardRecord);

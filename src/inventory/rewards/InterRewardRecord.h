@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inventory/rewards/Rewards.h"
-#include "ui/InterBase.h"
 #include "ui/lists/ClonePool.h"
+#include "ui/panels/InterBase.h"
 
 class Text;
 

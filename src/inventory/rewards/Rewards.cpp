@@ -5,7 +5,7 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/packets/RewardItem.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 using Zelqor::Packet::_REWARD_ITEM;

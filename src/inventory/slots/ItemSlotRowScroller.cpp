@@ -1,7 +1,7 @@
 #include "inventory/slots/ItemSlotRowScroller.h"
 
 #include "flow/state/InventoryData.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(ItemSlotRow);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/ListView.h"
+#include "engine/widgets/controls/ListView.h"
 #include "inventory/slots/ItemSlot.h"
 
 /// Fills the ListView on its object with one slot for each of `items`.

@@ -1,13 +1,13 @@
 #include "inventory/slots/ItemSlotThin.h"
 
-#include "engine/widgets/Image.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/world/UIParticles.h"
 #include "flow/state/GameData.h"
 #include "protocol/EquipSlotTool.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(ItemSlotThin);

@@ -1,11 +1,11 @@
 #include "net/pushes/PushSupport.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/packets/DungeonMasterPackets.h"
-#include "protocol/packets/PvpPackets.h"
 #include "protocol/packets/RewardItem.h"
+#include "protocol/packets/contents/DungeonMasterPackets.h"
+#include "protocol/packets/contents/PvpPackets.h"
 #include "tables/TableHelper.h"
-#include "ui/BadgeManager.h"
+#include "ui/badges/BadgeManager.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;

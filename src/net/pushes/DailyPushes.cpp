@@ -2,8 +2,8 @@
 #include "net/pushes/PushSupport.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
-#include "protocol/packets/DailyPackets.h"
-#include "ui/BadgeManager.h"
+#include "protocol/packets/contents/DailyPackets.h"
+#include "ui/badges/BadgeManager.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;

@@ -1,9 +1,9 @@
 #include "net/pushes/PushSupport.h"
-#include "protocol/packets/GuildPackets.h"
+#include "protocol/packets/contents/GuildPackets.h"
 #include "tables/TableHelper.h"
-#include "ui/BadgeManager.h"
-#include "ui/MessageBox.h"
-#include "ui/UGUIManager.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;

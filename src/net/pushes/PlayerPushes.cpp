@@ -1,9 +1,9 @@
 #include "flow/state/GameData.h"
 #include "net/pushes/PushSupport.h"
 #include "protocol/Extensions_Packet.h"
-#include "protocol/packets/MinePackets.h"
-#include "protocol/packets/ShopPackets.h"
-#include "protocol/packets/SkillPackets.h"
+#include "protocol/packets/contents/MinePackets.h"
+#include "protocol/packets/contents/ShopPackets.h"
+#include "protocol/packets/player/SkillPackets.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;

@@ -2,7 +2,7 @@
 
 #include "net/PacketManager.h"
 #include "net/PushHooks.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 
 namespace Network {
 

@@ -1,11 +1,11 @@
 #include "net/pushes/PushSupport.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/packets/QuestPackets.h"
-#include "protocol/packets/RelicPackets.h"
-#include "protocol/packets/TitlePackets.h"
+#include "protocol/packets/contents/QuestPackets.h"
+#include "protocol/packets/player/RelicPackets.h"
+#include "protocol/packets/player/TitlePackets.h"
 #include "tables/TableManager.h"
-#include "tables/rows/QuestRows.h"
-#include "ui/BadgeManager.h"
+#include "tables/rows/world/QuestRows.h"
+#include "ui/badges/BadgeManager.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;

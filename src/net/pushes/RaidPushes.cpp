@@ -1,8 +1,8 @@
 #include "core/CoroutineAgent.h"
 #include "flow/state/GameData.h"
 #include "net/pushes/PushSupport.h"
-#include "protocol/packets/RaidPackets.h"
-#include "protocol/state/RaidInfo.h"
+#include "protocol/packets/contents/RaidPackets.h"
+#include "protocol/state/contents/RaidInfo.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;

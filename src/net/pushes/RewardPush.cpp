@@ -6,11 +6,11 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/SlotEnums.h"
-#include "protocol/packets/PlayerPackets.h"
+#include "protocol/packets/player/PlayerPackets.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
-#include "ui/BadgeManager.h"
+#include "tables/rows/items/ItemRows.h"
+#include "ui/badges/BadgeManager.h"
 
 #include <set>
 

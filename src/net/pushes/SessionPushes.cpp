@@ -4,9 +4,9 @@
 #include "net/SocketMng.h"
 #include "net/pushes/PushSupport.h"
 #include "protocol/ErrorCode.h"
-#include "protocol/packets/ChatPackets.h"
 #include "protocol/packets/ConnectionPackets.h"
-#include "ui/MessageBox.h"
+#include "protocol/packets/contents/ChatPackets.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::ErrorCode;
 using namespace Zelqor::Packet;

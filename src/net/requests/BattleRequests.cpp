@@ -1,9 +1,9 @@
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
-#include "protocol/packets/DungeonMasterPackets.h"
-#include "protocol/packets/PvpPackets.h"
-#include "protocol/packets/RaidPackets.h"
-#include "protocol/packets/ZonePackets.h"
+#include "protocol/packets/contents/DungeonMasterPackets.h"
+#include "protocol/packets/contents/PvpPackets.h"
+#include "protocol/packets/contents/RaidPackets.h"
+#include "protocol/packets/contents/ZonePackets.h"
 
 using namespace Zelqor::Packet;
 

@@ -1,5 +1,5 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/ChatPackets.h"
+#include "protocol/packets/contents/ChatPackets.h"
 
 using namespace Zelqor::Packet;
 

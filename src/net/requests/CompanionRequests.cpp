@@ -1,5 +1,5 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/CompanionPackets.h"
+#include "protocol/packets/player/CompanionPackets.h"
 
 using namespace Zelqor::Packet;
 

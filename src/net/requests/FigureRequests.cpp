@@ -1,5 +1,5 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/FigurePackets.h"
+#include "protocol/packets/player/FigurePackets.h"
 
 using namespace Zelqor::Packet;
 

@@ -1,5 +1,5 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/GoldCardPackets.h"
+#include "protocol/packets/player/GoldCardPackets.h"
 
 using namespace Zelqor::Packet;
 

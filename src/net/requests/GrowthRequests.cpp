@@ -1,6 +1,6 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/GrowthPackets.h"
-#include "protocol/packets/SkillPackets.h"
+#include "protocol/packets/player/GrowthPackets.h"
+#include "protocol/packets/player/SkillPackets.h"
 
 using namespace Zelqor::Packet;
 

@@ -1,5 +1,5 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/GuardianCardPackets.h"
+#include "protocol/packets/player/GuardianCardPackets.h"
 
 using namespace Zelqor::Packet;
 

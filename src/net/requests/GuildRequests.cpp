@@ -1,5 +1,5 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/GuildPackets.h"
+#include "protocol/packets/contents/GuildPackets.h"
 
 using namespace Zelqor::Packet;
 

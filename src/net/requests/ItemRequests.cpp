@@ -1,7 +1,7 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/AccessoryPackets.h"
-#include "protocol/packets/ItemPackets.h"
-#include "protocol/packets/RelicPackets.h"
+#include "protocol/packets/player/AccessoryPackets.h"
+#include "protocol/packets/player/ItemPackets.h"
+#include "protocol/packets/player/RelicPackets.h"
 
 using namespace Zelqor::Packet;
 

@@ -1,7 +1,7 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/BarrackPackets.h"
-#include "protocol/packets/MinePackets.h"
-#include "protocol/packets/WorkshopPackets.h"
+#include "protocol/packets/contents/BarrackPackets.h"
+#include "protocol/packets/contents/MinePackets.h"
+#include "protocol/packets/contents/WorkshopPackets.h"
 
 using namespace Zelqor::Packet;
 

@@ -1,12 +1,12 @@
 #include "core/GameUtils.h"
 #include "flow/state/GameData.h"
-#include "net/Leaderboard.h"
 #include "net/PacketManager.h"
 #include "net/PushHooks.h"
+#include "net/web/Leaderboard.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/packets/ConnectionPackets.h"
-#include "protocol/packets/PlayerPackets.h"
-#include "protocol/packets/WalletPackets.h"
+#include "protocol/packets/player/PlayerPackets.h"
+#include "protocol/packets/player/WalletPackets.h"
 
 using namespace Zelqor::Packet;
 

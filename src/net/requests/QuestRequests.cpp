@@ -1,8 +1,8 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/DailyPackets.h"
-#include "protocol/packets/EventPackets.h"
-#include "protocol/packets/QuestPackets.h"
-#include "protocol/packets/TitlePackets.h"
+#include "protocol/packets/contents/DailyPackets.h"
+#include "protocol/packets/contents/EventPackets.h"
+#include "protocol/packets/contents/QuestPackets.h"
+#include "protocol/packets/player/TitlePackets.h"
 
 using namespace Zelqor::Packet;
 

@@ -5,7 +5,7 @@
 #include "net/PacketManager.h"
 #include "protocol/Define.h"
 #include "protocol/packets/ConnectionPackets.h"
-#include "protocol/packets/GuildPackets.h"
+#include "protocol/packets/contents/GuildPackets.h"
 
 using namespace Zelqor::Packet;
 

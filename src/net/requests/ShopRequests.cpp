@@ -1,7 +1,7 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/AuctionPackets.h"
-#include "protocol/packets/ShopPackets.h"
-#include "protocol/packets/SummonPackets.h"
+#include "protocol/packets/contents/AuctionPackets.h"
+#include "protocol/packets/contents/ShopPackets.h"
+#include "protocol/packets/player/SummonPackets.h"
 
 using namespace Zelqor::Packet;
 

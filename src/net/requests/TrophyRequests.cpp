@@ -1,5 +1,5 @@
 #include "net/PacketManager.h"
-#include "protocol/packets/TrophyPackets.h"
+#include "protocol/packets/player/TrophyPackets.h"
 
 using namespace Zelqor::Packet;
 

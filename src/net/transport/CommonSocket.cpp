@@ -1,8 +1,8 @@
 #include "net/transport/CommonSocket.h"
 
 #include "core/Timer.h"
-#include "engine/os/Connection.h"
-#include "engine/os/Url.h"
+#include "engine/os/net/Connection.h"
+#include "engine/os/net/Url.h"
 #include "net/PacketManager.h"
 #include "net/transport/VelmWebSocket.h"
 

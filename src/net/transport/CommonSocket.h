@@ -2,7 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/Prelude.h"
-#include "engine/base/PendingWork.h"
+#include "engine/base/events/PendingWork.h"
 #include "net/transport/ProtocolProcessor.h"
 
 #include <condition_variable>

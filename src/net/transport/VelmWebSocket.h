@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "engine/os/Connection.h"
+#include "engine/os/net/Connection.h"
 
 /// A WebSocket client for binary messages. Its events come on the connection's thread, and are handed over at
 /// construction so that none can fire before it is bound.

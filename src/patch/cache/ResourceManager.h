@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
 #include "core/ObjectPool.h"
+#include "core/singletons/MonoSingleton.h"
 #include "patch/cache/CacheFileEntry.h"
 #include "patch/manifest/PatchLayout.h"
 #include "patch/sqlite/SqliteDatabase.h"

@@ -1,7 +1,7 @@
 #include "patch/install/PatchManager.h"
 
-#include "engine/os/Http.h"
-#include "engine/os/Url.h"
+#include "engine/os/net/Http.h"
+#include "engine/os/net/Url.h"
 
 DEFINE_TYPE(PatchManager);
 

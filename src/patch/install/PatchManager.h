@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Mode.h"
-#include "engine/base/PendingWork.h"
+#include "engine/base/events/PendingWork.h"
 #include "patch/install/ResumeRecord.h"
 #include "patch/manifest/PatchLayout.h"
 

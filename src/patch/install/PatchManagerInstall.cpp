@@ -1,4 +1,4 @@
-#include "core/ArchiveReader.h"
+#include "core/assets/ArchiveReader.h"
 #include "patch/install/PatchManager.h"
 #include "patch/manifest/AssetBundleOptions.h"
 #include "patch/manifest/ManifestDatabase.h"

@@ -1,7 +1,7 @@
 #include "patch/install/ResumeRecord.h"
 
 #include "engine/json/Json.h"
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 
 FullVersion ResumeRecord::Read() const {
     return Json::Read<FullVersion>(Files::Read(path).value_or(""));

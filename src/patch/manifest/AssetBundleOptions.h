@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "patch/manifest/ManifestRows.h"
 
 /// The two switches of the asset pipeline. They are read from the preferences at every use.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/os/Http.h"
+#include "engine/os/net/Http.h"
 #include "patch/manifest/ManifestRows.h"
 
 /// Fetches one bundle beside its place in the library. Wait for it or await it, then Install().

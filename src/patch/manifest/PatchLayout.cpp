@@ -1,7 +1,7 @@
 #include "patch/manifest/PatchLayout.h"
 
-#include "engine/os/Paths.h"
-#include "engine/os/Url.h"
+#include "engine/os/files/Paths.h"
+#include "engine/os/net/Url.h"
 
 PatchLayout::PatchLayout()
     : root(AssetBundleCommon::GetDirectoryName(Paths::Persistent()) + "/Resources/"), library(root + "Library/"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetBundleCommon.h"
+#include "core/assets/AssetBundleCommon.h"
 #include "patch/manifest/ManifestRows.h"
 
 /// Where the patcher's files lie on the device. Folders end with "/".

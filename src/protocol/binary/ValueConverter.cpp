@@ -1,6 +1,6 @@
 #include "protocol/binary/ValueConverter.h"
 
-#include "engine/base/Utf.h"
+#include "engine/base/text/Utf.h"
 
 #include <bit>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "engine/Prelude.h"
 #include "protocol/PacketIds.h"
 #include "protocol/state/DateTimePair.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 
 namespace Zelqor::Packet {
 

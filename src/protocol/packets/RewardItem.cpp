@@ -1,6 +1,6 @@
 #include "protocol/packets/RewardItem.h"
 
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 
 namespace Zelqor::Packet {
 

@@ -1,5 +1,5 @@
 #include "protocol/Extensions_Packet.h"
-#include "protocol/state/GrowthData.h"
+#include "protocol/state/player/GrowthData.h"
 #include "protocol/utilities/Search.h"
 
 namespace Zelqor::Extensions_Packet {

@@ -2,7 +2,7 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/SlotEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 
 namespace Zelqor::Extensions_Struct {
 

@@ -1,9 +1,9 @@
 #include "engine/base/StableSort.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "protocol/utilities/Search.h"
 #include "tables/TableManager.h"
-#include "tables/rows/GuildRows.h"
+#include "tables/rows/world/GuildRows.h"
 
 namespace Zelqor::Extensions_Struct {
 

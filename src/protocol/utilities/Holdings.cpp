@@ -3,10 +3,10 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "protocol/utilities/Search.h"
 #include "tables/TableHelper.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 namespace Zelqor::Extensions_Struct {
 

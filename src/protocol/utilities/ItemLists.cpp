@@ -1,7 +1,7 @@
 #include "flow/state/InventoryData.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/RewardItem.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "protocol/utilities/Search.h"
 
 namespace Zelqor::Extensions_Struct {

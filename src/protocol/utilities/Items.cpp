@@ -1,6 +1,6 @@
 #include "flow/state/InventoryData.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 
 namespace Zelqor::Extensions_Struct {
 

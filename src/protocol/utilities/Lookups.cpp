@@ -1,7 +1,7 @@
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/AuctionData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/contents/AuctionData.h"
+#include "protocol/state/player/UserData.h"
 #include "protocol/utilities/Search.h"
 
 namespace Zelqor::Extensions_Struct {

@@ -1,5 +1,5 @@
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 #include "protocol/utilities/Search.h"
 
 namespace Zelqor::Extensions_Struct {

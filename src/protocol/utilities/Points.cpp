@@ -2,9 +2,9 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/RecordHooks.h"
 #include "protocol/enums/StatEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
-#include "ui/BadgeManager.h"
+#include "ui/badges/BadgeManager.h"
 
 namespace Zelqor::Extensions_Packet {
 

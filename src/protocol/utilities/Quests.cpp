@@ -1,6 +1,6 @@
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/QuestData.h"
-#include "protocol/state/RelicData.h"
+#include "protocol/state/contents/QuestData.h"
+#include "protocol/state/player/RelicData.h"
 #include "protocol/utilities/Search.h"
 
 namespace Zelqor::Extensions_Struct {

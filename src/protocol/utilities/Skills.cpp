@@ -1,10 +1,10 @@
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "protocol/utilities/Search.h"
 #include "tables/TableManager.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 namespace Zelqor::Extensions_Struct {
 

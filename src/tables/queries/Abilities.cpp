@@ -1,9 +1,9 @@
 #include "engine/math/Scalar.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/EnhanceRows.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/MineRows.h"
+#include "tables/rows/items/EnhanceRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/MineRows.h"
 
 using namespace QuerySources;
 

@@ -1,6 +1,6 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/AbilityRows.h"
+#include "tables/rows/hero/AbilityRows.h"
 
 std::map<int32_t, Shared<_TABLE_ABILITY_ORDER>> TableHelper::dicAbilityOrder;
 

@@ -1,4 +1,4 @@
-#include "engine/base/Utf.h"
+#include "engine/base/text/Utf.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"

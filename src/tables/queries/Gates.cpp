@@ -1,9 +1,9 @@
 #include "protocol/enums/StatEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/GrowthRows.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 using namespace QuerySources;
 using namespace Zelqor::Enum;

@@ -1,9 +1,9 @@
 #include "protocol/EquipSlotTool.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/EnhanceRows.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/EnhanceRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace QuerySources;
 using namespace Zelqor::EquipSlotTool;

@@ -1,7 +1,7 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "ui/UGUIManager.h"
+#include "ui/panels/UGUIManager.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -1,7 +1,7 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/ShopRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/items/ShopRows.h"
 
 std::map<int32_t, int32_t> TableHelper::dicPointToItem;
 std::map<int32_t, std::pair<int32_t, int32_t>> TableHelper::dicItemToPoint;

@@ -1,10 +1,10 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/SlotEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace QuerySources;
 using namespace Zelqor::Enum;

@@ -3,11 +3,11 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/SlotEnums.h"
 #include "protocol/enums/StatEnums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/EnhanceRows.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/EnhanceRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace QuerySources;
 using namespace Zelqor::Enum;

@@ -1,8 +1,8 @@
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 using namespace QuerySources;
 

@@ -1,12 +1,12 @@
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "protocol/enums/ShopEnums.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/ShopRows.h"
+#include "tables/rows/items/ShopRows.h"
 
 using namespace QuerySources;
 using namespace Zelqor::Enum;

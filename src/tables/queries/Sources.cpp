@@ -1,7 +1,7 @@
 #include "tables/queries/Sources.h"
 
 #include "flow/state/GameData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 
 Shared<Zelqor::Struct::_USER_DATA> QuerySources::Player() {
     static const auto nobody = MakeShared<Zelqor::Struct::_USER_DATA>();

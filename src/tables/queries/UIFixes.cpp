@@ -1,5 +1,5 @@
-#include "engine/widgets/UIRect.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"

@@ -1,8 +1,8 @@
 #include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
 #include "tables/queries/Sources.h"
-#include "tables/rows/ContestRows.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/world/ContestRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 using namespace QuerySources;
 using namespace Zelqor::Enum;

@@ -1,7 +1,7 @@
 #include "tables/rows/CurrentPlayer.h"
 
 #include "protocol/Enums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/queries/Sources.h"
 
 const Zelqor::Struct::_USER_DATA& CurrentPlayer() {

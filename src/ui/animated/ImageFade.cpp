@@ -1,6 +1,6 @@
 #include "ui/animated/ImageFade.h"
 
-#include "engine/widgets/Image.h"
+#include "engine/widgets/graphics/Image.h"
 
 DEFINE_TYPE(ImageFade);
 

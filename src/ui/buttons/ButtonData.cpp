@@ -1,9 +1,9 @@
 #include "ui/buttons/ButtonData.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
 #include "ui/Controls.h"

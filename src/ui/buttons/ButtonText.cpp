@@ -1,8 +1,8 @@
 #include "ui/buttons/ButtonText.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
 
 DEFINE_TYPE(ButtonText);
 

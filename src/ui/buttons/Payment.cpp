@@ -2,7 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "flow/state/GameData.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "ui/UICommon.h"
 #include "ui/UIHooks.h"

@@ -1,7 +1,7 @@
 #include "ui/hints/HelpPopup.h"
 
 #include "tables/Localize.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 void ShowHelpPopup(std::string_view textKey) {
     MessageBox::Set({.title = Localize("UI_Info_szText_1"),

@@ -1,8 +1,8 @@
 #include "ui/hints/InterNavigation.h"
 
-#include "engine/widgets/Button.h"
 #include "engine/widgets/EventSystem.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
 
 DEFINE_TYPE(InterNavigation);
 

@@ -1,6 +1,6 @@
 #include "ui/hints/InterTooltip.h"
 
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "ui/UIHooks.h"
 
 DEFINE_TYPE(InterTooltip);

@@ -1,9 +1,9 @@
 #include "ui/hints/TooltipIcon.h"
 
-#include "engine/widgets/Image.h"
+#include "engine/widgets/graphics/Image.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/hints/InterTooltip.h"
 
 DEFINE_TYPE(TooltipIcon);

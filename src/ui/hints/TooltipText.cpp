@@ -1,6 +1,6 @@
 #include "ui/hints/TooltipText.h"
 
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "ui/hints/InterTooltip.h"
 
 DEFINE_TYPE(TooltipText);

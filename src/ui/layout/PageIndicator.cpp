@@ -1,7 +1,7 @@
 #include "ui/layout/PageIndicator.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/graphics/Image.h"
 
 DEFINE_TYPE(PageIndicator);
 

@@ -1,7 +1,7 @@
 #include "ui/layout/SafeArea.h"
 
 #include "engine/render/Screen.h"
-#include "engine/widgets/UIRect.h"
+#include "engine/widgets/layout/UIRect.h"
 
 DEFINE_TYPE(SafeArea);
 

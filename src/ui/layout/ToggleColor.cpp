@@ -1,7 +1,7 @@
 #include "ui/layout/ToggleColor.h"
 
-#include "engine/widgets/Graphic.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Graphic.h"
 
 DEFINE_TYPE(ToggleColor);
 

@@ -1,7 +1,7 @@
 #include "ui/lists/StepCellView.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 
 DEFINE_TYPE(StepCellView);
 

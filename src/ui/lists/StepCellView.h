@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/ListView.h"
+#include "engine/widgets/controls/ListView.h"
 
 class Text;
 

@@ -1,6 +1,6 @@
 #include "ui/lists/UIReuseScrollContainer.h"
 
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/ScrollView.h"
 
 DEFINE_TYPE(UIReuseScrollContainer);
 

@@ -1,7 +1,7 @@
 #include "ui/lists/UIReuseScrollContainer2.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/ScrollView.h"
 
 DEFINE_TYPE(UIReuseScrollContainer2);
 

@@ -1,6 +1,6 @@
 #include "ui/pointer/FindClickedObject.h"
 
-#include "ui/UGUIManager.h"
+#include "ui/panels/UGUIManager.h"
 
 DEFINE_TYPE(FindClickedObject);
 

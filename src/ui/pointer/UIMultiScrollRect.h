@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/ScrollView.h"
 
 /// A scroll view inside another. A drag along an axis that it does not scroll goes to its ancestors.
 class UIMultiScrollRect : public ScrollView {

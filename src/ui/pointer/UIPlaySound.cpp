@@ -1,6 +1,6 @@
 #include "ui/pointer/UIPlaySound.h"
 
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "ui/UIHooks.h"
 
 DEFINE_TYPE(UIPlaySound);

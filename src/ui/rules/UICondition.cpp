@@ -1,11 +1,11 @@
 #include "ui/rules/UICondition.h"
 
 #include "core/GameUtils.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ZoneRows.h"
-#include "ui/MessageBox.h"
+#include "tables/rows/world/ZoneRows.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UICondition);
 

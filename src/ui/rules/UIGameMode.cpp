@@ -3,7 +3,7 @@
 #include "engine/widgets/Control.h"
 #include "flow/state/GameData.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 DEFINE_TYPE(UIGameMode);
 

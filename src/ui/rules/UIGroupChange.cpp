@@ -1,7 +1,7 @@
 #include "ui/rules/UIGroupChange.h"
 
-#include "engine/widgets/UIRect.h"
-#include "ui/UGUIManager.h"
+#include "engine/widgets/layout/UIRect.h"
+#include "ui/panels/UGUIManager.h"
 
 DEFINE_TYPE(UIGroupChange);
 

@@ -5,8 +5,8 @@
 #include "support/BareStage.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
-#include "tables/rows/AbilityRows.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/AbilityRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 /// A hero with round numbers on a bare stage, and a creature whose rows a test may change before it spawns one.
 class ActorTest : public SamplePlayerTest {

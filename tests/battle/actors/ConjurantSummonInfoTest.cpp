@@ -1,8 +1,8 @@
 #include "battle/actors/ConjurantSummonInfo.h"
 
 #include "battle/actors/ActorTest.h"
-#include "battle/actors/EntityConjurant.h"
-#include "tables/rows/GrowthRows.h"
+#include "battle/actors/entities/EntityConjurant.h"
+#include "tables/rows/hero/GrowthRows.h"
 
 namespace {
 

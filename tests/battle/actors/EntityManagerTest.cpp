@@ -1,7 +1,7 @@
 #include "battle/actors/ActorTest.h"
-#include "battle/actors/EntityPet.h"
-#include "protocol/state/PvpData.h"
-#include "tables/rows/ItemRows.h"
+#include "battle/actors/entities/EntityPet.h"
+#include "protocol/state/contents/PvpData.h"
+#include "tables/rows/items/ItemRows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "battle/actors/ActorTest.h"
-#include "battle/actors/EntityBase.h"
+#include "battle/actors/entities/EntityBase.h"
 #include "battle/attacks/SkillInfo.h"
-#include "protocol/state/PvpData.h"
+#include "protocol/state/contents/PvpData.h"
 
 namespace {
 

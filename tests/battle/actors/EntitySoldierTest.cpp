@@ -1,10 +1,10 @@
-#include "battle/actors/EntitySoldier.h"
+#include "battle/actors/entities/EntitySoldier.h"
 
 #include "battle/actors/ActorTest.h"
 #include "engine/resources/Resources.h"
-#include "protocol/state/ArcanaData.h"
+#include "protocol/state/arcana/ArcanaData.h"
 #include "support/ExpectLog.h"
-#include "tables/rows/MineRows.h"
+#include "tables/rows/world/MineRows.h"
 
 namespace {
 

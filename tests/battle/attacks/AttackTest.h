@@ -3,7 +3,7 @@
 #include "battle/actors/ActorTest.h"
 #include "battle/attacks/SkillInfo.h"
 #include "battle/attacks/projectiles/Projectile.h"
-#include "protocol/state/SkillData.h"
+#include "protocol/state/player/SkillData.h"
 
 /// The hero deals 10 a hit and stands still, and a test starts its skills by hand. Their rows deal 100 % and push
 /// nobody.

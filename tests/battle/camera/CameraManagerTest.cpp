@@ -2,8 +2,8 @@
 
 #include "battle/actors/ActorTest.h"
 #include "battle/effects/FxObject.h"
-#include "battle/stage/PoolManager.h"
-#include "engine/os/Prefs.h"
+#include "battle/stage/spawning/PoolManager.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"

@@ -2,7 +2,7 @@
 #include "battle/effects/FxObject.h"
 #include "battle/effects/MaterialInfo.h"
 #include "battle/effects/ShaderPropertyInfo.h"
-#include "battle/stage/PoolManager.h"
+#include "battle/stage/spawning/PoolManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/ParticleSystem.h"
 #include "support/TempFolder.h"

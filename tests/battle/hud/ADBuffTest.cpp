@@ -1,7 +1,7 @@
 #include "battle/hud/ADBuff.h"
 
 #include "battle/hud/HudTest.h"
-#include "battle/hud/InterBuffPopup.h"
+#include "battle/hud/popups/InterBuffPopup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/hud/InterInGame.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "protocol/enums/AccountEnums.h"
 #include "support/Frames.h"
 #include "support/Gains.h"

@@ -1,4 +1,4 @@
-#include "battle/hud/InterOwnGoods.h"
+#include "battle/hud/popups/InterOwnGoods.h"
 
 #include "battle/hud/HudTest.h"
 #include "tables/TableManager.h"

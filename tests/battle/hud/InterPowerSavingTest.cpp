@@ -1,4 +1,4 @@
-#include "battle/hud/InterPowerSaving.h"
+#include "battle/hud/popups/InterPowerSaving.h"
 
 #include "battle/hud/HudTest.h"
 #include "inventory/slots/ItemSlot.h"

@@ -1,8 +1,8 @@
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMyself.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMyself.h"
 #include "battle/hud/HudTest.h"
 #include "engine/input/Input.h"
-#include "engine/widgets/UIRect.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "support/OfflineBattle.h"
 
 TEST_F(HudTest, TheStickSteersTheHeroWhileItsFirstFingerIsDown) {

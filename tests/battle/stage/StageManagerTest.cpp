@@ -1,22 +1,22 @@
 #include "battle/stage/StageManager.h"
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityMyself.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityMyself.h"
 #include "battle/stage/GuildBossSteps.h"
 #include "battle/stage/RushDungeon.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "net/PushHooks.h"
 #include "net/SocketMng.h"
-#include "protocol/state/PvpData.h"
-#include "protocol/state/RaidData.h"
-#include "protocol/state/RaidInfo.h"
+#include "protocol/state/contents/PvpData.h"
+#include "protocol/state/contents/RaidData.h"
+#include "protocol/state/contents/RaidInfo.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ZoneRows.h"
+#include "tables/rows/world/ZoneRows.h"
 
 using enum StageManager::State;
 using Result = StageManager::BattleResultType;

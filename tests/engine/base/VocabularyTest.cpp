@@ -1,6 +1,6 @@
 #include "engine/Prelude.h"
 #include "engine/base/Random.h"
-#include "engine/base/Utf.h"
+#include "engine/base/text/Utf.h"
 
 #include <gmock/gmock.h>
 

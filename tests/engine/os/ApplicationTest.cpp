@@ -1,6 +1,6 @@
 #include "engine/os/Application.h"
 
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 #include "engine/time/Loop.h"
 #include "support/Eventually.h"
 #include "support/ExpectLog.h"

@@ -1,4 +1,4 @@
-#include "engine/os/Checksums.h"
+#include "engine/os/files/Checksums.h"
 
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
-#include "engine/os/Connection.h"
+#include "engine/os/net/Connection.h"
 
-#include "engine/base/PendingWork.h"
+#include "engine/base/events/PendingWork.h"
 #include "support/Eventually.h"
 #include "support/ExpectLog.h"
 #include "support/ScriptedPeer.h"

@@ -1,4 +1,4 @@
-#include "engine/os/Files.h"
+#include "engine/os/files/Files.h"
 
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/os/Gzip.h"
+#include "engine/os/files/Gzip.h"
 
 #include <gmock/gmock.h>
 

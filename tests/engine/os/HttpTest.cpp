@@ -1,7 +1,7 @@
-#include "engine/os/Http.h"
+#include "engine/os/net/Http.h"
 
-#include "engine/base/PendingWork.h"
-#include "engine/os/Files.h"
+#include "engine/base/events/PendingWork.h"
+#include "engine/os/files/Files.h"
 #include "support/Eventually.h"
 #include "support/ScriptedPeer.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "engine/os/JavaPeer.h"
+#include "engine/os/java/JavaPeer.h"
 #include "engine/time/Loop.h"
 #include "support/ExpectLog.h"
 

@@ -1,7 +1,7 @@
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 
-#include "engine/os/Files.h"
-#include "engine/os/Paths.h"
+#include "engine/os/files/Files.h"
+#include "engine/os/files/Paths.h"
 #include "support/Eventually.h"
 #include "support/ExpectLog.h"
 

@@ -1,4 +1,4 @@
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
 
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/os/Url.h"
+#include "engine/os/net/Url.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/DevGui.h"
+#include "engine/render/devgui/DevGui.h"
 
 #include "engine/input/Input.h"
 #include "engine/time/Loop.h"

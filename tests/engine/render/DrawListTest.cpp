@@ -1,10 +1,10 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Display.h"
-#include "engine/render/PictureCache.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/art/ArtLibrary.h"
 #include "engine/render/art/SpriteArt.h"
+#include "engine/render/sprites/PictureCache.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/text/TextLayout.h"
 #include "engine/time/Loop.h"
 

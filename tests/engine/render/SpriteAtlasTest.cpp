@@ -1,4 +1,4 @@
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"

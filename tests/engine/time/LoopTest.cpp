@@ -1,5 +1,5 @@
 #include "engine/Prelude.h"
-#include "engine/base/PendingWork.h"
+#include "engine/base/events/PendingWork.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 

@@ -1,9 +1,9 @@
 #include "engine/input/Clipboard.h"
-#include "engine/widgets/DropDown.h"
-#include "engine/widgets/InputField.h"
-#include "engine/widgets/Slider.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/controls/DropDown.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/graphics/Text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/widgets/EventSystem.h"
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/FadeGroup.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "engine/widgets/Layout.h"
+#include "engine/widgets/layout/Layout.h"
 
 #include "engine/render/Screen.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/graphics/Text.h"
 
 namespace {
 

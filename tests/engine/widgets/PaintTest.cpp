@@ -1,8 +1,8 @@
 #include "engine/render/Display.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/FadeGroup.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/FadeGroup.h"
+#include "engine/widgets/graphics/Image.h"
 
 namespace {
 

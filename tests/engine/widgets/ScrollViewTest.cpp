@@ -1,5 +1,5 @@
-#include "engine/widgets/ListView.h"
 #include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/controls/ListView.h"
 #include "support/ExpectLog.h"
 
 namespace {

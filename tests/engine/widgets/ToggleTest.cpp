@@ -1,5 +1,5 @@
-#include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/controls/ToggleGroup.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/world/Camera.h"
 
 #include "engine/render/Display.h"
-#include "engine/render/Texture.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/resources/SceneLoader.h"
-#include "engine/widgets/RawImage.h"
+#include "engine/widgets/graphics/RawImage.h"
 #include "engine/world/Lighting.h"
 #include "engine/world/MeshRenderer.h"
 #include "support/WorldFixture.h"

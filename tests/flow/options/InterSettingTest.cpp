@@ -3,7 +3,7 @@
 #include "engine/input/Clipboard.h"
 #include "engine/os/Application.h"
 #include "engine/widgets/EventSystem.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/UserSetting.h"
 #include "support/Frames.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/EventSystem.h"
 #include "support/Frames.h"
 #include "support/ReplaceJavaClass.h"
-#include "ui/MessageBox.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
 

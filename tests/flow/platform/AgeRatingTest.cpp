@@ -2,7 +2,7 @@
 
 #include "engine/os/Device.h"
 #include "engine/resources/Resources.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/graphics/Image.h"
 #include "support/ReplaceJavaClass.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "app/desktop/StandIn.h"
 #include "engine/os/Device.h"
-#include "engine/os/Settings.h"
+#include "engine/os/files/Settings.h"
 #include "support/Frames.h"
 #include "support/ReplaceJavaClass.h"
 

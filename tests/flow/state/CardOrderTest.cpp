@@ -1,6 +1,6 @@
 #include "flow/state/CardOrder.h"
 
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 
 #include <gtest/gtest.h>
 

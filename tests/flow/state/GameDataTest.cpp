@@ -3,9 +3,9 @@
 #include "core/CoreHooks.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
-#include "engine/os/Prefs.h"
-#include "engine/render/Sprite.h"
-#include "engine/widgets/Image.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/widgets/graphics/Image.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/StateHooks.h"
 #include "protocol/Enums.h"
@@ -15,8 +15,8 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AllRows.h"
-#include "ui/MessageBox.h"
-#include "ui/UGUIManager.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;

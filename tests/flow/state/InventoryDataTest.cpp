@@ -4,10 +4,10 @@
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/RewardItem.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "flow/state/UserSetting.h"
 
-#include "engine/os/Prefs.h"
+#include "engine/os/files/Prefs.h"
 #include "engine/render/Quality.h"
 #include "flow/state/StateHooks.h"
 #include "support/Frames.h"

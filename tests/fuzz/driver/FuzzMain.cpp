@@ -1,4 +1,4 @@
-#include "engine/os/Paths.h"
+#include "engine/os/files/Paths.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TempFolder.h"
 

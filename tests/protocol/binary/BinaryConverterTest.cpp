@@ -1,7 +1,7 @@
 #include "protocol/binary/BinaryConverter.h"
 
-#include "protocol/packets/ChatPackets.h"
-#include "protocol/state/EquipmentSets.h"
+#include "protocol/packets/contents/ChatPackets.h"
+#include "protocol/state/player/EquipmentSets.h"
 
 #include <gmock/gmock.h>
 

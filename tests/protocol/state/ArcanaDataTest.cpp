@@ -1,7 +1,7 @@
-#include "protocol/state/ArcanaData.h"
+#include "protocol/state/arcana/ArcanaData.h"
 
 #include "engine/json/Json.h"
-#include "protocol/state/FormulaData.h"
+#include "protocol/state/arcana/FormulaData.h"
 
 #include <gmock/gmock.h>
 

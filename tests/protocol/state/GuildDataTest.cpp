@@ -1,10 +1,10 @@
-#include "protocol/state/GuildData.h"
+#include "protocol/state/contents/GuildData.h"
 
 #include "core/CoreHooks.h"
 #include "engine/json/Json.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ShopRows.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
+#include "tables/rows/items/ShopRows.h"
 
 #include <gmock/gmock.h>
 

@@ -1,11 +1,11 @@
-#include "protocol/state/ItemData.h"
+#include "protocol/state/player/ItemData.h"
 
 #include "engine/json/Json.h"
-#include "protocol/state/AuctionData.h"
-#include "protocol/state/EquipmentSets.h"
-#include "protocol/state/GrowthData.h"
+#include "protocol/state/contents/AuctionData.h"
+#include "protocol/state/player/EquipmentSets.h"
+#include "protocol/state/player/GrowthData.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 #include <gmock/gmock.h>
 

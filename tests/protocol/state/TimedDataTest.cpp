@@ -1,10 +1,10 @@
-#include "protocol/state/TimedData.h"
+#include "protocol/state/player/TimedData.h"
 
 #include "core/CoreHooks.h"
 #include "engine/json/Json.h"
-#include "protocol/state/ArcanaData.h"
 #include "protocol/state/DateTimePair.h"
-#include "protocol/state/RaidInfo.h"
+#include "protocol/state/arcana/ArcanaData.h"
+#include "protocol/state/contents/RaidInfo.h"
 #include "support/ExpectLog.h"
 
 #include <gmock/gmock.h>

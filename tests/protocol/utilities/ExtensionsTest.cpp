@@ -9,7 +9,7 @@
 #include "support/SamplePlayer.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;

@@ -1,6 +1,6 @@
 #include "battle/actors/parts/AttachParts.h"
 
-#include "battle/actors/EntityBase.h"
+#include "battle/actors/entities/EntityBase.h"
 #include "battle/actors/parts/PartsInfo.h"
 #include "engine/world/MeshRenderer.h"
 

@@ -1,12 +1,12 @@
 #include "battle/actors/parts/PartsLoader.h"
 
-#include "battle/actors/EntityBase.h"
+#include "battle/actors/entities/EntityBase.h"
 #include "battle/actors/parts/AttachParts.h"
 #include "battle/actors/parts/PartsInfo.h"
 #include "battle/actors/parts/PartsList.h"
 #include "battle/effects/ShaderPropertyInfo.h"
-#include "core/ResourceMngTemp.h"
-#include "engine/render/DevGui.h"
+#include "core/assets/ResourceMngTemp.h"
+#include "engine/render/devgui/DevGui.h"
 #include "engine/resources/Resources.h"
 
 DEFINE_TYPE(PartsLoader);

@@ -1,10 +1,10 @@
 #include "battle/attacks/projectiles/Projectile.h"
 
-#include "battle/actors/EntityManager.h"
-#include "battle/actors/EntityPlayer.h"
+#include "battle/actors/entities/EntityManager.h"
+#include "battle/actors/entities/EntityPlayer.h"
 #include "battle/attacks/SkillInfo.h"
 #include "battle/sound/AudioManager.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 DEFINE_TYPE(Projectile);
 

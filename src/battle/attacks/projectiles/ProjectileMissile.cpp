@@ -1,10 +1,10 @@
 #include "battle/attacks/projectiles/ProjectileMissile.h"
 
-#include "battle/actors/EntityPlayer.h"
+#include "battle/actors/entities/EntityPlayer.h"
 #include "battle/effects/FxObject.h"
-#include "battle/stage/PoolManager.h"
 #include "battle/stage/StageManager.h"
-#include "tables/rows/SkillRows.h"
+#include "battle/stage/spawning/PoolManager.h"
+#include "tables/rows/hero/SkillRows.h"
 
 DEFINE_TYPE(ProjectileMissile);
 

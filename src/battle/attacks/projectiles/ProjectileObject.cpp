@@ -1,11 +1,11 @@
 #include "battle/attacks/projectiles/ProjectileObject.h"
 
-#include "battle/actors/EntityMonster.h"
-#include "battle/actors/EntityPlayer.h"
+#include "battle/actors/entities/EntityMonster.h"
+#include "battle/actors/entities/EntityPlayer.h"
 #include "battle/stage/StageManager.h"
 #include "engine/audio/Audio.h"
 #include "tables/TableManager.h"
-#include "tables/rows/SkillRows.h"
+#include "tables/rows/hero/SkillRows.h"
 
 DEFINE_TYPE(ProjectileObject);
 

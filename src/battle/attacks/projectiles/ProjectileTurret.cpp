@@ -1,6 +1,6 @@
 #include "battle/attacks/projectiles/ProjectileTurret.h"
 
-#include "battle/actors/EntityPlayer.h"
+#include "battle/actors/entities/EntityPlayer.h"
 #include "battle/attacks/projectiles/ProjectileMissile.h"
 #include "battle/stage/StageManager.h"
 #include "engine/base/Random.h"

@@ -2,8 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/SpriteBorder.h"
+#include "engine/render/sprites/Bitmap.h"
+#include "engine/render/sprites/SpriteBorder.h"
 
 #include <memory>
 #include <optional>

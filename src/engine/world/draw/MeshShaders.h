@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Gl.h"
+#include "engine/render/gl/Gl.h"
 
 /// Light and fog are worked out for each vertex, and a variant holds only what its batch needs, because without a
 /// graphics card every instruction for a pixel counts.

@@ -1,6 +1,6 @@
 #include "engine/world/draw/ParticlePass.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/draw/View.h"

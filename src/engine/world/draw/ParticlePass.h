@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Rect.h"
-#include "engine/render/Gl.h"
-#include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Texture.h"
 
 class ParticleSystem;
 class Sprite;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Mat4.h"
-#include "engine/render/Gl.h"
+#include "engine/render/gl/Gl.h"
 
 struct View;
 

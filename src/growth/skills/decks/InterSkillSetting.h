@@ -2,7 +2,7 @@
 
 #include "growth/skills/decks/SkillDecks.h"
 #include "protocol/enums/BattleEnums.h"
-#include "ui/InterBase.h"
+#include "ui/panels/InterBase.h"
 
 class SkillSlot;
 class Text;

@@ -1,7 +1,7 @@
 #include "growth/skills/decks/SkillDecks.h"
 
 #include "protocol/Enums.h"
-#include "protocol/state/UserData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 

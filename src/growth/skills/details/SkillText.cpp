@@ -3,7 +3,7 @@
 #include "growth/skills/OwnedSkill.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
-#include "tables/rows/AbilityRows.h"
+#include "tables/rows/hero/AbilityRows.h"
 
 namespace SkillText {
 

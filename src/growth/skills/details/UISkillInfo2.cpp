@@ -1,7 +1,7 @@
 #include "growth/skills/details/UISkillInfo2.h"
 
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "growth/skills/details/SkillText.h"
 #include "growth/skills/details/UISkillRetainInfo.h"
 #include "growth/stats/AbilityValue.h"

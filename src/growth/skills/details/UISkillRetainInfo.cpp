@@ -1,11 +1,11 @@
 #include "growth/skills/details/UISkillRetainInfo.h"
 
-#include "engine/widgets/Text.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
 #include "growth/skills/details/SkillText.h"
 #include "growth/stats/AbilityValue.h"
 #include "tables/Localize.h"
-#include "tables/rows/AbilityRows.h"
+#include "tables/rows/hero/AbilityRows.h"
 
 DEFINE_TYPE(UISkillRetainInfo);
 

@@ -1,7 +1,7 @@
 #include "growth/skills/upgrade/SkillPopup.h"
 
 #include "battle/sound/AudioManager.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "flow/state/GameData.h"
 #include "growth/skills/InterSkill.h"
 #include "growth/skills/details/UISkillInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "growth/skills/OwnedSkill.h"
-#include "ui/InterBase.h"
+#include "ui/panels/InterBase.h"
 
 class Button;
 class ItemSlot;

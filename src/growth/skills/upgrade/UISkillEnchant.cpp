@@ -1,14 +1,14 @@
 #include "growth/skills/upgrade/UISkillEnchant.h"
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/UIRect.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "engine/world/ParticleSystem.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/skills/upgrade/UISkillTranscend.h"
 #include "tables/Localize.h"
-#include "tables/rows/AbilityRows.h"
+#include "tables/rows/hero/AbilityRows.h"
 #include "ui/Controls.h"
-#include "ui/InterAttention.h"
+#include "ui/popups/InterAttention.h"
 
 DEFINE_TYPE(UISkillEnchant);
 

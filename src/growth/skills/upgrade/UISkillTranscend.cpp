@@ -1,6 +1,6 @@
 #include "growth/skills/upgrade/UISkillTranscend.h"
 
-#include "engine/widgets/Text.h"
+#include "engine/widgets/graphics/Text.h"
 #include "engine/world/ParticleSystem.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/skills/details/SkillText.h"

@@ -1,7 +1,7 @@
 #include "battle/actors/parts/PartsLoader.h"
 
 #include "battle/actors/ActorTest.h"
-#include "battle/actors/EntityBase.h"
+#include "battle/actors/entities/EntityBase.h"
 #include "battle/actors/parts/AttachParts.h"
 #include "battle/actors/parts/PartsList.h"
 #include "engine/resources/Resources.h"

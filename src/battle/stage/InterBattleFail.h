@@ -1,6 +1,0 @@
-#pragma once
-
-#include "ui/InterBase.h"
-
-/// A plain panel that the UI root does not list: InterBattleResult shows failures too.
-class InterBattleFail : public InterBase {};

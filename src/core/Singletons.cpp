@@ -1,8 +1,0 @@
-#include "core/Singletons.h"
-
-#include "engine/base/Errors.h"
-#include "engine/base/Strings.h"
-
-std::string Singletons::FullName(const std::type_info& type) {
-    return Strings::Replace(ReadableName(type), "::", ".");
-}

@@ -1,0 +1,238 @@
+#include "engine/os/net/HttpTransfer.h"
+
+#include "engine/base/text/Strings.h"
+#include "engine/os/net/Url.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+constexpr long kMaxRedirects = 10;
+constexpr size_t kMaxBodyInMemory = size_t{512} << 20;
+constexpr int kIdleWaitMilliseconds = 60'000;
+
+bool IsLoopback(const Url& url) {
+    return url.host == "localhost" || url.host == "127.0.0.1" || url.host == "::1";
+}
+
+} // namespace
+
+class HttpTransfer::Worker {
+public:
+    static Worker& Instance() {
+        static Worker worker;
+        return worker;
+    }
+
+    void Add(std::shared_ptr<HttpTransfer> transfer) {
+        const std::scoped_lock lock(mutex);
+        arrivals.push_back(std::move(transfer));
+        Wake();
+    }
+
+    void Wake() { curl_multi_wakeup(multi); }
+
+    /// Requests that static objects own may outlive the worker.
+    static inline std::atomic<bool> stopped = false;
+
+private:
+    Worker() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+        thread = std::thread(&Worker::Run, this);
+    }
+
+    ~Worker() {
+        stopped = true;
+        Wake();
+        thread.join();
+        curl_multi_cleanup(multi);
+    }
+
+    void Run() {
+        while (!stopped) {
+            AdmitArrivals();
+            DropAbandoned();
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            ConcludeFinished();
+            curl_multi_poll(multi, nullptr, 0, kIdleWaitMilliseconds, nullptr);
+        }
+        DropAbandoned();
+    }
+
+    void AdmitArrivals() {
+        std::unique_lock lock(mutex);
+        const auto admitted = std::exchange(arrivals, {});
+        lock.unlock();
+        for (const auto& transfer : admitted) {
+            try {
+                transfer->Prepare();
+                curl_multi_add_handle(multi, transfer->handle.get());
+                active.emplace(transfer->handle.get(), transfer);
+            } catch (const std::exception& error) {
+                transfer->Finish(HttpResult::ConnectionError, error.what());
+            }
+        }
+    }
+
+    void DropAbandoned() {
+        std::erase_if(active, [this](const auto& entry) {
+            const auto& [easy, transfer] = entry;
+            if (!transfer->abandoned && !stopped)
+                return false;
+            curl_multi_remove_handle(multi, easy);
+            transfer->Finish(HttpResult::ConnectionError, "Request aborted");
+            return true;
+        });
+    }
+
+    void ConcludeFinished() {
+        int remaining = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+            const CURLcode code = message->data.result;
+            const auto finished = active.extract(message->easy_handle);
+            curl_multi_remove_handle(multi, finished.key());
+            finished.mapped()->Conclude(code);
+        }
+    }
+
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::shared_ptr<HttpTransfer>> active;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<HttpTransfer>> arrivals;
+    std::thread thread;
+};
+
+void HttpTransfer::Start(std::shared_ptr<HttpTransfer> transfer) {
+    Worker::Instance().Add(std::move(transfer));
+}
+
+void HttpTransfer::Abandon() {
+    abandoned = true;
+    if (result == HttpResult::InProgress && !Worker::stopped)
+        Worker::Instance().Wake();
+}
+
+const HttpTransfer::Answer& HttpTransfer::FinalAnswer() const {
+    static const Answer kNone;
+    return result == HttpResult::InProgress ? kNone : answer;
+}
+
+void HttpTransfer::Prepare() {
+    const std::optional<Url> url = Url::Parse(options.url);
+    if (!url || !url->IsWeb())
+        throw std::invalid_argument("Malformed URL");
+
+    handle.reset(curl_easy_init());
+    CURL* easy = handle.get();
+    curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.patience.count()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.patience.count()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError);
+    if (IsLoopback(*url))
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(
+        easy, CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) {
+            static_cast<HttpTransfer*>(self)->OnHeader({line, size});
+            return size;
+        });
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t size, void* self) -> size_t {
+            return static_cast<HttpTransfer*>(self)->OnBody({bytes, size}) ? size : CURL_WRITEFUNC_ERROR;
+        });
+    SetHeaders();
+    SetMethod();
+}
+
+void HttpTransfer::SetHeaders() {
+    // Waiting for "100 Continue" would only add a round trip.
+    headerList.reset(curl_slist_append(nullptr, "Expect:"));
+    for (const auto& [name, value] : options.headers) {
+        const std::string line = name + ": " + value;
+        if (line.find_first_of("\r\n") != line.npos)
+            throw std::invalid_argument("Header " + name + " holds a line break");
+        curl_slist_append(headerList.get(), line.c_str());
+    }
+    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headerList.get());
+}
+
+void HttpTransfer::SetMethod() {
+    if (options.method == HttpMethod::Head) {
+        curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 1L);
+    } else if (options.method == HttpMethod::Post) {
+        curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDS, options.body.data());
+        curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+    }
+}
+
+void HttpTransfer::OnHeader(std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+        long status = 0;
+        curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        answer = {.status = static_cast<int>(status)}; // What a redirect said is forgotten.
+        return;
+    }
+    const size_t colon = line.find(':');
+    if (colon != line.npos)
+        answer.headers.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+}
+
+bool HttpTransfer::OnBody(std::string_view bytes) {
+    curl_off_t length = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    expectedBytes = length;
+    try {
+        if (!options.downloadTo.empty() && answer.status < kFirstErrorStatus)
+            File().Write(bytes);
+        else if (answer.body.size() + bytes.size() <= kMaxBodyInMemory)
+            answer.body += bytes;
+        else
+            throw std::length_error("The answer is too large");
+    } catch (const std::exception& error) {
+        storageError = error.what();
+        return false;
+    }
+    receivedBytes += std::ssize(bytes);
+    return true;
+}
+
+AtomicFile& HttpTransfer::File() {
+    return file ? *file : file.emplace(options.downloadTo);
+}
+
+void HttpTransfer::Conclude(CURLcode code) {
+    if (storageError)
+        return Finish(HttpResult::DataProcessingError, *storageError);
+    if (code != CURLE_OK)
+        return Finish(HttpResult::ConnectionError, curlError[0] ? curlError : curl_easy_strerror(code));
+    if (answer.status >= kFirstErrorStatus)
+        return Finish(HttpResult::ProtocolError, "HTTP status " + std::to_string(answer.status));
+    try {
+        if (!options.downloadTo.empty() && !abandoned)
+            File().Commit();
+    } catch (const std::exception& error) {
+        return Finish(HttpResult::DataProcessingError, error.what());
+    }
+    Finish(HttpResult::Success);
+}
+
+void HttpTransfer::Finish(HttpResult outcome, std::string error) {
+    handle.reset();
+    file.reset();
+    answer.error = std::move(error);
+    result = outcome;
+    result.notify_all();
+    pending.reset();
+}

@@ -1,8 +1,0 @@
-#include "engine/widgets/Button.h"
-
-DEFINE_TYPE(Button);
-
-void Button::OnPointerClick(const PointerEvent& /*event*/) {
-    if (IsUsable())
-        click();
-}

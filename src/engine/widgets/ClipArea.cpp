@@ -1,3 +1,0 @@
-#include "engine/widgets/ClipArea.h"
-
-DEFINE_TYPE(ClipArea);

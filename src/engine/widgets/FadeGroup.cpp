@@ -1,3 +1,0 @@
-#include "engine/widgets/FadeGroup.h"
-
-DEFINE_TYPE(FadeGroup);

@@ -1,0 +1,8 @@
+#include "engine/widgets/controls/Button.h"
+
+DEFINE_TYPE(Button);
+
+void Button::OnPointerClick(const PointerEvent& /*event*/) {
+    if (IsUsable())
+        click();
+}

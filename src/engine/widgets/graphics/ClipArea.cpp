@@ -1,0 +1,3 @@
+#include "engine/widgets/graphics/ClipArea.h"
+
+DEFINE_TYPE(ClipArea);

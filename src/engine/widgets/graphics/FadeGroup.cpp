@@ -1,0 +1,3 @@
+#include "engine/widgets/graphics/FadeGroup.h"
+
+DEFINE_TYPE(FadeGroup);

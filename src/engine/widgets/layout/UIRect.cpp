@@ -1,0 +1,321 @@
+// What a rectangle answers and is told. How it gets its size and place is in UIRectLayout.cpp.
+
+#include "engine/widgets/layout/UIRect.h"
+
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/layout/Layout.h"
+
+DEFINE_TYPE(UIRect);
+
+namespace {
+
+/// Re-parenting in place leaves this much rounding in a position, which is not a move.
+constexpr float kPositionNoise = 0.005f;
+
+struct AnchorPreset {
+    Anchor name;
+    Vec2 min, max;
+};
+
+constexpr AnchorPreset kAnchorPresets[] = {
+    {Anchor::Fill, {0, 0}, {1, 1}},
+    {Anchor::Center, {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {Anchor::Left, {0, 0.5f}, {0, 0.5f}},
+    {Anchor::Right, {1, 0.5f}, {1, 0.5f}},
+    {Anchor::Top, {0.5f, 1}, {0.5f, 1}},
+    {Anchor::Bottom, {0.5f, 0}, {0.5f, 0}},
+    {Anchor::TopLeft, {0, 1}, {0, 1}},
+    {Anchor::TopRight, {1, 1}, {1, 1}},
+    {Anchor::BottomLeft, {0, 0}, {0, 0}},
+    {Anchor::BottomRight, {1, 0}, {1, 0}},
+    {Anchor::LeftEdge, {0, 0}, {0, 1}},
+    {Anchor::RightEdge, {1, 0}, {1, 1}},
+    {Anchor::TopEdge, {0, 1}, {1, 1}},
+    {Anchor::BottomEdge, {0, 0}, {1, 0}},
+    {Anchor::MiddleRow, {0, 0.5f}, {1, 0.5f}},
+    {Anchor::MiddleColumn, {0.5f, 0}, {0.5f, 1}},
+};
+
+} // namespace
+
+Rect TransformedBounds(const Mat4& transform, const Rect& rect) {
+    const Vec2 corner = transform.TransformPoint(Vec3(rect.Min())).Xy();
+    const Vec2 across = transform.Column(0).Xy() * rect.width;
+    const Vec2 up = transform.Column(1).Xy() * rect.height;
+    return Rect::FromCorners(corner + Min(across, {}) + Min(up, {}), corner + Max(across, {}) + Max(up, {}));
+}
+
+UIRect& Widget::Box() const {
+    if (!box)
+        box = UIRect::Of(Object());
+    return *box;
+}
+
+UIRect::~UIRect() {
+    if (parentRect)
+        parentRect->childrenKnown = false;
+}
+
+Vec2 UIRect::Size() {
+    Resolve();
+    return size;
+}
+
+Rect UIRect::LocalRect() {
+    Resolve();
+    return PlacedRect();
+}
+
+Rect UIRect::WorldRect() {
+    const Rect local = LocalRect();
+    return TransformedBounds(Object()->LocalToWorld(), local);
+}
+
+Vec3 UIRect::WorldPosition() {
+    Resolve();
+    return Object()->Position();
+}
+
+void UIRect::SetWorldPosition(Vec3 value) {
+    Resolve();
+    Object()->SetPosition(value);
+}
+
+std::optional<Vec2> UIRect::ToLocal(Vec2 worldPoint) const {
+    const Mat4& toWorld = Object()->LocalToWorld();
+    const Vec3 x = toWorld.Column(0);
+    const Vec3 y = toWorld.Column(1);
+    const float area = x.x * y.y - y.x * x.y;
+    if (area == 0)
+        return std::nullopt;
+    const Vec2 point = worldPoint - toWorld.Position().Xy();
+    return Vec2(point.x * y.y - y.x * point.y, x.x * point.y - point.x * x.y) / area;
+}
+
+Mat4 UIRect::LocalPose() const {
+    const SceneObject& object = *Object();
+    return Mat4::Trs(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+}
+
+float UIRect::PreferredWidth() {
+    return MeasureContent(kAxisX, 0).preferred;
+}
+
+float UIRect::PreferredHeight() {
+    return MeasureContent(kAxisY, Width()).preferred;
+}
+
+void UIRect::SetSize(Vec2 value) {
+    SetWidth(value.x);
+    SetHeight(value.y);
+}
+
+void UIRect::SetLength(int axis, UILength value) {
+    if (!value.IsAuto() && rules.anchorMin[axis] == 0 && rules.anchorMax[axis] == 1) {
+        Change(rules.anchorMin[axis], rules.pivot[axis]);
+        Change(rules.anchorMax[axis], rules.pivot[axis]);
+    }
+    Change(rules.length[axis], value);
+}
+
+void UIRect::SetFloating(bool value) {
+    Change(rules.floating, value);
+    if (UIRect* parent = ParentRect())
+        parent->ForgetChildren();
+}
+
+bool UIRect::IsInLayout() {
+    UIRect* parent = ParentRect();
+    if (!parent || rules.floating)
+        return false;
+    parent->RefreshWidgets();
+    return parent->layout != nullptr;
+}
+
+void UIRect::SetAnchor(Anchor name) {
+    const AnchorPreset* preset = std::ranges::find(kAnchorPresets, name, &AnchorPreset::name);
+    if (preset == std::end(kAnchorPresets))
+        return;
+    SetAnchorMin(preset->min);
+    SetAnchorMax(preset->max);
+    SetPivot((preset->min + preset->max) / 2);
+}
+
+Anchor UIRect::GetAnchor() const {
+    for (const AnchorPreset& preset : kAnchorPresets)
+        if (preset.min == rules.anchorMin && preset.max == rules.anchorMax)
+            return preset.name;
+    return Anchor::Fill;
+}
+
+Vec2 UIRect::AnchoredPosition() {
+    if (!IsInLayout())
+        return rules.offset;
+    Resolve();
+    return knownPosition - anchorPoint;
+}
+
+void UIRect::SetAnchoredPosition(Vec2 value) {
+    rules.offset = value;
+    if (IsInLayout())
+        return;
+    if (Object()->ActiveInHierarchy())
+        Resolve();
+    MoveTo(anchorPoint + value);
+}
+
+bool UIRect::Stretches(int axis) {
+    return rules.anchorMin[axis] != rules.anchorMax[axis] && rules.length[axis].IsAuto() && !IsInLayout();
+}
+
+Vec2 UIRect::SizeDelta() {
+    return {Stretches(kAxisX) ? rules.overhang.x : Width(), Stretches(kAxisY) ? rules.overhang.y : Height()};
+}
+
+void UIRect::SetSizeDelta(Vec2 value) {
+    for (const int axis : {kAxisX, kAxisY}) {
+        if (Stretches(axis))
+            Change(rules.overhang[axis], value[axis]);
+        else
+            SetLength(axis, value[axis]);
+    }
+}
+
+void UIRect::SetOffsets(Vec2 min, Vec2 max) {
+    const Vec2 before = SizeDelta();
+    const Vec2 delta = max - min;
+    for (const int axis : {kAxisX, kAxisY}) {
+        if (Stretches(axis))
+            Change(rules.overhang[axis], delta[axis]);
+        else if (!Approximately(delta[axis], before[axis]))
+            SetLength(axis, delta[axis]);
+    }
+    SetAnchoredPosition(min + delta * rules.pivot);
+}
+
+void UIRect::InvalidateLayout() {
+    for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
+        rect->contentWidth.reset();
+        rect->contentHeight.reset();
+        rect->childrenPlaced = false;
+        rect->treeSettled = false;
+        if (!rect->Object()->ActiveSelf())
+            return;
+    }
+    InvalidatePaint();
+}
+
+void UIRect::InvalidatePaint() {
+    if (!Object()->ActiveInHierarchy())
+        return;
+    UIRect* root = this;
+    while (UIRect* parent = root->ParentRect())
+        root = parent;
+    root->RefreshWidgets();
+    if (root->canvas)
+        root->canvas->MarkUnpainted();
+}
+
+UIRect* UIRect::ParentRect() {
+    if (!parentRect)
+        if (const Ref<SceneObject> parent = Object()->Parent())
+            parentRect = parent->GetComponent<UIRect>();
+    return parentRect.Get();
+}
+
+std::span<UIRect* const> UIRect::ShownChildren() {
+    RefreshChildren();
+    return shownChildren;
+}
+
+std::span<Widget* const> UIRect::Widgets() {
+    RefreshWidgets();
+    return widgets;
+}
+
+bool UIRect::ClipsChildren() {
+    return std::ranges::any_of(Widgets(), &Widget::ClipsChildren);
+}
+
+void UIRect::RefreshWidgets() {
+    if (std::exchange(widgetsKnown, true))
+        return;
+    widgets.clear();
+    layout = nullptr;
+    canvas = nullptr;
+    for (Component* component : Object()->ComponentsView()) {
+        auto* widget = dynamic_cast<Widget*>(component);
+        if (!widget || !widget->Enabled())
+            continue;
+        widgets.push_back(widget);
+        layout = layout ? layout : dynamic_cast<Layout*>(widget);
+        canvas = canvas ? canvas : dynamic_cast<Canvas*>(widget);
+    }
+}
+
+void UIRect::RefreshChildren() {
+    if (childrenKnown)
+        return;
+    shownChildren.clear();
+    flowingChildren.clear();
+    for (SceneObject* object : Object()->ChildrenView()) {
+        // A plain object in a UI tree becomes a rectangle, or nothing below it would show.
+        UIRect* child = Of(object).Get();
+        child->parentRect = this;
+        if (!object->ActiveSelf())
+            continue;
+        shownChildren.push_back(child);
+        if (!child->rules.floating)
+            flowingChildren.push_back(child);
+    }
+    childrenKnown = true;
+}
+
+void UIRect::ForgetChildren() {
+    childrenKnown = false;
+    InvalidateLayout();
+}
+
+void UIRect::OnAttached() {
+    knownPosition = Object()->LocalPosition().Xy();
+    rules.offset = knownPosition;
+}
+
+void UIRect::OnParentChanged() {
+    parentRect = nullptr;
+    anchorPoint = {};
+    if (everPlaced)
+        arrivalPose = LocalPose();
+    InvalidateLayout();
+}
+
+void UIRect::OnChildrenChanged() {
+    ForgetChildren();
+}
+
+void UIRect::OnActiveChanged() {
+    if (UIRect* parent = ParentRect())
+        parent->ForgetChildren();
+}
+
+void UIRect::OnComponentsChanged() {
+    widgetsKnown = false;
+    InvalidateLayout();
+}
+
+void UIRect::OnPoseChanged() {
+    const Vec2 position = Object()->LocalPosition().Xy();
+    // Only re-parenting in place reports a pose that is no different, and then the anchors have moved instead.
+    const bool keptInPlace = arrivalPose && *std::exchange(arrivalPose, std::nullopt) == LocalPose();
+    if (keptInPlace || Distance(position, knownPosition) > kPositionNoise) {
+        knownPosition = position;
+        if (ParentRect() && !IsInLayout()) {
+            Resolve();
+            MoveTo(position);
+        }
+        rules.offset = position - anchorPoint;
+    }
+    // A canvas is painted in its own space, so its own pose is no part of the picture.
+    if (ParentRect())
+        InvalidatePaint();
+}

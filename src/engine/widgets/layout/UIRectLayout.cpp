@@ -1,0 +1,190 @@
+// Layout runs in two directions. Measuring goes up: each rectangle says what its content needs, widths first and then
+// the height at a given width, and remembers the answer. Placing goes down: a parent sizes and moves its children. A
+// change forgets the answers from there up to the root, or to the first hidden object, so only that path is redone.
+
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/layout/Layout.h"
+#include "engine/widgets/layout/UIRect.h"
+
+namespace {
+
+int64_t layoutWork = 0;
+
+float Share(UILength percent, float room) {
+    return room * percent.value / 100;
+}
+
+} // namespace
+
+int64_t UIRect::LayoutWork() {
+    return layoutWork;
+}
+
+float UIRect::Limit(int axis, float length) const {
+    return std::max(std::min(length, rules.maxSize[axis]), rules.minSize[axis]);
+}
+
+Extent UIRect::Claim(int axis, float outerWidth) {
+    const UILength length = rules.length[axis];
+    const Extent own = length.unit == UILength::Unit::Fixed
+                           ? Extent{length.value, length.value}
+                           : MeasureContent(axis, outerWidth - rules.margin.Sum(kAxisX));
+    return Extent{Limit(axis, own.least), Limit(axis, own.preferred)} + rules.margin.Sum(axis);
+}
+
+float UIRect::SizeWithin(int axis, float room, bool stretch, float outerWidth) {
+    const UILength length = rules.length[axis];
+    const float margin = rules.margin.Sum(axis);
+    if (length.unit == UILength::Unit::Percent)
+        return Limit(axis, Share(length, room) - margin) + margin;
+    if (length.IsAuto() && stretch)
+        return Limit(axis, room - margin) + margin;
+    const Extent claim = Claim(axis, outerWidth);
+    return Clamp(room, claim.least, claim.preferred);
+}
+
+Extent UIRect::MeasureContent(int axis, float width) {
+    std::optional<Extent>& known = axis == kAxisX ? contentWidth : contentHeight;
+    if (known && (axis == kAxisX || contentHeightAt == width))
+        return *known;
+    ++layoutWork;
+    RefreshWidgets();
+    RefreshChildren();
+
+    const float innerWidth = std::max(0.0f, width - rules.padding.Sum(kAxisX));
+    const bool scrolls = std::ranges::any_of(widgets, [axis](const Widget* widget) { return widget->Scrolls(axis); });
+    Extent extent;
+    if (!scrolls || std::isfinite(rules.maxSize[axis]))
+        extent = layout ? layout->MeasureItems(flowingChildren, axis, innerWidth) : MeasureOverlay(axis, innerWidth);
+    if (scrolls)
+        extent.least = 0;
+    for (Widget* widget : widgets)
+        extent = Max(extent, widget->Measure(axis, innerWidth));
+
+    if (axis == kAxisY)
+        contentHeightAt = width;
+    return *(known = extent + rules.padding.Sum(axis));
+}
+
+Extent UIRect::MeasureOverlay(int axis, float width) {
+    Extent extent;
+    for (UIRect* child : flowingChildren) {
+        const float margin = child->rules.margin.Sum(kAxisX);
+        const float outerWidth = axis == kAxisY ? child->AnchoredLength(kAxisX, width - margin, 0) + margin : 0;
+        const float inset = child->Stretches(axis) ? -child->rules.overhang[axis] : 0;
+        extent = Max(extent, child->Claim(axis, outerWidth) + inset);
+    }
+    return extent;
+}
+
+void UIRect::LayOutNow() {
+    Resolve();
+    SettleTree();
+}
+
+void UIRect::Resolve() {
+    const Ref<SceneObject> above = Object()->Parent();
+    if (above && !ParentRect() && above->GetComponentInParent<UIRect>())
+        Of(above);
+    UIRect* parent = ParentRect();
+    if (!parent)
+        return ResolveAsRoot();
+    parent->Resolve();
+    if (Object()->ActiveSelf())
+        parent->PlaceChildren();
+    else
+        parent->PlaceHidden(*this);
+}
+
+void UIRect::ResolveAsRoot() {
+    RefreshWidgets();
+    const Vec2 before = size;
+    if (canvas && !canvas->IsWorldSpace()) {
+        Resize(canvas->CoverScreen());
+    } else {
+        // With nothing to stretch over, a size delta is the size.
+        const auto length = [this](int axis, float width) {
+            if (Stretches(axis) && rules.overhang[axis] > 0)
+                return rules.overhang[axis];
+            return Claim(axis, width + rules.margin.Sum(kAxisX)).preferred - rules.margin.Sum(axis);
+        };
+        const float width = length(kAxisX, 0);
+        Resize({width, length(kAxisY, width)});
+    }
+    if (size != before)
+        InvalidatePaint();
+}
+
+void UIRect::PlaceChildren() {
+    if (childrenPlaced)
+        return;
+    RefreshWidgets();
+    RefreshChildren();
+    childrenPlaced = true;
+    if (layout)
+        layout->Arrange(flowingChildren, InnerRect());
+    for (UIRect* child : shownChildren)
+        if (!layout || child->rules.floating)
+            child->PlaceByAnchors(AreaFor(*child));
+}
+
+/// A hidden child, such as the template of a row, is placed as if it were the only one.
+void UIRect::PlaceHidden(UIRect& child) {
+    if (child.IsInLayout())
+        layout->Arrange(std::array{&child}, InnerRect());
+    else
+        child.PlaceByAnchors(AreaFor(child));
+}
+
+float UIRect::AnchoredLength(int axis, float room, float width) {
+    if (Stretches(axis))
+        return Limit(axis, room * (rules.anchorMax[axis] - rules.anchorMin[axis]) + rules.overhang[axis]);
+    if (rules.length[axis].unit == UILength::Unit::Percent)
+        return Limit(axis, Share(rules.length[axis], room));
+    return Claim(axis, width + rules.margin.Sum(kAxisX)).preferred - rules.margin.Sum(axis);
+}
+
+void UIRect::PlaceByAnchors(const Rect& area) {
+    ++layoutWork;
+    const Rect room = rules.margin.Shrink(area);
+    const float width = AnchoredLength(kAxisX, room.width, 0);
+    Resize({width, AnchoredLength(kAxisY, room.height, width)});
+    anchorPoint = room.Min() + room.Size() * (rules.anchorMin + (rules.anchorMax - rules.anchorMin) * rules.pivot);
+    MoveTo(anchorPoint + rules.offset);
+}
+
+void UIRect::PlaceIn(const Rect& outer) {
+    ++layoutWork;
+    const Rect room = rules.margin.Shrink(outer);
+    Resize(room.Size());
+    const Rect parentArea = ParentRect()->PlacedRect();
+    anchorPoint = {parentArea.x, parentArea.YMax()};
+    MoveTo(room.Min() + room.Size() * rules.pivot);
+}
+
+void UIRect::Resize(Vec2 value) {
+    everPlaced = ParentRect() != nullptr;
+    arrivalPose.reset();
+    for (const Widget* widget : Widgets())
+        value = widget->Fit(value);
+    if (std::exchange(size, value) != value) {
+        childrenPlaced = false;
+        treeSettled = false;
+    }
+}
+
+void UIRect::MoveTo(Vec2 value) {
+    knownPosition = value;
+    const Vec3 position = Object()->LocalPosition();
+    if (position.Xy() != value)
+        Object()->SetLocalPosition(Vec3(value, position.z));
+}
+
+void UIRect::SettleTree() {
+    if (treeSettled)
+        return;
+    PlaceChildren();
+    treeSettled = true;
+    for (UIRect* child : ShownChildren())
+        child->SettleTree();
+}

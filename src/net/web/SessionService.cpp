@@ -1,0 +1,102 @@
+#include "net/web/SessionService.h"
+
+#include "core/CoroutineAgent.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/os/net/Http.h"
+#include "flow/platform/NativeManager.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/ErrorCodeTool.h"
+#include "ui/popups/MessageBox.h"
+
+using Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION;
+
+namespace Network {
+namespace {
+
+constexpr std::string_view STORE_SESSION_KEY = "SessionCookie";
+constexpr const char* SESSION_COOKIE = "Cookie";
+constexpr const char* CONTENT_TYPE = "Content-Type";
+constexpr const char* CONTENT_TYPE_DATA = "application/json; charset=UTF-8";
+constexpr std::string_view kCookieName = "connect.sid";
+
+WebReply DescribeFailure(const HttpRequest& request) {
+    const WebBody members{{"error", request.Error()}, {"responseCode", request.Status()}, {"url", request.Address()}};
+    return WebReply::Parse(members.Text());
+}
+
+} // namespace
+
+void SessionService::Setup(std::string_view baseUrl, bool debug) {
+    m_Url = std::string(baseUrl) + (baseUrl.ends_with('/') ? "" : "/");
+    m_Debug = debug;
+    if (usesCookie)
+        mCookie = Prefs::GetString(STORE_SESSION_KEY);
+}
+
+void SessionService::SetSessionCookie(std::string_view pair) {
+    if (!usesCookie)
+        return;
+    mCookie = pair;
+    Prefs::SetString(STORE_SESSION_KEY, mCookie);
+}
+
+void SessionService::ClearSessionCookie() {
+    mCookie.clear();
+    if (usesCookie)
+        Prefs::DeleteKey(STORE_SESSION_KEY);
+}
+
+void SessionService::Request(std::string_view action, const WebBody& data, Result result) {
+    CoroutineAgent::StartCoroutine(RequestProcess(std::string(action), data, std::move(result)));
+}
+
+Task SessionService::RequestProcess(std::string action, WebBody data, Result result) {
+    if (m_Debug && !data.Text().empty())
+        Log::Info("{0} Request : '{1}'", action, WebReply::Parse(data.Text()));
+    HttpHeaders headers{{CONTENT_TYPE, CONTENT_TYPE_DATA}};
+    if (SessionCookieIsSet())
+        headers.emplace_back(SESSION_COOKIE, mCookie);
+
+    const Ref self(this);
+    const HttpRequest request(
+        {.method = HttpMethod::Post, .url = m_Url + action, .headers = headers, .body = data.Text()});
+    do
+        co_await NextFrame();
+    while (!request.IsDone());
+    if (self)
+        Finish(action, request, result);
+}
+
+void SessionService::Finish(std::string_view action, const HttpRequest& request, const Result& result) {
+    if (!request.Succeeded()) {
+        if (m_Debug)
+            Log::Error("msg={0}, url={1}", request.Error(), request.Address());
+        result(ReturnCode::Failed, DescribeFailure(request));
+        return;
+    }
+    CaptureCookie(request);
+    const WebReply reply = WebReply::Parse(request.Body());
+    // What did not parse can't be masked, so it stays out of the log.
+    if (m_Debug)
+        Log::Info("{0} Response : '{1}'", action, reply ? reply.ToString() : "(not a JSON object)");
+    const bool isRegionRefused = reply.ReturnCode() == ERROR_CAN_NOT_USE_REGION;
+    if (isRegionRefused)
+        Quit_ERROR_CAN_NOT_USE_REGION();
+    result(reply && !isRegionRefused ? ReturnCode::OK : ReturnCode::Error, reply);
+}
+
+void SessionService::CaptureCookie(const HttpRequest& request) {
+    const std::string header = request.Header("SET-COOKIE").value_or("");
+    for (const std::string_view piece : Strings::Split(header, ';')) {
+        if (piece.size() > kCookieName.size() && Strings::ToLower(piece).starts_with(kCookieName)) {
+            SetSessionCookie(piece);
+            return;
+        }
+    }
+}
+
+void SessionService::Quit_ERROR_CAN_NOT_USE_REGION() {
+    MessageBox::Set(Zelqor::ErrorCodeTool::GetMessage(ERROR_CAN_NOT_USE_REGION), [](bool) { NativeManager::Quit(); });
+}
+
+} // namespace Network

@@ -1,0 +1,78 @@
+#include "ui/panels/InterBase.h"
+
+#include "core/GameUtils.h"
+#include "tables/TableHelper.h"
+#include "tables/rows/InterfaceRows.h"
+#include "ui/UILocalization.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/rules/UIGroupChange.h"
+
+DEFINE_TYPE(InterBase);
+
+namespace {
+
+constexpr int32_t kFixOnOpen = 2;
+constexpr int32_t kFixOnClose = 3;
+
+void RecheckBadges(std::string_view type) {
+    if (!type.empty())
+        BadgeManager::InstanceCheckMethodName(type);
+}
+
+} // namespace
+
+void InterBase::OnOpen() {
+    if (RemoveIfDestroyed())
+        return;
+    bOpened = true;
+    const Ref<SceneObject> object = Object();
+    object->SetActive(true);
+    if (object)
+        GameUtils::SetAsLastSibling(object);
+    RecheckBadges(uiType);
+    ApplyFixes(kFixOnOpen);
+}
+
+void InterBase::OnClose() {
+    if (RemoveIfDestroyed())
+        return;
+    bOpened = false;
+    RecheckBadges(uiType);
+    Object()->SetActive(false);
+    ApplyFixes(kFixOnClose);
+}
+
+void InterBase::DestroyReady() {
+    for (const Ref<UIGroupChange>& moved : uiGroupChanges)
+        if (moved)
+            GameUtils::HideDestroy(moved->Object());
+    for (const Ref<SceneObject>& window : std::vector(listUI))
+        GameUtils::HideDestroy(window);
+}
+
+void InterBase::SetType(std::string_view type) {
+    uiType = type;
+    uiGroup = UGUIManager::GetUIGroup(type);
+    uiGroupChanges = GetComponentsInChildren<UIGroupChange>(Inactive::Include);
+}
+
+Ref<SceneObject> InterBase::LoadSubWindow(std::string_view fileName) {
+    const Ref<SceneObject> window = UGUIManager::LoadUI(fileName, Object());
+    if (window) {
+        UILocalization::UpdateAllLocalize(window);
+        listUI.push_back(window);
+    }
+    return window;
+}
+
+bool InterBase::RemoveIfDestroyed() {
+    if (IsDestroyed())
+        UGUIManager::RemoveUI(uiType);
+    return IsDestroyed();
+}
+
+void InterBase::ApplyFixes(int32_t type) {
+    for (const Shared<_TABLE_UIFIX>& fix : listUIFix)
+        if (fix->type == type && !IsDestroyed())
+            TableHelper::Execute(fix, Object());
+}
