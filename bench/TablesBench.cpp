@@ -3,7 +3,7 @@
 #include "support/Bench.h"
 #include "support/TableFiles.h"
 #include "tables/JSONManager.h"
-#include "tables/TableArchive.h"
+#include "tables/archive/TableArchive.h"
 #include "tables/rows/items/ItemRows.h"
 
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
 #include "engine/world/Camera.h"
-#include "engine/world/NavAgent.h"
+#include "engine/world/navigation/NavAgent.h"
 #include "support/Bench.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "flow/state/CardOrder.h"
 #include "flow/state/GameData.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/TabTypes.h"
 #include "protocol/Enums.h"

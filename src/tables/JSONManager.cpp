@@ -5,9 +5,9 @@
 #include "engine/os/files/Files.h"
 #include "engine/os/files/Paths.h"
 #include "engine/resources/Resources.h"
-#include "tables/TableArchive.h"
-#include "tables/TableIndexData.h"
-#include "tables/TableWorker.h"
+#include "tables/archive/TableArchive.h"
+#include "tables/archive/TableIndexData.h"
+#include "tables/archive/TableWorker.h"
 
 namespace {
 

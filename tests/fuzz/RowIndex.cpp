@@ -1,7 +1,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "support/TableFiles.h"
-#include "tables/TableIndexData.h"
-#include "tables/TableLoaderEntity.h"
+#include "tables/archive/TableIndexData.h"
+#include "tables/archive/TableLoaderEntity.h"
 #include "tables/rows/InterfaceRows.h"
 
 /// The input is a table's text, a line break, and its index from the count on. No fuzzer would find the hash, so the

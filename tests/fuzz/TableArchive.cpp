@@ -1,4 +1,4 @@
-#include "tables/TableArchive.h"
+#include "tables/archive/TableArchive.h"
 
 #include "fuzz/FuzzTarget.h"
 

@@ -1,6 +1,6 @@
 #include "enhance/UIItemEnchnat.h"
 #include "flow/state/GameData.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "gallery/Gallery.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/state/GameData.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/rewards/Rewards.h"
 #include "protocol/packets/RewardItem.h"
 #include "protocol/state/player/ItemData.h"

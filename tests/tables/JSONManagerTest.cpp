@@ -6,7 +6,7 @@
 #include "support/Frames.h"
 #include "support/TableFiles.h"
 #include "support/TempFolder.h"
-#include "tables/TableArchive.h"
+#include "tables/archive/TableArchive.h"
 #include "tables/rows/InterfaceRows.h"
 
 #include <gmock/gmock.h>

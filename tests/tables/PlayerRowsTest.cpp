@@ -1,6 +1,6 @@
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"

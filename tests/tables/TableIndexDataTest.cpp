@@ -1,8 +1,8 @@
-#include "tables/TableIndexData.h"
+#include "tables/archive/TableIndexData.h"
 
 #include "support/ExpectLog.h"
 #include "support/TableFiles.h"
-#include "tables/TableLoaderEntity.h"
+#include "tables/archive/TableLoaderEntity.h"
 #include "tables/rows/InterfaceRows.h"
 
 #include <gmock/gmock.h>

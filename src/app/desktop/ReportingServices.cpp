@@ -2,7 +2,7 @@
 // ids that would let somebody log in.
 
 #include "app/desktop/StandIn.h"
-#include "flow/platform/Analytics.h"
+#include "flow/platform/partners/Analytics.h"
 
 namespace {
 

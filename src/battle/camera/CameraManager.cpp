@@ -7,9 +7,9 @@
 #include "engine/os/files/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
-#include "engine/world/Collider.h"
 #include "engine/world/PostEffects.h"
-#include "engine/world/WalkableArea.h"
+#include "engine/world/navigation/Collider.h"
+#include "engine/world/navigation/WalkableArea.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
 

@@ -1,7 +1,7 @@
 #include "battle/effects/FxObject.h"
 
 #include "battle/stage/spawning/PoolManager.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 
 DEFINE_TYPE(FxObject);
 

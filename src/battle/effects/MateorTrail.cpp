@@ -1,7 +1,7 @@
 #include "battle/effects/MateorTrail.h"
 
 #include "battle/camera/CameraManager.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 
 DEFINE_TYPE(MateorTrail);
 

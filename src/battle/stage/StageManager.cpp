@@ -8,7 +8,7 @@
 #include "battle/stage/spawning/MonsterGroupRoot.h"
 #include "core/assets/ResourceMngTemp.h"
 #include "engine/world/Camera.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"

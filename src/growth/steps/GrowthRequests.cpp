@@ -1,7 +1,7 @@
 #include "growth/steps/GrowthRequests.h"
 
 #include "battle/hud/InterInGame.h"
-#include "flow/platform/Analytics.h"
+#include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
 #include "growth/steps/LevelTrack.h"
 #include "protocol/Enums.h"

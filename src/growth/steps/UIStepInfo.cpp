@@ -4,7 +4,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "growth/steps/GrowthRequests.h"
 #include "tables/Localize.h"

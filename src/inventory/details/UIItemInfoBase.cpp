@@ -2,7 +2,7 @@
 
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 
 /// What a grid selects by default: of the listed keys that the player wears in that slot, the highest item id.
 std::optional<InvenKey> FindEquippedKey(int32_t equipSlot, const Delegate<bool(InvenKey)>& isListed);

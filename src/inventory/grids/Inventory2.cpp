@@ -1,6 +1,6 @@
 #include "inventory/grids/Inventory2.h"
 
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/EquippedKey.h"
 #include "protocol/EquipSlotTool.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/StableSort.h"
 #include "flow/state/GameData.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/grids/Inventory.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/state/player/EquipmentSets.h"

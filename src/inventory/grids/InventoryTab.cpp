@@ -2,7 +2,7 @@
 
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/controls/ToggleGroup.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 
 DEFINE_TYPE(InventoryTab);
 

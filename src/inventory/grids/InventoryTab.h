@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 #include "inventory/grids/TabTypes.h"
 
 class Toggle;

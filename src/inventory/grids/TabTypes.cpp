@@ -1,6 +1,6 @@
 #include "inventory/grids/TabTypes.h"
 
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "protocol/enums/SlotEnums.h"
 
 int32_t TabTypes::EquipType(int32_t tabType) {

@@ -2,7 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotRowScroller.h"

@@ -1,6 +1,6 @@
 #include "inventory/pages/UIInventoryCostume.h"
 
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 #include "inventory/grids/Inventory2.h"
 
 DEFINE_TYPE(UIInventoryCostume);

@@ -1,6 +1,6 @@
 #include "inventory/rewards/InterRewardRecord.h"
 
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Extensions_Struct.h"

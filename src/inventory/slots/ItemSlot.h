@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 #include "inventory/slots/ItemSlotBase.h"
 
 class ImageVideo;

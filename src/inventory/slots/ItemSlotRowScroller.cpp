@@ -1,6 +1,6 @@
 #include "inventory/slots/ItemSlotRowScroller.h"
 
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "protocol/state/player/ItemData.h"
 #include "ui/Controls.h"
 

@@ -1,7 +1,7 @@
 #include "inventory/slots/ItemSlotThin.h"
 
 #include "engine/widgets/graphics/Image.h"
-#include "engine/world/UIParticles.h"
+#include "engine/world/particles/UIParticles.h"
 #include "flow/state/GameData.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/state/player/ItemData.h"

@@ -1,6 +1,6 @@
 #include "engine/base/StableSort.h"
 #include "flow/state/GameData.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "net/pushes/PushSupport.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Packet.h"

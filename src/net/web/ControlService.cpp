@@ -1,7 +1,7 @@
 #include "net/web/ControlService.h"
 
 #include "core/CoroutineAgent.h"
-#include "flow/platform/AirbridgeManager.h"
+#include "flow/platform/partners/AirbridgeManager.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
 

@@ -1,4 +1,4 @@
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 #include "protocol/Define.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Packet.h"

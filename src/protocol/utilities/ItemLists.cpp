@@ -1,4 +1,4 @@
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/RewardItem.h"
 #include "protocol/state/player/ItemData.h"

@@ -6,7 +6,7 @@
 #include "engine/os/files/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/Camera.h"
-#include "engine/world/Collider.h"
+#include "engine/world/navigation/Collider.h"
 #include "flow/state/UserSetting.h"
 #include "support/ExpectLog.h"
 

@@ -4,7 +4,7 @@
 #include "battle/effects/ShaderPropertyInfo.h"
 #include "battle/stage/spawning/PoolManager.h"
 #include "engine/resources/Resources.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/world/NavAgent.h"
+#include "engine/world/navigation/NavAgent.h"
 
-#include "engine/world/WalkableArea.h"
+#include "engine/world/navigation/WalkableArea.h"
 #include "support/WorldFixture.h"
 
 using NavAgentTest = WorldFixture;

@@ -1,4 +1,4 @@
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 
 #include "support/WorldFixture.h"
 

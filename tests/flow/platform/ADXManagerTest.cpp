@@ -1,4 +1,4 @@
-#include "flow/platform/ADXManager.h"
+#include "flow/platform/partners/ADXManager.h"
 
 #include "app/desktop/StandIn.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 
 #include "engine/json/Json.h"
 #include "flow/state/GameData.h"

@@ -1,7 +1,7 @@
 #include "battle/actors/effects/EscapeInfo.h"
 
 #include "engine/base/Random.h"
-#include "engine/world/WalkableArea.h"
+#include "engine/world/navigation/WalkableArea.h"
 #include "tables/rows/world/ZoneRows.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "battle/stage/spawning/PoolManager.h"
 #include "engine/base/Random.h"
 #include "engine/resources/Resources.h"
-#include "engine/world/Collider.h"
+#include "engine/world/navigation/Collider.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableManager.h"

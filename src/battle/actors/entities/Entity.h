@@ -4,7 +4,7 @@
 #include "battle/actors/effects/Aura.h"
 #include "core/numbers/BigNumber.h"
 #include "engine/Prelude.h"
-#include "engine/world/NavAgent.h"
+#include "engine/world/navigation/NavAgent.h"
 #include "tables/rows/RowsFwd.h"
 
 class EntityBase;

@@ -13,7 +13,7 @@
 #include "battle/stage/screens/UIEntity.h"
 #include "battle/stage/spawning/MonsterGroup.h"
 #include "engine/base/Random.h"
-#include "engine/world/Collider.h"
+#include "engine/world/navigation/Collider.h"
 #include "flow/state/GameData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"

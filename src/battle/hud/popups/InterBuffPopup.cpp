@@ -4,7 +4,7 @@
 #include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
-#include "flow/platform/ADXManager.h"
+#include "flow/platform/partners/ADXManager.h"
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/contents/ShopPackets.h"

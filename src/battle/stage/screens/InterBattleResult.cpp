@@ -1,6 +1,6 @@
 #include "battle/stage/screens/InterBattleResult.h"
 
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "inventory/rewards/InterReward.h"
 #include "tables/TableHelper.h"

@@ -3,7 +3,7 @@
 #include "battle/actors/entities/EntityMonster.h"
 #include "battle/effects/FxObject.h"
 #include "core/assets/ResourceMngTemp.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
 

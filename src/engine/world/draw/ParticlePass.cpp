@@ -2,8 +2,8 @@
 
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/EnabledList.h"
-#include "engine/world/ParticleSystem.h"
 #include "engine/world/draw/View.h"
+#include "engine/world/particles/ParticleSystem.h"
 
 #include <GLES3/gl3.h>
 

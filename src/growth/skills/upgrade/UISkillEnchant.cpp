@@ -2,7 +2,7 @@
 
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/UIRect.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/skills/upgrade/UISkillTranscend.h"
 #include "tables/Localize.h"

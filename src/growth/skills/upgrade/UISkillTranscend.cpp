@@ -1,7 +1,7 @@
 #include "growth/skills/upgrade/UISkillTranscend.h"
 
 #include "engine/widgets/graphics/Text.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/skills/details/SkillText.h"
 #include "growth/skills/upgrade/UISkillEnchant.h"

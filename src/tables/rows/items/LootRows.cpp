@@ -1,6 +1,6 @@
 #include "tables/rows/items/LootRows.h"
 
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/TableHelper.h"

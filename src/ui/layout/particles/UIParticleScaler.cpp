@@ -1,6 +1,6 @@
 #include "ui/layout/particles/UIParticleScaler.h"
 
-#include "engine/world/UIParticles.h"
+#include "engine/world/particles/UIParticles.h"
 
 DEFINE_TYPE(UIParticleScaler);
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/world/UIParticles.h"
+#include "engine/world/particles/UIParticles.h"
 
 DEFINE_TYPE(UIParticleScaler2);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 
 /// One tab of the item index: its items, and the keys that a window shows for them.
 class ItemPackTab {

@@ -1,8 +1,8 @@
-#include "tables/TableIndexData.h"
+#include "tables/archive/TableIndexData.h"
 
 #include "engine/base/text/Utf.h"
 #include "engine/os/files/Checksums.h"
-#include "tables/TableLoaderEntity.h"
+#include "tables/archive/TableLoaderEntity.h"
 
 #include <bit>
 #include <cstring>

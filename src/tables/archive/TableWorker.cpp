@@ -1,4 +1,4 @@
-#include "tables/TableWorker.h"
+#include "tables/archive/TableWorker.h"
 
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 
 #include "flow/state/GameData.h"
 #include "protocol/EquipSlotTool.h"

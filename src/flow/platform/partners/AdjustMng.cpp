@@ -1,9 +1,9 @@
-#include "flow/platform/AdjustMng.h"
+#include "flow/platform/partners/AdjustMng.h"
 
 #include "engine/os/files/Prefs.h"
 #include "engine/os/files/Settings.h"
-#include "flow/platform/AirbridgeManager.h"
 #include "flow/platform/JavaListener.h"
+#include "flow/platform/partners/AirbridgeManager.h"
 
 DEFINE_TYPE(AdjustMng);
 

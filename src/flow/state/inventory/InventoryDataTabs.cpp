@@ -1,5 +1,5 @@
 #include "engine/base/StableSort.h"
-#include "flow/state/InventoryData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "tables/TableManager.h"

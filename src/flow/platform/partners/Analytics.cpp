@@ -1,4 +1,4 @@
-#include "flow/platform/Analytics.h"
+#include "flow/platform/partners/Analytics.h"
 
 namespace Analytics {
 

@@ -1,8 +1,8 @@
-#include "engine/world/NavAgent.h"
+#include "engine/world/navigation/NavAgent.h"
 
 #include "engine/scene/EnabledList.h"
 #include "engine/time/Loop.h"
-#include "engine/world/WalkableArea.h"
+#include "engine/world/navigation/WalkableArea.h"
 
 DEFINE_TYPE(NavAgent);
 

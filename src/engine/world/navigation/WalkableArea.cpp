@@ -1,4 +1,4 @@
-#include "engine/world/WalkableArea.h"
+#include "engine/world/navigation/WalkableArea.h"
 
 #include "engine/math/Geometry.h"
 #include "engine/scene/EnabledList.h"

@@ -5,8 +5,8 @@
 #include "engine/os/files/Files.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/os/net/Http.h"
-#include "tables/TableArchive.h"
 #include "tables/TableHelper.h"
+#include "tables/archive/TableArchive.h"
 #include "ui/popups/MessageBox.h"
 
 #include <future>

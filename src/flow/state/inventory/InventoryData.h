@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flow/state/ItemNode.h"
-#include "flow/state/ItemPackTab.h"
+#include "flow/state/inventory/ItemNode.h"
+#include "flow/state/inventory/ItemPackTab.h"
 
 /// The item index: a node for every item that can be owned, sorted into tabs, with the player's records hung on them.
 /// A tab's number is item type * 1000 + equip slot, or one of the constants here. Main thread only.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/TableLoaderEntity.h"
+#include "tables/archive/TableLoaderEntity.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "tables/TableArchive.h"
+#include "tables/archive/TableArchive.h"
 
 #include <archive.h>
 #include <archive_entry.h>

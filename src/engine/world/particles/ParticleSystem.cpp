@@ -1,8 +1,8 @@
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 
 #include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/EnabledList.h"
-#include "engine/world/UIParticles.h"
+#include "engine/world/particles/UIParticles.h"
 
 DEFINE_TYPE(ParticleSystem);
 

@@ -1,4 +1,4 @@
-#include "engine/world/Collider.h"
+#include "engine/world/navigation/Collider.h"
 
 DEFINE_TYPE(Collider);
 

@@ -1,4 +1,4 @@
-#include "flow/platform/ADXManager.h"
+#include "flow/platform/partners/ADXManager.h"
 
 #include "engine/os/files/Settings.h"
 #include "flow/platform/JavaListener.h"

@@ -1,7 +1,7 @@
-#include "engine/world/UIParticles.h"
+#include "engine/world/particles/UIParticles.h"
 
 #include "engine/widgets/Canvas.h"
-#include "engine/world/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystem.h"
 
 DEFINE_TYPE(UIParticles);
 

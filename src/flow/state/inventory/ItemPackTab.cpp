@@ -1,4 +1,4 @@
-#include "flow/state/ItemPackTab.h"
+#include "flow/state/inventory/ItemPackTab.h"
 
 #include "flow/state/GameData.h"
 #include "protocol/state/player/ItemData.h"

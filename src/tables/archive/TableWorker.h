@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/TableLoaderEntity.h"
+#include "tables/archive/TableLoaderEntity.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "flow/state/ItemNode.h"
+#include "flow/state/inventory/ItemNode.h"
 
 #include "flow/state/GameData.h"
 #include "protocol/Compare.h"

@@ -1,4 +1,4 @@
-#include "flow/platform/AirbridgeManager.h"
+#include "flow/platform/partners/AirbridgeManager.h"
 
 #include "engine/json/Json.h"
 #include "engine/os/Device.h"
