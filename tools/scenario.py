@@ -127,7 +127,10 @@ class Server:
             raise NotYet(problem)
 
     def compare(self, record):
-        if problem := difference(json.loads(record), self.call("player")):
+        """Holds the client's record to that of the player it plays, who need not be the newest: random play may
+        sign in elsewhere or pick another game server, and come back."""
+        record = json.loads(record)
+        if problem := difference(record, self.call("player", playerid=record["dwPlayerID"])):
             raise NotYet(problem)
 
     def do(self, command, *words):
