@@ -479,7 +479,8 @@ def main(game, rounds="6", seed=None):
     finally:
         runner.server.stop()
         report(landed)
-    print(f"{rounds} kills, each followed by a sound start, in {time.monotonic() - started:.0f} s", file=sys.stderr)
+    took = time.monotonic() - started
+    print(f"{rounds} kills, each followed by a sound start, in {took:.0f} s (seed {seed})", file=sys.stderr)
     return 0
 
 
