@@ -68,6 +68,8 @@ CHECKS = PHASES[1:]
 WEIGHTS = [3 if moment in CHECKS else 1 for moment in MOMENTS]
 # Where a kill lands that was aimed at a phase and came before or after it.
 OUTSIDE = "outside its moment"
+# So many kills aimed at a check, and none inside it, mean that the tool no longer sees the game's files aright.
+BLIND = 8
 # Inside the data folder: the table archive and the drafts of its download, and the preferences with its validators.
 TABLES, PREFS = pathlib.Path("files/Resources"), pathlib.Path("prefs.json")
 DOWNLOAD = ".download"
@@ -368,9 +370,11 @@ def kill_in(game, trigger, steps, rng, hold=DELAY * 1.5):
         trigger.wait(start, rng, hold)
     finally:
         if start.process and start.process.poll() is None:
-            stop(start.process)
-            phase = start.phase()
-            os.kill(start.process.pid, signal.SIGKILL)
+            try:
+                stop(start.process)
+                phase = start.phase()
+            finally:
+                os.kill(start.process.pid, signal.SIGKILL)
             trigger.landed(phase)
         runner.join()
         server.call("clear_intercepts")
@@ -479,6 +483,8 @@ def main(game, rounds="6", seed=None):
     finally:
         runner.server.stop()
         report(landed)
+    if blind := [moment for moment in CHECKS if landed[moment][0] >= BLIND and not landed[moment][1]]:
+        return f"Seed {seed}: no kill aimed at the {' or the '.join(blind)} landed inside it; see Start.phase"
     took = time.monotonic() - started
     print(f"{rounds} kills, each followed by a sound start, in {took:.0f} s (seed {seed})", file=sys.stderr)
     return 0
