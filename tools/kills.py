@@ -77,6 +77,8 @@ DOWNLOAD = ".download"
 LOAD_BEGUN = "patchState 1"
 # How often a phase is looked for.
 GLANCE = 0.0002
+# How the length of a check is thought of after a kill inside it and after one that came too late: most land inside.
+GROW, SHRINK = 1.05, 0.8
 
 
 class Failure(Exception):
@@ -327,7 +329,7 @@ class Phase:
         if self.lasted is not None:
             lengths[self.name] = self.lasted
         elif self.seen:
-            lengths[self.name] *= 1.25 if phase == self.name else 0.8
+            lengths[self.name] *= GROW if phase == self.name else SHRINK
 
 
 def kill_at(game, moment, rng):
