@@ -56,6 +56,7 @@ MOMENTS = {
     "startup": ("startup", {}, []),
     # Each start asks after the archive; only a changed one is fetched.
     "archive": ("archive", {"method": "GET"}, []),
+    # The checks are watched for in the game itself. The stored archive is checked at each start that finds it current.
     "archive check": (None, {}, []),
     "stored archive check": (None, {}, []),
     "web log-in": ("login", {}, []),
@@ -167,7 +168,7 @@ class Start:
         self.sums = {}
 
     def started(self, process):
-        self.process, self.log = process, self.game.folder / f"run{self.game.runs}.log"
+        self.log, self.process = self.game.folder / f"run{self.game.runs}.log", process
 
     def phase(self):
         """The phase of the tables' files that the start is in, if any."""
@@ -179,9 +180,8 @@ class Start:
         archives = {path for path in files if path.suffix not in (DOWNLOAD, ".part")}
         # The whole download waits beside the archive until it is checked; then it replaces the archive, whose
         # validators are recorded last.
-        if any(path.suffix == DOWNLOAD and self.since_start(path) for path in files):
-            return "archive check"
-        if any(self.unrecorded(path) for path in archives):
+        fetched = any(path.suffix == DOWNLOAD and self.since_start(path) for path in files)
+        if fetched or any(self.unrecorded(path) for path in archives):
             return "archive check"
         if archives & self.open_files() and not self.load_begun():
             return "stored archive check"
@@ -189,8 +189,8 @@ class Start:
 
     def load_begun(self):
         try:
-            return LOAD_BEGUN in self.log.read_text(errors="replace")
-        except (OSError, AttributeError):
+            return self.log is not None and LOAD_BEGUN in self.log.read_text(errors="replace")
+        except OSError:
             return False
 
     def files(self):
