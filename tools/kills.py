@@ -7,8 +7,17 @@ picks a moment, in the fetch of the start-up file, the transfer of changed table
 battle or a window's request, and ends the game there with SIGKILL. The next start must reach the battle with the
 same player and leave nothing half-written behind. Without a seed it takes a random one, and prints it when a round
 fails; the scripts and logs of the last run stay in the folder "kills" beside GAME.
+
+Two moments are the game's own file checking, too short to be hit by chance: the check of a fetched archive before
+it is moved into place and its validators are recorded, and the check of the stored archive against the server's
+checksum at each start. For them the tool watches the game itself (its files, the files it has open and its log)
+and kills it at a random point of the phase, learning how long the phase lasts as it goes. Each kill first stops
+the game to see where it is, and the tool counts at the end where the kills landed.
 """
 
+import collections
+import hashlib
+import json
 import os
 import pathlib
 import random
@@ -47,9 +56,30 @@ MOMENTS = {
     "startup": ("startup", {}, []),
     # Each start asks after the archive; only a changed one is fetched.
     "archive": ("archive", {"method": "GET"}, []),
+    # The checks are watched for in the game itself. The stored archive is checked at each start that finds it current.
+    "archive check": (None, {}, []),
+    "stored archive check": (None, {}, []),
     "web log-in": ("login", {}, []),
     "battle": ("ZONE_END", {}, []),
 }
+# The phases of a start that the tool sees in the tables' files. The file checks among them are picked three times as
+# often as the other moments.
+PHASES = ("archive transfer", "archive check", "stored archive check")
+CHECKS = PHASES[1:]
+WEIGHTS = [3 if moment in CHECKS else 1 for moment in MOMENTS]
+# Where a kill lands that was aimed at a phase and came before or after it.
+OUTSIDE = "outside its moment"
+# So many kills aimed at a check, and none inside it, mean that the tool no longer sees the game's files aright.
+BLIND = 8
+# Inside the data folder: the table archive and the drafts of its download, and the preferences with its validators.
+TABLES, PREFS = pathlib.Path("files/Resources"), pathlib.Path("prefs.json")
+DOWNLOAD = ".download"
+# What the game logs, when verbose, as it begins to load the tables from the archive it has checked.
+LOAD_BEGUN = "patchState 1"
+# How often a phase is looked for.
+GLANCE = 0.0002
+# How the length of a check is thought of after a kill inside it and after one that came too late: most land inside.
+GROW, SHRINK = 1.05, 0.8
 
 
 class Failure(Exception):
@@ -127,11 +157,186 @@ def reach_battle(game, player=None):
         raise Failure(f"a sound start leaves {', '.join(left)}")
 
 
+class Start:
+    """One start of the game as seen from outside: its files in the data folder, the files that it holds open, and its
+    log. While the game is stopped, what it tells is exact."""
+
+    def __init__(self, game):
+        self.game, self.tables, self.prefs = game, game.folder / "data" / TABLES, game.folder / "data" / PREFS
+        self.began = time.time_ns()
+        self.process = self.log = None
+        self.sums = {}
+
+    def started(self, process):
+        self.log, self.process = self.game.folder / f"run{self.game.runs}.log", process
+
+    def phase(self):
+        """The phase of the tables' files that the start is in, if any."""
+        if self.process is None:
+            return None
+        files = self.files()
+        if any(path.suffix == ".part" and f"{DOWNLOAD}.{self.process.pid}-" in path.name for path in files):
+            return "archive transfer"
+        archives = {path for path in files if path.suffix not in (DOWNLOAD, ".part")}
+        # The whole download waits beside the archive until it is checked; then it replaces the archive, whose
+        # validators are recorded last.
+        fetched = any(path.suffix == DOWNLOAD and self.since_start(path) for path in files)
+        if fetched or any(self.unrecorded(path) for path in archives):
+            return "archive check"
+        if archives & self.open_files() and not self.load_begun():
+            return "stored archive check"
+        return None
+
+    def load_begun(self):
+        try:
+            return self.log is not None and LOAD_BEGUN in self.log.read_text(errors="replace")
+        except OSError:
+            return False
+
+    def files(self):
+        try:
+            return list(self.tables.iterdir())
+        except OSError:
+            return []
+
+    def since_start(self, path):
+        """The file's status if it was written or moved in this start."""
+        try:
+            status = path.stat()
+        except OSError:
+            return None
+        return status if status.st_ctime_ns >= self.began else None
+
+    def unrecorded(self, archive):
+        """Whether the archive came in this start, and its validators, which hold its checksum, are not yet kept."""
+        status = self.since_start(archive)
+        if status is None:
+            return False
+        key = (archive, status.st_ctime_ns, status.st_size)
+        if key not in self.sums:
+            try:
+                self.sums[key] = hashlib.md5(archive.read_bytes()).hexdigest()
+            except OSError:
+                return False
+        try:
+            validators = json.loads(self.prefs.read_text()).get(archive.name, "")
+        except (OSError, ValueError):
+            validators = ""
+        return self.sums[key] not in str(validators).lower()
+
+    def open_files(self):
+        folder = pathlib.Path(f"/proc/{self.process.pid}/fd")
+        paths = set()
+        try:
+            entries = list(folder.iterdir())
+        except OSError:
+            return paths
+        for entry in entries:
+            try:
+                paths.add(pathlib.Path(os.readlink(entry)))
+            except OSError:
+                pass
+        return paths
+
+
+def stop(process):
+    """Stops the game, and waits until each of its threads has stopped."""
+    os.kill(process.pid, signal.SIGSTOP)
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        states = []
+        for task in pathlib.Path(f"/proc/{process.pid}/task").glob("*/stat"):
+            try:
+                states.append(task.read_text().rsplit(")", 1)[1].split()[0])
+            except (OSError, IndexError):
+                pass
+        if all(state in "tTZX" for state in states):
+            return
+        time.sleep(0.0001)
+
+
+class Request:
+    """Waits for the server to receive a request of that name whose body has those members, and holds the next few
+    back for a moment."""
+
+    glance = 0.01
+
+    def __init__(self, server, request, match=None, held=True):
+        self.server, self.request, self.match, self.held = server, request, match or {}, held
+        self.before = self.count()
+
+    def count(self):
+        bodies = self.server.call("requests", request=self.request)
+        return sum(all(body.get(key) == value for key, value in self.match.items()) for body in bodies)
+
+    def arm(self):
+        if self.held:
+            self.server.call("delay", request=self.request, seconds=DELAY, times=3)
+
+    def reached(self, start):
+        return self.count() != self.before
+
+    def wait(self, start, rng, hold):
+        time.sleep(rng.uniform(0, hold))
+
+    def landed(self, phase):
+        pass
+
+
+class Mark(Request):
+    """Waits for the step "server mark"."""
+
+    def __init__(self, server):
+        self.server, self.held, self.before = server, False, server.marks
+
+    def count(self):
+        return self.server.marks
+
+
+# How long each check is thought to last, learnt from the kills before.
+lengths = {"archive check": 0.02, "stored archive check": 0.001}
+
+
+class Phase:
+    """Waits for the start to be in that phase of the tables' files, and kills it at a random point of it. A phase
+    that ends before the kill shows how long it lasts; a kill inside it, that it may last longer."""
+
+    glance = GLANCE
+
+    def __init__(self, name):
+        self.name = name
+        self.seen, self.lasted = False, None
+
+    def arm(self):
+        pass
+
+    def reached(self, start):
+        # A start that went past the phase unseen, such as one that found no checksum to compare, is killed at once.
+        return start.phase() == self.name or start.load_begun()
+
+    def wait(self, start, rng, hold):
+        began, self.lasted = time.monotonic(), None
+        self.seen = start.phase() == self.name
+        kill = began + rng.uniform(0, lengths[self.name]) if self.seen else began
+        # Looking takes about as long as a glance, so the last one is only waited.
+        while (left := kill - time.monotonic()) > 0:
+            if left > GLANCE and start.phase() != self.name:
+                self.lasted = time.monotonic() - began
+                return
+            time.sleep(min(GLANCE, left))
+
+    def landed(self, phase):
+        if self.lasted is not None:
+            lengths[self.name] = self.lasted
+        elif self.seen:
+            lengths[self.name] *= GROW if phase == self.name else SHRINK
+
+
 def kill_at(game, moment, rng):
-    """Starts the game towards the moment, and kills it there."""
+    """Starts the game towards the moment, and kills it there. Gives the phase of the tables' files that it was in."""
     request, match, extra = MOMENTS[moment]
     server = game.server
-    if moment == "archive":
+    if moment in ("archive", "archive check"):
         # A new archive, so that this start downloads it.
         game.archive = "changed" if game.archive == "normal" else "normal"
         server.call("archive", state=game.archive)
@@ -141,50 +346,41 @@ def kill_at(game, moment, rng):
     if moment == "window":
         server.call("reward", items={"2": 10**12})
     steps = welcome_steps(game) + ["wait Singleton has currentState Field"] + extra
+    if moment in CHECKS:
+        return kill_in(game, Phase(moment), steps, rng)
     if moment == "archive transfer":
-        kill_in(game, requested(server, request, match, held=False), steps, rng, hold=STREAM * 1.3)
-    else:
-        kill_in(game, requested(server, request, match), steps, rng)
+        return kill_in(game, Request(server, request, match, held=False), steps, rng, hold=STREAM * 1.3)
+    return kill_in(game, Request(server, request, match), steps, rng)
 
 
-def requested(server, request, match=None, held=True):
-    """Counts the requests of that name whose bodies have those members, and holds the next few back for a moment."""
-
-    def count():
-        bodies = server.call("requests", request=request)
-        return sum(all(body.get(key) == value for key, value in (match or {}).items()) for body in bodies)
-
-    count.before = count()
-    count.hold = lambda: held and server.call("delay", request=request, seconds=DELAY, times=3)
-    return count
-
-
-def marked(server):
-    count = lambda: server.marks  # noqa: E731
-    count.before, count.hold = server.marks, lambda: None
-    return count
-
-
-def kill_in(game, seen, steps, rng, hold=DELAY * 1.5):
-    """Plays the steps until seen() grows, and kills the game somewhere in the next hold seconds."""
+def kill_in(game, trigger, steps, rng, hold=DELAY * 1.5):
+    """Plays the steps until the trigger is reached, and kills the game somewhere in the next hold seconds. Stops it
+    first, and gives the phase of the tables' files that it was in."""
     server = game.server
     steps = steps + ["wait 600", "quit"]
-    seen.hold()
-    processes = []
-    runner = threading.Thread(target=game.run, args=(steps,), kwargs={"trial": True, "started": processes.append})
+    trigger.arm()
+    start = Start(game)
+    runner = threading.Thread(target=game.run, args=(steps,), kwargs={"trial": True, "started": start.started})
     runner.start()
+    phase = None
     try:
         deadline = time.monotonic() + PATIENCE
-        while seen() == seen.before:
+        while not trigger.reached(start):
             if time.monotonic() > deadline or not runner.is_alive():
                 raise Failure(f"the game never got to the moment; see {game.folder}/run{game.runs}.log")
-            time.sleep(0.01)
-        time.sleep(rng.uniform(0, hold))
+            time.sleep(trigger.glance)
+        trigger.wait(start, rng, hold)
     finally:
-        if processes and processes[0].poll() is None:
-            os.kill(processes[0].pid, signal.SIGKILL)
+        if start.process and start.process.poll() is None:
+            try:
+                stop(start.process)
+                phase = start.phase()
+            finally:
+                os.kill(start.process.pid, signal.SIGKILL)
+            trigger.landed(phase)
         runner.join()
         server.call("clear_intercepts")
+    return phase
 
 
 def first_start(game, rng):
@@ -192,25 +388,25 @@ def first_start(game, rng):
     server = game.server
     server.call("prepare", preset="new")
     kills = {
-        "the terms": ("License", lambda: marked(server), ["server mark", "wait 0.2"]),
-        "the sign-in": ("Social", lambda: requested(server, "login"), []),
-        "the naming": ("inputNickName", lambda: requested(server, "registnickname"), []),
+        "the terms": ("License", lambda: Mark(server), ["server mark", "wait 0.2"]),
+        "the sign-in": ("Social", lambda: Request(server, "login"), []),
+        "the naming": ("inputNickName", lambda: Request(server, "registnickname"), []),
         "the first transfer of the tables": (
             "InterPatch",
-            lambda: requested(server, "archive", {"method": "GET"}, held=False),
+            lambda: Request(server, "archive", {"method": "GET"}, held=False),
             [],
         ),
     }
     server.call("archive", state=game.archive, pieces=PIECES, seconds=STREAM)
-    for name, (stage, seen, before) in kills.items():
-        print(f"Round 0: killed in {name}", file=sys.stderr)
+    for name, (stage, trigger, before) in kills.items():
         try:
             ahead = stages_ahead(game)
             if stage not in ahead:
                 continue
             steps = [each for each in ahead[: ahead.index(stage)] for each in stage_steps(each)]
             steps += [f"wait {stage} within 60"] + before + STAGES[stage]
-            kill_in(game, seen(), steps, rng, hold=STREAM * 1.3 if stage == "InterPatch" else DELAY * 1.5)
+            phase = kill_in(game, trigger(), steps, rng, hold=STREAM * 1.3 if stage == "InterPatch" else DELAY * 1.5)
+            print(f"Round 0: killed in {name}{landing(name, phase)}", file=sys.stderr)
         except Failure as failure:
             raise Failure(f"round 0, killed in {name}: {failure}")
     server.call("archive", state=game.archive)
@@ -229,18 +425,47 @@ def fresh_server(game):
     game.server.call("archive", state=game.archive)
 
 
-def play(game, rounds, rng):
+def play(game, rounds, rng, landed):
+    """Counts in landed the rounds that were aimed at each moment, and those that landed there."""
     player = first_start(game, rng)
     for number in range(rounds):
         fresh_server(game)
         # Each moment once in the first rounds, then at random.
-        moment = list(MOMENTS)[number] if number < len(MOMENTS) else rng.choice(list(MOMENTS))
-        print(f"Round {number + 1}: killed in {moment}", file=sys.stderr)
+        moment = list(MOMENTS)[number] if number < len(MOMENTS) else rng.choices(list(MOMENTS), WEIGHTS)[0]
         try:
-            kill_at(game, moment, rng)
+            phase = kill_at(game, moment, rng)
+            place = phase or (OUTSIDE if moment in PHASES else moment)
+            landed[moment][0] += 1
+            landed[place][1] += 1
+            print(f"Round {number + 1}: killed in {moment}{landing(moment, place)}", file=sys.stderr)
             reach_battle(game, player)
         except Failure as failure:
             raise Failure(f"round {number + 1}, killed in {moment}: {failure}")
+
+
+def landing(moment, place):
+    if place in (moment, None):
+        return ""
+    return ", but it landed outside it" if place == OUTSIDE else f", and it landed in the {place}"
+
+
+def report(landed):
+    if not landed:
+        return
+    rounds = sum(aimed for aimed, _ in landed.values())
+    lines = [f"Of {rounds} rounds, aimed at and landed in each moment:"]
+    width = max(map(len, landed))
+    for moment in [*MOMENTS, OUTSIDE]:
+        if moment in landed:
+            aimed, hits = landed[moment]
+            lines.append(f"  {moment:<{width}}  {aimed if moment in MOMENTS else '-':>4}  {hits:4}")
+    checking = {moment: landed[moment][1] for moment in CHECKS if moment in landed}
+    parts = ", ".join(f"{moment} {count}" for moment, count in checking.items())
+    lines.append(f"In the game's file checking: {sum(checking.values())} ({parts})")
+    lines.append(
+        "The checks last about " + ", ".join(f"{1000 * lengths[moment]:.1f} ms ({moment})" for moment in CHECKS)
+    )
+    print("\n".join(lines), file=sys.stderr)
 
 
 def main(game, rounds="6", seed=None):
@@ -249,15 +474,21 @@ def main(game, rounds="6", seed=None):
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
     started = time.monotonic()
-    runner = soak.Game(game, folder, KillServer(folder / "server"))
+    # Verbose, so that the log tells when the tables begin to load.
+    runner = soak.Game(game, folder, KillServer(folder / "server"), ["--verbose"])
     runner.archive, runner.has_tables = "normal", False
+    landed = collections.defaultdict(lambda: [0, 0])
     try:
-        play(runner, int(rounds), random.Random(seed))
+        play(runner, int(rounds), random.Random(seed), landed)
     except Failure as failure:
         return f"Seed {seed}: {failure}"
     finally:
         runner.server.stop()
-    print(f"{rounds} kills, each followed by a sound start, in {time.monotonic() - started:.0f} s", file=sys.stderr)
+        report(landed)
+    if blind := [moment for moment in CHECKS if landed[moment][0] >= BLIND and not landed[moment][1]]:
+        return f"Seed {seed}: no kill aimed at the {' or the '.join(blind)} landed inside it; see Start.phase"
+    took = time.monotonic() - started
+    print(f"{rounds} kills, each followed by a sound start, in {took:.0f} s (seed {seed})", file=sys.stderr)
     return 0
 
 

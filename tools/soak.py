@@ -111,8 +111,8 @@ class SoakServer(scenario.Server):
 class Game:
     """Runs the game on one data folder, each time with a script of its own."""
 
-    def __init__(self, game, folder, server):
-        self.game, self.folder, self.server = game, folder, server
+    def __init__(self, game, folder, server, options=()):
+        self.game, self.folder, self.server, self.options = game, folder, server, list(options)
         self.runs = 0
 
     def run(self, steps, heard=None, trial=False, started=None):
@@ -123,7 +123,7 @@ class Game:
         script.write_text("\n".join(steps) + "\n")
         errors = self.folder / f"run{self.runs}.log"
         command = [self.game, "--headless", "--virtual-time", "--seed", "1", "--startup-url", self.server.url]
-        command += ["--data-dir", self.folder / "data", "--script", script]
+        command += ["--data-dir", self.folder / "data", "--script", script, *self.options]
         with errors.open("w") as log:
             code, _ = scenario.run_game(command, "0", self.server, heard=heard, stderr=log, started=started)
         if code != 0 and trial:
