@@ -2,6 +2,9 @@
 
 #include "engine/os/files/Files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,4 +22,12 @@ std::string TempFolder::Write(std::string_view relative, std::string_view bytes)
     std::string file = *this / relative;
     Files::WriteAtomically(file, bytes);
     return file;
+}
+
+pid_t DeadProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -20,3 +22,6 @@ public:
 private:
     std::string path;
 };
+
+/// The id of a process that has ended, for the drafts that a writer leaves when it dies.
+pid_t DeadProcess();

@@ -28,6 +28,8 @@ std::string LoadOrMakeId() {
     id.resize(kIdDigits);
     for (char& digit : id)
         digit = kHexDigits[entropy() % kHexDigits.size()];
+    // A first start that was killed while writing the id leaves its draft beside it.
+    Files::RemoveDeadDrafts(path);
     Files::WriteAtomically(path, id, Files::Readers::OwnerOnly);
     return id;
 }

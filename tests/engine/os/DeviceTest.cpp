@@ -2,15 +2,23 @@
 
 #include "engine/os/files/Files.h"
 #include "engine/os/files/Paths.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace {
 
 TEST(Device, StoresANewIdInPlaceOfADamagedOne) {
-    Files::WriteAtomically(Paths::DataDir() + "/device-id", "damaged");
+    const std::string path = Paths::DataDir() + "/device-id";
+    Files::WriteAtomically(path, "damaged");
+    // What a first start that was killed while writing the id left.
+    const std::string draft = path + "." + std::to_string(DeadProcess()) + "-0.part";
+    Files::WriteAtomically(draft, "0123");
     EXPECT_THAT(Device::UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_EQ(Files::Read(Paths::DataDir() + "/device-id"), Device::UniqueId());
+    EXPECT_EQ(Files::Read(path), Device::UniqueId());
+    EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
 TEST(Device, KeepsTheIdOfAnEarlierRun) {

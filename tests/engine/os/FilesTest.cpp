@@ -3,20 +3,11 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 namespace {
-
-pid_t DeadProcess() {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
 
 std::vector<std::string> Names(const TempFolder& folder) {
     std::vector<std::string> names;
