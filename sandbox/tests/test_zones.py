@@ -1,7 +1,7 @@
 from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import ePOINT, eZONETYPE
 from sandbox.wire.errors import ErrorCode
-from sandbox.world import auras
+from sandbox.world.hero import auras
 
 QUARRY, FIRST_RUSH_STEP = 1001, 6001
 

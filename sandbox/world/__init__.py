@@ -2,35 +2,10 @@
 
 import functools
 
-from sandbox.world import (
-    abilities,
-    accessories,
-    auras,
-    cards,
-    companions,
-    contests,
-    currencies,
-    dungeons,
-    equipment,
-    events,
-    field,
-    growth,
-    guild,
-    interface,
-    looks,
-    mine,
-    monsters,
-    options,
-    pets,
-    quests,
-    relics,
-    shop,
-    skills,
-    slates,
-    strings,
-    supplies,
-    unlocks,
-)
+from sandbox.world import abilities, currencies, interface, strings, unlocks
+from sandbox.world.contents import contests, dungeons, events, field, guild, mine, monsters, quests, shop
+from sandbox.world.gear import accessories, cards, equipment, looks, options, relics, slates, supplies
+from sandbox.world.hero import auras, companions, growth, pets, skills
 from sandbox.world.builder import Builder
 
 FEATURES = (

@@ -3,7 +3,7 @@
 from types import SimpleNamespace
 
 from sandbox.wire.enums import ePOINT
-from sandbox.world import items
+from sandbox.world.gear import items
 
 POINT_TYPE_BASE = 100
 CRYSTAL_SHARD = 301

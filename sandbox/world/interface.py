@@ -1,6 +1,10 @@
 """Rows that only dress the interface: frames, portraits, and which controls each kind of zone allows."""
 
-from sandbox.world import items, schema, skills
+from sandbox.world import schema
+
+from sandbox.world.gear import items
+
+from sandbox.world.hero import skills
 
 SKILL_FRAME_BASE, ELEMENT_BASE = 40, 50
 

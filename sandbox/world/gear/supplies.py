@@ -1,7 +1,8 @@
 """Boxes, and the groups of items that zones drop."""
 
 from sandbox.wire.enums import eITEMTYPE
-from sandbox.world import accessories, auras, cards, equipment, items, pets, relics, skills
+from sandbox.world.gear import accessories, cards, equipment, items, relics
+from sandbox.world.hero import auras, pets, skills
 from sandbox.world.balance import CERTAIN
 from sandbox.world.currencies import Currency
 

@@ -1,7 +1,7 @@
 """Combs, rings and necklaces. Each gains up to six stars, and one of each kind and grade make a set."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
-from sandbox.world import items, options
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.currencies import Currency

@@ -6,7 +6,7 @@ first stage; a zone's balance factors scale them.
 
 from typing import NamedTuple
 
-from sandbox.world import companions, pets, skills
+from sandbox.world.hero import companions, pets, skills
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent
 

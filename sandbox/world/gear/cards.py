@@ -1,7 +1,7 @@
 """Items owned one by one: figures, gold cards, guardian cards and trophies. The tens digit of an id is its grade."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE, ePOINT
-from sandbox.world import items, options
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.currencies import POINT_TYPE_BASE, Currency

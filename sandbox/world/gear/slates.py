@@ -1,7 +1,7 @@
 """Slates: nine for each element, each of which gains up to seven stars."""
 
 from sandbox.wire.enums import eEQUIPSLOT
-from sandbox.world import items
+from sandbox.world.gear import items
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
 from sandbox.world.currencies import Currency

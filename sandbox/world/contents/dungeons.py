@@ -1,10 +1,13 @@
 """The zones that a hero enters alone beside the main road. They borrow the field's lands and monsters."""
 
 from sandbox.wire.enums import eZONETYPE
-from sandbox.world import balance, companions, looks, pets, supplies, zones
+from sandbox.world import balance
+from sandbox.world.contents import zones
+from sandbox.world.gear import looks, supplies
+from sandbox.world.hero import companions, pets
 from sandbox.world.balance import CERTAIN, depth_of, zone_id
 from sandbox.world.currencies import Currency
-from sandbox.world.monsters import BEAST, BRUTE, CHIEF, FIRST_WILD_PET, FLYER, LANDS, SLIME, monster_id
+from sandbox.world.contents.monsters import BEAST, BRUTE, CHIEF, FIRST_WILD_PET, FLYER, LANDS, SLIME, monster_id
 
 FLOORS = 10
 DEPTH_PER_FLOOR = 12

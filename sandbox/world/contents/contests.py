@@ -1,11 +1,12 @@
 """Fighting with and against other players: the arena, raids, the Dungeon Master contest and the ranking."""
 
 from sandbox.wire.enums import eDUNGEON_MASTER_TEAM_TYPE, eZONETYPE
-from sandbox.world import cards, zones
+from sandbox.world.contents import zones
+from sandbox.world.gear import cards
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, CHAPTERS, STAGES, depth_of, percent, zone_id
 from sandbox.world.currencies import Currency
-from sandbox.world.monsters import BRUTE, DRAGON, RAID_BOSS, monster_id
+from sandbox.world.contents.monsters import BRUTE, DRAGON, RAID_BOSS, monster_id
 
 ARENA, WAITING_ROOM, MASTER_ZONE, FIRST_RAID = 9001, 9901, 24001, 31001
 ARENA_POINTS = (190101, 190111)

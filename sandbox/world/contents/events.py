@@ -1,7 +1,7 @@
 """Attendance boards and the festival, which never ends here."""
 
 from sandbox.wire.enums import eATTENDTYPE, eEVENT_TYPE
-from sandbox.world import supplies
+from sandbox.world.gear import supplies
 from sandbox.world.balance import percent
 from sandbox.world.currencies import Currency
 

@@ -1,7 +1,7 @@
 """The bonuses that go with equipment as a whole: for all enchant levels of a slot together, and for sets."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMGRADE
-from sandbox.world import items
+from sandbox.world.gear import items
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent
 

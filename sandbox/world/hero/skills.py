@@ -7,7 +7,8 @@ Ids are a thousand apart so that the keys composed from them never meet. The cli
 from typing import NamedTuple
 
 from sandbox.wire.enums import eITEMTYPE, eSKILLGROUP
-from sandbox.world import auras, items
+from sandbox.world.gear import items
+from sandbox.world.hero import auras
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
 from sandbox.world.currencies import Currency

@@ -1,7 +1,7 @@
 """Pets and the soul stones that hatch them and give them stars."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE, eITEMTYPE
-from sandbox.world import items, options
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.currencies import Currency

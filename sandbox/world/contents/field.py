@@ -1,10 +1,12 @@
 """The main road: nine chapters of fifty stages."""
 
 from sandbox.wire.enums import eZONETYPE
-from sandbox.world import balance, equipment, supplies, zones
+from sandbox.world import balance
+from sandbox.world.contents import zones
+from sandbox.world.gear import equipment, supplies
 from sandbox.world.balance import CERTAIN, CHAPTERS, STAGES, percent, zone_id
 from sandbox.world.currencies import Currency
-from sandbox.world.monsters import BEAST, BRUTE, CHIEF, DRAGON, FLYER, LANDS, SLIME, monster_id
+from sandbox.world.contents.monsters import BEAST, BRUTE, CHIEF, DRAGON, FLYER, LANDS, SLIME, monster_id
 
 WAVES = 3
 CHIEF_EVERY = 5

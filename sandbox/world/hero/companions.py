@@ -3,7 +3,7 @@
 from typing import NamedTuple
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eZONETYPE
-from sandbox.world import items, options
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
 

@@ -1,7 +1,7 @@
 """What the hero wears: skins won by advancement, the potentials that follow them, and costumes."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
-from sandbox.world import items, options
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
 from sandbox.world.currencies import Currency

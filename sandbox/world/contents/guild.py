@@ -1,9 +1,9 @@
 """Guild levels, the diamond lottery, ranking rewards and the guild boss."""
 
 from sandbox.wire.enums import eZONETYPE
-from sandbox.world import zones
+from sandbox.world.contents import zones
 from sandbox.world.currencies import Currency
-from sandbox.world.monsters import GUILD_BOSS
+from sandbox.world.contents.monsters import GUILD_BOSS
 
 MAX_LEVEL = 5
 BOSS_ZONE = 22001

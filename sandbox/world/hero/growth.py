@@ -4,7 +4,9 @@ from itertools import accumulate
 from typing import NamedTuple
 
 from sandbox.wire.enums import eEQUIPSLOT, eGROWTHTYPE, eITEMTYPE, ePOINT
-from sandbox.world import abilities, balance, equipment, items, options, skills, unlocks
+from sandbox.world import abilities, balance, unlocks
+from sandbox.world.gear import equipment, items, options
+from sandbox.world.hero import skills
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.currencies import Currency

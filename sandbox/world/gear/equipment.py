@@ -1,7 +1,7 @@
 """Weapons, armour, gauntlets and helmets: four shapes in each of eight materials."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
-from sandbox.world import items, mastery, options
+from sandbox.world.gear import items, mastery, options
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.currencies import Currency

@@ -1,7 +1,8 @@
 """Shop goods, passes and the summon store."""
 
 from sandbox.wire.enums import ePASSTYPE, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE, eSUMMONTYPE
-from sandbox.world import accessories, auras, cards, equipment, looks, relics, slates, supplies
+from sandbox.world.gear import accessories, cards, equipment, looks, relics, slates, supplies
+from sandbox.world.hero import auras
 from sandbox.world.balance import zone_id
 from sandbox.world.currencies import Currency
 

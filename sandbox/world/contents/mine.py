@@ -1,7 +1,7 @@
 """The player's base: three mines, three workshops, and the barracks whose soldiers go looting."""
 
 from sandbox.wire.enums import eQUESTTRIGGER, eQUESTTYPE, eSOLDIERGRADE
-from sandbox.world import items, options, relics, supplies
+from sandbox.world.gear import items, options, relics, supplies
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent
 from sandbox.world.currencies import Currency

@@ -1,7 +1,7 @@
 """Quests, special missions, titles and the contents guide."""
 
 from sandbox.wire.enums import eQUESTTRIGGER, eQUESTTYPE, eTITLEQUESTTRIGGER
-from sandbox.world import items
+from sandbox.world.gear import items
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent, zone_id
 from sandbox.world.currencies import Currency

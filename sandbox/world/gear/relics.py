@@ -1,7 +1,7 @@
 """Relics, seals, the spoils of looting and the relic crystal."""
 
 from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eRELICS2MISSIONTYPE
-from sandbox.world import items, options
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent, zone_id
 from sandbox.world.currencies import CRYSTAL_SHARD, Currency

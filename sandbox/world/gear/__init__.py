@@ -1,0 +1,1 @@
+"""What the hero carries: items, their options and grades, cards, relics, supplies and looks."""

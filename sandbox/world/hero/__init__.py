@@ -1,0 +1,1 @@
+"""What the hero grows: skills, auras, growth steps, pets and companions."""
