@@ -54,6 +54,16 @@ TEST_F(PatchManagerTest, PatchesOverTwoVersionsAndRemovesWhatIsGone) {
     ExpectSoundLibrary(7);
 }
 
+// On a phone the clock is real, and the loop keeps stepping while the worker extracts. Virtual time holds the loop
+// until the worker is done, which orders the two threads, so only this run lets ThreadSanitizer see them meet.
+TEST_F(PatchManagerTest, InstallsAndPatchesOnTheRealClockWhileTheLoopKeepsStepping) {
+    Time::SetClock(Clock::Real());
+    Install(1);
+    Install(3);
+    EXPECT_EQ(InstalledVersion(), 3);
+    ExpectSoundLibrary(7);
+}
+
 TEST_F(PatchManagerTest, PatchesBundleByBundleOnRequest) {
     Install(1);
     Publish(3);
