@@ -308,8 +308,12 @@ void SocketMng::OnLoginAgain(int32_t code) {
         restartChat();
         return;
     }
-    if (const std::string text = LoginFailureText(code); !Strings::Trim(text).empty())
-        ShowAndRestart(text);
+    // Logging out is final, so a refusal without a text of its own must still offer the restart: else only the
+    // refusal's own message shows, and after it nothing is left to tap.
+    std::string text = LoginFailureText(code);
+    if (Strings::Trim(text).empty())
+        text = TableHelper::GetLocalization("SYS_error_message_0008");
+    ShowAndRestart(text);
     SetBehaviorState(BehaviorState::Logout);
 }
 

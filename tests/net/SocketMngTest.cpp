@@ -16,6 +16,7 @@
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "tables/TableHelper.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
 
@@ -272,6 +273,17 @@ TEST_F(GameConnection, ARefusedLogInAgainTakesTheBusyIndicatorAway) {
     ASSERT_TRUE(StepUntil(In(Logout)));
     EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0006")));
     EXPECT_FALSE(BusyShows());
+}
+
+// Besides the refusal's own text, which leads nowhere, the session's end must offer the way out.
+TEST_F(GameConnection, ARefusedLogInAgainWithoutATextOfItsOwnStillRestarts) {
+    EnterGame();
+    server.Refuse("LOGIN", ERROR_UPDATE_FAIL);
+    server.Disconnect();
+    ASSERT_TRUE(StepUntil(In(Logout)));
+    EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0008"), Text("ERROR_UPDATE_FAIL")));
+    MessageBox::Inst()->MessageList().front()->callback(true);
+    EXPECT_TRUE(Restarts());
 }
 
 TEST_F(GameConnection, ARefusedLogInSaysWhyAndRestarts) {
