@@ -9,11 +9,14 @@ import argparse
 import concurrent.futures
 import os
 import pathlib
+import signal
 import subprocess
 import sys
 import time
 
 TOP = pathlib.Path(__file__).resolve().parent.parent
+# Wall-clock seconds a seed may take beyond a second for each game second; the longest so far took a quarter of that.
+PATIENCE = 600
 
 
 def seeds(text):
@@ -29,12 +32,21 @@ def run(game, seed, minutes):
     log = TOP / "build/random" / f"{seed}.log"
     start = time.monotonic()
     with log.open("w") as out:
-        code = subprocess.call(
+        run = subprocess.Popen(
             [sys.executable, "-B", TOP / "tools/scenario.py", game, "random_play", "--seed", str(seed)],
             stdout=out,
             stderr=subprocess.STDOUT,
             env=os.environ | {"ZELQOR_ROAM_SECONDS": str(minutes * 60)},
+            start_new_session=True,
         )
+        try:
+            code = run.wait(timeout=PATIENCE + minutes * 60)
+        except subprocess.TimeoutExpired:
+            # The game, the server and the player of the scenario all go.
+            os.killpg(run.pid, signal.SIGKILL)
+            run.wait()
+            out.write(f"\nrandom_play.py: seed {seed} did not end within {PATIENCE + minutes * 60} s\n")
+            code = 1
     return seed, code, time.monotonic() - start, log
 
 

@@ -11,6 +11,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -133,11 +134,23 @@ class Server:
         if problem := difference(record, self.call("player", playerid=record["dwPlayerID"])):
             raise NotYet(problem)
 
+    def logged_in(self):
+        """Until the game has logged in again after a hang-up."""
+        if not self.call("connections")["logged_in"]:
+            raise NotYet("the game has not logged in again")
+
     def do(self, command, *words):
-        if command in ("received", "has"):
+        if command in ("received", "has", "logged_in"):
             getattr(self, command)(*words)
-        else:
-            self.call(command, **keywords(words))
+            return
+        self.call(command, **keywords(words))
+        if command == "disconnect":
+            # So that a "logged_in" next waits for the new log-in, not the old connection.
+            deadline = time.monotonic() + 10
+            while self.call("connections")["logged_in"]:
+                if time.monotonic() > deadline:
+                    raise ValueError("the server does not let go of the game")
+                time.sleep(0.01)
 
 
 def run_game(command, first_step, server, more_environment=None, heard=None, stderr=None, started=None):

@@ -88,26 +88,6 @@ def controls(screen):
     return found
 
 
-class SoakServer(scenario.Server):
-    """Knows one more step, "server logged_in": until the game has logged in again after a hang-up.
-
-    The server keeps only its latest requests, so that a day of them can't be counted.
-    """
-
-    def do(self, command, *words):
-        if command == "logged_in":
-            if not self.call("connections")["logged_in"]:
-                raise scenario.NotYet("the game has not logged in again")
-            return
-        super().do(command, *words)
-        if command == "disconnect":
-            deadline = time.monotonic() + 10
-            while self.call("connections")["logged_in"]:
-                if time.monotonic() > deadline:
-                    raise ValueError("the server does not let go of the game")
-                time.sleep(0.01)
-
-
 class Game:
     """Runs the game on one data folder, each time with a script of its own."""
 
@@ -212,7 +192,7 @@ def main(game, hours="24"):
     folder = pathlib.Path(game).resolve().parent / "soak"
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    server = SoakServer(folder / "server")
+    server = scenario.Server(folder / "server")
     try:
         return soak(Game(game, folder, server), int(hours))
     finally:

@@ -505,8 +505,13 @@ double ScriptPlayer::RoamLength(const ScriptStep& step) {
 }
 
 std::string ScriptPlayer::DescribeRoam() const {
-    if (!moves)
+    if (!moves) {
+        // A failure after a restart comes from a process that did not roam itself.
+        const auto roamed = [](const ScriptStep& step) { return step.verb == "roam"; };
+        if (std::ranges::any_of(std::span(steps).first(std::min(current, steps.size())), roamed))
+            return Format("\nIt roamed with --seed {0} before the game started again.", seed);
         return {};
+    }
     return Format("\nIt roamed with --seed {0}. The last of its {1} moves, all of which are in {2}:\n{3}", seed,
                   moves->count, moves->file, Strings::Join(std::vector(moves->last.begin(), moves->last.end()), "\n"));
 }
