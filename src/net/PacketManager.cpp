@@ -82,6 +82,8 @@ void PacketManager::Send(const AnyRecord& request) {
 void PacketManager::SendAwaiting(int32_t replyId, const ListenerTable::Listener& action, const AnyRecord& request,
                                  const DebugAction& actionDebug) {
     onEvent.AddOnce(replyId, action);
+    if (ZELQOR_DEVELOPMENT && requestWatcher)
+        requestWatcher(replyId);
     if (IsConnected() && !IsLoggedIn() && replyId != Zelqor::Packet::_PACKET_RESPONSE_LOGIN::kId) {
         held.push_back({replyId, request});
         repliesDue.insert(replyId);

@@ -61,6 +61,10 @@ public:
         return IsConnected() && repliesDue.contains(Request::kReplyId);
     }
 
+    /// Development builds: is told of each request with a reply as it is sent, its listener already bound, before
+    /// any answer can arrive. For the checks that answer in the server's place. An empty one stops it.
+    void WatchRequests(Callback<int32_t /*replyId*/> watcher) { requestWatcher = std::move(watcher); }
+
     // Listeners.
 
     template <class Record>
@@ -651,6 +655,7 @@ private:
 
     ListenerTable onEvent;
     std::set<int32_t> repliesDue;
+    Callback<int32_t> requestWatcher;
     /// Recursive, since an immediate listener may bind others.
     std::recursive_mutex mImmediatelyEventLock;
     ListenerTable onImmediatelyEvent;

@@ -1,0 +1,414 @@
+#include "app/script/Roamer.h"
+#include "app/script/Targets.h"
+#include "battle/hud/InterInGame.h"
+#include "battle/hud/popups/InterBuffPopup.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "enhance/UIItemEnchnat.h"
+#include "growth/skills/SkillRequests.h"
+#include "growth/steps/GrowthRequests.h"
+#include "growth/steps/GrowthSteps.h"
+#include "growth/steps/LevelTrack.h"
+#include "hostile/HostileFixture.h"
+#include "inventory/InterInventory.h"
+#include "inventory/pages/UIInventoryEquip.h"
+#include "net/PacketManager.h"
+#include "protocol/Packets.h"
+#include "protocol/state/player/UserData.h"
+#include "support/ExpectLog.h"
+#include "support/Frames.h"
+#include "support/Items.h"
+#include "tables/TableManager.h"
+#include "ui/popups/MessageBox.h"
+
+#include <gmock/gmock.h>
+
+// The replies to what the client asks reach the code that applies them only while the request is out: its listener
+// is bound when the request is sent. So each request is made here as its feature makes it, by a tap in the feature's
+// window or by the feature's own send, the server is told to ignore it, and the reply comes in each hostile form.
+
+namespace {
+
+using namespace Zelqor::Packet;
+using Hostile::Mutation;
+
+class HostileRepliesTest;
+
+/// One thing that a feature asks the server, made the feature's way.
+struct Asking {
+    std::string what;
+    /// The server's name of the request.
+    std::string request;
+    int32_t replyId = 0;
+    Delegate<bool()> awaiting;
+    std::function<void(HostileRepliesTest&)> ask;
+    /// How long the request may take to go out.
+    double patience = 5;
+    /// Makes the player able to ask, once, before the first.
+    std::function<void(HostileRepliesTest&)> prepare = {};
+};
+
+template <class Request>
+Asking Asks(std::string what, std::function<void(HostileRepliesTest&)> ask, double patience = 5,
+            std::function<void(HostileRepliesTest&)> prepare = {}) {
+    const std::string_view type = Request::StaticType().Name();
+    const size_t name = type.find("REQUEST_");
+    return {.what = std::move(what),
+            .request = std::string(type.substr(name == std::string_view::npos ? 0 : name + 8)),
+            .replyId = Request::kReplyId,
+            .awaiting = [] { return Network::Packets().IsAwaiting<Request>(); },
+            .ask = std::move(ask),
+            .patience = patience,
+            .prepare = std::move(prepare)};
+}
+
+class HostileRepliesTest : public HostileTest {
+public:
+    using HostileTest::LogInAgain;
+    using HostileTest::Reach;
+    using HostileTest::server;
+    using HostileTest::stage;
+    using HostileTest::Tap;
+
+    /// Taps each in turn; fails the test at the first that can't be tapped.
+    void TapAll(std::initializer_list<std::string_view> targets) {
+        for (const std::string_view target : targets)
+            if (!Tap(target)) {
+                ADD_FAILURE() << Current() << ": " << target << " can't be tapped, on\n" << Targets::DescribeScreen();
+                return;
+            }
+    }
+
+    /// Leaves whatever covers the battle as a player would, and clears the popups that the replies left.
+    void BackToBattle() {
+        MessageBox::Clear();
+        const Roamer::Queue queue = [](InputEvent::Type type, Vec2 point, double) {
+            Input::Inject({.type = type, .position = point});
+            StepFrames();
+        };
+        for (int attempt = 0; attempt < 15 && !Leaving::AtBattle(); ++attempt) {
+            Leaving::TryOut(attempt, queue);
+            StepSeconds(0.3);
+            MessageBox::Clear();
+        }
+    }
+
+    /// Popups stay in their queue here: answers the newest, after typing into its box.
+    static void AnswerPopup(std::string typed = {}, bool yes = true) {
+        const auto& popups = MessageBox::Inst()->MessageList();
+        if (popups.empty()) {
+            ADD_FAILURE() << "no popup to answer";
+            return;
+        }
+        const Shared<MessageBox::MessageData> popup = popups.back();
+        popup->inputText = std::move(typed);
+        MessageBox::Inst()->ClearMessageList();
+        popup->callback(yes);
+        StepFrames();
+    }
+
+    /// Makes the request, and gives whether it went out.
+    bool Ask(const Asking& asking) {
+        BackToBattle();
+        if (asking.awaiting())
+            return false;
+        asking.ask(*this);
+        return StepUntil(asking.awaiting, asking.patience);
+    }
+
+    static int32_t FirstSkill() {
+        const auto& skills = GameData::Inst()->UserData()->SkillData;
+        return skills.Count() > 0 && skills[0] ? static_cast<int32_t>(skills[0]->nSkillID) : 1000;
+    }
+
+    /// Makes each request in each hostile form of its reply, then plays on.
+    void AnswerInHostileForms(const std::vector<Asking>& askings);
+
+    static GrowthStep FirstGoldStep() { return TableManager::instance().mTableStepOrder.Find(GrowthSteps::kFirstGold); }
+    static GrowthStep FirstStatStep() {
+        return TableManager::instance().mTableStepOrder.Find(GrowthSteps::kFirstNormal);
+    }
+};
+
+/// Levels, growth steps and skills.
+std::vector<Asking> GrowthAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
+            "a gold level", [](Test&) { GrowthRequests::Send_GrowthLevelup(Test::FirstGoldStep(), 1, {}); }),
+        Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
+            "a gold level by its button",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Gold\"", "item_00/btnLevelup"}); }),
+        Asks<_PACKET_REQUEST_GROWTH_EXP_LEVEL_RESET>(
+            "a stat step back to 0", [](Test&) { GrowthRequests::Send_GrowthReset(Test::FirstStatStep(), {}); }),
+        Asks<_PACKET_REQUEST_PLAYER_LEVELUP>(
+            "a level", [](Test&) { GrowthRequests::Send_PlayerLevelup(LevelTrack::kNormal, 1, {}); }),
+        Asks<_PACKET_REQUEST_PLAYER_LEVELUP2>(
+            "an awakening level", [](Test&) { GrowthRequests::Send_PlayerLevelup(LevelTrack::kAwakening, 1, {}); }),
+        Asks<_PACKET_REQUEST_SKILL_ACITVE>("a skill learnt",
+                                           [](Test&) { SkillRequests::RequestSkillActivate(Test::FirstSkill(), {}); }),
+        Asks<_PACKET_REQUEST_SKILL_ENCHANT>("a skill enchanted",
+                                            [](Test&) { SkillRequests::RequestSkillEnchant(Test::FirstSkill(), {}); }),
+        Asks<_PACKET_REQUEST_SKILL_TRANSCEND>(
+            "a skill transcended", [](Test&) { SkillRequests::RequestSkillTranscend(Test::FirstSkill(), {}); }),
+        Asks<_PACKET_REQUEST_SKILL_EXCEEDLIMIT>(
+            "a skill's limit", [](Test&) { SkillRequests::RequestSkillExceedLimits(Test::FirstSkill(), {}); }),
+        Asks<_PACKET_REQUEST_SKILL_EXCEEDLIMIT_ENCHANT>(
+            "a skill past its limit", [](Test&) { SkillRequests::RequestSkillExceedEnchant(Test::FirstSkill(), {}); }),
+        Asks<_PACKET_REQUEST_SKILL_EQUIP>("a deck saved in the editor",
+                                          [](Test& test) {
+                                              test.TapAll({"buttonSkill", "btnSetting", "skillSlots[0]",
+                                                           "skillSlots[1]", "buttonSave"});
+                                          }),
+        Asks<_PACKET_REQUEST_SKILLPRESET_CHANGE>("another preset",
+                                                 [](Test& test) {
+                                                     const int32_t preset = GameData::Inst()->UserData()->nSkillPreset;
+                                                     test.TapAll({preset == 1 ? "buttonPreset[2]" : "buttonPreset[1]"});
+                                                 }),
+    };
+}
+
+/// The bag and its pieces.
+std::vector<Asking> ItemAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto none = [] {};
+    return {
+        Asks<_PACKET_REQUEST_ENCHANT_ITEM>("a sword enchanted",
+                                           [](Test&) { UIItemEnchnat::Send_EnchantItem(kFirstSword, 1, {}); }),
+        Asks<_PACKET_REQUEST_EXPENSION_ITEM>("a sword's expansion",
+                                             [](Test&) { UIItemEnchnat::Send_ExpensionItem(kFirstSword, {}); }),
+        Asks<_PACKET_REQUEST_ITEM_EQUIP>("a sword equipped",
+                                         [](Test&) { UIInventoryEquip::Send_ItemEquip(kFirstSword, 0, {}); }),
+        Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
+        Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button",
+                                             [](Test& test) { test.TapAll({"buttonInventory"}); }),
+        Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
+        Asks<_PACKET_REQUEST_EQUIP_ACC>(
+            "a ring deck", [none](Test&) { InterInventory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+        Asks<_PACKET_REQUEST_ITEM_LOCK>("a sword locked",
+                                        [none](Test&) { InterInventory::Send_ItemLock(kFirstSword, 1, none); }),
+        Asks<_PACKET_REQUEST_REDDOT>("a sword seen",
+                                     [none](Test&) { InterInventory::Send_Reddot(kFirstSword, 0, none); }),
+        Asks<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked",
+                                          [none](Test&) { InterInventory::Send_FigureLock(1, 1, none); }),
+        Asks<_PACKET_REQUEST_GOLDCARD_LOCK>("a gold card locked",
+                                            [none](Test&) { InterInventory::Send_GoldcardLock(1, 1, none); }),
+        Asks<_PACKET_REQUEST_TROPHY_LOCK>("a trophy locked",
+                                          [none](Test&) { InterInventory::Send_TrophyLock(1, 1, none); }),
+        Asks<_PACKET_REQUEST_GUARDIANCARD_LOCK>("a guardian card locked",
+                                                [none](Test&) { InterInventory::Send_GuardiancardLock(1, 1, none); }),
+        Asks<_PACKET_REQUEST_FIGURE_REDDOT>("a figure seen",
+                                            [none](Test&) { InterInventory::Send_FigureReddot(1, 0, none); }),
+        Asks<_PACKET_REQUEST_GOLDCARD_REDDOT>("a gold card seen",
+                                              [none](Test&) { InterInventory::Send_GoldcardReddot(1, 0, none); }),
+        Asks<_PACKET_REQUEST_TROPHY_REDDOT>("a trophy seen",
+                                            [none](Test&) { InterInventory::Send_TrophyReddot(1, 0, none); }),
+        Asks<_PACKET_REQUEST_GUARDIANCARD_REDDOT>(
+            "a guardian card seen", [none](Test&) { InterInventory::Send_GuardiancardReddot(1, 0, none); }),
+        Asks<_PACKET_REQUEST_FIGURE_REDDOT_SET>("the figures seen",
+                                                [](Test&) { InterInventory::Send_FigureReddotSet(0); }),
+        Asks<_PACKET_REQUEST_GOLDCARD_REDDOT_SET>("the gold cards seen",
+                                                  [](Test&) { InterInventory::Send_GoldcardReddotSet(0); }),
+        Asks<_PACKET_REQUEST_TROPHY_REDDOT_SET>("the trophies seen",
+                                                [](Test&) { InterInventory::Send_TrophyReddotSet(0); }),
+        Asks<_PACKET_REQUEST_GUARDIANCARD_REDDOT_SET>("the guardian cards seen",
+                                                      [](Test&) { InterInventory::Send_GuardiancardReddotSet(0); }),
+    };
+}
+
+/// The hub, the battle and its zones.
+std::vector<Asking> HubAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_GET_AD_BUFF>("an advert's buff", [](Test&) { InterBuffPopup::Send_GetAdBuff(1, {}); }),
+        Asks<_PACKET_REQUEST_COUPON>("a coupon",
+                                     [](Test& test) {
+                                         test.TapAll({"buttonMenu", "goCoupon"});
+                                         Test::AnswerPopup("welcome");
+                                     }),
+        // Its button stays greyed out until the events window is built; the hub's handler asks all the same.
+        Asks<_PACKET_REQUEST_EVENT_INFO>("the events",
+                                         [](Test&) { UGUIManager::GetUI<InterInGame>()->OnEventBoard(); }),
+        Asks<_PACKEET_REQUEST_CHAGNE_REAPEAT>("the repeat mode",
+                                              [](Test& test) {
+                                                  test.TapAll({"goLoop"});
+                                                  // Turning it off asks first.
+                                                  if (!MessageBox::Inst()->MessageList().empty())
+                                                      Test::AnswerPopup();
+                                              }),
+        Asks<_PACKET_REQUEST_ZONE_END>(
+            "a zone won", [](Test& test) { test.stage->BattleEnd(StageManager::BattleResultType::Success); }),
+        // Asked whenever the hero casts a skill whose aura the server keeps: Battle Cry, in every preset. The hero
+        // takes up a deck when the player switches to it.
+        Asks<_PACKET_REQUEST_REGIST_AURA>(
+            "a lasting aura", [](Test&) {}, 60,
+            [](Test& test) {
+                const std::string deck = R"({"nEquipSKill": [8000, 9000]})";
+                test.server.EditPlayer(
+                    Format(R"({{"fields": {{"nSkillPreset": 0, "SkillDeck": [{0}, {0}, {0}]}}}})", deck));
+                test.LogInAgain();
+                test.TapAll({"buttonPreset[2]", "buttonPreset[1]"});
+            }),
+        Asks<_PACKET_REQUEST_ZONE_START>(
+            "the next zone", [](Test& test) { test.stage->BattleEnd(StageManager::BattleResultType::Success); }),
+    };
+}
+
+std::vector<Asking> Askings() {
+    std::vector<Asking> all;
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &ItemAskings, &HubAskings})
+        std::ranges::move(group(), std::back_inserter(all));
+    return all;
+}
+
+void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings) {
+    Begin("rich");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::mt19937_64 random(static_cast<uint64_t>(seed));
+
+    std::vector<std::string> unasked;
+    int unread = 0;
+    int answered = 0;
+    const char* only = std::getenv("ZELQOR_HOSTILE_ASKING");
+    for (const Asking& asking : askings) {
+        if (only && *only && std::ranges::none_of(Strings::Split(only, '|'), [&](std::string_view part) {
+                return asking.what.find(part) != std::string::npos;
+            }))
+            continue;
+        if (asking.prepare)
+            asking.prepare(*this);
+        server.Drop(asking.request, LocalServer::kAlways);
+        for (const Mutation& mutation : MutationsOf(asking.replyId, random)) {
+            SetCurrent(Format("{0} ({1}), answered with {2}", asking.what, asking.request, mutation.what));
+            // What a hostile reply left may keep the feature from asking again; the server's own record mends that.
+            if (!Ask(asking)) {
+                server.ClearIntercepts();
+                LogInAgain();
+                server.Drop(asking.request, LocalServer::kAlways);
+                if (!Ask(asking)) {
+                    unasked.push_back(Current());
+                    break;
+                }
+            }
+            Inject(Compose(asking.replyId, mutation));
+            StepFrames(2);
+            // A form that can't be read is dropped, and the feature still waits: an ordinary reply ends that.
+            if (asking.awaiting()) {
+                ++unread;
+                Inject(Compose(asking.replyId, Hostile::Ordinary()));
+                StepFrames(2);
+            }
+            EXPECT_FALSE(asking.awaiting()) << Current() << ": the feature heard no reply";
+            ++answered;
+        }
+        server.ClearIntercepts();
+        BackToBattle();
+        LogInAgain();
+    }
+    SetCurrent("after the last reply");
+    PrintWarnings();
+    std::printf("hostile.replies %d (%d unread)\n", answered, unread);
+    EXPECT_THAT(unasked, testing::IsEmpty());
+    EXPECT_EQ(unsent, 0);
+    BackToBattle();
+    ExpectTheBattleGoesOn();
+}
+
+TEST_F(HostileRepliesTest, WhatGrowthAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GrowthAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(ItemAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(HubAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    // The table above names what the windows ask today; a roam finds what later windows ask, without a word here.
+    Begin("rich");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::mt19937_64 random(static_cast<uint64_t>(seed));
+
+    // Answered at once, as each is asked: the server's own answer comes later and finds the listener gone.
+    std::map<int32_t, std::pair<std::vector<Mutation>, size_t>> forms;
+    std::map<int32_t, int> answered;
+    Network::Packets().WatchRequests([&](int32_t replyId) {
+        if (replyId == _PACKET_RESPONSE_LOGIN::kId || replyId == _PACKET_RESPONSE_HEARTBEAT::kId)
+            return;
+        auto& [mutations, next] = forms[replyId];
+        if (mutations.empty())
+            mutations = MutationsOf(replyId, random);
+        const Mutation& mutation = mutations[next++ % mutations.size()];
+        SetCurrent(Format("{0}, answered {1} with {2}", Current().substr(0, Current().find(", answered")), replyId,
+                          mutation.what));
+        Inject(Compose(replyId, mutation));
+        ++answered[replyId];
+    });
+
+    // A while in each window, as a careless person would play it. A question is declined, since yes to logging out or
+    // deleting the account would end the test's session; a notice or a box to type into is answered.
+    Roamer roamer(static_cast<uint64_t>(seed));
+    std::vector<std::string> moves;
+    std::vector<std::pair<double, InputEvent>> due;
+    const Roamer::Queue queue = [&](InputEvent::Type type, Vec2 point, double delay) {
+        due.emplace_back(Time::Unscaled() + delay, InputEvent{.type = type, .position = point});
+    };
+    const double seconds = Hostile::EnvNumber("ZELQOR_HOSTILE_ROAM", 30);
+    for (const std::string_view window : Windows()) {
+        BackToBattle();
+        due.clear();
+        SetCurrent(Format("roaming in {0}", window));
+        moves.push_back(Format("# in {0}", window));
+        UGUIManager::Open(window);
+        const double end = Time::Unscaled() + seconds;
+        double nextMove = Time::Unscaled() + 0.5;
+        while (Time::Unscaled() < end) {
+            if (due.empty() && Time::Unscaled() >= nextMove) {
+                double pause = 0.3;
+                moves.push_back(roamer.Act(queue, pause));
+                SetCurrent(Format("roaming in {0}: {1}", window, moves.back()));
+                nextMove = Time::Unscaled() + pause;
+            }
+            while (!due.empty() && due.front().first <= Time::Unscaled()) {
+                Input::Inject(due.front().second);
+                due.erase(due.begin());
+            }
+            if (const auto& popups = MessageBox::Inst()->MessageList(); !popups.empty()) {
+                const MessageBox::MessageData& popup = *popups.back();
+                AnswerPopup(popup.inputBox ? "welcome" : "", popup.inputBox || popup.state != MessageBox::BS_OKCANCEL);
+            }
+            StepFrames();
+        }
+        // The start-up's screens have no way back to the battle.
+        BackToBattle();
+        if (!Leaving::AtBattle())
+            UGUIManager::RemoveUI(window);
+    }
+    Network::Packets().WatchRequests({});
+    SetCurrent("after the roam");
+
+    // What only the roam asked gets fewer forms than what the table names: a sign to add it there.
+    std::set<int32_t> tabled;
+    for (const Asking& asking : Askings())
+        tabled.insert(asking.replyId);
+    std::string kinds;
+    int total = 0;
+    for (const auto& [id, count] : answered) {
+        kinds += Format(" {0}x{1}{2}", id, count, tabled.contains(id) ? "" : " (not in the table)");
+        total += count;
+    }
+    if (std::getenv("ZELQOR_HOSTILE_MOVES"))
+        std::printf("%s\n", Strings::Join(moves, "\n").c_str());
+    std::printf("hostile.roam %d replies to %zu kinds:%s\n", total, answered.size(), kinds.c_str());
+    EXPECT_GE(answered.size(), 5U) << "the roam asked next to nothing";
+    EXPECT_EQ(unsent, 0);
+    BackToBattle();
+    LogInAgain();
+    ExpectTheBattleGoesOn();
+}
+
+} // namespace
