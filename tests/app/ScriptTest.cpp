@@ -100,5 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"NoBattleToLeaveFor", "leave within 60",
                          "the screen can't be left after 15 tries: the battle is not open"},
                     Case{"NothingLeftToTap", "tap open\nleave within 60",
-                         "leave within 60: the screen can't be left: nothing can be tapped"}),
+                         "leave within 60: the screen can't be left: nothing can be tapped"},
+                    // The steps for a screen that did not come are passed over; of two that did, the first named
+                    // is taken, wherever its steps are.
+                    Case{"TakesTheScreenThatCame",
+                         "first note open within 1\nwait note\ntap locked within 1\nwait open\ntap \"Open\"\nwait "
+                         "note",
+                         ""},
+                    Case{"TakesTheFirstNamed", "first spare open\nwait open\ntap locked within 1\nwait spare", ""},
+                    Case{"NoScreenCame", "first note within 1\nwait note", "first note within 1: none of them"},
+                    Case{"NoStepsForAScreen", "first open note\nwait open", "no 'wait note' follows"}),
     [](const auto& info) { return info.param.name; });
