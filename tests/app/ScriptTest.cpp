@@ -56,6 +56,15 @@ TEST_P(ScriptTest, PassesOrNamesWhatIsInTheWay) {
     EXPECT_THAT(failure, testing::HasSubstr(GetParam().failure));
 }
 
+// Runs of several seeds share the folder of pictures.
+TEST(ScriptFailureTest, LeavesAPictureNamedAfterTheSeed) {
+    const std::filesystem::path picture = ZELQOR_SOURCE_DIR "/build/shots/self_test-failure-4242.png";
+    std::filesystem::remove(picture);
+    EXPECT_THAT(Play("tap note within 1", 4242), testing::HasSubstr("there is no such object"));
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    std::filesystem::remove(picture);
+}
+
 TEST(RoamTest, MakesTheSameMovesForTheSameSeedAndOthersForAnother) {
     UseVirtualTime();
     const TempFolder folder;

@@ -233,7 +233,8 @@ void ScriptPlayer::CheckLog() {
 void ScriptPlayer::SaveShot(std::string_view label) const {
     const std::filesystem::path folder = ZELQOR_SOURCE_DIR "/build/shots";
     std::filesystem::create_directories(folder);
-    if (const auto file = folder / Format("{0}-{1}.png", name, label); !Display::SaveScreenshot(file))
+    // Runs of several seeds may share the folder.
+    if (const auto file = folder / Format("{0}-{1}-{2}.png", name, label, seed); !Display::SaveScreenshot(file))
         throw ScriptError(Format("{0} can't be written", file));
 }
 
