@@ -51,6 +51,8 @@ STAGES = {
 }
 # How a stage is known where its panel alone does not tell: the download panel also shows while stored tables load.
 SIGNS = {"InterPatch": '"New game data is available"'}
+# The battle of a start, which then quits by itself.
+BATTLE = ["wait Singleton has currentState Field", "wait 1"]
 # What the kill waits for, as the server names it, and what the game must do to get there. The first rounds take
 # them in this order.
 MOMENTS = {
@@ -121,10 +123,6 @@ def welcome_steps(kills=None):
     # The opening may come again if the first start was cut short; it ends by itself.
     steps += ['tap "Tap to Start"', "wait InterLobby gone within 120", f"include {STEPS}/arrive"]
     return steps
-
-
-# The battle of a start, which then quits by itself.
-BATTLE = ["wait Singleton has currentState Field", "wait 1"]
 
 
 def last_player(server):
