@@ -1,11 +1,12 @@
 """Kills the game at random moments: kills.py GAME [ROUNDS] [SEED]
 
 Plays the real client off screen on one data folder against one local server. The very first start is killed on
-the terms page, in the sign-in, in the naming and in the transfer of the tables, and each next start goes on from
-where the last one stopped; a kill before the player exists leaves the next start to make one. Then each round
-picks a moment, in the fetch of the start-up file, the transfer of changed tables or just after it, the log-in, the
-battle or a window's request, and ends the game there with SIGKILL. The next start must reach the battle with the
-same player and leave nothing half-written behind. Without a seed it takes a random one, and prints it when a round
+the terms page, in the sign-in, in the naming and in the transfer of the tables: each next start goes on from where
+the last one stopped, and is killed at the first of those that it shows; a kill before the player exists leaves the
+next start to make one. Then each round picks a moment, in the fetch of the start-up file, the transfer of changed
+tables or just after it, the log-in, the battle or a window's request, and ends the game there with SIGKILL. Every
+start takes the screens before the battle as they come, so the very next start must reach the battle with the same
+player and leave nothing half-written behind. Without a seed it takes a random one, and prints it when a round
 fails; the scripts and logs of the last run stay in the folder "kills" beside GAME.
 
 Two moments are the game's own file checking, too short to be hit by chance: the check of a fetched archive before
@@ -39,7 +40,8 @@ PATIENCE = 60
 # after it.
 PIECES, STREAM = 20, 1.0
 NICKNAME = "Ada"
-# What a start shows before the battle, in order, each with how to get past it.
+# What a start may show before the battle, in the order in which it comes, each with how to get past it. Which of
+# them a start shows depends on where the last one stopped, so the script takes each as it comes.
 STAGES = {
     "License": [f"include {STEPS}/accept_terms"],
     "Social": ['tap "Play as Guest"'],
@@ -47,6 +49,10 @@ STAGES = {
     "InterPatch": ['tap "OK"'],
     "InterWelcome": [],
 }
+# How a stage is known where its panel alone does not tell: the download panel also shows while stored tables load.
+SIGNS = {"InterPatch": '"New game data is available"'}
+# The battle of a start, which then quits by itself.
+BATTLE = ["wait Singleton has currentState Field", "wait 1"]
 # What the kill waits for, as the server names it, and what the game must do to get there. The first rounds take
 # them in this order.
 MOMENTS = {
@@ -100,38 +106,20 @@ class KillServer(scenario.Server):
             super().do(command, *words)
 
 
-def has_player(server):
-    try:
-        server.call("player")
-        return True
-    except ValueError:
-        return False
+def sign(stage):
+    return SIGNS.get(stage, stage)
 
 
-def stages_ahead(game):
-    """The stages that this start will show, from the first one that it shows. Looks first, in a start of its own."""
-    screen = soak.read_screen(game.run(["wait 10", "dump"], trial=True) or [])
-    shown = {node.name for root in screen for node in root.walk()}
-    first = next((stage for stage in STAGES if stage in shown), None)
-    if first is None:
-        raise Failure(f"the start stops short of the welcome screen, on {', '.join(sorted(soak.panels(screen)))}")
-    ahead = list(STAGES)[list(STAGES).index(first) :]
-    # The name is asked for only while the account has no player, and the tables come before the welcome screen
-    # until they have come whole once.
-    if first != "inputNickName" and "inputNickName" in ahead and has_player(game.server):
-        ahead.remove("inputNickName")
-    if first not in ("InterPatch", "InterWelcome") and game.has_tables:
-        ahead.remove("InterPatch")
-    return ahead
-
-
-def stage_steps(stage):
-    return [f"wait {stage} within 60"] + STAGES[stage]
-
-
-def welcome_steps(game):
-    """How to get from the first screen of this start to the battle."""
-    steps = [each for stage in stages_ahead(game) for each in stage_steps(stage)]
+def welcome_steps(kills=None):
+    """How to get from whichever screen this start shows first to the battle. A stage among kills has those steps
+    come before its own, and the game then waits to be killed."""
+    kills = kills or {}
+    steps, names = [], list(STAGES)
+    for index, stage in enumerate(names):
+        if index + 1 < len(names):
+            steps.append(f"first {' '.join(map(sign, names[index:]))} within 60")
+        steps += [f"wait {sign(stage)} within 60", *kills.get(stage, []), *STAGES[stage]]
+        steps += ["wait 600", "quit"] if stage in kills else []
     # The opening may come again if the first start was cut short; it ends by itself.
     steps += ['tap "Tap to Start"', "wait InterLobby gone within 120", f"include {STEPS}/arrive"]
     return steps
@@ -145,10 +133,8 @@ def last_player(server):
 def reach_battle(game, player=None):
     """Plays to the battle, which must be that of the player or, without one, of the account's only player, made in
     this start if need be."""
-    steps = welcome_steps(game) + ["wait Singleton has currentState Field", "wait 1"]
-    if game.run(steps, trial=True) is None:
+    if game.run(welcome_steps() + BATTLE, trial=True) is None:
         raise Failure(f"the start does not reach the battle; see {game.folder}/run{game.runs}.log")
-    game.has_tables = True
     player = player or game.server.call("player")["dwPlayerID"]
     if (reached := last_player(game.server)) != player:
         raise Failure(f"the battle is that of player {reached}, not of {player}")
@@ -261,8 +247,9 @@ class Request:
 
     glance = 0.01
 
-    def __init__(self, server, request, match=None, held=True):
-        self.server, self.request, self.match, self.held = server, request, match or {}, held
+    def __init__(self, server, request, match=None, held=True, hold=DELAY * 1.5):
+        """The kill comes within hold seconds of the request."""
+        self.server, self.request, self.match, self.held, self.hold = server, request, match or {}, held, hold
         self.before = self.count()
 
     def count(self):
@@ -276,8 +263,8 @@ class Request:
     def reached(self, start):
         return self.count() != self.before
 
-    def wait(self, start, rng, hold):
-        time.sleep(rng.uniform(0, hold))
+    def wait(self, start, rng):
+        time.sleep(rng.uniform(0, self.hold))
 
     def landed(self, phase):
         pass
@@ -287,7 +274,7 @@ class Mark(Request):
     """Waits for the step "server mark"."""
 
     def __init__(self, server):
-        self.server, self.held, self.before = server, False, server.marks
+        self.server, self.held, self.hold, self.before = server, False, DELAY * 1.5, server.marks
 
     def count(self):
         return self.server.marks
@@ -314,7 +301,7 @@ class Phase:
         # A start that went past the phase unseen, such as one that found no checksum to compare, is killed at once.
         return start.phase() == self.name or start.load_begun()
 
-    def wait(self, start, rng, hold):
+    def wait(self, start, rng):
         began, self.lasted = time.monotonic(), None
         self.seen = start.phase() == self.name
         kill = began + rng.uniform(0, lengths[self.name]) if self.seen else began
@@ -332,6 +319,29 @@ class Phase:
             lengths[self.name] *= GROW if phase == self.name else SHRINK
 
 
+class FirstOf:
+    """Waits for whichever of the named triggers is reached first, and then does as that one does."""
+
+    def __init__(self, triggers):
+        self.triggers, self.fired = triggers, None
+        self.glance = min(trigger.glance for trigger in triggers.values())
+
+    def arm(self):
+        for trigger in self.triggers.values():
+            trigger.arm()
+
+    def reached(self, start):
+        self.fired = next((name for name, trigger in self.triggers.items() if trigger.reached(start)), None)
+        return self.fired is not None
+
+    def wait(self, start, rng):
+        self.triggers[self.fired].wait(start, rng)
+
+    def landed(self, phase):
+        if self.fired is not None:
+            self.triggers[self.fired].landed(phase)
+
+
 def kill_at(game, moment, rng):
     """Starts the game towards the moment, and kills it there. Gives the phase of the tables' files that it was in."""
     request, match, extra = MOMENTS[moment]
@@ -345,31 +355,36 @@ def kill_at(game, moment, rng):
         server.call("archive", state=game.archive, pieces=PIECES, seconds=STREAM)
     if moment == "window":
         server.call("reward", items={"2": 10**12})
-    steps = welcome_steps(game) + ["wait Singleton has currentState Field"] + extra
+    steps = welcome_steps() + ["wait Singleton has currentState Field", *extra, "wait 600", "quit"]
     if moment in CHECKS:
         return kill_in(game, Phase(moment), steps, rng)
     if moment == "archive transfer":
-        return kill_in(game, Request(server, request, match, held=False), steps, rng, hold=STREAM * 1.3)
+        return kill_in(game, Request(server, request, match, held=False, hold=STREAM * 1.3), steps, rng)
     return kill_in(game, Request(server, request, match), steps, rng)
 
 
-def kill_in(game, trigger, steps, rng, hold=DELAY * 1.5):
-    """Plays the steps until the trigger is reached, and kills the game somewhere in the next hold seconds. Stops it
-    first, and gives the phase of the tables' files that it was in."""
+def kill_in(game, trigger, steps, rng, may_pass=False):
+    """Plays the steps until the trigger is reached, and kills the game somewhere in the time that the trigger gives.
+    Stops it first, and gives the phase of the tables' files that it was in. With may_pass, steps that end the game
+    soundly without reaching the trigger are no failure, and leave the game unkilled."""
     server = game.server
-    steps = steps + ["wait 600", "quit"]
     trigger.arm()
     start = Start(game)
-    runner = threading.Thread(target=game.run, args=(steps,), kwargs={"trial": True, "started": start.started})
+    played = []
+    runner = threading.Thread(
+        target=lambda: played.append(game.run(steps, trial=True, started=start.started) is not None)
+    )
     runner.start()
     phase = None
     try:
         deadline = time.monotonic() + PATIENCE
         while not trigger.reached(start):
+            if not runner.is_alive() and may_pass and played == [True]:
+                return None
             if time.monotonic() > deadline or not runner.is_alive():
                 raise Failure(f"the game never got to the moment; see {game.folder}/run{game.runs}.log")
             time.sleep(trigger.glance)
-        trigger.wait(start, rng, hold)
+        trigger.wait(start, rng)
     finally:
         if start.process and start.process.poll() is None:
             try:
@@ -384,7 +399,8 @@ def kill_in(game, trigger, steps, rng, hold=DELAY * 1.5):
 
 
 def first_start(game, rng):
-    """Kills the first start at each stage up to the tables in turn, the next start going on from there."""
+    """Kills the first start at each stage up to the tables in turn. Each next start takes the screens as they come,
+    and is killed at the first of the stages left that it shows; one that shows none of them goes on to the battle."""
     server = game.server
     server.call("prepare", preset="new")
     kills = {
@@ -393,22 +409,24 @@ def first_start(game, rng):
         "the naming": ("inputNickName", lambda: Request(server, "registnickname"), []),
         "the first transfer of the tables": (
             "InterPatch",
-            lambda: Request(server, "archive", {"method": "GET"}, held=False),
+            lambda: Request(server, "archive", {"method": "GET"}, held=False, hold=STREAM * 1.3),
             [],
         ),
     }
     server.call("archive", state=game.archive, pieces=PIECES, seconds=STREAM)
-    for name, (stage, trigger, before) in kills.items():
+    left = list(kills)
+    while left:
+        trigger = FirstOf({name: kills[name][1]() for name in left})
+        steps = welcome_steps({kills[name][0]: kills[name][2] for name in left}) + BATTLE + ["quit"]
         try:
-            ahead = stages_ahead(game)
-            if stage not in ahead:
-                continue
-            steps = [each for each in ahead[: ahead.index(stage)] for each in stage_steps(each)]
-            steps += [f"wait {stage} within 60"] + before + STAGES[stage]
-            phase = kill_in(game, trigger(), steps, rng, hold=STREAM * 1.3 if stage == "InterPatch" else DELAY * 1.5)
-            print(f"Round 0: killed in {name}{landing(name, phase)}", file=sys.stderr)
+            phase = kill_in(game, trigger, steps, rng, may_pass=True)
         except Failure as failure:
-            raise Failure(f"round 0, killed in {name}: {failure}")
+            raise Failure(f"round 0, on the way to {' or '.join(left)}: {failure}")
+        if trigger.fired is None:
+            print(f"Round 0: the start showed none of {', '.join(left)}, and reached the battle", file=sys.stderr)
+            break
+        print(f"Round 0: killed in {trigger.fired}{landing(trigger.fired, phase)}", file=sys.stderr)
+        left = left[left.index(trigger.fired) + 1 :]
     server.call("archive", state=game.archive)
     try:
         reach_battle(game)
@@ -476,7 +494,7 @@ def main(game, rounds="6", seed=None):
     started = time.monotonic()
     # Verbose, so that the log tells when the tables begin to load.
     runner = soak.Game(game, folder, KillServer(folder / "server"), ["--verbose"])
-    runner.archive, runner.has_tables = "normal", False
+    runner.archive = "normal"
     landed = collections.defaultdict(lambda: [0, 0])
     try:
         play(runner, int(rounds), random.Random(seed), landed)

@@ -1,8 +1,8 @@
 """Longer random play: random_play.py [--jobs N] [--game PATH] SEEDS MINUTES, with SEEDS such as 1-20 or 3,7-9
 
 Plays tests/scenarios/random_play.play once for each seed, with its roam lasting so many game minutes, at most N at a
-time (3 by default). Each run's output goes to build/random/SEED.log, and its moves to build/shots. Prints one line a
-seed and the wall-clock time, and fails if any seed did.
+time (3 by default). Each run's output goes to build/random/SEED.log, and its moves and pictures to build/shots, named
+after the seed. Prints one line a seed and the wall-clock time, and fails if any seed did.
 """
 
 import argparse

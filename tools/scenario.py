@@ -25,6 +25,8 @@ COMPARED += ("GuardianCardData", "SkillData")
 SHOWN_ENTRIES = 3
 ROAMING = re.compile(r"roam: seed \d+, moves in (.*)")
 SHOWN_MOVES = 40
+# The scenarios' own seed, unless the options give another.
+SEED = "1"
 
 
 class NotYet(Exception):
@@ -73,8 +75,10 @@ def _entries(values, keys):
 def difference(mine, theirs):
     """How the client's record differs from the server's in what COMPARED names, if it does."""
     for name in COMPARED:
-        if name not in mine or name not in theirs:
+        if name not in mine and name not in theirs:
             continue
+        if name not in mine or name not in theirs:
+            return f"{name}: only the {'client' if name in mine else 'server'} has the list"
         client, server = mine[name] or [], theirs[name] or []
         if any(isinstance(entry, dict) for entry in client + server):
             keys = set.intersection(*(set(entry) for entry in client + server))
@@ -191,12 +195,22 @@ def run_game(command, first_step, server, more_environment=None, heard=None, std
     return game.returncode, restart
 
 
+def seed_of(options):
+    """The game's seed among the options, if any."""
+    for option, following in zip(options, [*options[1:], None]):
+        if option == "--seed":
+            return following
+        if option.startswith("--seed="):
+            return option.split("=", 1)[1]
+    return None
+
+
 def play(game, name, options, folder, server):
     restart = "0", {}
     while restart:
         first_step, choices = restart
         roam = {"ZELQOR_SCRIPT_ROAM": choices["roam"]} if "roam" in choices else {}
-        seed = [] if "--seed" in options else ["--seed", "1"]
+        seed = [] if seed_of(options) else ["--seed", SEED]
         command = [game, "--headless", "--virtual-time", *seed, "--startup-url", server.url]
         command += ["--data-dir", folder / choices.get("folder", "first"), "--language", choices.get("language", "en")]
         command += ["--script", TOP / "tests/scenarios" / f"{name}.play", *options]
@@ -209,8 +223,15 @@ def play(game, name, options, folder, server):
     return 0
 
 
+def old_pictures(folder, name, options):
+    """The pictures that an earlier run of the scenario with the same seed left. The game names them after both, and
+    runs of other seeds may be under way beside this one."""
+    seed = seed_of(options) or SEED
+    return list(folder.glob(f"{name}-*-{int(seed) if seed.isdigit() else seed}.png"))
+
+
 def main(game, name, *options):
-    for old in (TOP / "build/shots").glob(f"{name}-*.png"):
+    for old in old_pictures(TOP / "build/shots", name, options):
         old.unlink()
     with tempfile.TemporaryDirectory(prefix="zelqor-") as folder:
         server = Server(pathlib.Path(folder, "server"))

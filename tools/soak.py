@@ -1,21 +1,24 @@
 """Leaves the game idle for a long time: soak.py GAME [HOURS]
 
 Plays the real client off screen and on virtual time against the local server. Every game hour it opens and
-closes each window that the hub's buttons lead to, and then the server hangs up on it. At the end it prints, one
+closes each window that it found, and then the server hangs up on it. At the end it prints, one
 "name value" a line (the scripts and logs stay in the folder "soak" beside GAME):
 
     soak.memory_growth  the live heap at the end against the end of the second hour; at most 1.03
     soak.peak_mb        the most resident memory at any time, in MiB; at most 150
 
 The windows are found afresh at each run: every enabled control of the hub is tapped once, in a short game of
-its own, and one that brings up a panel is a window. One that shows more controls instead, like the menu, has
-those tried in turn behind it.
+its own on a copy of the player, and one that brings up a panel is a window, whose own controls are tried in turn;
+so on to any depth, each panel looked into once. One that shows more controls instead, like the menu or a tab, has
+those tried behind it. A window is closed with the back key, and so is each one on the way to it, the last first.
 """
 
+import concurrent.futures
 import pathlib
 import re
 import shutil
 import sys
+import threading
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -113,35 +116,142 @@ class Game:
         return errors.read_text().splitlines()
 
 
+def read_screens(lines):
+    """Each screen listed by a "dump" step, in turn."""
+    starts = [index for index, line in enumerate(lines) if line.rstrip("\n") == "UGUIManager"] + [len(lines)]
+    return [read_screen(lines[start:end]) for start, end in zip(starts, starts[1:])]
+
+
+def own_controls(screen, panel):
+    """The controls of that panel alone."""
+    return controls(
+        [node for root in screen for node in root.walk() if node.name == panel and node.depth == PANEL_DEPTH]
+    )
+
+
+class Route:
+    """The taps from the hub to a screen, each with the panel that it opened, if any, and the panels left open over the
+    hub at the end, the last one on top."""
+
+    def __init__(self, taps=(), stack=()):
+        self.taps, self.stack = list(taps), list(stack)
+
+    def then(self, tap):
+        return Route([*self.taps, (tap, None)], self.stack)
+
+    def opening(self, panel, screen):
+        """The same route, whose last tap opened the panel on that screen."""
+        shown = panels(screen)
+        return Route(
+            [*self.taps[:-1], (self.taps[-1][0], panel)], [*(each for each in self.stack if each in shown), panel]
+        )
+
+    def window(self):
+        return self.stack[-1] if self.stack else None
+
+    def steps(self, delay=0):
+        """Opens its screen, each tap waiting for the panel that it opens; with a delay, each tap may also fail soon
+        and is followed by that many seconds."""
+        steps = []
+        for tap, panel in self.taps:
+            steps += [f"tap {tap} within 1" if delay else f"tap {tap}"]
+            steps += [f"wait {panel}"] if panel else []
+            steps += [f"wait {delay}"] if delay else []
+        return steps
+
+    def leaving(self):
+        """Back to the hub the way it came: the back key for each panel still open, the top one first."""
+        return [step for panel in reversed(self.stack) for step in ("back", f"wait {panel} gone within 5")]
+
+    def __str__(self):
+        return " > ".join(f"{tap} ({panel})" if panel else tap for tap, panel in self.taps)
+
+
+class Probes:
+    """Short games of their own, on copies of the soak's data folder and server taken at the hub, so that whatever a
+    tap does there (a sign-out, another language, a deleted account) stays there. A few run at once."""
+
+    def __init__(self, game, jobs=2):
+        self.game, self.jobs, self.count, self.lock = game, jobs, 0, threading.Lock()
+        self.pristine = game.folder / "pristine"
+        # The server is stopped while its folder is copied, and then started again on it.
+        game.server.stop()
+        shutil.copytree(game.folder / "data", self.pristine / "data")
+        shutil.copytree(game.folder / "server", self.pristine / "server")
+        game.server = scenario.Server(game.folder / "server")
+
+    def screens(self, routes, delay=1):
+        """The screen that each route opens, or None where a tap can't be made."""
+        with concurrent.futures.ThreadPoolExecutor(self.jobs) as pool:
+            return list(pool.map(lambda route: self.last_screen(route.steps(delay) + ["dump"]), routes))
+
+    def last_screen(self, steps):
+        lines = self.play(steps)
+        return None if lines is None else read_screen(lines)
+
+    def play(self, steps):
+        """Plays the steps from the hub, and gives what the game wrote on standard error, or None if they failed."""
+        with self.lock:
+            self.count += 1
+            folder = self.game.folder / "probes" / str(self.count)
+        shutil.copytree(self.pristine, folder)
+        server = scenario.Server(folder / "server")
+        try:
+            game = Game(self.game.game, folder, server, self.game.options)
+            return game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True)
+        finally:
+            server.stop()
+            shutil.rmtree(folder / "data", ignore_errors=True)
+            shutil.rmtree(folder / "server", ignore_errors=True)
+
+
 def find_windows(game):
-    """Gives the taps that open each window, with the window's panel."""
-    hub = read_screen(game.run([f"include {STEPS}/come_back", "wait 1", "dump"]))
-    known = panels(hub)
-    windows, tried = [], set()
-    queue = [([], name) for name in controls(hub)]
-    while queue:
-        before, name = queue.pop(0)
-        if name in tried:
-            continue
-        tried.add(name)
-        taps = before + [name]
-        # A control that a tap does not reach is none of the hub's buttons.
-        steps = [f"include {STEPS}/come_back", "wait 1"] + [f"tap {each} within 1\nwait 1" for each in taps]
-        if (lines := game.run(steps + ["dump"], trial=True)) is None:
-            continue
-        screen = read_screen(lines)
-        if opened := panels(screen) - known:
-            windows.append((taps, sorted(opened)[0]))
-        elif not before:
-            queue += [(taps, each) for each in controls(screen) if each not in tried]
+    """Gives the routes to each window, from the hub and from inside other windows, to any depth.
+
+    Every enabled control of a screen is tapped once, in a probe of its own. One that brings up a panel opens a window,
+    whose own controls are tried in turn unless that panel has been looked into already; one that shows more controls
+    instead, like a menu or a tab, has those tried behind it, but no further. A window counts only if the back key
+    closes it and each window on its way, the last first, back to the hub.
+    """
+    probes = Probes(game)
+    hub = probes.last_screen(["dump"])
+    if not hub or not (known := panels(hub)):
+        sys.exit(f"The hub can't be seen; see {game.folder}/probes/1")
+    windows, looked_into = [], set(known)
+    # Each route with the controls before its last tap, so that what the tap shows can be told.
+    level = [(Route().then(name), set(controls(hub))) for name in controls(hub)]
+    while level:
+        candidates, following = [], []
+        for (route, before), screen in zip(level, probes.screens([route for route, _ in level])):
+            # A control that a tap does not reach is no button of that screen.
+            if screen is None:
+                continue
+            if new := sorted(panels(screen) - known - set(route.stack)):
+                candidates.append((route.opening(new[0], screen), screen))
+            elif len(route.taps) == 1 or route.taps[-2][1]:
+                shown = own_controls(screen, route.window()) if route.window() else controls(screen)
+                following += [(route.then(name), set(shown)) for name in shown if name not in before]
+        steps = [route.steps() + ["wait 2"] + route.leaving() + ["wait 1", "dump"] for route, _ in candidates]
+        with concurrent.futures.ThreadPoolExecutor(probes.jobs) as pool:
+            left = list(pool.map(probes.last_screen, steps))
+        level = following
+        for (route, screen), after in zip(candidates, left):
+            if after is None or panels(after) != known:
+                print(f"Left out, since the back key does not lead back from it: {route}", file=sys.stderr)
+                continue
+            windows.append(route)
+            if route.window() not in looked_into:
+                looked_into.add(route.window())
+                inside = own_controls(screen, route.window())
+                level += [(route.then(name), set(inside)) for name in inside]
+    print(f"The windows were found in {probes.count} probes", file=sys.stderr)
     return windows
 
 
 def hour_of_play(windows):
     steps = []
-    for taps, panel in windows:
-        steps += [f"tap {each}" for each in taps]
-        steps += [f"wait {panel}", "wait 2", "back", f"wait {panel} gone"]
+    for route in windows:
+        steps += route.steps() + ["wait 2"] + route.leaving()
     steps += [f"wait {HOUR}", "server disconnect", "server logged_in within 120", "memory"]
     return steps
 
@@ -153,7 +263,8 @@ def soak(game, hours):
     windows = find_windows(game)
     if not windows:
         sys.exit("No button of the hub opens a window.")
-    print(f"Windows: {', '.join(panel for _, panel in windows)}", file=sys.stderr)
+    print(f"{len(windows)} ways into windows, of {len({route.window() for route in windows})} panels:", file=sys.stderr)
+    print(*(f"  {route}" for route in windows), sep="\n", file=sys.stderr)
 
     figures = []
 
@@ -192,11 +303,12 @@ def main(game, hours="24"):
     folder = pathlib.Path(game).resolve().parent / "soak"
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    server = scenario.Server(folder / "server")
+    runner = Game(game, folder, scenario.Server(folder / "server"))
     try:
-        return soak(Game(game, folder, server), int(hours))
+        return soak(runner, int(hours))
     finally:
-        server.stop()
+        # Finding the windows starts the server anew.
+        runner.server.stop()
 
 
 if __name__ == "__main__":

@@ -56,6 +56,15 @@ TEST_P(ScriptTest, PassesOrNamesWhatIsInTheWay) {
     EXPECT_THAT(failure, testing::HasSubstr(GetParam().failure));
 }
 
+// Runs of several seeds share the folder of pictures.
+TEST(ScriptFailureTest, LeavesAPictureNamedAfterTheSeed) {
+    const std::filesystem::path picture = ZELQOR_SOURCE_DIR "/build/shots/self_test-failure-4242.png";
+    std::filesystem::remove(picture);
+    EXPECT_THAT(Play("tap note within 1", 4242), testing::HasSubstr("there is no such object"));
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    std::filesystem::remove(picture);
+}
+
 TEST(RoamTest, MakesTheSameMovesForTheSameSeedAndOthersForAnother) {
     UseVirtualTime();
     const TempFolder folder;
@@ -100,5 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"NoBattleToLeaveFor", "leave within 60",
                          "the screen can't be left after 15 tries: the battle is not open"},
                     Case{"NothingLeftToTap", "tap open\nleave within 60",
-                         "leave within 60: the screen can't be left: nothing can be tapped"}),
+                         "leave within 60: the screen can't be left: nothing can be tapped"},
+                    // The steps for a screen that did not come are passed over; of two that did, the first named
+                    // is taken, wherever its steps are.
+                    Case{"TakesTheScreenThatCame",
+                         "first note open within 1\nwait note\ntap locked within 1\nwait open\ntap \"Open\"\nwait "
+                         "note",
+                         ""},
+                    Case{"TakesTheFirstNamed", "first spare open\nwait open\ntap locked within 1\nwait spare", ""},
+                    Case{"NoScreenCame", "first note within 1\nwait note", "first note within 1: none of them"},
+                    Case{"NoStepsForAScreen", "first open note\nwait open", "no 'wait note' follows"}),
     [](const auto& info) { return info.param.name; });

@@ -87,7 +87,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"release", &ScriptPlayer::Release},    {"open", &ScriptPlayer::OpenPanel},
         {"show", &ScriptPlayer::ShowTemplate},  {"memory", &ScriptPlayer::Memory},
         {"roam", &ScriptPlayer::Roam},          {"leave", &ScriptPlayer::Leave},
-        {"compare", &ScriptPlayer::Compare},
+        {"compare", &ScriptPlayer::Compare},    {"first", &ScriptPlayer::First},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -97,8 +97,13 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
 
 ScriptPlayer::ScriptPlayer(const std::filesystem::path& file, uint64_t seed)
     : name(file.stem()), seed(seed), steps(ReadScript(file)) {
-    for (const ScriptStep& step : steps)
-        ActionOf(step);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (ActionOf(steps[i]) != &ScriptPlayer::First)
+            continue;
+        steps[i].Argument(0);
+        for (const std::string& target : steps[i].arguments)
+            BranchOf(i, target);
+    }
     if (const char* resume = std::getenv(kResumeVariable))
         current = std::min(Strings::Parse<size_t>(resume).value_or(0), steps.size());
     // What an earlier process was told to expect may happen in this one too.
@@ -228,7 +233,8 @@ void ScriptPlayer::CheckLog() {
 void ScriptPlayer::SaveShot(std::string_view label) const {
     const std::filesystem::path folder = ZELQOR_SOURCE_DIR "/build/shots";
     std::filesystem::create_directories(folder);
-    if (const auto file = folder / Format("{0}-{1}.png", name, label); !Display::SaveScreenshot(file))
+    // Runs of several seeds may share the folder.
+    if (const auto file = folder / Format("{0}-{1}-{2}.png", name, label, seed); !Display::SaveScreenshot(file))
         throw ScriptError(Format("{0} can't be written", file));
 }
 
@@ -270,6 +276,25 @@ Obstacle ScriptPlayer::Wait(const ScriptStep& step) {
     if (shown.empty() || until.empty())
         return Unless(!shown.empty(), "it is not to be seen");
     return until == "shows" ? ShowsText(shown, step.TextArgument(2)) : HasValue(step, shown.front());
+}
+
+size_t ScriptPlayer::BranchOf(size_t first, const std::string& target) const {
+    for (size_t i = first + 1; i < steps.size(); ++i)
+        if (steps[i].verb == "wait" && steps[i].arguments == std::vector{target})
+            return i;
+    steps[first].Fail(Format("no 'wait {0}' follows", target));
+}
+
+// The steps between it and the branch are for screens that did not come, and are passed over.
+Obstacle ScriptPlayer::First(const ScriptStep& step) {
+    for (const std::string& target : step.arguments) {
+        if (std::ranges::any_of(Targets::Find(target), Targets::IsShown)) {
+            // TryStep moves on from here to the branch's own wait, which sees the target at once.
+            current = BranchOf(current, target) - 1;
+            return std::nullopt;
+        }
+    }
+    return "none of them is to be seen";
 }
 
 Obstacle ScriptPlayer::Press(const ScriptStep& step) {

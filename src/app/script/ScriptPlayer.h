@@ -59,6 +59,8 @@ private:
     };
 
     static Action ActionOf(const ScriptStep& step);
+    /// Where a "first" step goes on for each of its targets: the next "wait" for that one alone.
+    size_t BranchOf(size_t first, const std::string& target) const;
 
     void OnFrame();
     void Advance();
@@ -80,6 +82,7 @@ private:
     Obstacle Tell(size_t resume, const ScriptStep& step);
 
     Obstacle Wait(const ScriptStep& step);
+    Obstacle First(const ScriptStep& step);
     Obstacle Press(const ScriptStep& step);
     Obstacle Release(const ScriptStep& step);
     Obstacle Drag(const ScriptStep& step);
