@@ -56,6 +56,14 @@ std::vector<Mutation> MutationsOf(int32_t id, const TypeInfo& type, std::mt19937
                  }});
         }
     }
+    // A reply with a failing code is not stored, so "all negative" and "all zero" say nothing of the code that stores
+    // one: these leave the code alone.
+    if (std::ranges::any_of(sites, [](const Hostile::Site& site) { return site.path == "nReturnCode"; }))
+        for (const Kind kind : {Kind::Negative, Kind::Zero, Kind::Huge})
+            mutations.push_back({Format("all {0} but the code", Hostile::Name(kind)),
+                                 [kind](const Hostile::Site& site) -> std::optional<Kind> {
+                                     return site.path == "nReturnCode" ? std::nullopt : std::optional(kind);
+                                 }});
     // A null number drops the record whole, so "all null" stops at the parser. These put a null only in place of a
     // record, list or text, and leave the numbers whole: once for the members, once for the elements of the lists.
     for (const bool elements : {false, true})
@@ -236,13 +244,17 @@ void HostileTest::DelayReplies() {
 
 bool HostileTest::Tap(std::string_view target, double seconds) {
     std::optional<Vec2> point;
+    // As a person would, it scrolls to a match that lies outside its view.
     const auto reachable = [&] {
-        for (const Ref<SceneObject>& object : Targets::Find(target))
+        const std::vector<Ref<SceneObject>> matches = Targets::Find(target);
+        for (const Ref<SceneObject>& object : matches)
             if (!UIInspector::TapObstacle(object))
                 if (const std::optional<Rect> shown = UIInspector::VisibleRect(object)) {
                     point = shown->Center();
                     return true;
                 }
+        if (!matches.empty())
+            UIInspector::ScrollIntoView(matches.back());
         return false;
     };
     if (!StepUntil(reachable, seconds))

@@ -19,7 +19,8 @@
 // each record gets on top of the fixed ones. ZELQOR_HOSTILE_PLAY (2) is the seconds of battle after each hostile
 // log-in, and ZELQOR_HOSTILE_PLAYER the preset of the player (by default the test's own). ZELQOR_HOSTILE_DUMP=ID
 // prints each document of that id as it is sent. ZELQOR_HOSTILE_ASKING=TEXT|TEXT keeps only the feature requests
-// whose description holds one of the texts, and ZELQOR_HOSTILE_ROAM is the seconds of the roam in each window (30).
+// whose description holds one of the texts, ZELQOR_HOSTILE_ROAM is the seconds of the roam in each window (30), and
+// ZELQOR_HOSTILE_MOVES=1 prints the roam's moves.
 
 namespace Hostile {
 

@@ -70,11 +70,11 @@ public:
     using HostileTest::stage;
     using HostileTest::Tap;
 
-    /// Taps each in turn; fails the test at the first that can't be tapped.
+    /// Taps each in turn, up to the first that can't be tapped; that one is kept for the report.
     void TapAll(std::initializer_list<std::string_view> targets) {
         for (const std::string_view target : targets)
             if (!Tap(target)) {
-                ADD_FAILURE() << Current() << ": " << target << " can't be tapped, on\n" << Targets::DescribeScreen();
+                untapped = Format("{0} can't be tapped, on\n{1}", target, Targets::DescribeScreen());
                 return;
             }
     }
@@ -94,10 +94,10 @@ public:
     }
 
     /// Popups stay in their queue here: answers the newest, after typing into its box.
-    static void AnswerPopup(std::string typed = {}, bool yes = true) {
+    void AnswerPopup(std::string typed = {}, bool yes = true) {
         const auto& popups = MessageBox::Inst()->MessageList();
         if (popups.empty()) {
-            ADD_FAILURE() << "no popup to answer";
+            untapped = "no popup came";
             return;
         }
         const Shared<MessageBox::MessageData> popup = popups.back();
@@ -110,6 +110,7 @@ public:
     /// Makes the request, and gives whether it went out.
     bool Ask(const Asking& asking) {
         BackToBattle();
+        untapped.clear();
         if (asking.awaiting())
             return false;
         asking.ask(*this);
@@ -123,6 +124,9 @@ public:
 
     /// Makes each request in each hostile form of its reply, then plays on.
     void AnswerInHostileForms(const std::vector<Asking>& askings);
+
+    /// Why the last request could not be made.
+    std::string untapped;
 
     static GrowthStep FirstGoldStep() { return TableManager::instance().mTableStepOrder.Find(GrowthSteps::kFirstGold); }
     static GrowthStep FirstStatStep() {
@@ -139,6 +143,25 @@ std::vector<Asking> GrowthAskings() {
         Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
             "a gold level by its button",
             [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Gold\"", "item_00/btnLevelup"}); }),
+        // The windows' own buttons, so that what each window does with the reply runs too.
+        Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
+            "a stat level by its button",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"", "item_00/btnLevelup"}); }),
+        Asks<_PACKET_REQUEST_GROWTH_EXP_LEVEL_RESET>("a stat step back to 0 by its button",
+                                                     [](Test& test) {
+                                                         test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"",
+                                                                      "item_00/btnReset"});
+                                                         test.AnswerPopup();
+                                                     }),
+        Asks<_PACKET_REQUEST_PLAYER_LEVELUP>(
+            "a level by its button",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"", "\"Level up\""}); }),
+        Asks<_PACKET_REQUEST_SKILL_ACITVE>(
+            "a skill learnt by its button",
+            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/4000", "btnActivate"}); }),
+        Asks<_PACKET_REQUEST_SKILL_ENCHANT>(
+            "a skill enchanted by its button",
+            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnEnchant", "buttonUpgrade"}); }),
         Asks<_PACKET_REQUEST_GROWTH_EXP_LEVEL_RESET>(
             "a stat step back to 0", [](Test&) { GrowthRequests::Send_GrowthReset(Test::FirstStatStep(), {}); }),
         Asks<_PACKET_REQUEST_PLAYER_LEVELUP>(
@@ -155,6 +178,7 @@ std::vector<Asking> GrowthAskings() {
             "a skill's limit", [](Test&) { SkillRequests::RequestSkillExceedLimits(Test::FirstSkill(), {}); }),
         Asks<_PACKET_REQUEST_SKILL_EXCEEDLIMIT_ENCHANT>(
             "a skill past its limit", [](Test&) { SkillRequests::RequestSkillExceedEnchant(Test::FirstSkill(), {}); }),
+        // It empties two places; once a reply has stored that, there is nothing to save until the next log-in.
         Asks<_PACKET_REQUEST_SKILL_EQUIP>("a deck saved in the editor",
                                           [](Test& test) {
                                               test.TapAll({"buttonSkill", "btnSetting", "skillSlots[0]",
@@ -174,6 +198,12 @@ std::vector<Asking> ItemAskings() {
     using namespace SampleItems;
     const auto none = [] {};
     return {
+        Asks<_PACKET_REQUEST_ENCHANT_ITEM>(
+            "the chosen piece enchanted by its button",
+            [](Test& test) { test.TapAll({"buttonInventory", "uiItemInfo/btnEnchnat", "UIItemEnchnat/btnEnchnat"}); }),
+        Asks<_PACKET_REQUEST_ITEM_EQUIP>(
+            "a piece equipped by its button",
+            [](Test& test) { test.TapAll({"buttonInventory", "uiInventoryEquip/10003", "btnEquip"}); }),
         Asks<_PACKET_REQUEST_ENCHANT_ITEM>("a sword enchanted",
                                            [](Test&) { UIItemEnchnat::Send_EnchantItem(kFirstSword, 1, {}); }),
         Asks<_PACKET_REQUEST_EXPENSION_ITEM>("a sword's expansion",
@@ -225,7 +255,7 @@ std::vector<Asking> HubAskings() {
         Asks<_PACKET_REQUEST_COUPON>("a coupon",
                                      [](Test& test) {
                                          test.TapAll({"buttonMenu", "goCoupon"});
-                                         Test::AnswerPopup("welcome");
+                                         test.AnswerPopup("welcome");
                                      }),
         // Its button stays greyed out until the events window is built; the hub's handler asks all the same.
         Asks<_PACKET_REQUEST_EVENT_INFO>("the events",
@@ -235,7 +265,7 @@ std::vector<Asking> HubAskings() {
                                                   test.TapAll({"goLoop"});
                                                   // Turning it off asks first.
                                                   if (!MessageBox::Inst()->MessageList().empty())
-                                                      Test::AnswerPopup();
+                                                      test.AnswerPopup();
                                               }),
         Asks<_PACKET_REQUEST_ZONE_END>(
             "a zone won", [](Test& test) { test.stage->BattleEnd(StageManager::BattleResultType::Success); }),
@@ -270,6 +300,9 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
     std::vector<std::string> unasked;
     int unread = 0;
     int answered = 0;
+    // How often a feature could not ask again until the player logged in anew: a success that a hostile reply
+    // stored may rightly leave nothing to ask (a skill learnt is learnt), but a feature that hangs shows here too.
+    std::map<std::string, int> mended;
     const char* only = std::getenv("ZELQOR_HOSTILE_ASKING");
     for (const Asking& asking : askings) {
         if (only && *only && std::ranges::none_of(Strings::Split(only, '|'), [&](std::string_view part) {
@@ -283,11 +316,12 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
             SetCurrent(Format("{0} ({1}), answered with {2}", asking.what, asking.request, mutation.what));
             // What a hostile reply left may keep the feature from asking again; the server's own record mends that.
             if (!Ask(asking)) {
+                ++mended[asking.what];
                 server.ClearIntercepts();
                 LogInAgain();
                 server.Drop(asking.request, LocalServer::kAlways);
                 if (!Ask(asking)) {
-                    unasked.push_back(Current());
+                    unasked.push_back(Current() + (untapped.empty() ? "" : ": " + untapped));
                     break;
                 }
             }
@@ -309,6 +343,8 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
     SetCurrent("after the last reply");
     PrintWarnings();
     std::printf("hostile.replies %d (%d unread)\n", answered, unread);
+    for (const auto& [what, count] : mended)
+        std::printf("hostile.asked_again_after_a_log_in %d  %s\n", count, what.c_str());
     EXPECT_THAT(unasked, testing::IsEmpty());
     EXPECT_EQ(unsent, 0);
     BackToBattle();
@@ -328,7 +364,8 @@ TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoe
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    // The table above names what the windows ask today; a roam finds what later windows ask, without a word here.
+    // The table above names what the windows ask today. A roam is a net for what later windows ask before anyone names
+    // it there: it answers whatever it happens to ask, and prints the kinds that the table lacks.
     Begin("rich");
     const ExpectLog doubts("", ExpectLog::Optional);
     std::mt19937_64 random(static_cast<uint64_t>(seed));
