@@ -134,7 +134,7 @@ public:
     }
 };
 
-/// Levels, growth steps and skills.
+/// Levels and growth steps.
 std::vector<Asking> GrowthAskings() {
     using Test = HostileRepliesTest;
     return {
@@ -156,18 +156,25 @@ std::vector<Asking> GrowthAskings() {
         Asks<_PACKET_REQUEST_PLAYER_LEVELUP>(
             "a level by its button",
             [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"", "\"Level up\""}); }),
-        Asks<_PACKET_REQUEST_SKILL_ACITVE>(
-            "a skill learnt by its button",
-            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/4000", "btnActivate"}); }),
-        Asks<_PACKET_REQUEST_SKILL_ENCHANT>(
-            "a skill enchanted by its button",
-            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnEnchant", "buttonUpgrade"}); }),
         Asks<_PACKET_REQUEST_GROWTH_EXP_LEVEL_RESET>(
             "a stat step back to 0", [](Test&) { GrowthRequests::Send_GrowthReset(Test::FirstStatStep(), {}); }),
         Asks<_PACKET_REQUEST_PLAYER_LEVELUP>(
             "a level", [](Test&) { GrowthRequests::Send_PlayerLevelup(LevelTrack::kNormal, 1, {}); }),
         Asks<_PACKET_REQUEST_PLAYER_LEVELUP2>(
             "an awakening level", [](Test&) { GrowthRequests::Send_PlayerLevelup(LevelTrack::kAwakening, 1, {}); }),
+    };
+}
+
+/// Skills and their decks.
+std::vector<Asking> SkillAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_SKILL_ACITVE>(
+            "a skill learnt by its button",
+            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/4000", "btnActivate"}); }),
+        Asks<_PACKET_REQUEST_SKILL_ENCHANT>(
+            "a skill enchanted by its button",
+            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnEnchant", "buttonUpgrade"}); }),
         Asks<_PACKET_REQUEST_SKILL_ACITVE>("a skill learnt",
                                            [](Test&) { SkillRequests::RequestSkillActivate(Test::FirstSkill(), {}); }),
         Asks<_PACKET_REQUEST_SKILL_ENCHANT>("a skill enchanted",
@@ -287,7 +294,7 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &ItemAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -353,6 +360,10 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
 
 TEST_F(HostileRepliesTest, WhatGrowthAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(GrowthAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(SkillAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
