@@ -12,9 +12,10 @@ stay in the folder "kills" beside GAME, with the data folders of the first devic
 
 Two moments are the game's own file checking, too short to be hit by chance: the check of a fetched archive before
 it is moved into place and its validators are recorded, and the check of the stored archive against the server's
-checksum at each start. For them the tool watches the game itself (its files, the files it has open and its log)
-and kills it at a random point of the phase, learning how long the phase lasts as it goes. Each kill first stops
-the game to see where it is, and the tool counts at the end where the kills landed.
+checksum at each start. For them the tool watches the game itself (its files, the files it has open and its log) and
+kills it at a random point of the phase, learning how long the phase lasts as it goes. The first transfer of the
+tables is watched for in the same way, so that its one kill lands inside it. Each kill first stops the game to see
+where it is, and the tool counts at the end where the kills landed.
 """
 
 import collections
@@ -77,11 +78,8 @@ FIRST_KILLS = {
     "the terms": ("License", lambda server: Mark(server), ["server mark", "wait 0.2"]),
     "the sign-in": ("Social", lambda server: Request(server, "login"), []),
     "the naming": ("inputNickName", lambda server: Request(server, "registnickname"), []),
-    FIRST_TRANSFER: (
-        "InterPatch",
-        lambda server: Request(server, "archive", {"method": "GET"}, held=False, hold=STREAM * 1.3),
-        [],
-    ),
+    # Watched for in the files, so that this one kill lands inside the transfer.
+    FIRST_TRANSFER: ("InterPatch", lambda server: Phase("archive transfer"), []),
 }
 # The phases of a start that the tool sees in the tables' files. The file checks among them are picked three times as
 # often as the other moments.
@@ -297,8 +295,8 @@ class Mark(Request):
         return self.server.marks
 
 
-# How long each check is thought to last, learnt from the kills before.
-lengths = {"archive check": 0.02, "stored archive check": 0.001}
+# How long each check is thought to last, learnt from the kills before, and the first transfer of the tables.
+lengths = {"archive check": 0.02, "stored archive check": 0.001, "archive transfer": STREAM * 0.9}
 
 
 class Phase:
