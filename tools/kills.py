@@ -1,19 +1,21 @@
 """Kills the game at random moments: kills.py GAME [ROUNDS] [SEED]
 
-Plays the real client off screen on one data folder against one local server. The very first start is killed on
-the terms page, in the sign-in, in the naming and in the transfer of the tables: each next start goes on from where
-the last one stopped, and is killed at the first of those that it shows; a kill before the player exists leaves the
-next start to make one. Then each round picks a moment, in the fetch of the start-up file, the transfer of changed
-tables or just after it, the log-in, the battle or a window's request, and ends the game there with SIGKILL. Every
-start takes the screens before the battle as they come, so the very next start must reach the battle with the same
-player and leave nothing half-written behind. Without a seed it takes a random one, and prints it when a round
-fails; the scripts and logs of the last run stay in the folder "kills" beside GAME.
+Plays the real client off screen against one local server. First, four new devices, each a data folder of its own
+and so a new account with no player and no tables: the first start of each is killed in one of the terms page, the
+sign-in, the naming and the first transfer of the tables, and the start after it must make the player, unless the
+naming got through, and reach the battle with it. The last of these devices plays on. Then each round picks a moment,
+in the fetch of the start-up file, the transfer of changed tables or just after it, the log-in, the battle or a
+window's request, and ends the game there with SIGKILL. Every start takes the screens before the battle as they come,
+so after each kill the very next start must reach the battle with the same player and leave nothing half-written
+behind. Without a seed it takes a random one, and prints it when a round fails; the scripts and logs of the last run
+stay in the folder "kills" beside GAME, with the data folders of the first devices.
 
 Two moments are the game's own file checking, too short to be hit by chance: the check of a fetched archive before
 it is moved into place and its validators are recorded, and the check of the stored archive against the server's
-checksum at each start. For them the tool watches the game itself (its files, the files it has open and its log)
-and kills it at a random point of the phase, learning how long the phase lasts as it goes. Each kill first stops
-the game to see where it is, and the tool counts at the end where the kills landed.
+checksum at each start. For them the tool watches the game itself (its files, the files it has open and its log) and
+kills it at a random point of the phase, learning how long the phase lasts as it goes. The first transfer of the
+tables is watched for in the same way, so that its one kill lands inside it. Each kill first stops the game to see
+where it is, and the tool counts at the end where the kills landed.
 """
 
 import collections
@@ -39,13 +41,14 @@ PATIENCE = 60
 # The archive comes in so many pieces over so long, so that a kill lands inside its transfer or in the checking
 # after it.
 PIECES, STREAM = 20, 1.0
-NICKNAME = "Ada"
+# The names of the players, one for each device: a name once taken is no one else's.
+NICKNAMES = ("Ada", "Bea", "Cleo", "Dora")
 # What a start may show before the battle, in the order in which it comes, each with how to get past it. Which of
 # them a start shows depends on where the last one stopped, so the script takes each as it comes.
 STAGES = {
     "License": [f"include {STEPS}/accept_terms"],
     "Social": ['tap "Play as Guest"'],
-    "inputNickName": ["tap inputNickName", f'type "{NICKNAME}"', "enter"],
+    "inputNickName": ["tap inputNickName", 'type "{nickname}"', "enter"],
     "InterPatch": ['tap "OK"'],
     "InterWelcome": [],
 }
@@ -67,6 +70,16 @@ MOMENTS = {
     "stored archive check": (None, {}, []),
     "web log-in": ("login", {}, []),
     "battle": ("ZONE_END", {}, []),
+}
+# The moments at which a first start is killed, each on a new device: the stage that it shows then, how to know
+# the moment, and the steps that come before the kill.
+FIRST_TRANSFER = "the first transfer of the tables"
+FIRST_KILLS = {
+    "the terms": ("License", lambda server: Mark(server), ["server mark", "wait 0.2"]),
+    "the sign-in": ("Social", lambda server: Request(server, "login"), []),
+    "the naming": ("inputNickName", lambda server: Request(server, "registnickname"), []),
+    # Watched for in the files, so that this one kill lands inside the transfer.
+    FIRST_TRANSFER: ("InterPatch", lambda server: Phase("archive transfer"), []),
 }
 # The phases of a start that the tool sees in the tables' files. The file checks among them are picked three times as
 # often as the other moments.
@@ -110,15 +123,16 @@ def sign(stage):
     return SIGNS.get(stage, stage)
 
 
-def welcome_steps(kills=None):
-    """How to get from whichever screen this start shows first to the battle. A stage among kills has those steps
-    come before its own, and the game then waits to be killed."""
+def welcome_steps(nickname, kills=None):
+    """How to get from whichever screen this start shows first to the battle, naming the player so if it is asked.
+    A stage among kills has those steps come before its own, and the game then waits to be killed."""
     kills = kills or {}
     steps, names = [], list(STAGES)
     for index, stage in enumerate(names):
         if index + 1 < len(names):
             steps.append(f"first {' '.join(map(sign, names[index:]))} within 60")
-        steps += [f"wait {sign(stage)} within 60", *kills.get(stage, []), *STAGES[stage]]
+        own = [step.format(nickname=nickname) for step in STAGES[stage]]
+        steps += [f"wait {sign(stage)} within 60", *kills.get(stage, []), *own]
         steps += ["wait 600", "quit"] if stage in kills else []
     # The opening may come again if the first start was cut short; it ends by itself.
     steps += ['tap "Tap to Start"', "wait InterLobby gone within 120", f"include {STEPS}/arrive"]
@@ -130,17 +144,18 @@ def last_player(server):
     return logins[-1]["dwPlayerID"] if logins else None
 
 
-def reach_battle(game, player=None):
-    """Plays to the battle, which must be that of the player or, without one, of the account's only player, made in
-    this start if need be."""
-    if game.run(welcome_steps() + BATTLE, trial=True) is None:
+def reach_battle(game, player=None, known=()):
+    """Plays to the battle, which must be that of the player or, without one, of a player that none of the known ones
+    is: the account's only player, made in this start if need be. Gives the player."""
+    if game.run(welcome_steps(game.nickname) + BATTLE, trial=True) is None:
         raise Failure(f"the start does not reach the battle; see {game.folder}/run{game.runs}.log")
     player = player or game.server.call("player")["dwPlayerID"]
-    if (reached := last_player(game.server)) != player:
-        raise Failure(f"the battle is that of player {reached}, not of {player}")
+    if (reached := last_player(game.server)) != player or reached in known:
+        raise Failure(f"the battle is that of player {reached}, not of {'a new one' if reached in known else player}")
     # The game quit by itself, so whatever is still half-written was left by a killed start.
     if left := sorted(str(path) for path in (game.folder / "data").rglob("*") if path.suffix in (".part", ".download")):
         raise Failure(f"a sound start leaves {', '.join(left)}")
+    return player
 
 
 class Start:
@@ -280,8 +295,8 @@ class Mark(Request):
         return self.server.marks
 
 
-# How long each check is thought to last, learnt from the kills before.
-lengths = {"archive check": 0.02, "stored archive check": 0.001}
+# How long each check is thought to last, learnt from the kills before, and the first transfer of the tables.
+lengths = {"archive check": 0.02, "stored archive check": 0.001, "archive transfer": STREAM * 0.9}
 
 
 class Phase:
@@ -319,29 +334,6 @@ class Phase:
             lengths[self.name] *= GROW if phase == self.name else SHRINK
 
 
-class FirstOf:
-    """Waits for whichever of the named triggers is reached first, and then does as that one does."""
-
-    def __init__(self, triggers):
-        self.triggers, self.fired = triggers, None
-        self.glance = min(trigger.glance for trigger in triggers.values())
-
-    def arm(self):
-        for trigger in self.triggers.values():
-            trigger.arm()
-
-    def reached(self, start):
-        self.fired = next((name for name, trigger in self.triggers.items() if trigger.reached(start)), None)
-        return self.fired is not None
-
-    def wait(self, start, rng):
-        self.triggers[self.fired].wait(start, rng)
-
-    def landed(self, phase):
-        if self.fired is not None:
-            self.triggers[self.fired].landed(phase)
-
-
 def kill_at(game, moment, rng):
     """Starts the game towards the moment, and kills it there. Gives the phase of the tables' files that it was in."""
     request, match, extra = MOMENTS[moment]
@@ -355,7 +347,7 @@ def kill_at(game, moment, rng):
         server.call("archive", state=game.archive, pieces=PIECES, seconds=STREAM)
     if moment == "window":
         server.call("reward", items={"2": 10**12})
-    steps = welcome_steps() + ["wait Singleton has currentState Field", *extra, "wait 600", "quit"]
+    steps = welcome_steps(game.nickname) + ["wait Singleton has currentState Field", *extra, "wait 600", "quit"]
     if moment in CHECKS:
         return kill_in(game, Phase(moment), steps, rng)
     if moment == "archive transfer":
@@ -363,24 +355,18 @@ def kill_at(game, moment, rng):
     return kill_in(game, Request(server, request, match), steps, rng)
 
 
-def kill_in(game, trigger, steps, rng, may_pass=False):
+def kill_in(game, trigger, steps, rng):
     """Plays the steps until the trigger is reached, and kills the game somewhere in the time that the trigger gives.
-    Stops it first, and gives the phase of the tables' files that it was in. With may_pass, steps that end the game
-    soundly without reaching the trigger are no failure, and leave the game unkilled."""
+    Stops it first, and gives the phase of the tables' files that it was in."""
     server = game.server
     trigger.arm()
     start = Start(game)
-    played = []
-    runner = threading.Thread(
-        target=lambda: played.append(game.run(steps, trial=True, started=start.started) is not None)
-    )
+    runner = threading.Thread(target=lambda: game.run(steps, trial=True, started=start.started))
     runner.start()
     phase = None
     try:
         deadline = time.monotonic() + PATIENCE
         while not trigger.reached(start):
-            if not runner.is_alive() and may_pass and played == [True]:
-                return None
             if time.monotonic() > deadline or not runner.is_alive():
                 raise Failure(f"the game never got to the moment; see {game.folder}/run{game.runs}.log")
             time.sleep(trigger.glance)
@@ -398,41 +384,47 @@ def kill_in(game, trigger, steps, rng, may_pass=False):
     return phase
 
 
-def first_start(game, rng):
-    """Kills the first start at each stage up to the tables in turn. Each next start takes the screens as they come,
-    and is killed at the first of the stages left that it shows; one that shows none of them goes on to the battle."""
+def first_starts(game, rng, landed):
+    """For each stage up to the tables, a new device, whose first start is killed there and whose next start must reach
+    the battle with the player that it made, or makes one. Gives the last device's player."""
     server = game.server
     server.call("prepare", preset="new")
-    kills = {
-        "the terms": ("License", lambda: Mark(server), ["server mark", "wait 0.2"]),
-        "the sign-in": ("Social", lambda: Request(server, "login"), []),
-        "the naming": ("inputNickName", lambda: Request(server, "registnickname"), []),
-        "the first transfer of the tables": (
-            "InterPatch",
-            lambda: Request(server, "archive", {"method": "GET"}, held=False, hold=STREAM * 1.3),
-            [],
-        ),
-    }
-    server.call("archive", state=game.archive, pieces=PIECES, seconds=STREAM)
-    left = list(kills)
-    while left:
-        trigger = FirstOf({name: kills[name][1]() for name in left})
-        steps = welcome_steps({kills[name][0]: kills[name][2] for name in left}) + BATTLE + ["quit"]
+    players = set()
+    for number, (moment, (stage, trigger, extra)) in enumerate(FIRST_KILLS.items()):
+        nickname = NICKNAMES[number]
+        new_device(game, nickname)
+        if stage == "InterPatch":
+            server.call("archive", state=game.archive, pieces=PIECES, seconds=STREAM)
+        steps = welcome_steps(nickname, {stage: extra}) + BATTLE + ["quit"]
         try:
-            phase = kill_in(game, trigger, steps, rng, may_pass=True)
+            phase = kill_in(game, trigger(server), steps, rng)
+            server.call("archive", state=game.archive)
+            place = first_landing(moment, phase)
+            landed[moment][0] += 1
+            landed[place][1] += 1
+            print(f"First start {number + 1}: killed in {moment}{landing(moment, place)}", file=sys.stderr)
+            player = reach_battle(game, known=players)
         except Failure as failure:
-            raise Failure(f"round 0, on the way to {' or '.join(left)}: {failure}")
-        if trigger.fired is None:
-            print(f"Round 0: the start showed none of {', '.join(left)}, and reached the battle", file=sys.stderr)
-            break
-        print(f"Round 0: killed in {trigger.fired}{landing(trigger.fired, phase)}", file=sys.stderr)
-        left = left[left.index(trigger.fired) + 1 :]
-    server.call("archive", state=game.archive)
-    try:
-        reach_battle(game)
-    except Failure as failure:
-        raise Failure(f"round 0, after the kills of the first start: {failure}")
-    return last_player(server)
+            raise Failure(f"first start {number + 1}, killed in {moment}: {failure}")
+        players.add(player)
+    return player
+
+
+def first_landing(moment, phase):
+    """Where the kill of a first start landed: the transfer of the tables shows in their files, the stages before it
+    do not."""
+    if moment != FIRST_TRANSFER:
+        return phase or moment
+    return moment if phase == "archive transfer" else phase or OUTSIDE
+
+
+def new_device(game, nickname):
+    """A data folder of its own, so a new device, hence a new account with no player and no tables. The last device's
+    folder stays beside it."""
+    data = game.folder / "data"
+    if data.exists():
+        data.rename(game.folder / f"data-{game.nickname}")
+    game.nickname = nickname
 
 
 def fresh_server(game):
@@ -444,8 +436,8 @@ def fresh_server(game):
 
 
 def play(game, rounds, rng, landed):
-    """Counts in landed the rounds that were aimed at each moment, and those that landed there."""
-    player = first_start(game, rng)
+    """Counts in landed the kills that were aimed at each moment, and those that landed there."""
+    player = first_starts(game, rng, landed)
     for number in range(rounds):
         fresh_server(game)
         # Each moment once in the first rounds, then at random.
@@ -470,13 +462,13 @@ def landing(moment, place):
 def report(landed):
     if not landed:
         return
-    rounds = sum(aimed for aimed, _ in landed.values())
-    lines = [f"Of {rounds} rounds, aimed at and landed in each moment:"]
+    kills = sum(aimed for aimed, _ in landed.values())
+    lines = [f"Of {kills} kills, aimed at and landed in each moment:"]
     width = max(map(len, landed))
-    for moment in [*MOMENTS, OUTSIDE]:
+    for moment in [*FIRST_KILLS, *MOMENTS, OUTSIDE]:
         if moment in landed:
             aimed, hits = landed[moment]
-            lines.append(f"  {moment:<{width}}  {aimed if moment in MOMENTS else '-':>4}  {hits:4}")
+            lines.append(f"  {moment:<{width}}  {aimed if moment != OUTSIDE else '-':>4}  {hits:4}")
     checking = {moment: landed[moment][1] for moment in CHECKS if moment in landed}
     parts = ", ".join(f"{moment} {count}" for moment, count in checking.items())
     lines.append(f"In the game's file checking: {sum(checking.values())} ({parts})")
@@ -494,7 +486,7 @@ def main(game, rounds="6", seed=None):
     started = time.monotonic()
     # Verbose, so that the log tells when the tables begin to load.
     runner = soak.Game(game, folder, KillServer(folder / "server"), ["--verbose"])
-    runner.archive = "normal"
+    runner.archive, runner.nickname = "normal", None
     landed = collections.defaultdict(lambda: [0, 0])
     try:
         play(runner, int(rounds), random.Random(seed), landed)
@@ -506,7 +498,8 @@ def main(game, rounds="6", seed=None):
     if blind := [moment for moment in CHECKS if landed[moment][0] >= BLIND and not landed[moment][1]]:
         return f"Seed {seed}: no kill aimed at the {' or the '.join(blind)} landed inside it; see Start.phase"
     took = time.monotonic() - started
-    print(f"{rounds} kills, each followed by a sound start, in {took:.0f} s (seed {seed})", file=sys.stderr)
+    kills = len(FIRST_KILLS) + int(rounds)
+    print(f"{kills} kills, each followed by a sound start, in {took:.0f} s (seed {seed})", file=sys.stderr)
     return 0
 
 
