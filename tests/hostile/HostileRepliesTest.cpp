@@ -140,10 +140,10 @@ std::vector<Asking> GrowthAskings() {
     return {
         Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
             "a gold level", [](Test&) { GrowthRequests::Send_GrowthLevelup(Test::FirstGoldStep(), 1, {}); }),
+        // The windows' own buttons, so that what each window does with the reply runs too.
         Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
             "a gold level by its button",
             [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Gold\"", "item_00/btnLevelup"}); }),
-        // The windows' own buttons, so that what each window does with the reply runs too.
         Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
             "a stat level by its button",
             [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"", "item_00/btnLevelup"}); }),
