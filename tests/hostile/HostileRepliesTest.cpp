@@ -175,6 +175,29 @@ std::vector<Asking> SkillAskings() {
         Asks<_PACKET_REQUEST_SKILL_ENCHANT>(
             "a skill enchanted by its button",
             [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnEnchant", "buttonUpgrade"}); }),
+        // Grown to where the next step is a transcend, a broken limit, a level past the limit.
+        Asks<_PACKET_REQUEST_SKILL_TRANSCEND>(
+            "a skill transcended by its button",
+            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnTranscend", "buttonUpgrade"}); }, 5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"skills": {"1000": {"nLevel": 50, "nTranscend": 4, "nState": 1}}})");
+                test.LogInAgain();
+            }),
+        Asks<_PACKET_REQUEST_SKILL_EXCEEDLIMIT>(
+            "a skill's limit broken by its button",
+            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnExceedLimits", "buttonUpgrade"}); }, 5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"skills": {"1000": {"nLevel": 50, "nTranscend": 5, "nState": 1}}})");
+                test.LogInAgain();
+            }),
+        Asks<_PACKET_REQUEST_SKILL_EXCEEDLIMIT_ENCHANT>(
+            "a skill past its limit by its button",
+            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/2000", "btnExceedEnchant", "buttonUpgrade"}); }, 5,
+            [](Test& test) {
+                test.server.EditPlayer(
+                    R"({"skills": {"2000": {"nLevel": 50, "nTranscend": 5, "nLimit": 5, "nLimitLevel": 9, "nState": 1}}})");
+                test.LogInAgain();
+            }),
         Asks<_PACKET_REQUEST_SKILL_ACITVE>("a skill learnt",
                                            [](Test&) { SkillRequests::RequestSkillActivate(Test::FirstSkill(), {}); }),
         Asks<_PACKET_REQUEST_SKILL_ENCHANT>("a skill enchanted",
