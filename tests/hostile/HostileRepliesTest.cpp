@@ -71,7 +71,8 @@ public:
     using HostileTest::Tap;
 
     /// Taps each in turn, up to the first that can't be tapped; that one is kept for the report.
-    void TapAll(std::initializer_list<std::string_view> targets) {
+    void TapAll(std::initializer_list<std::string_view> targets) { TapAll(std::span(targets.begin(), targets.size())); }
+    void TapAll(std::span<const std::string_view> targets) {
         for (const std::string_view target : targets)
             if (!Tap(target)) {
                 untapped = Format("{0} can't be tapped, on\n{1}", target, Targets::DescribeScreen());
@@ -134,6 +135,13 @@ public:
     }
 };
 
+/// A request made by tapping these in turn, from the battle.
+template <class Request>
+Asking ByTaps(std::string what, std::initializer_list<std::string_view> taps) {
+    return Asks<Request>(std::move(what),
+                         [taps = std::vector<std::string_view>(taps)](HostileRepliesTest& test) { test.TapAll(taps); });
+}
+
 /// Levels and growth steps.
 std::vector<Asking> GrowthAskings() {
     using Test = HostileRepliesTest;
@@ -141,21 +149,18 @@ std::vector<Asking> GrowthAskings() {
         Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
             "a gold level", [](Test&) { GrowthRequests::Send_GrowthLevelup(Test::FirstGoldStep(), 1, {}); }),
         // The windows' own buttons, so that what each window does with the reply runs too.
-        Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
-            "a gold level by its button",
-            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Gold\"", "item_00/btnLevelup"}); }),
-        Asks<_PACKET_REQUEST_GROWTH_LEVELUP>(
-            "a stat level by its button",
-            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"", "item_00/btnLevelup"}); }),
+        ByTaps<_PACKET_REQUEST_GROWTH_LEVELUP>("a gold level by its button",
+                                               {"buttonGrowth", "InterGrowth/\"Gold\"", "item_00/btnLevelup"}),
+        ByTaps<_PACKET_REQUEST_GROWTH_LEVELUP>("a stat level by its button",
+                                               {"buttonGrowth", "InterGrowth/\"Level\"", "item_00/btnLevelup"}),
         Asks<_PACKET_REQUEST_GROWTH_EXP_LEVEL_RESET>("a stat step back to 0 by its button",
                                                      [](Test& test) {
                                                          test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"",
                                                                       "item_00/btnReset"});
                                                          test.AnswerPopup();
                                                      }),
-        Asks<_PACKET_REQUEST_PLAYER_LEVELUP>(
-            "a level by its button",
-            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Level\"", "\"Level up\""}); }),
+        ByTaps<_PACKET_REQUEST_PLAYER_LEVELUP>("a level by its button",
+                                               {"buttonGrowth", "InterGrowth/\"Level\"", "\"Level up\""}),
         Asks<_PACKET_REQUEST_GROWTH_EXP_LEVEL_RESET>(
             "a stat step back to 0", [](Test&) { GrowthRequests::Send_GrowthReset(Test::FirstStatStep(), {}); }),
         Asks<_PACKET_REQUEST_PLAYER_LEVELUP>(
@@ -165,39 +170,38 @@ std::vector<Asking> GrowthAskings() {
     };
 }
 
+/// A skill's upgrade by the buttons of its window. `grown`, if given, is what the skill's record holds first.
+template <class Request>
+Asking UpgradeByButton(std::string what, uint32_t skill, std::string button, std::string grown = {}) {
+    std::function<void(HostileRepliesTest&)> prepare;
+    if (!grown.empty())
+        prepare = [skill, grown](HostileRepliesTest& test) {
+            test.server.EditPlayer(Format(R"({{"skills": {{"{0}": {1}}}}})", skill, grown));
+            test.LogInAgain();
+        };
+    const auto ask = [skill, button](HostileRepliesTest& test) {
+        const std::string chosen = Format("InterSkill/{0}", skill);
+        test.TapAll({"buttonSkill", chosen, button, "buttonUpgrade"});
+    };
+    return Asks<Request>(std::move(what), ask, 5, std::move(prepare));
+}
+
 /// Skills and their decks.
 std::vector<Asking> SkillAskings() {
     using Test = HostileRepliesTest;
     return {
-        Asks<_PACKET_REQUEST_SKILL_ACITVE>(
-            "a skill learnt by its button",
-            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/4000", "btnActivate"}); }),
-        Asks<_PACKET_REQUEST_SKILL_ENCHANT>(
-            "a skill enchanted by its button",
-            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnEnchant", "buttonUpgrade"}); }),
+        ByTaps<_PACKET_REQUEST_SKILL_ACITVE>("a skill learnt by its button",
+                                             {"buttonSkill", "InterSkill/4000", "btnActivate"}),
+        UpgradeByButton<_PACKET_REQUEST_SKILL_ENCHANT>("a skill enchanted by its button", 1000, "btnEnchant"),
         // Grown to where the next step is a transcend, a broken limit, a level past the limit.
-        Asks<_PACKET_REQUEST_SKILL_TRANSCEND>(
-            "a skill transcended by its button",
-            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnTranscend", "buttonUpgrade"}); }, 5,
-            [](Test& test) {
-                test.server.EditPlayer(R"({"skills": {"1000": {"nLevel": 50, "nTranscend": 4, "nState": 1}}})");
-                test.LogInAgain();
-            }),
-        Asks<_PACKET_REQUEST_SKILL_EXCEEDLIMIT>(
-            "a skill's limit broken by its button",
-            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/1000", "btnExceedLimits", "buttonUpgrade"}); }, 5,
-            [](Test& test) {
-                test.server.EditPlayer(R"({"skills": {"1000": {"nLevel": 50, "nTranscend": 5, "nState": 1}}})");
-                test.LogInAgain();
-            }),
-        Asks<_PACKET_REQUEST_SKILL_EXCEEDLIMIT_ENCHANT>(
-            "a skill past its limit by its button",
-            [](Test& test) { test.TapAll({"buttonSkill", "InterSkill/2000", "btnExceedEnchant", "buttonUpgrade"}); }, 5,
-            [](Test& test) {
-                test.server.EditPlayer(
-                    R"({"skills": {"2000": {"nLevel": 50, "nTranscend": 5, "nLimit": 5, "nLimitLevel": 9, "nState": 1}}})");
-                test.LogInAgain();
-            }),
+        UpgradeByButton<_PACKET_REQUEST_SKILL_TRANSCEND>("a skill transcended by its button", 1000, "btnTranscend",
+                                                         R"({"nLevel": 50, "nTranscend": 4, "nState": 1})"),
+        UpgradeByButton<_PACKET_REQUEST_SKILL_EXCEEDLIMIT>("a skill's limit broken by its button", 1000,
+                                                           "btnExceedLimits",
+                                                           R"({"nLevel": 50, "nTranscend": 5, "nState": 1})"),
+        UpgradeByButton<_PACKET_REQUEST_SKILL_EXCEEDLIMIT_ENCHANT>(
+            "a skill past its limit by its button", 2000, "btnExceedEnchant",
+            R"({"nLevel": 50, "nTranscend": 5, "nLimit": 5, "nLimitLevel": 9, "nState": 1})"),
         Asks<_PACKET_REQUEST_SKILL_ACITVE>("a skill learnt",
                                            [](Test&) { SkillRequests::RequestSkillActivate(Test::FirstSkill(), {}); }),
         Asks<_PACKET_REQUEST_SKILL_ENCHANT>("a skill enchanted",
@@ -222,18 +226,28 @@ std::vector<Asking> SkillAskings() {
     };
 }
 
+/// A lock or a seen mark of one piece, by the bag's send: (item or slot, state).
+template <class Request>
+Asking PieceCall(std::string what, void (*send)(int32_t, int32_t, Callback<>), int32_t piece, int32_t state) {
+    return Asks<Request>(std::move(what), [send, piece, state](HostileRepliesTest&) { send(piece, state, [] {}); });
+}
+
+/// All pieces of a kind seen, as the hub says when it starts.
+template <class Request>
+Asking PiecesSeen(std::string what, void (*send)(int32_t)) {
+    return Asks<Request>(std::move(what), [send](HostileRepliesTest&) { send(0); });
+}
+
 /// The bag and its pieces.
 std::vector<Asking> ItemAskings() {
     using Test = HostileRepliesTest;
     using namespace SampleItems;
     const auto none = [] {};
     return {
-        Asks<_PACKET_REQUEST_ENCHANT_ITEM>(
-            "the chosen piece enchanted by its button",
-            [](Test& test) { test.TapAll({"buttonInventory", "uiItemInfo/btnEnchnat", "UIItemEnchnat/btnEnchnat"}); }),
-        Asks<_PACKET_REQUEST_ITEM_EQUIP>(
-            "a piece equipped by its button",
-            [](Test& test) { test.TapAll({"buttonInventory", "uiInventoryEquip/10003", "btnEquip"}); }),
+        ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("the chosen piece enchanted by its button",
+                                             {"buttonInventory", "uiItemInfo/btnEnchnat", "UIItemEnchnat/btnEnchnat"}),
+        ByTaps<_PACKET_REQUEST_ITEM_EQUIP>("a piece equipped by its button",
+                                           {"buttonInventory", "uiInventoryEquip/10003", "btnEquip"}),
         Asks<_PACKET_REQUEST_ENCHANT_ITEM>("a sword enchanted",
                                            [](Test&) { UIItemEnchnat::Send_EnchantItem(kFirstSword, 1, {}); }),
         Asks<_PACKET_REQUEST_EXPENSION_ITEM>("a sword's expansion",
@@ -241,39 +255,27 @@ std::vector<Asking> ItemAskings() {
         Asks<_PACKET_REQUEST_ITEM_EQUIP>("a sword equipped",
                                          [](Test&) { UIInventoryEquip::Send_ItemEquip(kFirstSword, 0, {}); }),
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
-        Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button",
-                                             [](Test& test) { test.TapAll({"buttonInventory"}); }),
+        ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
         Asks<_PACKET_REQUEST_EQUIP_ACC>(
             "a ring deck", [none](Test&) { InterInventory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
-        Asks<_PACKET_REQUEST_ITEM_LOCK>("a sword locked",
-                                        [none](Test&) { InterInventory::Send_ItemLock(kFirstSword, 1, none); }),
-        Asks<_PACKET_REQUEST_REDDOT>("a sword seen",
-                                     [none](Test&) { InterInventory::Send_Reddot(kFirstSword, 0, none); }),
-        Asks<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked",
-                                          [none](Test&) { InterInventory::Send_FigureLock(1, 1, none); }),
-        Asks<_PACKET_REQUEST_GOLDCARD_LOCK>("a gold card locked",
-                                            [none](Test&) { InterInventory::Send_GoldcardLock(1, 1, none); }),
-        Asks<_PACKET_REQUEST_TROPHY_LOCK>("a trophy locked",
-                                          [none](Test&) { InterInventory::Send_TrophyLock(1, 1, none); }),
-        Asks<_PACKET_REQUEST_GUARDIANCARD_LOCK>("a guardian card locked",
-                                                [none](Test&) { InterInventory::Send_GuardiancardLock(1, 1, none); }),
-        Asks<_PACKET_REQUEST_FIGURE_REDDOT>("a figure seen",
-                                            [none](Test&) { InterInventory::Send_FigureReddot(1, 0, none); }),
-        Asks<_PACKET_REQUEST_GOLDCARD_REDDOT>("a gold card seen",
-                                              [none](Test&) { InterInventory::Send_GoldcardReddot(1, 0, none); }),
-        Asks<_PACKET_REQUEST_TROPHY_REDDOT>("a trophy seen",
-                                            [none](Test&) { InterInventory::Send_TrophyReddot(1, 0, none); }),
-        Asks<_PACKET_REQUEST_GUARDIANCARD_REDDOT>(
-            "a guardian card seen", [none](Test&) { InterInventory::Send_GuardiancardReddot(1, 0, none); }),
-        Asks<_PACKET_REQUEST_FIGURE_REDDOT_SET>("the figures seen",
-                                                [](Test&) { InterInventory::Send_FigureReddotSet(0); }),
-        Asks<_PACKET_REQUEST_GOLDCARD_REDDOT_SET>("the gold cards seen",
-                                                  [](Test&) { InterInventory::Send_GoldcardReddotSet(0); }),
-        Asks<_PACKET_REQUEST_TROPHY_REDDOT_SET>("the trophies seen",
-                                                [](Test&) { InterInventory::Send_TrophyReddotSet(0); }),
-        Asks<_PACKET_REQUEST_GUARDIANCARD_REDDOT_SET>("the guardian cards seen",
-                                                      [](Test&) { InterInventory::Send_GuardiancardReddotSet(0); }),
+        PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
+        PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
+        PieceCall<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked", &InterInventory::Send_FigureLock, 1, 1),
+        PieceCall<_PACKET_REQUEST_GOLDCARD_LOCK>("a gold card locked", &InterInventory::Send_GoldcardLock, 1, 1),
+        PieceCall<_PACKET_REQUEST_TROPHY_LOCK>("a trophy locked", &InterInventory::Send_TrophyLock, 1, 1),
+        PieceCall<_PACKET_REQUEST_GUARDIANCARD_LOCK>("a guardian card locked", &InterInventory::Send_GuardiancardLock,
+                                                     1, 1),
+        PieceCall<_PACKET_REQUEST_FIGURE_REDDOT>("a figure seen", &InterInventory::Send_FigureReddot, 1, 0),
+        PieceCall<_PACKET_REQUEST_GOLDCARD_REDDOT>("a gold card seen", &InterInventory::Send_GoldcardReddot, 1, 0),
+        PieceCall<_PACKET_REQUEST_TROPHY_REDDOT>("a trophy seen", &InterInventory::Send_TrophyReddot, 1, 0),
+        PieceCall<_PACKET_REQUEST_GUARDIANCARD_REDDOT>("a guardian card seen", &InterInventory::Send_GuardiancardReddot,
+                                                       1, 0),
+        PiecesSeen<_PACKET_REQUEST_FIGURE_REDDOT_SET>("the figures seen", &InterInventory::Send_FigureReddotSet),
+        PiecesSeen<_PACKET_REQUEST_GOLDCARD_REDDOT_SET>("the gold cards seen", &InterInventory::Send_GoldcardReddotSet),
+        PiecesSeen<_PACKET_REQUEST_TROPHY_REDDOT_SET>("the trophies seen", &InterInventory::Send_TrophyReddotSet),
+        PiecesSeen<_PACKET_REQUEST_GUARDIANCARD_REDDOT_SET>("the guardian cards seen",
+                                                            &InterInventory::Send_GuardiancardReddotSet),
     };
 }
 
