@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/RawImage.h"
 #include "engine/world/Lighting.h"
 #include "engine/world/MeshRenderer.h"
@@ -100,6 +101,25 @@ TEST_F(CameraTest, ATextureShowsItsCameraInTheUI) {
     EXPECT_EQ(picture.At(640, 320), kGreen);
     EXPECT_EQ(picture.At(640, 400), kRed);
     EXPECT_EQ(picture.At(100, 360), kBlue);
+}
+
+TEST_F(CameraTest, BehindACoverOnlyWhatGoesIntoATextureIsDrawn) {
+    Spawn(R"(<MeshRenderer model="TestRed"/>)");
+    Spawn(R"(<MeshRenderer model="TestGreen" position="0 100.6 3"/>)");
+    const Ref<Camera> other = Spawn(R"(<Camera position="0 100 0" background="red"/>)")->GetComponent<Camera>();
+    other->SetTarget(MakeShared<RenderTexture>(64, 64));
+    const Ref<SceneObject> screen = Spawn(R"(<Canvas><Image color="#000"/><RawImage size="200" offset="-400 0"/></Canvas>)");
+    screen->GetComponentInChildren<RawImage>()->SetTexture(other->Target());
+    Loop::Step();
+    const Bitmap picture = Display::Capture();
+    EXPECT_EQ(picture.At(240, 320), kGreen);
+    EXPECT_EQ(picture.At(100, 360), (Pixel{0, 0, 0, 255}));
+    const int covered = Display::DrawCalls();
+
+    screen->GetComponentInChildren<Image>()->SetAlpha(0.5f);
+    Loop::Step();
+    EXPECT_EQ(ColorAt({}).r, 127);
+    EXPECT_GT(Display::DrawCalls(), covered);
 }
 
 TEST_F(CameraTest, ParticlesShowInTheWorldOrInTheUI) {
