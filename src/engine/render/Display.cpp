@@ -23,6 +23,7 @@ struct State {
     std::multimap<Display::Stage, Pass> passes;
     /// Of the pass under way.
     bool screenHidden = false;
+    std::function<bool(const SceneObject&)> filter;
     int drawCalls = 0;
 };
 
@@ -136,6 +137,14 @@ int Display::PixelHeight() {
 
 void Display::AddPass(Stage stage, std::function<void()> draw, std::function<bool()> covers) {
     Shown().passes.emplace(stage, State::Pass{std::move(draw), std::move(covers)});
+}
+
+void Display::SetFilter(std::function<bool(const SceneObject&)> keep) {
+    Shown().filter = std::move(keep);
+}
+
+bool Display::Draws(const SceneObject& object) {
+    return !Shown().filter || Shown().filter(object);
 }
 
 bool Display::IsScreenHidden() {

@@ -35,6 +35,12 @@ public:
     /// matters.
     static bool IsScreenHidden();
 
+    /// Narrows what the passes draw to the objects that `keep` lets through, for a picture of a part of the scene.
+    /// Empty draws everything again.
+    static void SetFilter(std::function<bool(const SceneObject&)> keep);
+    /// For a pass: whether the filter lets the object through.
+    static bool Draws(const SceneObject& object);
+
     /// For a pass that drew into another target.
     static void BindScreen();
 

@@ -95,19 +95,20 @@ void Canvas::LayOutAll() {
 std::span<Canvas* const> Canvas::Seen() {
     const std::span<Canvas* const> shown = Shown();
     for (size_t i = shown.size(); i-- > 0;)
-        if (shown[i]->HidesScreen())
+        if (Display::Draws(*shown[i]->Object()) && shown[i]->HidesScreen())
             return shown.subspan(i);
     return shown;
 }
 
 bool Canvas::AnyHidesScreen() {
     const std::span<Canvas* const> seen = Seen();
-    return !seen.empty() && seen.front()->HidesScreen();
+    return !seen.empty() && Display::Draws(*seen.front()->Object()) && seen.front()->HidesScreen();
 }
 
 void Canvas::DrawAll() {
     for (Canvas* canvas : Seen())
-        canvas->Draw();
+        if (Display::Draws(*canvas->Object()))
+            canvas->Draw();
 }
 
 Ref<Canvas> Canvas::Of(const Ref<SceneObject>& object) {

@@ -79,6 +79,24 @@ TEST_F(CameraTest, CopiesShareDrawCallsAndKeepTheirOwnMaterials) {
     EXPECT_EQ(ColorAt({}), kBlue);
 }
 
+TEST_F(CameraTest, AFadedMeshLetsWhatIsBehindItShowThrough) {
+    const Ref<MeshRenderer> front = Spawn(R"(<MeshRenderer model="TestRed"/>)")->GetComponent<MeshRenderer>();
+    Spawn(R"(<MeshRenderer model="TestGreen" position="0 0 2" scale="3"/>)");
+    const auto redShare = [&] {
+        const Bitmap picture = Display::Capture();
+        int red = 0;
+        for (int y = 340; y < 380; ++y)
+            for (int x = 620; x < 660; ++x)
+                red += picture.At(x, y) == kRed ? 1 : 0;
+        return red / 1600.0;
+    };
+    EXPECT_EQ(redShare(), 1);
+    front->GetMaterial()->fade = 0.25f;
+    EXPECT_NEAR(redShare(), 0.25, 0.01);
+    front->GetMaterial()->fade = 0;
+    EXPECT_EQ(redShare(), 0);
+}
+
 TEST_F(CameraTest, ShadowsFallAwayFromTheSunWhenSwitchedOn) {
     Spawn(R"(<MeshRenderer model="TestFloor" position="0 -2 0"/>)");
     Spawn(R"(<MeshRenderer model="TestRed"/>)");
@@ -108,7 +126,8 @@ TEST_F(CameraTest, BehindACoverOnlyWhatGoesIntoATextureIsDrawn) {
     Spawn(R"(<MeshRenderer model="TestGreen" position="0 100.6 3"/>)");
     const Ref<Camera> other = Spawn(R"(<Camera position="0 100 0" background="red"/>)")->GetComponent<Camera>();
     other->SetTarget(MakeShared<RenderTexture>(64, 64));
-    const Ref<SceneObject> screen = Spawn(R"(<Canvas><Image color="#000"/><RawImage size="200" offset="-400 0"/></Canvas>)");
+    const Ref<SceneObject> screen =
+        Spawn(R"(<Canvas><Image color="#000"/><RawImage size="200" offset="-400 0"/></Canvas>)");
     screen->GetComponentInChildren<RawImage>()->SetTexture(other->Target());
     Loop::Step();
     const Bitmap picture = Display::Capture();
