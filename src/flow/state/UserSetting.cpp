@@ -39,7 +39,8 @@ void ConfirmConsent(std::string_view changeKey) {
 void UserSetting::Load() {
     if (const Shared<UserSetting> stored = ReadStored()) {
         data = *stored;
-        data.language = kEnglish;
+        // A language that the game no longer offers, or a number that never was one, starts in English.
+        data.SetLanguage(stored->language);
     } else {
         data = {.fps = kHighestFps};
         Save();
