@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableHelper.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 
@@ -58,6 +59,22 @@ TEST(UserSetting, NightConsentNeedsDayConsent) {
     EXPECT_TRUE(options.NightAlarm());
     options.SetAlarm(false);
     EXPECT_FALSE(options.NightAlarm());
+}
+
+TEST(UserSetting, ChangesOfConsentMadeTogetherAreConfirmedInOneMessageInTheirOrder) {
+    UseVirtualTime();
+    LoadSampleTables();
+    const Ref<MessageBox> box = MessageBox::Inst();
+    options.SetAlarm(true);
+    options.SetNightAlarm(true);
+    ASSERT_EQ(box->MessageList().size(), 1U);
+    EXPECT_THAT(box->MessageList().front()->message,
+                testing::MatchesRegex("Your choice of [-0-9]+:\nYou will get notifications\\.\n"
+                                      "You will also get notifications at night\\.\n"));
+    StepFrames();
+    options.SetNightAlarm(false);
+    ASSERT_EQ(box->MessageList().size(), 1U);
+    EXPECT_THAT(box->MessageList().front()->message, testing::EndsWith(":\nYou will get no notifications at night.\n"));
 }
 
 TEST(UserSetting, ChangingTheLanguageSwitchesTheTexts) {
