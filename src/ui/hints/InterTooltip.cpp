@@ -36,6 +36,11 @@ void InterTooltip::ShowIcon(const Ref<SceneObject>& target, Vec3 position, std::
         panel->OnOpenIcon(target, position, itemIDs);
 }
 
+void InterTooltip::HideFor(const Ref<SceneObject>& target) {
+    if (const Ref<InterTooltip> open = UGUIManager::GetOpened<InterTooltip>(); open && target && open->target == target)
+        open->OnClose();
+}
+
 void InterTooltip::OnOpenText(const Ref<SceneObject>& owner, std::string_view text) {
     OpenGroup(rectGroupTip, owner, {});
     tip->SetText(text);
@@ -65,7 +70,7 @@ void InterTooltip::OpenGroup(const Ref<UIRect>& group, const Ref<SceneObject>& o
 }
 
 void InterTooltip::OnLateUpdate() {
-    if (!target || !hasContent)
+    if (!target || !target->ActiveInHierarchy() || !hasContent)
         OnClose();
     else if (std::exchange(bDirty, false))
         Place();

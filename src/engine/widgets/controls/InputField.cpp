@@ -198,26 +198,33 @@ bool InputField::Accepts(char32_t character) const {
 
 void InputField::Type(std::string_view typed) {
     const std::string before = GetText();
+    std::optional<InputRefusal> refusal;
     for (size_t offset = 0; offset < typed.size();) {
         char32_t character = Utf::Next(typed, offset);
-        if (!Accepts(character))
-            continue;
-        if (validator) {
+        if (!Accepts(character)) {
+            character = 0;
+        } else if (validator) {
             const size_t place = Utf::Length16(std::string_view(GetText()).substr(0, editor.Caret()));
             character = validator(GetText(), static_cast<int32_t>(place), character);
         }
-        if (character == 0)
+        if (character == 0) {
+            refusal = InputRefusal::NotAllowed;
             continue;
+        }
         std::string piece;
         Utf::Append(piece, character);
         const size_t length = Utf::Length16(GetText()) - Utf::Length16(editor.Selection()) + Utf::Length16(piece);
-        if (limit > 0 && length > static_cast<size_t>(limit))
+        if (limit > 0 && length > static_cast<size_t>(limit)) {
+            refusal = InputRefusal::TooLong;
             break;
+        }
         editor.Insert(piece);
     }
     Show();
     if (GetText() != before)
         NotifyChange();
+    if (refusal)
+        refused(*refusal);
 }
 
 size_t InputField::ShownOffset(size_t place) const {
