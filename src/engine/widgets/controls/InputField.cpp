@@ -135,6 +135,11 @@ void InputField::OnKeyboard(const InputEvent& event) {
         composition.clear();
         Type(event.text);
     } else if (event.type == InputEvent::Type::Composition) {
+        // What is composed takes the place of the selection, as what is typed does.
+        if (composition.empty() && !event.text.empty() && !editor.Selection().empty()) {
+            editor.Insert("");
+            NotifyChange();
+        }
         composition = event.text;
         Show();
     } else if (event.type == InputEvent::Type::KeyDown && composition.empty()) {
@@ -257,9 +262,11 @@ void InputField::ShowCaret() {
         return;
     if (!IsFocused())
         return label->SetCaret(std::nullopt);
-    const size_t place = std::min(ShownOffset(editor.Caret()) + composition.size(), label->GetText().size());
-    // What is being composed shows as selected.
-    const size_t start = ShownOffset(composition.empty() ? editor.SelectionStart() : editor.Caret());
+    // A password shows nothing of what is being composed.
+    const bool composing = !composition.empty() && contentType != InputContentType::Password;
+    const size_t composed = composing ? composition.size() : 0;
+    const size_t place = std::min(ShownOffset(editor.Caret()) + composed, label->GetText().size());
+    const size_t start = ShownOffset(composing ? editor.Caret() : editor.SelectionStart());
     const bool lit = std::fmod(Time::Unscaled() - blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
-    label->SetCaret(Text::Caret{place, start, lit});
+    label->SetCaret(Text::Caret{place, start, lit, composing});
 }
