@@ -335,8 +335,8 @@ Obstacle ScriptPlayer::Type(const ScriptStep& step) {
     if (!Input::TextEntryArea())
         return "no field takes text";
     const bool composing = step.verb == "compose";
-    Input::Inject({.type = composing ? InputEvent::Type::Composition : InputEvent::Type::Text,
-                   .text = step.TextArgument(0)});
+    Input::Inject(
+        {.type = composing ? InputEvent::Type::Composition : InputEvent::Type::Text, .text = step.TextArgument(0)});
     return std::nullopt;
 }
 

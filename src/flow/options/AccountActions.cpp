@@ -84,8 +84,8 @@ void AccountActions::OpenHelpdesk() {
         Format("{0}_PlayStore,1,{1},{2}", game->UserData()->szNickName, game->UserData()->uuid, game->playerID);
     const std::string& form = kHelpdeskUrl.Value();
     WebLink::Open(Format("{0}{1}vuzav_user_info={2}&game_code={3}&os_kind=aos", form,
-                                Strings::Contains(form, "?") ? "&" : "?", Url::Escape(user),
-                                Url::Escape(kHelpdeskGameCode.Value())));
+                         Strings::Contains(form, "?") ? "&" : "?", Url::Escape(user),
+                         Url::Escape(kHelpdeskGameCode.Value())));
 }
 
 void AccountActions::ChangeServer() {

@@ -41,9 +41,9 @@ TEST(UserSetting, TheOptionsSurviveARestart) {
 }
 
 TEST(UserSetting, AStoredLanguageIsNormalisedAsAChosenOneIs) {
-    const std::pair<std::string, int32_t> cases[] = {
-        {R"({"language":22})", 22}, {R"({"language":40})", 40}, {R"({"language":12})", 10},
-        {R"({"language":-5})", 10}, {R"({"language":2147483647})", 10}, {R"({"quality":1})", 10}};
+    const std::pair<std::string, int32_t> cases[] = {{R"({"language":22})", 22},         {R"({"language":40})", 40},
+                                                     {R"({"language":12})", 10},         {R"({"language":-5})", 10},
+                                                     {R"({"language":2147483647})", 10}, {R"({"quality":1})", 10}};
     for (const auto& [stored, language] : cases) {
         Prefs::SetString("UserSetting", stored);
         UserSetting::Load();
