@@ -23,7 +23,7 @@ void TellNotOpened(const std::string& url) {
                      .callback = answered,
                      .state = MessageBox::BS_OKCANCEL,
                      .button1 = {{.text = TableHelper::GetLocalization("UI_link_copy")}},
-                     .button2 = {{.text = TableHelper::GetLocalization("UI_close")}}});
+                     .button2 = {{.text = TableHelper::GetLocalization("UI_link_close")}}});
 }
 
 } // namespace
