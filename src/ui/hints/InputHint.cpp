@@ -28,7 +28,7 @@ void InputHint::OnRefused(InputRefusal refusal) {
     const std::string rule = Rule(refusal);
     if (rule.empty())
         return;
-    InterTooltip::ShowText(Object(), rule);
+    InterTooltip::ShowTextAtEdge(Object(), rule);
     CancelInvoke();
     Invoke("Hide", kShownSeconds);
 }
