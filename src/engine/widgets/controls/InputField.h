@@ -12,7 +12,9 @@ ENUM(InputContentType, Standard, Integer, Decimal, Alphanumeric, Name, Password)
 /// was full.
 ENUM(InputRefusal, NotAllowed, TooLong);
 
-/// A box to type in. What it holds is shown literally, never as rich text.
+/// A box to type in. What it holds is shown literally, never as rich text. What an input method composes shows
+/// underlined at the caret, in place of the selection, until the method hands the text over; a box that loses the
+/// focus keeps it.
 class InputField : public Control, public DragHandler, public KeyboardHandler {
 public:
     /// Each passes the text. Setting the text inside `changed` does not fire it again.
