@@ -84,12 +84,10 @@ void Application::OpenUrl(const std::string& url, Callback<> failed) {
         if (!told->exchange(true))
             Loop::Post(failed);
     };
-    if (const std::optional<Url> address = Url::Parse(url); address && address->IsWeb()) {
+    if (const std::optional<Url> address = Url::Parse(url); address && address->IsWeb())
         urlOpener(url, std::move(fail));
-    } else {
+    else
         Log::Warning("Refused to open an address that is not http or https");
-        fail();
-    }
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {

@@ -18,8 +18,9 @@ void Relaunch();
 bool IsRelaunchRequested();
 
 /// Shows an http(s) address in the browser, handed over as one argument and never through a shell. Anything else is
-/// refused with a warning. When no browser opens it, or it is refused, `failed` runs on the main thread in a later
-/// frame; a browser that opens it may take its time, and nothing tells of that.
+/// refused with a warning, and nothing more: it is no address to offer anyone. When no browser opens a web address,
+/// `failed` runs on the main thread in a later frame; a browser that opens it may take its time, and nothing tells
+/// of that.
 void OpenUrl(const std::string& url, Callback<> failed = {});
 
 /// Shows an address, and calls `failed`, on any thread, if it can't.

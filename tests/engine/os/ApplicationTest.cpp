@@ -21,16 +21,13 @@ TEST(Application, HandsTheBrowserAWebAddressAsOneArgumentAndNothingElse) {
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", ""})
         Application::OpenUrl(url, [&] { ++failures; });
     EXPECT_EQ(refused.Count(), 4);
-    EXPECT_EQ(failures, 0) << "told within the call";
-    Loop::Step();
-    EXPECT_EQ(failures, 4);
 
     const std::string url = "https://example.invalid/?a=$(id) b;c&d='e'";
     Application::OpenUrl(url, [&] { ++failures; });
     EXPECT_TRUE(Eventually([&] { return Files::Read(opener + ".seen") == "[" + url + "]"; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Loop::Step();
-    EXPECT_EQ(failures, 4);
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(Application, ABrowserThatFailsIsReportedOnceOnTheMainThreadAndKeepsTheTerminalQuiet) {
@@ -57,6 +54,7 @@ TEST(Application, ABrowserThatFailsIsReportedOnceOnTheMainThreadAndKeepsTheTermi
     setenv("PATH", (folder.Path() + "/nowhere").c_str(), 1);
     const ExpectLog missing("No browser could be started");
     Application::OpenUrl("https://example.invalid/", [&] { told.push_back(std::this_thread::get_id()); });
+    EXPECT_EQ(told.size(), 1U) << "told within the call";
     Loop::Step();
     EXPECT_EQ(told.size(), 2U);
     EXPECT_EQ(missing.Count(), 1);
