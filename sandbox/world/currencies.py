@@ -141,7 +141,7 @@ TEXTS = texts(
         "Admits you to one raid.": ("레이드에 1회 입장합니다.", "レイドに1回参加できます。"),
         "Master's Pass": ("마스터 입장권", "マスター入場券"),
         "Admits you to the Dungeon Master contest.": ("던전 마스터 대전에 입장합니다.", "ダンジョンマスター戦に参加できます。"),
-        "Master's Essence": ("마스터의 정수", "マスターのエッセンス"),
+        "Master's Essence": ("마스터의 정수", "マスターエッセンス"),
         "Enchants trophies.": ("트로피를 강화합니다.", "トロフィーを強化します。"),
         "Trophy Stand": ("트로피 거치대", "トロフィー台"),
         "Makes room for one more trophy.": ("트로피를 하나 더 장착할 수 있습니다.", "トロフィーをもう1つ装備できます。"),

@@ -59,7 +59,7 @@ TEXTS = dungeons.TEXTS | texts(
         "Dungeon Master": ("던전 마스터", "ダンジョンマスター"),
     }
 )
-OPENED = Text("{0} unlocked!", "{0} 해금!", "{0}が解放されました！")
+OPENED = Text("{0} unlocked!", "{0} 해금!", "{0}解放！")
 
 # What growth steps wait for.
 LIMIT_LEVEL_5, LIMIT_CHAPTER_1, LIMIT_CHAPTER_3, LIMIT_ATTACK_100, LIMIT_AWAKENING_10 = range(1, 6)

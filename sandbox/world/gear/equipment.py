@@ -34,7 +34,7 @@ KINDS = {
 NAME = Text("{0} {1}", "{0} {1}", "{0}{1}")  # Material, shape
 TEXTS = texts(
     {
-        "Rookie": ("수련생의", "見習いの"),
+        "Rookie": ("수련생의", "新米の"),
         "Forest": ("숲의", "森の"),
         "Frost": ("서리의", "霜の"),
         "Twilight": ("황혼의", "黄昏の"),

@@ -23,7 +23,7 @@ GRADES = range(2, 6)
 
 TEXTS = texts(
     {
-        "Ember Kit": ("불씨 아기여우", "火の子ギツネ"),
+        "Ember Kit": ("불씨 여우", "火の子ギツネ"),
         "Russet Fox": ("붉은 여우", "赤毛のキツネ"),
         "Moon Fox": ("달 여우", "月のキツネ"),
         "Nine-Tailed Fox": ("구미호", "九尾の狐"),
@@ -32,9 +32,9 @@ TEXTS = texts(
         "Coral Turtle": ("산호 거북", "珊瑚ガメ"),
         "Island Turtle": ("섬 거북", "島ガメ"),
         "Owlet": ("아기 올빼미", "子フクロウ"),
-        "Barn Owl": ("원숭이올빼미", "メンフクロウ"),
+        "Barn Owl": ("가면올빼미", "メンフクロウ"),
         "Snow Owl": ("흰올빼미", "シロフクロウ"),
-        "Oracle Owl": ("신탁의 올빼미", "神託のフクロウ"),
+        "Oracle Owl": ("예언 올빼미", "神託フクロウ"),
         "Follows you into battle.": ("전투에 함께 나섭니다.", "戦いについてきます。"),
     }
 )
