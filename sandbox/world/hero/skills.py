@@ -314,8 +314,8 @@ TEXTS = texts(
         ),
         "Ice Shards": ("얼음 파편", "氷の礫"),
         "Throw a fan of {2} shards that each deal {0}% damage.": (
-            "파편 {2}개를 부채꼴로 던져 각각 {0}%의 피해를 줍니다.",
-            "破片を{2}個扇状に放ち、それぞれ{0}%のダメージを与えます。",
+            "얼음 파편 {2}개를 부채꼴로 던져 각각 {0}%의 피해를 줍니다.",
+            "氷の礫を{2}個扇状に放ち、それぞれ{0}%のダメージを与えます。",
         ),
         "Spark Volley": ("전격 연사", "雷光連射"),
         "Loose {2} sparks in a row, each dealing {0}% damage.": (
@@ -334,7 +334,7 @@ TEXTS = texts(
         ),
         "Hungry Spirits": ("굶주린 망령", "飢えた亡霊"),
         "Release {2} spirits that spiral outwards and deal {0}% damage.": (
-            "망령 {2}기를 풀어 소용돌이치며 퍼져 나가 {0}%의 피해를 줍니다.",
+            "망령 {2}기를 풀어 소용돌이치듯 퍼지며 {0}%의 피해를 줍니다.",
             "亡霊を{2}体放ち、渦を描いて広がりながら{0}%のダメージを与えます。",
         ),
         "Sanctuary": ("성역", "サンクチュアリ"),
