@@ -34,6 +34,8 @@ def texts(translations):
 class Builder:
     def __init__(self):
         self.tables = {name: {} for name in schema.TABLES}
+        # Text key -> the languages that were given no translation, and so show the English.
+        self.untranslated = {}
 
     def add(self, table, key, **fields):
         """Adds a row and gives its key. An entry record may be written as a tuple of its leading fields."""
@@ -49,6 +51,8 @@ class Builder:
             english, translations = english.en, english._asdict()
         if unknown := translations.keys() - set(LANGUAGES):
             raise KeyError(f"text {key!r} has an unknown language {', '.join(sorted(unknown))}")
+        if missing := [code for code in LANGUAGES[1:] if code not in translations]:
+            self.untranslated[key] = missing
         return self.add(schema.STRING_TABLE, key, languages=[translations.get(code, english) for code in LANGUAGES])
 
     def icon(self, key, sprite, atlas="Icons"):
