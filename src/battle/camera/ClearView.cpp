@@ -13,8 +13,8 @@ DEFINE_TYPE(ClearView);
 
 namespace {
 
-/// How much nearer to the camera than the hero's middle an actor's middle must be, in metres, so that one beside the
-/// hero does not count.
+/// How much nearer to the camera than the hero an actor must stand, in metres, so that one beside the hero does not
+/// count.
 constexpr float kDepthMargin = 0.1f;
 
 /// Also below inactive objects, when asked: a pooled actor must come back unfaded.
@@ -85,11 +85,11 @@ void ClearView::FindThoseBefore(const Camera& camera, const Sight& hero, const R
         consider(ally);
 }
 
-/// The meshes that cast no shadow, such as the round one below a figure, give it no shape.
+/// The meshes that cast no shadow, such as the round one below a figure, give it no shape. The depth is where the actor
+/// stands, along the ground: the camera looks down, so a tall figure's top is nearer to it than the feet of one in
+/// front of it.
 std::optional<ClearView::Sight> ClearView::SightOf(const Camera& camera, const Entity& actor) {
     std::optional<Rect> area;
-    float nearest = std::numeric_limits<float>::max();
-    float farthest = 0;
     ForEachMesh(*actor.Object(), true, [&](MeshRenderer& mesh) {
         const Model* model = mesh.GetModel();
         if (!mesh.Enabled() || !mesh.CastsShadows() || !model || model->vertices.empty())
@@ -102,13 +102,13 @@ std::optional<ClearView::Sight> ClearView::SightOf(const Camera& camera, const E
                 continue;
             const Rect point{seen.x, seen.y, 0, 0};
             area = area ? Rect::FromCorners(Min(area->Min(), point.Min()), Max(area->Max(), point.Max())) : point;
-            nearest = std::min(nearest, seen.z);
-            farthest = std::max(farthest, seen.z);
         }
     });
     if (!area)
         return std::nullopt;
-    return Sight{*area, (nearest + farthest) / 2};
+    const SceneObject& eye = *camera.Object();
+    const Vec3 ahead = Vec3(eye.Forward().x, 0, eye.Forward().z).Normalized();
+    return Sight{*area, Dot(actor.Position() - eye.Position(), ahead)};
 }
 
 bool ClearView::StandsBefore(const Camera& camera, const Entity& actor, const Sight& hero) const {
