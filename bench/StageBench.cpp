@@ -62,7 +62,7 @@ double CpuPerFrame(int32_t monsters) {
 } // namespace
 
 /// What a frame costs under the power-saving screen, against a frame of the same fight without it, both drawn into a
-/// window as the game draws them. Each runs at the rate that goes with it, so the screen's frames carry more fixed steps.
+/// window as the game draws them. Each runs at its own rate, so the screen's frames carry more fixed steps.
 FIGURE("battle.power_saving_ratio") {
     constexpr int32_t kMonsters = 30;
     // A window that nobody sees, so that the loop draws and shows each frame.

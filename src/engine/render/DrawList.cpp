@@ -82,9 +82,7 @@ struct DrawList::Content {
                Contains(state.BoundsOf(item.rect).Expanded(kCoverSlack), coverArea);
     }
 
-    static bool Contains(const Rect& outer, const Rect& inner) {
-        return outer.Intersection(inner) == inner;
-    }
+    static bool Contains(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
 
     /// Whether the list begins with a cover of one colour, which a clear of the screen draws at a fraction of the cost.
     /// It depends on the items alone, so that the mesh built without it stays right.

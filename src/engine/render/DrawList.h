@@ -28,8 +28,8 @@ public:
     void Clear();
     size_t QuadCount() const;
 
-    /// Watches for a plain rectangle, opaque and blended as usual, that hides all of `area`: it makes whatever was added
-    /// before it pointless to draw, so the list drops that. Only a whole screen is worth watching.
+    /// Watches for a plain rectangle, opaque and blended as usual, that hides all of `area`: it makes whatever was
+    /// added before it pointless to draw, so the list drops that. Only a whole screen is worth watching.
     void WatchForCover(const Rect& area);
     /// Whether such a rectangle has come since the watch began.
     bool IsCovered() const;
