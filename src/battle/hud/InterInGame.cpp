@@ -70,7 +70,7 @@ void InterInGame::SetMainToggle(MainToggle toggle, bool on) {
 
 bool InterInGame::CloseMenu() {
     const auto hub = Find();
-    if (!hub || !hub->goMenu->ActiveInHierarchy())
+    if (!hub || !hub->goMenu->ActiveSelf())
         return false;
     hub->goMenu->SetActive(false);
     return true;
