@@ -6,6 +6,7 @@
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "flow/state/UserSetting.h"
 #include "gallery/TextKeys.h"
 #include "support/Frames.h"
 
@@ -19,6 +20,8 @@ constexpr int kWidths[] = {1280, 1560};
 /// Longer than any opening animation, and shorter than a toast.
 constexpr double kSettleSeconds = 0.8;
 constexpr int kResizeFrames = 3;
+
+std::string_view spoken = kLanguages[0].code;
 
 void ExpectNoOverflow() {
     for (const Ref<Text>& text : UIInspector::OverflowingTexts())
@@ -51,6 +54,11 @@ std::map<std::string, Opener>& Openers() {
     return openers;
 }
 
+void Speak(const Language& language) {
+    UserSetting::ChangeLanguage(language.number);
+    spoken = language.code;
+}
+
 void Choose(const Ref<SceneObject>& window, std::string_view toggleName) {
     GameUtils::FindChildByName(toggleName, window)->GetComponent<Toggle>()->SetIsOn(true);
 }
@@ -60,7 +68,7 @@ void Exhibit(std::string_view name) {
     ExpectSomethingShown();
     ExpectNoRawKeys();
     for (const int width : kWidths) {
-        const std::string file = Format("{0}/build/gallery/{1}-{2}.png", ZELQOR_SOURCE_DIR, name, width);
+        const std::string file = Format("{0}/build/gallery/{1}-{2}-{3}.png", ZELQOR_SOURCE_DIR, name, spoken, width);
         SCOPED_TRACE(file);
         Display::Resize(width, kHeight);
         StepFrames(kResizeFrames);

@@ -10,10 +10,22 @@ using Opener = void (*)();
 /// The ways of opening that were registered, by the name of the panel or view.
 std::map<std::string, Opener>& Openers();
 
+/// A language in which every panel is shown.
+struct Language {
+    /// Names the pictures and the tests.
+    std::string_view code;
+    /// In the device's numbering.
+    int32_t number = 0;
+};
+inline constexpr Language kLanguages[] = {{"en", 10}, {"ko", 23}, {"ja", 22}};
+
+/// Switches the texts to it as the settings do. The pictures taken after it carry its code.
+void Speak(const Language& language);
+
 /// Switches on the toggle of that name in a window, to show one of its tabs.
 void Choose(const Ref<SceneObject>& window, std::string_view toggleName);
 
-/// Lets things settle, then checks and saves the screen at each size.
+/// Lets things settle, then checks and saves the screen at each size, as `<name>-<language>-<width>.png`.
 void Exhibit(std::string_view name);
 
 } // namespace Gallery

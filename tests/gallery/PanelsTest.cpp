@@ -14,17 +14,29 @@ bool HasTemplate(const RegisteredPanel& panel) {
     return Resources::Locate(Format("{0}.xml", panel.fileName)).has_value();
 }
 
-std::set<std::string> Exhibits() {
+using Exhibit = std::tuple<std::string, Gallery::Language>;
+
+/// Each in each language, so that the cases can run side by side.
+std::vector<Exhibit> Exhibits() {
     std::set<std::string> names;
     for (const RegisteredPanel& panel : RegisteredPanels())
         if (HasTemplate(panel))
             names.emplace(panel.type);
     for (const auto& [name, open] : Gallery::Openers())
         names.insert(name);
-    return names;
+    std::vector<Exhibit> exhibits;
+    for (const std::string& name : names)
+        for (const Gallery::Language& language : Gallery::kLanguages)
+            exhibits.emplace_back(name, language);
+    return exhibits;
 }
 
-class PanelGallery : public SamplePlayerTest, public testing::WithParamInterface<std::string> {
+/// Such as "InterGrowth_ko".
+std::string TestName(const Exhibit& exhibit) {
+    return Format("{0}_{1}", std::get<0>(exhibit), std::get<1>(exhibit).code);
+}
+
+class PanelGallery : public SamplePlayerTest, public testing::WithParamInterface<Exhibit> {
 protected:
     PanelGallery() : SamplePlayerTest("mid-game") {
         game->SetServerGroup(MakeShared<GameData::SERVERGROUP>(1, "Tester"));
@@ -45,7 +57,8 @@ TEST(GalleryPanels, EveryClassHasItsTemplate) {
 }
 
 TEST_P(PanelGallery, Shows) {
-    const std::string& name = GetParam();
+    const auto& [name, language] = GetParam();
+    Gallery::Speak(language);
     if (const auto opener = Gallery::Openers().find(name); opener != Gallery::Openers().end())
         opener->second();
     else
@@ -54,4 +67,4 @@ TEST_P(PanelGallery, Shows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, PanelGallery, testing::ValuesIn(Exhibits()),
-                         [](const auto& exhibit) { return exhibit.param; });
+                         [](const auto& exhibit) { return TestName(exhibit.param); });
