@@ -1,5 +1,6 @@
 """New players, and prepared ones that are further on."""
 
+import itertools
 import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
@@ -93,8 +94,13 @@ def _advance_equipment(player):
 
 
 def _items_in(slot):
-    """By rising id."""
-    return sorted(item_id for item_id, item in tables.table("IG_item").items() if item["dwEquipItemType"] == slot)
+    """The equip items of a slot, by rising id."""
+    items = tables.table("IG_item").items()
+    return sorted(
+        item_id
+        for item_id, item in items
+        if item["dwItemType"] == eITEMTYPE.ITEMTYPE_EQUIP_ITEM and item["dwEquipItemType"] == slot
+    )
 
 
 def _wear(player, item_id, worn=True, level=0):
@@ -118,9 +124,9 @@ def _dress_richly(player):
     ranks = _items_in(eEQUIPSLOT.EQUIPSLOT_SKIN)
     for item_id in ranks:
         _wear(player, item_id, worn=item_id == ranks[-1])
-    for index, item_id in enumerate(_items_in(eEQUIPSLOT.EQUIPSLOT_POTENTIAL)):
-        levels = RICH_POTENTIAL_LEVELS
-        _wear(player, item_id, worn=index == 0, level=levels[index] if index < len(levels) else 0)
+    potentials = _items_in(eEQUIPSLOT.EQUIPSLOT_POTENTIAL)
+    for item_id, level in itertools.zip_longest(potentials, RICH_POTENTIAL_LEVELS[: len(potentials)], fillvalue=0):
+        _wear(player, item_id, worn=item_id == potentials[0], level=level)
     for slot in COSTUME_SLOTS:
         costumes = _items_in(slot)
         for item_id in costumes:
