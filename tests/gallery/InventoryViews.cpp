@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t kRareSword = 10009;
 constexpr int32_t kMythicSword = 10021;
+constexpr int32_t kRanger = 90002;
 constexpr int32_t kInnerFlame = 91001;
 constexpr int32_t kDeepWell = 91002;
 
@@ -80,7 +81,8 @@ GALLERY_VIEW(InterInventory_Skins) {
 GALLERY_VIEW(InterInventory_SkinToWear) {
     OpenEquipment(EQUIPSLOT_SKIN);
     StepFrames(1);
-    GameUtils::FindChildByName("90002", InterInventory::CurrentGrid()->Object())->GetComponent<ItemSlot>()->OnClickSlot();
+    const auto slot = GameUtils::FindChildByName(std::to_string(kRanger), InterInventory::CurrentGrid()->Object());
+    slot->GetComponent<ItemSlot>()->OnClickSlot();
 }
 
 /// The sample player has none of these yet.
