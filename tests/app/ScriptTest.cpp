@@ -20,6 +20,9 @@ constexpr std::string_view kScene = R"x(
         </Column>
         <Image id="cover" active="false"/>
       </Canvas>
+      <Camera tag="MainCamera" position="0 0 -5" background="blue"/>
+      <MeshRenderer name="figure" model="SelfTestFigure" position="3 0 0"/>
+      <MeshRenderer name="offstage" model="SelfTestFigure" position="0 0 -9"/>
     </Object>)x";
 
 struct Case {
@@ -31,13 +34,19 @@ struct Case {
 
 class ScriptTest : public testing::TestWithParam<Case> {};
 
+void WriteScene(const TempFolder& folder) {
+    folder.Write("resources/scenes/Stagehand.xml", kScene);
+    folder.Write("resources/models/test.xml",
+                 R"(<Test><Model name="SelfTestFigure"><Box color="red"/></Model></Test>)");
+}
+
 } // namespace
 
 /// Gives the failure, if any.
 std::string Play(std::string_view steps, uint64_t seed = 1) {
     UseVirtualTime();
     const TempFolder folder;
-    folder.Write("resources/scenes/Stagehand.xml", kScene);
+    WriteScene(folder);
     const ExpectLog missingScene("could not be loaded", ExpectLog::Optional);
     try {
         ScriptPlayer player(folder.Write("self_test.play", Format("scene Stagehand\n{0}", steps)), seed);
@@ -68,7 +77,7 @@ TEST(ScriptFailureTest, LeavesAPictureNamedAfterTheSeed) {
 TEST(RoamTest, MakesTheSameMovesForTheSameSeedAndOthersForAnother) {
     UseVirtualTime();
     const TempFolder folder;
-    folder.Write("resources/scenes/Stagehand.xml", kScene);
+    WriteScene(folder);
     Resources::AddRoot(folder.Path() + "/resources");
     SceneLoader::Load("Stagehand");
     StepFrames();
@@ -105,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"WrongText", "wait open shows \"Shut\" within 1", "it shows \"Open\""},
                     Case{"LoggedError", "scene Nowhere\nwait 1", "an error was logged"},
                     Case{"NeverLogged", "expect \"thunder\"", "nothing of the kind was logged"},
-                    Case{"UnknownStep", "jump", "there is no such step"}, Case{"RoamsAndGoesOn", "roam 10\nwait 1", ""},
+                    Case{"UnknownStep", "jump", "there is no such step"},
+                    Case{"SeesAFigure", "shot look seeing figure", ""},
+                    Case{"FigureCovered", "tap open\nshot look seeing figure",
+                         "shot look seeing figure: only 0% of figure shows in the picture"},
+                    Case{"FigureOffTheScreen", "shot look seeing offstage", "only 0% of offstage shows"},
+                    Case{"RoamsAndGoesOn", "roam 10\nwait 1", ""},
                     Case{"NoBattleToLeaveFor", "leave within 60",
                          "the screen can't be left after 15 tries: the battle is not open"},
                     Case{"NothingLeftToTap", "tap open\nleave within 60",

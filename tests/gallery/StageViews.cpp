@@ -26,6 +26,11 @@ GALLERY_VIEW(InterBattleResult_LostField) {
     ShowResult(ZONETYPE_FIELD, Result::FailureDie);
 }
 
+GALLERY_VIEW(InterBattleResult_FellBack) {
+    ShowResult(ZONETYPE_FIELD, Result::FailureDie);
+    UGUIManager::GetOpened<InterBattleResult>()->ShowFallBack(true);
+}
+
 GALLERY_VIEW(InterBattleResult_LostDungeon) {
     ShowResult(ZONETYPE_PET_DUNGEON, Result::FailureTime);
 }

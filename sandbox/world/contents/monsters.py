@@ -243,7 +243,9 @@ def build(world):
         colossus._replace(type=UNDYING, health=10**6),
         "Mon_Dragon_Volcano",
     )
-    _add(world, GUILD_BOSS, TEXTS["The Siege Titan"], colossus._replace(type=UNHURT), "Mon_Chief_Sky")
+    # A chief stands much taller than a dragon: at this size the titan fits the arena's view as other bosses do.
+    titan = colossus._replace(type=UNHURT, size=2.5)
+    _add(world, GUILD_BOSS, TEXTS["The Siege Titan"], titan, "Mon_Chief_Sky")
     for creature, (species, _) in enumerate(pets.FAMILIES, FIRST_WILD_PET):
         _add(
             world,

@@ -1,5 +1,6 @@
 #include "app/script/ScriptPlayer.h"
 
+#include "app/script/Sight.h"
 #include "app/script/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
@@ -38,6 +39,8 @@ constexpr double kLongestWayBack = 600;
 constexpr int kLeaveTries = 15;
 /// As many moves as a failure shows.
 constexpr size_t kShownMoves = 40;
+/// Of a figure that a picture must show.
+constexpr double kLeastShownShare = 0.5;
 
 Obstacle Unless(bool done, std::string reason) {
     return done ? std::nullopt : Obstacle(std::move(reason));
@@ -234,10 +237,14 @@ void ScriptPlayer::CheckLog() {
 }
 
 void ScriptPlayer::SaveShot(std::string_view label) const {
+    SavePicture(Display::Capture(), label);
+}
+
+void ScriptPlayer::SavePicture(const Bitmap& picture, std::string_view label) const {
     const std::filesystem::path folder = ZELQOR_SOURCE_DIR "/build/shots";
     std::filesystem::create_directories(folder);
     // Runs of several seeds may share the folder.
-    if (const auto file = folder / Format("{0}-{1}-{2}.png", name, label, seed); !Display::SaveScreenshot(file))
+    if (const auto file = folder / Format("{0}-{1}-{2}.png", name, label, seed); !picture.SavePng(file))
         throw ScriptError(Format("{0} can't be written", file));
 }
 
@@ -387,7 +394,21 @@ Obstacle ScriptPlayer::Browser(const ScriptStep& step) {
 }
 
 Obstacle ScriptPlayer::Shot(const ScriptStep& step) {
-    SaveShot(std::filesystem::path(step.TextArgument(0)).filename().native());
+    const std::string label = std::filesystem::path(step.TextArgument(0)).filename().native();
+    if (step.arguments.size() == 1) {
+        SaveShot(label);
+    } else if (step.arguments.size() != 3 || step.Argument(1) != "seeing") {
+        step.Fail("expected 'seeing' and a target after the name");
+    } else {
+        const Objects sought = Targets::Find(step.Argument(2));
+        if (sought.empty())
+            return "there is no such object, or it is hidden";
+        const Bitmap picture = Display::Capture();
+        SavePicture(picture, label);
+        const std::optional<double> share = ShownShare(sought.front(), picture);
+        if (!share || *share < kLeastShownShare)
+            step.Fail(Format("only {0:0}% of {1} shows in the picture", share.value_or(0) * 100, step.Argument(2)));
+    }
     for (const Ref<Text>& text : UIInspector::OverflowingTexts())
         step.Fail(Format("\"{0}\" overflows {1}", text->GetText(), text->Object()->Path()));
     return std::nullopt;

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+struct Bitmap;
+
 /// Plays a script as a person would: it sees what is on the screen, and acts through Input. A step that is not
 /// possible yet is tried again each frame until its patience runs out. The first failure ends the run.
 class ScriptPlayer {
@@ -69,6 +71,7 @@ private:
     void OnLog(LogLevel level, std::string_view message);
     void CheckLog();
     void SaveShot(std::string_view name) const;
+    void SavePicture(const Bitmap& picture, std::string_view label) const;
     Obstacle Reach(const ScriptStep& step, Vec2& point) const;
     void Queue(InputEvent::Type type, Vec2 point, double delay);
     Roamer::Queue Queuer();

@@ -54,6 +54,8 @@ public:
     // For each zone's set-up.
     void SetAutoMatching();
     void ZoneTypeSubUI();
+    /// The zoom buttons follow the camera's set, one that a zone chose for itself too.
+    void ShowZoom();
 
     /// Counts only in the rush dungeon.
     void MonsterKillCount();
@@ -147,7 +149,6 @@ private:
     void ShowPermittedButtons();
     void StartFeatures();
     void ShowDungeonPass();
-    void ShowZoom();
     void ShowKillCount();
     void OnCouponEntered(bool confirmed);
     bool OnPressDoneTic();

@@ -10,6 +10,7 @@
 
 class Entity;
 class EntityMyself;
+class InterBattleResult;
 class InterInGame;
 class MonsterGroupRoot;
 class ParticleSystem;
@@ -170,6 +171,9 @@ private:
     uint32_t ZoneAfterField(const EndReply& reply);
     uint32_t ZoneAfterDungeon(const _TABLE_ZONE& zone, const EndReply& reply);
     void ShowResult(BattleResultType result, uint32_t nextZone);
+    void TellFallBack(InterBattleResult& panel);
+    /// Whether a window or the power-saving screen covers the battle and its result.
+    static bool IsBattleHidden();
     void ReportToPowerSaving(const EndReply& reply, float battleTime) const;
     void StrikeResultPose() const;
     float ResultHoldTime() const;
@@ -207,6 +211,8 @@ private:
     /// What the state has under way; a StageChange() stops it.
     TaskHandle stageCoroutine;
     bool dungeonAutoPass = false;
+    /// The easier field zone that a lost battle sent the player back to, from then on repeating it; 0 if none.
+    uint32_t fallBack = 0;
 
     /// The phase within a state, and the time spent in it.
     int32_t step = 0;

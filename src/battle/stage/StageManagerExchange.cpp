@@ -230,7 +230,10 @@ int32_t StageManager::OnZoneEnd(const Shared<_TABLE_ZONE>& zone, const EndReply&
 void StageManager::OnZoneLost(const EndReply& reply) {
     if (reply.nZoneType == ZONETYPE_RUSH_DUNGEON)
         StoreDungeonProgress(reply);
+    const bool advanced = Pass();
     SetPass(reply.nReapeat == 0);
+    // The server has the hero repeat an easier stage from now on, which the player must learn of.
+    fallBack = advanced && !Pass() && CurrentType() == ZONETYPE_FIELD && tblZone ? reply.dwNextZoneID : 0;
     const bool timedOut = reply.nReturnCode == Zelqor::ErrorCode::ERROR_ZONE_TIMEOUT;
     ShowResult(timedOut ? BattleResultType::FailureTime : BattleResultType::FailureDie, reply.dwNextZoneID);
     ReportToPowerSaving(reply, 0);
@@ -239,6 +242,7 @@ void StageManager::OnZoneLost(const EndReply& reply) {
 }
 
 void StageManager::OnZoneWon(const _TABLE_ZONE& zone, const EndReply& reply) {
+    fallBack = 0;
     // TODO(growth): after the pet dungeon, fetch the pets anew and then check their red dots.
     ShowResult(BattleResultType::Success, ZoneAfterWin(zone, reply));
     if (reply.nZoneType != ZONETYPE_NONE)
@@ -316,6 +320,7 @@ void StageManager::BattleResult_Init() {
         // TODO(modes): show the result on the arena's or the raid's overlay.
     } else if (const auto panel = UGUIManager::Open<InterBattleResult>()) {
         panel->SetResult(battleResultType);
+        TellFallBack(*panel);
     }
     if (battleResultType != BattleResultType::Success)
         return;
@@ -341,6 +346,29 @@ void StageManager::BattleResult_Proc() {
 
 void StageManager::BattleResult_Term() {
     ClearField();
+}
+
+/// A window or the power-saving screen may hide the result, and with it why the hub now says that the stage repeats.
+void StageManager::TellFallBack(InterBattleResult& panel) {
+    const uint32_t easier = std::exchange(fallBack, 0);
+    panel.ShowFallBack(easier != 0);
+    const auto to = TableManager::instance().mTableZone.Find(easier);
+    if (!to || !tblZone || !IsBattleHidden())
+        return;
+    MessageBox::Set(Format(TableHelper::GetLocalization("UI_result_fell_back"), tblZone->dwZoneChapter,
+                           tblZone->dwZoneStage, to->dwZoneChapter, to->dwZoneStage));
+}
+
+bool StageManager::IsBattleHidden() {
+    using enum UGUIManager::UIGroup;
+    if (GameData::Inst()->isPowerSaving)
+        return true;
+    for (const UGUIManager::UIGroup layer : {Popup, PopupInfo, Window})
+        if (const Ref<SceneObject> panels = UGUIManager::GetUIGroupTransform(layer))
+            for (const SceneObject* panel : panels->ChildrenView())
+                if (panel->ActiveSelf())
+                    return true;
+    return false;
 }
 
 void StageManager::StrikeResultPose() const {

@@ -35,6 +35,7 @@ constexpr uint32_t kFirstZone = TableHelper::GetZoneID(1, 1);
 constexpr float kExitTime = 1;
 constexpr float kFadeTime = 1;
 constexpr float kEntryTime = 0.7f;
+constexpr int32_t kFarthestZoom = 2;
 
 /// Where players compete or team up.
 bool IsContest(int32_t zoneType) {
@@ -233,6 +234,12 @@ void StageManager::SetUpZone() {
         Lineup::PlaceDuellists();
     else
         player->Init(monsterGroupRoot->playerPosition);
+    // The guild boss towers over the arena, and the hub shows its damage below the stage: only the farthest view
+    // takes in its head. Like the raid's, the view lasts until the next scene.
+    if (CurrentType() == ZONETYPE_GUILD_BOSS && CameraManager::Inst)
+        CameraManager::Inst->SetZoomIndex(kFarthestZoom, true);
+    if (interInGame)
+        interInGame->ShowZoom();
     player->OnEntityDie = {};
     Follow(player);
 

@@ -16,7 +16,14 @@ struct State {
     bool onScreen = false;
     /// Stands in for the screen during a capture.
     RenderTexture* captureTarget = nullptr;
-    std::multimap<Display::Stage, std::function<void()>> passes;
+    struct Pass {
+        std::function<void()> draw;
+        std::function<bool()> covers;
+    };
+    std::multimap<Display::Stage, Pass> passes;
+    /// Of the pass under way.
+    bool screenHidden = false;
+    std::function<bool(const SceneObject&)> filter;
     int drawCalls = 0;
 };
 
@@ -31,16 +38,34 @@ void FollowWindowSize() {
     Screen::SetWindowSize(int(size.x), int(size.y));
 }
 
+/// The last pass that hides the whole screen, or else the first of all.
+auto FirstSeenPass() {
+    auto& passes = Shown().passes;
+    for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
+        bool covers = false;
+        if (pass->second.covers)
+            Guarded([&] { covers = pass->second.covers(); });
+        if (covers)
+            return std::prev(pass.base());
+    }
+    return passes.begin();
+}
+
 void DrawPasses() {
     const uint64_t callsBefore = GlMesh::TotalDrawCalls();
     Display::BindScreen();
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const auto& [stage, draw] : Shown().passes) {
+    const auto firstSeen = FirstSeenPass();
+    bool hidden = firstSeen != Shown().passes.begin();
+    for (auto pass = Shown().passes.begin(); pass != Shown().passes.end(); ++pass) {
+        hidden &= pass != firstSeen;
+        Shown().screenHidden = hidden;
         Display::BindScreen();
-        Guarded(draw);
+        Guarded(pass->second.draw);
     }
+    Shown().screenHidden = false;
     Shown().drawCalls = int(GlMesh::TotalDrawCalls() - callsBefore);
 }
 
@@ -110,8 +135,20 @@ int Display::PixelHeight() {
     return int(Screen::WindowSize().y);
 }
 
-void Display::AddPass(Stage stage, std::function<void()> draw) {
-    Shown().passes.emplace(stage, std::move(draw));
+void Display::AddPass(Stage stage, std::function<void()> draw, std::function<bool()> covers) {
+    Shown().passes.emplace(stage, State::Pass{std::move(draw), std::move(covers)});
+}
+
+void Display::SetFilter(std::function<bool(const SceneObject&)> keep) {
+    Shown().filter = std::move(keep);
+}
+
+bool Display::Draws(const SceneObject& object) {
+    return !Shown().filter || Shown().filter(object);
+}
+
+bool Display::IsScreenHidden() {
+    return Shown().screenHidden;
 }
 
 void Display::BindScreen() {

@@ -28,8 +28,18 @@ public:
     enum class Stage { World, Canvases, Overlay, DeveloperPanels };
 
     /// Adds a pass for the rest of the run. It starts with the screen bound, sets the OpenGL state that it needs,
-    /// and must not change the game: most frames of a scenario are never drawn.
-    static void AddPass(Stage stage, std::function<void()> draw);
+    /// and must not change the game: most frames of a scenario are never drawn. `covers`, if given, is asked before
+    /// anything is drawn whether the pass will hide the whole screen.
+    static void AddPass(Stage stage, std::function<void()> draw, std::function<bool()> covers = {});
+    /// Inside a pass: whether a later one hides the whole screen, so that only what the pass draws into a texture
+    /// matters.
+    static bool IsScreenHidden();
+
+    /// Narrows what the passes draw to the objects that `keep` lets through, for a picture of a part of the scene.
+    /// Empty draws everything again.
+    static void SetFilter(std::function<bool(const SceneObject&)> keep);
+    /// For a pass: whether the filter lets the object through.
+    static bool Draws(const SceneObject& object);
 
     /// For a pass that drew into another target.
     static void BindScreen();

@@ -5,11 +5,15 @@
 #include "engine/render/sprites/Sprite.h"
 #include "engine/text/TextLayout.h"
 
+#include <GLES3/gl3.h>
+
 namespace {
 
 // In ems.
 constexpr float kUnderlineDrop = 0.16f;
 constexpr float kUnderlineThickness = 0.06f;
+/// How far short of an area a cover may fall through rounding, in the units of the list.
+constexpr float kCoverSlack = 0.5f;
 
 /// The passes over a text, back to front.
 enum class TextLayer { Shadow, Outline, Face };
@@ -34,6 +38,10 @@ struct DrawList::Content {
     void Add(DrawItem item) {
         if (item.rect.IsEmpty() || state.opacity <= 0 || state.clip.IsEmpty())
             return;
+        if (HidesCoverArea(item)) {
+            items.clear();
+            covered = true;
+        }
         if (std::exchange(stateChanged, false))
             states.push_back(state);
         item.state = uint32_t(states.size() - 1);
@@ -61,11 +69,45 @@ struct DrawList::Content {
         }
     }
 
+    bool HidesCoverArea(const DrawItem& item) const {
+        const auto opaque = [](const Color& color) { return color.a >= 1; };
+        const CornerColors& colors = item.colors;
+        const Mat4& pose = state.transform;
+        // Turned or sheared, the rectangle would cover less than its bounds.
+        const bool upright = pose.At(0, 1) == 0 && pose.At(1, 0) == 0;
+        return !coverArea.IsEmpty() && item.kind == DrawItem::Kind::Stretched && !item.sprite && !item.texture &&
+               opaque(colors.topLeft) && opaque(colors.topRight) && opaque(colors.bottomLeft) &&
+               opaque(colors.bottomRight) && state.opacity >= 1 && !state.additive && upright &&
+               Contains(state.clip.Expanded(kCoverSlack), coverArea) &&
+               Contains(state.BoundsOf(item.rect).Expanded(kCoverSlack), coverArea);
+    }
+
+    static bool Contains(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
+
+    /// Whether the list begins with a cover of one colour, which a clear of the screen draws at a fraction of the cost.
+    /// It depends on the items alone, so that the mesh built without it stays right.
+    bool StartsWithClear() const {
+        if (!covered || items.empty() || states[items.front().state].grayscale)
+            return false;
+        const CornerColors& colors = items.front().colors;
+        return colors.topRight == colors.topLeft && colors.bottomLeft == colors.topLeft &&
+               colors.bottomRight == colors.topLeft;
+    }
+
     void Draw(const DrawMesh::View& view, const Mat4& listToClip, bool depthTest) {
-        if (items.empty())
+        std::span<const DrawItem> drawn = items;
+        if (view.screen && StartsWithClear()) {
+            // As the eight bits of a vertex's colour have it.
+            const auto channel = [](float value) { return std::round(Clamp01(value) * 255) / 255; };
+            const Color color = items.front().colors.topLeft;
+            glClearColor(channel(color.r), channel(color.g), channel(color.b), 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            drawn = drawn.subspan(1);
+        }
+        if (drawn.empty())
             return;
         UseFlatBlending(depthTest);
-        mesh.Draw(items, states, view, listToClip);
+        mesh.Draw(drawn, states, view, listToClip);
     }
 
     std::vector<DrawItem> items;
@@ -73,6 +115,8 @@ struct DrawList::Content {
     DrawState state;
     bool stateChanged = true;
     std::vector<Rect> outerClips;
+    Rect coverArea;
+    bool covered = false;
     DrawMesh mesh;
 };
 
@@ -86,10 +130,21 @@ void DrawList::Clear() {
     content->states.clear();
     content->outerClips.clear();
     content->ChangeState() = {};
+    content->coverArea = {};
+    content->covered = false;
 }
 
 size_t DrawList::QuadCount() const {
     return content->items.size();
+}
+
+void DrawList::WatchForCover(const Rect& area) {
+    content->coverArea = area;
+    content->covered = false;
+}
+
+bool DrawList::IsCovered() const {
+    return content->covered;
 }
 
 void DrawList::SetTransform(const Mat4& transform) {

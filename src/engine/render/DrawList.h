@@ -24,9 +24,15 @@ public:
     DrawList& operator=(DrawList&&) noexcept;
     ~DrawList();
 
-    /// Also resets the state below. Keeps the memory.
+    /// Also resets the state below, and the watch for a cover. Keeps the memory.
     void Clear();
     size_t QuadCount() const;
+
+    /// Watches for a plain rectangle, opaque and blended as usual, that hides all of `area`: it makes whatever was
+    /// added before it pointless to draw, so the list drops that. Only a whole screen is worth watching.
+    void WatchForCover(const Rect& area);
+    /// Whether such a rectangle has come since the watch began.
+    bool IsCovered() const;
 
     // State, for everything that is added afterwards.
 

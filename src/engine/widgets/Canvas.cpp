@@ -91,9 +91,24 @@ void Canvas::LayOutAll() {
         canvas->Box().LayOutNow();
 }
 
+/// Back to front, from the frontmost canvas that hides the screen. Those behind it are never painted.
+std::span<Canvas* const> Canvas::Seen() {
+    const std::span<Canvas* const> shown = Shown();
+    for (size_t i = shown.size(); i-- > 0;)
+        if (Display::Draws(*shown[i]->Object()) && shown[i]->HidesScreen())
+            return shown.subspan(i);
+    return shown;
+}
+
+bool Canvas::AnyHidesScreen() {
+    const std::span<Canvas* const> seen = Seen();
+    return !seen.empty() && Display::Draws(*seen.front()->Object()) && seen.front()->HidesScreen();
+}
+
 void Canvas::DrawAll() {
-    for (Canvas* canvas : Shown())
-        canvas->Draw();
+    for (Canvas* canvas : Seen())
+        if (Display::Draws(*canvas->Object()))
+            canvas->Draw();
 }
 
 Ref<Canvas> Canvas::Of(const Ref<SceneObject>& object) {
@@ -144,9 +159,15 @@ DrawList& Canvas::Painted() {
     Box().LayOutNow();
     if (!std::exchange(painted, true)) {
         drawList.Clear();
+        if (!worldSpace)
+            drawList.WatchForCover(Box().PlacedRect());
         PaintTree(drawList, Box(), {}, {}, worldSpace ? kEverywhere : Box().PlacedRect());
     }
     return drawList;
+}
+
+bool Canvas::HidesScreen() {
+    return !worldSpace && Painted().IsCovered();
 }
 
 void Canvas::Draw() {
@@ -167,7 +188,7 @@ void Canvas::OnEnable() {
     if (registry.showings == 0) {
         Loop::AddSystem(Loop::Phase::Input, &EventSystem::Dispatch);
         Loop::AddSystem(Loop::Phase::Layout, &LayOutAll);
-        Display::AddPass(Display::Stage::Canvases, &DrawAll);
+        Display::AddPass(Display::Stage::Canvases, &DrawAll, &AnyHidesScreen);
     }
     shownAs = ++registry.showings;
     registry.enabled.push_back(this);

@@ -19,6 +19,8 @@ public:
     static void LayOutAll();
     /// The root canvas that `object` belongs to, if any.
     static Ref<Canvas> Of(const Ref<SceneObject>& object);
+    /// Whether a shown screen canvas hides the whole screen, so that nothing behind it, the world included, is drawn.
+    static bool AnyHidesScreen();
 
     bool IsWorldSpace() const { return worldSpace; }
     void SetWorldSpace(bool value);
@@ -37,10 +39,14 @@ public:
     /// What there is to draw, in the canvas's own space; refilled only after a change. Needs no display.
     DrawList& Painted();
     void MarkUnpainted() { painted = false; }
+    /// A screen canvas does when it paints an opaque plain rectangle over all of itself, which also hides what it
+    /// painted before that.
+    bool HidesScreen();
     /// For the rectangle: gives a screen canvas its pose, and answers its size.
     Vec2 CoverScreen();
 
 private:
+    static std::span<Canvas* const> Seen();
     static void DrawAll();
 
     void OnEnable() override;

@@ -30,6 +30,9 @@ struct Material {
     float burn = 0;
     /// The strength of the light along the outline.
     float rim = 0;
+    /// The share of the mesh that is drawn, 0..1, as a fine pattern of holes: what stands in front of something that
+    /// must be seen. It is for the moment, so templates don't set it.
+    float fade = 1;
 
     RECORD(Material, FIELDS(name, tint, emissive, burn, rim));
 };

@@ -1,11 +1,13 @@
 #include "battle/camera/CameraManager.h"
 
 #include "battle/actors/ActorTest.h"
+#include "battle/camera/ClearView.h"
 #include "battle/effects/FxObject.h"
 #include "battle/stage/spawning/PoolManager.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/world/navigation/Collider.h"
 #include "flow/state/UserSetting.h"
 #include "support/ExpectLog.h"
@@ -126,3 +128,24 @@ TEST_F(CameraManagerTest, WalkingTakesTheViewFromASkillUntilTheZoneChanges) {
 }
 
 } // namespace
+
+TEST_F(CameraManagerTest, WhoeverStandsBeforeTheHeroFadesUntilTheyStepAside) {
+    const Ref<ClearView> view = rig->GetComponent<ClearView>();
+    const Ref<EntityMonster> before = Spawn({0, 0, -2});
+    const Ref<EntityMonster> behind = Spawn({0, 0, 3});
+    const auto drawnShare = [](const Ref<EntityMonster>& monster) {
+        return monster->GetComponentInChildren<MeshRenderer>()->GetMaterial()->fade;
+    };
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(view->ShareOf(before), view->FadedShare());
+    EXPECT_FLOAT_EQ(drawnShare(before), view->FadedShare());
+    EXPECT_EQ(view->ShareOf(behind), 1);
+    EXPECT_EQ(drawnShare(behind), 1);
+
+    before->Object()->SetPosition({6, 0, -2});
+    StepSeconds(0.1);
+    EXPECT_GT(drawnShare(before), view->FadedShare());
+    EXPECT_LT(drawnShare(before), 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(drawnShare(before), 1);
+}

@@ -8,6 +8,7 @@
 #include "net/PushHooks.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/contents/RaidInfo.h"
+#include "support/BareStage.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
@@ -135,6 +136,19 @@ TEST_F(HudTest, BarsWithNothingToDivideByStayEmpty) {
 
     hub->uiWaveBar->UpdateInfo("1-1", 1, 0, 0);
     EXPECT_EQ(hub->uiWaveBar->GetComponentInChildren<Slider>()->GetValue(), 0);
+}
+
+// Between zones the stage box is empty, as the stage controller clears it.
+TEST_F(HudTest, TheStageBoxShowsItsClockOnlyWithATime) {
+    OpenHub();
+    EXPECT_FALSE(Shown("goClock"));
+    BareStage::Make();
+    StepFrames();
+    hub->uiWaveBar->UpdateTime();
+    EXPECT_TRUE(Shown("goClock"));
+    hub->uiWaveBar->Clear();
+    EXPECT_EQ(TextOf("textTime"), "");
+    EXPECT_FALSE(Shown("goClock"));
 }
 
 TEST_F(HudTest, TheErrorSignPointsAtTheFirstCounterInUse) {

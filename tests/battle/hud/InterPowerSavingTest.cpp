@@ -10,7 +10,9 @@ TEST_F(HudTest, PowerSavingTalliesUntilItIsReopened) {
     EXPECT_FLOAT_EQ(game->TimeStep, 1.0f / 20);
     EXPECT_EQ(TextOf("textFailCount"), "-");
 
+    // Only the clears of a repeated stage are timed.
     screen->UpdateGameInfo(1, 100201, true, 50);
+    EXPECT_EQ(TextOf("textClearTime"), "No repeated clear yet");
     screen->UpdateGameInfo(-400, 100101, false, 0);
     screen->UpdateGameInfo(1, 100101, false, 10);
     screen->UpdateGameInfo(1, 42, false, 15);

@@ -1,6 +1,8 @@
 #include "battle/actors/entities/EntityManager.h"
 #include "battle/actors/entities/EntityMonster.h"
 #include "battle/actors/entities/EntityMyself.h"
+#include "battle/camera/CameraManager.h"
+#include "battle/camera/ClearView.h"
 #include "engine/base/Random.h"
 #include "engine/os/files/Files.h"
 #include "engine/render/Display.h"
@@ -21,43 +23,67 @@ std::string Describe(const Entity& actor) {
     return Format("{0} at {1}; ", actor.hp().ToString(), ToText(actor.Position()));
 }
 
-/// A line for each frame, with everybody's hit points and place.
-std::string Fight(uint64_t seed, bool drawn) {
+struct Fought {
+    /// A line for each frame, with everybody's hit points and place.
+    std::vector<std::string> lines;
+    /// In how many of them somebody stood faded before the hero.
+    int fadedFrames = 0;
+};
+
+void Fight(uint64_t seed, bool drawn, bool fading, const TempFolder& folder) {
     UseVirtualTime();
     LoadSampleTables();
     GameData::Inst()->UpdateUserData(ReadSamplePlayer("mid-game"));
     Random::Seed(seed);
     BeginOfflineBattle(kZone);
+    const Ref<ClearView> view = CameraManager::Inst->GetComponent<ClearView>();
+    view->SetEnabled(fading);
 
     std::string record;
+    int fadedFrames = 0;
     for (int frame = 0; frame < kFrames && StageManager::Inst->IsBattle(); ++frame) {
         StepFrames();
         if (drawn && frame % kDrawnEvery == 0)
             Display::Capture();
         record += Format("\n{0} wave {1}: ", frame, StageManager::Inst->Wave) + Describe(*EntityManager::FindMyself());
-        for (const Ref<EntityMonster>& monster : EntityManager::instance()->GetMonsterList())
+        bool faded = false;
+        for (const Ref<EntityMonster>& monster : EntityManager::instance()->GetMonsterList()) {
             record += Describe(*monster);
+            faded |= view->ShareOf(monster) < 1;
+        }
+        fadedFrames += faded ? 1 : 0;
     }
-    return record;
+    folder.Write("record", record);
+    folder.Write("faded", FormatValue(fadedFrames));
 }
 
 /// A battle leaves its traces in pools and cooldowns, so each gets a process of its own.
-std::vector<std::string> FightApart(uint64_t seed, bool drawn) {
+Fought FightApart(uint64_t seed, bool drawn, bool fading = true) {
     const TempFolder folder;
-    EXPECT_EXIT((folder.Write("record", Fight(seed, drawn)), _exit(0)), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((Fight(seed, drawn, fading, folder), _exit(0)), testing::ExitedWithCode(0), "");
     const std::string record = Files::Read(folder.Path() + "/record").value();
     const std::vector<std::string_view> lines = Strings::Split(record, '\n');
-    return {lines.begin(), lines.end()};
+    return {{lines.begin(), lines.end()}, Strings::Parse<int>(Files::Read(folder.Path() + "/faded").value()).value()};
 }
 
 } // namespace
 
 TEST(Replay, TheSameSeedGivesTheSameBattleDrawnOrNot) {
-    const std::vector<std::string> unseen = FightApart(7, false);
-    const std::vector<std::string> drawn = FightApart(7, true);
+    const std::vector<std::string> unseen = FightApart(7, false).lines;
+    const std::vector<std::string> drawn = FightApart(7, true).lines;
     ASSERT_THAT(unseen, testing::Contains(testing::HasSubstr("wave 2")));
     ASSERT_EQ(drawn.size(), unseen.size());
     for (size_t frame = 0; frame < unseen.size(); ++frame)
         ASSERT_EQ(drawn[frame], unseen[frame]);
-    EXPECT_TRUE(FightApart(8, false) != unseen);
+    EXPECT_TRUE(FightApart(8, false).lines != unseen);
+}
+
+TEST(Replay, FadingWhoStandsBeforeTheHeroChangesNothing) {
+    const Fought faded = FightApart(7, true);
+    const Fought plain = FightApart(7, true, false);
+    EXPECT_GT(faded.fadedFrames, 0);
+    EXPECT_EQ(plain.fadedFrames, 0);
+    ASSERT_EQ(plain.lines.size(), faded.lines.size());
+    for (size_t frame = 0; frame < plain.lines.size(); ++frame)
+        ASSERT_EQ(plain.lines[frame], faded.lines[frame]);
 }

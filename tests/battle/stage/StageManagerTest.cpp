@@ -2,6 +2,7 @@
 
 #include "battle/actors/entities/EntityManager.h"
 #include "battle/actors/entities/EntityMyself.h"
+#include "battle/camera/CameraManager.h"
 #include "battle/stage/GuildBossSteps.h"
 #include "battle/stage/RushDungeon.h"
 #include "engine/resources/SceneLoader.h"
@@ -28,6 +29,7 @@ constexpr uint32_t kFirstZone = 100101;
 constexpr uint32_t kSavedZone = 202601;
 constexpr uint32_t kQuarry = 1001;
 constexpr uint32_t kArena = 9001;
+constexpr uint32_t kGuildBoss = 22001;
 
 Shared<_TABLE_ZONE> Zone(uint32_t id) {
     return TableManager::instance().mTableZone.Find(id);
@@ -94,6 +96,15 @@ TEST_F(StageManagerTest, AChangeThatIsCalledOffHalfwayStillEndsInTheRightScene) 
     EXPECT_EQ(GoTo(kSavedZone), kSavedZone);
     EXPECT_TRUE(Scene::Find("Zone_Forest"));
     EXPECT_FALSE(Scene::Find("Zone_Meadow"));
+}
+
+TEST_F(StageManagerTest, TheGuildBossIsSeenFromAfarUntilItsZoneIsLeft) {
+    Begin();
+    const int32_t chosen = CameraManager::Inst->ZoomIndex();
+    EXPECT_EQ(GoTo(kGuildBoss), kGuildBoss);
+    EXPECT_EQ(CameraManager::Inst->ZoomIndex(), 2);
+    EXPECT_EQ(GoTo(kFirstZone), kFirstZone);
+    EXPECT_EQ(CameraManager::Inst->ZoomIndex(), chosen);
 }
 
 TEST_F(StageManagerTest, AZoneWithoutARowOrBeyondReachLeadsToTheSavedOne) {

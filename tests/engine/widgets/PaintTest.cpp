@@ -54,3 +54,22 @@ TEST_F(PaintTest, AButtonLooksPressedAndDisabled) {
 }
 
 } // namespace
+
+TEST_F(PaintTest, AnOpaqueCoverLeavesOutWhatItHides) {
+    Show(R"(<Image name="back" color="#f00" size="300"/><Image name="cover" color="#00f"/>
+            <Image name="front" color="#0f0" size="100"/>)");
+    const Ref<Canvas> canvas = root->GetComponent<Canvas>();
+    EXPECT_EQ(Seen({640, 360}), "090");
+    EXPECT_EQ(Seen({700, 360}), "009");
+    EXPECT_TRUE(Canvas::AnyHidesScreen());
+    EXPECT_EQ(canvas->Painted().QuadCount(), 2);
+
+    // Whatever lets the least through, or leaves an edge, is no cover.
+    Get<Image>("cover")->SetAlpha(0.9f);
+    EXPECT_EQ(Seen({700, 360}), "108");
+    EXPECT_FALSE(Canvas::AnyHidesScreen());
+    Get<Image>("cover")->SetAlpha(1);
+    Get("cover")->SetSizeDelta({-2, 0});
+    EXPECT_FALSE(canvas->HidesScreen());
+    EXPECT_EQ(canvas->Painted().QuadCount(), 3);
+}

@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/RawImage.h"
 #include "engine/world/Lighting.h"
 #include "engine/world/MeshRenderer.h"
@@ -78,6 +79,24 @@ TEST_F(CameraTest, CopiesShareDrawCallsAndKeepTheirOwnMaterials) {
     EXPECT_EQ(ColorAt({}), kBlue);
 }
 
+TEST_F(CameraTest, AFadedMeshLetsWhatIsBehindItShowThrough) {
+    const Ref<MeshRenderer> front = Spawn(R"(<MeshRenderer model="TestRed"/>)")->GetComponent<MeshRenderer>();
+    Spawn(R"(<MeshRenderer model="TestGreen" position="0 0 2" scale="3"/>)");
+    const auto redShare = [&] {
+        const Bitmap picture = Display::Capture();
+        int red = 0;
+        for (int y = 340; y < 380; ++y)
+            for (int x = 620; x < 660; ++x)
+                red += picture.At(x, y) == kRed ? 1 : 0;
+        return red / 1600.0;
+    };
+    EXPECT_EQ(redShare(), 1);
+    front->GetMaterial()->fade = 0.25f;
+    EXPECT_NEAR(redShare(), 0.25, 0.01);
+    front->GetMaterial()->fade = 0;
+    EXPECT_EQ(redShare(), 0);
+}
+
 TEST_F(CameraTest, ShadowsFallAwayFromTheSunWhenSwitchedOn) {
     Spawn(R"(<MeshRenderer model="TestFloor" position="0 -2 0"/>)");
     Spawn(R"(<MeshRenderer model="TestRed"/>)");
@@ -100,6 +119,26 @@ TEST_F(CameraTest, ATextureShowsItsCameraInTheUI) {
     EXPECT_EQ(picture.At(640, 320), kGreen);
     EXPECT_EQ(picture.At(640, 400), kRed);
     EXPECT_EQ(picture.At(100, 360), kBlue);
+}
+
+TEST_F(CameraTest, BehindACoverOnlyWhatGoesIntoATextureIsDrawn) {
+    Spawn(R"(<MeshRenderer model="TestRed"/>)");
+    Spawn(R"(<MeshRenderer model="TestGreen" position="0 100.6 3"/>)");
+    const Ref<Camera> other = Spawn(R"(<Camera position="0 100 0" background="red"/>)")->GetComponent<Camera>();
+    other->SetTarget(MakeShared<RenderTexture>(64, 64));
+    const Ref<SceneObject> screen =
+        Spawn(R"(<Canvas><Image color="#000"/><RawImage size="200" offset="-400 0"/></Canvas>)");
+    screen->GetComponentInChildren<RawImage>()->SetTexture(other->Target());
+    Loop::Step();
+    const Bitmap picture = Display::Capture();
+    EXPECT_EQ(picture.At(240, 320), kGreen);
+    EXPECT_EQ(picture.At(100, 360), (Pixel{0, 0, 0, 255}));
+    const int covered = Display::DrawCalls();
+
+    screen->GetComponentInChildren<Image>()->SetAlpha(0.5f);
+    Loop::Step();
+    EXPECT_EQ(ColorAt({}).r, 127);
+    EXPECT_GT(Display::DrawCalls(), covered);
 }
 
 TEST_F(CameraTest, ParticlesShowInTheWorldOrInTheUI) {

@@ -65,6 +65,7 @@ public:
     /// By creature id; empty without a row or a model.
     Ref<EntityConjurant> SummonConjurant(int64_t id);
     void RemoveConjurant(const Ref<EntityConjurant>& conjurant);
+    const std::vector<Ref<EntityConjurant>>& GetConjurantList() const { return conjurantList; }
 
     /// A new overhead bar on `entity`.
     Ref<UIEntity> GetUIEntity(const Ref<Entity>& entity);

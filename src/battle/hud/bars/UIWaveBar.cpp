@@ -1,6 +1,7 @@
 #include "battle/hud/bars/UIWaveBar.h"
 
 #include "battle/stage/StageManager.h"
+#include "core/GameUtils.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -18,7 +19,7 @@ std::string WholeSeconds(float seconds) {
 
 void UIWaveBar::Clear() {
     textStage->SetText("");
-    textTime->SetText("");
+    ShowTime("");
     textEventTime->SetText("");
     textEventTime->Object()->Parent()->SetActive(false);
     slider->SetRange(0, 1);
@@ -51,13 +52,19 @@ void UIWaveBar::SetBarColor(int32_t index) {
 }
 
 void UIWaveBar::UpdateTime() {
-    textTime->SetText(WholeSeconds(StageManager::Inst->GetRemainTime()));
+    ShowTime(WholeSeconds(StageManager::Inst->GetRemainTime()));
 }
 
 void UIWaveBar::UpdateTime2() {
     const auto [remaining, rate] = StageManager::Inst->GetRemainTimeRate();
-    textTime->SetText(WholeSeconds(remaining));
+    ShowTime(WholeSeconds(remaining));
     slider->SetValue(rate);
+}
+
+// Between zones the bar is empty, and a clock with no time beside it would look broken.
+void UIWaveBar::ShowTime(std::string_view seconds) {
+    textTime->SetText(seconds);
+    GameUtils::SetActive(goClock, !seconds.empty());
 }
 
 void UIWaveBar::UpdateEventTime(TimeSpan timeSpan) {

@@ -30,16 +30,20 @@ public:
 
 private:
     void OnCreate() override { Clear(); }
+    void ShowTime(std::string_view seconds);
 
     Ref<Slider> slider;
     Ref<Image> sliderBar;
     Ref<Text> textStage;
     Ref<Text> textTime;
+    /// Shows while there is a time.
+    Ref<SceneObject> goClock;
     Ref<Text> textEventTime;
     Ref<UIRect> mark;
     std::vector<Color> colors;
     /// Monsters in each wave.
     std::vector<int32_t> counts;
 
-    REFLECT(UIWaveBar, Component, FIELDS(slider, sliderBar, textStage, textTime, textEventTime, mark, colors));
+    REFLECT(UIWaveBar, Component, FIELDS(slider, sliderBar, textStage, textTime, textEventTime, mark, colors),
+            OPTIONAL_FIELDS(goClock));
 };

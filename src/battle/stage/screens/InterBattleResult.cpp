@@ -1,5 +1,6 @@
 #include "battle/stage/screens/InterBattleResult.h"
 
+#include "core/GameUtils.h"
 #include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "inventory/rewards/InterReward.h"
@@ -52,6 +53,10 @@ void InterBattleResult::SetResult(StageManager::BattleResultType battleResultTyp
         goFailDungeon->SetActive(!inField);
         goFailure->SetActive(true);
     }
+}
+
+void InterBattleResult::ShowFallBack(bool show) {
+    GameUtils::SetActive(goFallBack, show);
 }
 
 void InterBattleResult::ShowRewards() {

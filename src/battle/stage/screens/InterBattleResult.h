@@ -23,6 +23,8 @@ public:
     static bool DismissFailure();
 
     void SetResult(StageManager::BattleResultType battleResultType);
+    /// After a defeat in the field: says that the stage now repeats, since the server has made it so.
+    void ShowFallBack(bool show);
     void OnClickMoreStronger(int32_t index);
     void OnClickClose() { OnClose(); }
 
@@ -36,10 +38,11 @@ private:
     Ref<SceneObject> goFailure;
     Ref<SceneObject> goFailField;
     Ref<SceneObject> goFailDungeon;
+    Ref<SceneObject> goFallBack;
     Ref<ParticleSystem> fxClear;
     Ref<InterReward> interReward;
 
     REFLECT(InterBattleResult, InterBase,
-            FIELDS(goSuccess, goFailure, goFailField, goFailDungeon, fxClear, interReward),
+            FIELDS(goSuccess, goFailure, goFailField, goFailDungeon, fxClear, interReward), OPTIONAL_FIELDS(goFallBack),
             OPERATIONS(OnClickMoreStronger, OnClickClose));
 };

@@ -3,6 +3,7 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/time/Loop.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -117,6 +118,8 @@ void GlWindow::PollEvents() {
 }
 
 void GlWindow::Present() {
+    // A window that nobody sees may have no buffers to swap, and then nothing hands the frame to the driver.
+    glFlush();
     SDL_GL_SwapWindow(window);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/world/draw/MeshPass.h"
 
+#include "engine/render/Display.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/draw/View.h"
@@ -62,10 +63,11 @@ void MeshPass::Collect(const View& view) {
         batch.meshes.clear();
     for (MeshRenderer* mesh : EnabledList<MeshRenderer>::View()) {
         const Model* model = mesh->GetModel();
-        const float burn = mesh->GetMaterial()->burn;
-        if (!model || burn >= 1 || !IsInView(view, *mesh->Object(), *model))
+        const Material& material = *mesh->GetMaterial();
+        if (!model || material.burn >= 1 || material.fade <= 0 || !IsInView(view, *mesh->Object(), *model) ||
+            !Display::Draws(*mesh->Object()))
             continue;
-        const BatchKey key{model, burn > 0, mesh->CastsShadows()};
+        const BatchKey key{model, material.burn > 0, material.fade < 1, mesh->CastsShadows()};
         auto batch = std::ranges::find(batches, key, &Batch::key);
         if (batch == batches.end())
             batch = batches.insert(std::ranges::upper_bound(batches, size({key}), {}, size), {key});
@@ -84,7 +86,7 @@ void MeshPass::AddInstance(MeshRenderer& mesh) {
     const Material& material = *mesh.GetMaterial();
     texels.push_back({material.tint.r, material.tint.g, material.tint.b, material.tint.a});
     texels.push_back({material.emissive.r, material.emissive.g, material.emissive.b, material.burn});
-    texels.push_back({material.rim});
+    texels.push_back({material.rim, material.fade});
 
     const auto addJoint = [this](const SceneObject& joint) {
         const Mat4& matrix = joint.LocalToWorld();
@@ -118,7 +120,8 @@ void MeshPass::DrawLayers(const View& view, bool depthOnly, Model::Layer first, 
         const size_t indexCount = IndicesBefore(model, last + 1) - firstIndex;
         if (batch.meshes.empty() || indexCount == 0 || (depthOnly && !batch.key.castsShadows))
             continue;
-        const MeshShaderVariant variant{depthOnly, shadowed && !depthOnly, batch.key.burning};
+        const MeshShaderVariant variant{depthOnly, shadowed && !depthOnly, batch.key.burning,
+                                        batch.key.fading && !depthOnly};
         if (std::exchange(variantInUse, variant) != variant)
             shader = &UseShader(view, variant);
         shader->Set("firstTexel", batch.firstTexel);

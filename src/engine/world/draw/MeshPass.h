@@ -17,6 +17,7 @@ private:
     struct BatchKey {
         const Model* model = nullptr;
         bool burning = false;
+        bool fading = false;
         bool castsShadows = false;
 
         bool operator==(const BatchKey&) const = default;

@@ -31,6 +31,9 @@ out vec3 shadowPoint;
 #if BURNING
 out vec4 burn;
 #endif
+#if FADING
+flat out float fade;
+#endif
 
 vec4 Texel(int index) {
     int at = firstTexel + gl_InstanceID * texelsPerInstance + index;
@@ -44,6 +47,9 @@ void main() {
     gl_Position = worldToClip * vec4(world, 1.0);
 #if BURNING
     burn = vec4(position * 9.0 + jointAndGlow.x, Texel(1).a);
+#endif
+#if FADING
+    fade = Texel(2).y;
 #endif
 #if !DEPTH_ONLY
     vec3 facing = normalize(vec4(normal, 0.0) * joint);
@@ -84,8 +90,18 @@ in vec3 shadowPoint;
 #if BURNING
 in vec4 burn;
 #endif
+#if FADING
+flat in float fade;
+// An ordered pattern, so that what is left of a faded mesh is spread evenly and needs no sorting.
+const float kPattern[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+#endif
 
 void main() {
+#if FADING
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    if (fade * 16.0 <= kPattern[cell.y * 4 + cell.x])
+        discard;
+#endif
 #if BURNING
     vec3 waves = sin(burn.xyz + 1.7 * sin(burn.yzx * 1.3));
     float left = (waves.x + waves.y + waves.z) / 6.0 + 0.5 - burn.w;
@@ -108,8 +124,13 @@ void main() {
 
 GlShader MakeMeshShader(MeshShaderVariant variant) {
     const std::pair<const char*, int> constants[] = {
-        {"DEPTH_ONLY", variant.depthOnly},        {"SHADOWED", variant.shadowed},       {"BURNING", variant.burning},
-        {"TEXTURE_WIDTH", kInstanceTextureWidth}, {"MATERIAL_TEXELS", kMaterialTexels}, {"JOINT_TEXELS", kJointTexels},
+        {"DEPTH_ONLY", variant.depthOnly},
+        {"SHADOWED", variant.shadowed},
+        {"BURNING", variant.burning},
+        {"FADING", variant.fading},
+        {"TEXTURE_WIDTH", kInstanceTextureWidth},
+        {"MATERIAL_TEXELS", kMaterialTexels},
+        {"JOINT_TEXELS", kJointTexels},
     };
     std::string defines;
     for (const auto& [name, value] : constants)

@@ -8,12 +8,13 @@ struct MeshShaderVariant {
     bool depthOnly = false;
     bool shadowed = false;
     bool burning = false;
+    bool fading = false;
 
     auto operator<=>(const MeshShaderVariant&) const = default;
 };
 
 /// Instances come from a float texture of this width. Each is a run of texels: the tint, the emissive colour with the
-/// burn, the rim, and then three rows of a matrix for each joint.
+/// burn, the rim with the fade, and then three rows of a matrix for each joint.
 constexpr int kInstanceTextureWidth = 1024;
 constexpr int kMaterialTexels = 3;
 constexpr int kJointTexels = 3;

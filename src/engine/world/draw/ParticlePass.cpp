@@ -1,5 +1,6 @@
 #include "engine/world/draw/ParticlePass.h"
 
+#include "engine/render/Display.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/world/draw/View.h"
@@ -70,7 +71,7 @@ void ParticlePass::Draw(const View& view) {
     for (const bool additive : {false, true})
         for (ParticleSystem* system : EnabledList<ParticleSystem>::View())
             if (system->additive == additive && system->ParticleCount() > 0 &&
-                view.camera.Sees(system->Object()->Layer()) && system->GetSprite())
+                view.camera.Sees(system->Object()->Layer()) && system->GetSprite() && Display::Draws(*system->Object()))
                 Add(view, *system);
     if (vertices.empty())
         return;

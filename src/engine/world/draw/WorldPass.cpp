@@ -40,13 +40,19 @@ void DrawCamera(const Camera& camera, RenderTexture* target) {
     particles.Draw(view);
 }
 
+/// Under a cover only the cameras that draw into a texture count.
+bool IsSeen(const Camera& camera) {
+    return !camera.IsOverlay() && (camera.Target() || !Display::IsScreenHidden());
+}
+
 void DrawWorld() {
-    if (EnabledList<Camera>::View().empty())
+    const auto cameras = EnabledList<Camera>::View();
+    if (std::ranges::none_of(cameras, [](const Camera* camera) { return IsSeen(*camera); }))
         return;
     for (Animator* animator : EnabledList<Animator>::View())
         animator->ApplyPose();
-    for (const Camera* camera : EnabledList<Camera>::View()) {
-        if (camera->IsOverlay())
+    for (const Camera* camera : cameras) {
+        if (!IsSeen(*camera))
             continue;
         DrawCamera(*camera, camera->Target().Get());
         for (const Ref<Camera>& overlay : camera->Stack())
