@@ -73,6 +73,7 @@ WORDS = {
 # The first word found in an ability's name picks its sprite.
 SPRITES = (
     ("Critical", "critical"),
+    ("Attack Speed", "attack_speed"),
     ("Speed", "speed"),
     ("Cooldown", "hourglass"),
     ("Health", "heart"),

@@ -1,6 +1,7 @@
 #include "engine/widgets/UIInspector.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EventSystem.h"
@@ -206,10 +207,26 @@ bool IsShrunk(Text& text, float leastFontSize) {
     return size < leastFontSize - kSizeSlack && size < text.FontSize() - kSizeSlack;
 }
 
+/// Whether a picture fills its rectangle, rather than framing it as a selection does. Judged by its middle.
+bool IsSolid(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const Shared<Sprite> sprite = image ? image->GetSprite() : nullptr;
+    if (!sprite)
+        return true;
+    static std::map<const Sprite*, bool> known;
+    if (const auto found = known.find(sprite.Get()); found != known.end())
+        return found->second;
+    constexpr float kPixelsAcross = 16;
+    const Bitmap painted = sprite->Paint(kPixelsAcross / std::max(1.0f, std::max(sprite->Size().x, sprite->Size().y)));
+    const bool solid = !painted.pixels.empty() && painted.At(painted.width / 2, painted.height / 2).a >= 128;
+    return known.emplace(sprite.Get(), solid).first->second;
+}
+
 /// Whether an opaque picture drawn between the two hides the lower one where they meet.
 bool IsCoveredBetween(const std::vector<Drawn>& drawn, size_t lower, size_t upper, const Rect& meeting) {
     for (size_t i = lower + 1; i < upper; ++i)
-        if (!drawn[i].text && drawn[i].opacity >= kOpaque && Contains(drawn[i].area, meeting))
+        if (!drawn[i].text && drawn[i].opacity >= kOpaque && Contains(drawn[i].area, meeting) &&
+            IsSolid(*drawn[i].graphic))
             return true;
     return false;
 }

@@ -94,6 +94,10 @@ TEST_F(TextFaultsTest, FindsTextsThatOverlapAndLetThoseStackThatAreMeantTo) {
         {R"(<Text name="a" size="120 40" text="Lv. 120"/><Image name="dot" size="20" offset="-20 12"/>)",
          "overlaps a dot"},
         {R"(<Image name="button" size="200 60"><Text name="a" text="Raise"/></Image>)", ""},
+        // A frame between them hides nothing.
+        {R"(<Text name="a" size="120 40" text="Lv. 120"/><Image size="200 80" sprite="selection"/>
+            <Image name="dot" size="20" offset="-20 12"/>)",
+         "overlaps a dot"},
         {R"(<Text name="a" size="300 40" text="Under the dialog"/><Image name="dialog" size="500 300" offset="200 0"/>)",
          ""},
         {R"(<Text name="a" size="300 40" text="Dimmed"/><Image size="600 400" color="#000000c0"/>
