@@ -1,6 +1,9 @@
+#include "engine/os/Application.h"
 #include "flow/panels/InterLoading.h"
+#include "flow/panels/InterLobby.h"
 #include "flow/panels/InterLogin.h"
 #include "flow/panels/InterPatch.h"
+#include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 
 namespace {
@@ -13,6 +16,13 @@ void ShowLoginPage(InterLogin::LoginStep page) {
 
 GALLERY_OPENS(InterLoading) {
     InterLoading::FadeOut([] {});
+}
+
+/// As the start-up sets it.
+GALLERY_OPENS(InterLobby) {
+    GameData::Inst()->szAppVersion = Application::kVersion;
+    GameData::Inst()->szBuildNumber = "1024";
+    UGUIManager::Open<InterLobby>();
 }
 
 GALLERY_OPENS(InterLogin) {
