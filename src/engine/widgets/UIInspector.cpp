@@ -202,9 +202,9 @@ bool IsCut(const Drawn& entry) {
     return std::ranges::any_of(glyphs, lost);
 }
 
-bool IsShrunk(Text& text, float leastFontSize) {
-    const float size = text.Arranged().FontSize();
-    return size < leastFontSize - kSizeSlack && size < text.FontSize() - kSizeSlack;
+/// Shrunk by auto-size, or set so small.
+bool IsTooSmall(Text& text, float leastFontSize) {
+    return text.Arranged().FontSize() < leastFontSize - kSizeSlack;
 }
 
 /// Whether a picture fills its rectangle, rather than framing it as a selection does. Judged by its middle.
@@ -373,10 +373,10 @@ std::vector<Ref<Text>> OverflowingTexts(const Ref<SceneObject>& root) {
 }
 
 std::string TextFault::Describe() const {
-    constexpr std::string_view kVerbs[] = {"is cut", "is shrunk", "overflows", "overlaps"};
+    constexpr std::string_view kVerbs[] = {"is cut", "is drawn at", "overflows", "overlaps"};
     std::string verb(kVerbs[size_t(kind)]);
     if (kind == TextFaultKind::Shrunk)
-        verb += Format(" to {0:0.#}", text->Arranged().FontSize());
+        verb += Format(" {0:0.#}", text->Arranged().FontSize());
     if (other)
         verb += ' ' + other->Path();
     return Format("{0}: {1} \"{2}\"", verb, text->Object()->Path(), text->GetText());
@@ -395,7 +395,7 @@ std::vector<TextFault> TextFaults(const TextRules& rules) {
             continue;
         if (IsCut(drawn[i]))
             faults.push_back({TextFaultKind::Cut, drawn[i].text});
-        if (IsShrunk(*drawn[i].text, rules.leastFontSize))
+        if (IsTooSmall(*drawn[i].text, rules.leastFontSize))
             faults.push_back({TextFaultKind::Shrunk, drawn[i].text});
     }
     for (size_t lower = 0; lower < drawn.size(); ++lower) {

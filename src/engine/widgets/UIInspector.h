@@ -12,7 +12,7 @@ enum class TextFaultKind {
     /// Glyphs are lost: cut short, or clipped by a mask, a scroll view that can't bring them into view, or the screen.
     /// Or a word too long for its line is broken in two.
     Cut,
-    /// Auto-size made it smaller than the least size that reads.
+    /// It is drawn smaller than the least size that reads, shrunk by auto-size or set so.
     Shrunk,
     /// It reaches out of its rectangle, or a layout pushed it out of its own.
     Overflows,
@@ -31,7 +31,7 @@ struct TextFault {
 };
 
 struct TextRules {
-    /// The least size to which auto-size may shrink a text; 0 for any.
+    /// The least size at which a text reads; 0 for any.
     float leastFontSize = 0;
     /// Overlaps are sought only between what has the same nearest of these above it (or else the same canvas), so
     /// that a window may cover another.

@@ -65,14 +65,15 @@ TEST_F(TextFaultsTest, FindsTheTextsThatLoseGlyphs) {
     EXPECT_EQ(Faults(), "overflows a, cut a");
 }
 
-TEST_F(TextFaultsTest, FindsTheTextsShrunkPastTheLeastSize) {
+TEST_F(TextFaultsTest, FindsTheTextsSmallerThanTheLeastSize) {
     Show(R"(<Text name="small" size="60 30" wrap="false" minFontSize="6" text="Shrinks a lot"/>
             <Text name="fits" anchor="top" size="400 30" wrap="false" minFontSize="6" text="Fits at full size"/>
-            <Text name="some" anchor="bottom" size="130 30" wrap="false" minFontSize="6" text="Shrinks a bit"/>)");
+            <Text name="some" anchor="bottom" size="130 30" wrap="false" minFontSize="6" text="Shrinks a bit"/>
+            <Text name="set" anchor="left" size="200 30" fontSize="10" text="Small print"/>)");
     StepFrames();
     EXPECT_LT(Get<Text>("small")->Arranged().FontSize(), 12);
     EXPECT_GT(Get<Text>("some")->Arranged().FontSize(), 12);
-    EXPECT_EQ(Faults({.leastFontSize = 12}), "shrunk small");
+    EXPECT_EQ(Faults({.leastFontSize = 12}), "shrunk small, shrunk set");
     EXPECT_EQ(Faults(), "");
 }
 
