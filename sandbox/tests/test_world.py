@@ -7,8 +7,8 @@ from xml.etree import ElementTree
 from sandbox import world
 from sandbox.wire.enums import ePOINT, eZONETYPE
 from sandbox.wire.errors import ErrorCode
-from sandbox.world import balance, check, strings
-from sandbox.world.builder import Builder
+from sandbox.world import abilities, balance, check, strings
+from sandbox.world.builder import Builder, Text
 from sandbox.world.currencies import POINT_TYPE_BASE
 
 TABLES = world.load()
@@ -63,6 +63,22 @@ class WorldTest(unittest.TestCase):
         self.assertEqual(set(eZONETYPE) - {zone["dwZoneType"] for zone in zones}, {eZONETYPE.ZONETYPE_NONE})
         for wave in TABLES["IG_ZoneGroupRoot"].values():
             self.assertIn(min(wave["dwSummonGroup"]) // 100 * 100, TABLES["IG_ZoneGroup"])
+
+    def test_a_composed_text_puts_its_parts_in_each_languages_order(self):
+        beast, metal = Text("Wolf", "늑대", "狼"), Text("Iron", "철", "鉄")
+        made = Text("{0} of {1}", "{1}의 {0}", "{1}の{0}").format(beast, metal)
+        self.assertEqual(made, Text("Wolf of Iron", "철의 늑대", "鉄の狼"))
+        built = Builder()
+        built.text("T", made)
+        self.assertEqual(built.tables["IG_total_table_string"]["T"]["languages"], list(made))
+        # An ability's name takes a phrase before its words, and Japanese joins the words but sets a number apart.
+        self.assertEqual(
+            [abilities.text_of(member) for member in ("SUPER_CRITICAL_RATE", "BATTLE_CONJURANT_ATTACK_PERCENT_2")],
+            [
+                Text("Super Critical Rate", "슈퍼 치명타 확률", "スーパークリティカル率"),
+                Text("Battle Conjurant Attack 2", "전투 환수 공격력 2", "戦闘幻獣攻撃力 2"),
+            ],
+        )
 
 
 class TextsTest(unittest.TestCase):

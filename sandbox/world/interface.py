@@ -1,6 +1,7 @@
 """Rows that only dress the interface: frames, portraits, and which controls each kind of zone allows."""
 
 from sandbox.world import schema
+from sandbox.world.builder import Text
 
 from sandbox.world.gear import items
 
@@ -46,7 +47,8 @@ def build(world):
     for mode, kinds in ((CAN_LEAVE, dungeons), (HAS_FLOORS, dungeons - SINGLE_FIGHTS), (HAS_REMATCH, MATCHES)):
         world.add("IG_GameMode", mode, **{kind: SHOWN if kind in kinds else HIDDEN for kind in zone_kinds})
 
-    world.add("IG_Post", 1, dwConditionDetail=1, szConditionDescription=world.text("post_1", "A gift for you"))
+    gift = Text("A gift for you", "선물이 도착했습니다", "プレゼントが届きました")
+    world.add("IG_Post", 1, dwConditionDetail=1, szConditionDescription=world.text("post_1", gift))
 
     # Switched off: it only shows the form of a patch to a window.
     world.add(

@@ -1,6 +1,8 @@
 """When each part of the game opens."""
 
 from sandbox.world.balance import STAGES, zone_id
+from sandbox.world.builder import Text, texts
+from sandbox.world.contents import dungeons
 
 STAGE_CLEARED = 1
 NOTICE_AT_STAGE = 2
@@ -42,6 +44,23 @@ CONDITIONS = {
     **dict.fromkeys((10024, 10029, 10030, 10031), ((9, 30),)),
 }
 
+# The dungeons' names are theirs.
+TEXTS = dungeons.TEXTS | texts(
+    {
+        "Summoning": ("소환", "召喚"),
+        "Accessories": ("장신구", "アクセサリー"),
+        "Guilds": ("길드", "ギルド"),
+        "Mercenaries": ("용병", "傭兵"),
+        "Greater relics": ("상급 유물", "上級遺物"),
+        "Pets": ("펫", "ペット"),
+        "Slates": ("석판", "石板"),
+        "Seals": ("인장", "印章"),
+        "Conjurants": ("환수", "幻獣"),
+        "Dungeon Master": ("던전 마스터", "ダンジョンマスター"),
+    }
+)
+OPENED = Text("{0} unlocked!", "{0} 해금!", "{0}解放！")
+
 # What growth steps wait for.
 LIMIT_LEVEL_5, LIMIT_CHAPTER_1, LIMIT_CHAPTER_3, LIMIT_ATTACK_100, LIMIT_AWAKENING_10 = range(1, 6)
 LIMITS = {
@@ -69,7 +88,7 @@ def build(world):
                 "IG_open_notice",
                 condition,
                 dwNoticeIcon=world.icon(NOTICE_ICON_BASE + condition, sprite),
-                szOpenNotice=world.text(f"opened_{condition}", f"{name} unlocked!"),
+                szOpenNotice=world.text(f"opened_{condition}", OPENED.format(TEXTS[name])),
                 dwGainConditionType=NOTICE_AT_STAGE,
                 dwConditionDetail=zone,
                 dwConditionCount=zone,

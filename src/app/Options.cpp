@@ -29,7 +29,9 @@ void Describe(CLI::App& app, Options& options) {
         ->check(CheckWebAddress);
     app.add_option("--data-dir", options.dataDir, "Keep preferences and downloads here [$XDG_DATA_HOME/zelqor]")
         ->type_name("DIR");
-    app.add_option("--language", options.language, "The device's language, such as en, ko or ja [from $LANG]")
+    app.add_option("--language", options.language,
+                   "The device's language, such as en, ko or ja [from $LANG]. It picks the main server; the game "
+                   "starts in English, and its texts change under Settings > Language")
         ->type_name("CODE");
     app.add_flag("--headless", options.headless, "Run without a window or sound");
     app.add_flag("--virtual-time", options.virtualTime, "Run as fast as the machine and the network allow");

@@ -42,6 +42,31 @@ TEST_F(HintsTest, ATooltipKeepsToTheSafeAreaAndGoesWithItsTarget) {
     }
 }
 
+TEST_F(HintsTest, ATextBoxSaysWhatItTakesWhenSomethingTypedIsLeftOut) {
+    Show(R"(<Column><InputField name="name" contentType="Name" limit="4"/>
+                    <InputField name="note" placeholder="Anything"/></Column>)");
+    const auto type = [](const std::string& text) {
+        Input::Inject({.type = InputEvent::Type::Text, .text = text});
+        StepFrames(2);
+    };
+    const auto tip = [] { return IsShown("InterTooltip") ? TextOf("tip") : "-"; };
+    Tap("name");
+    type("Ada");
+    EXPECT_EQ(tip(), "-");
+    type(" !");
+    EXPECT_EQ(tip(), "Only letters and digits: no spaces or symbols.");
+    StepSeconds(3);
+    EXPECT_EQ(tip(), "-");
+    type("Lovelace");
+    EXPECT_EQ(tip(), "No more than 4 characters.");
+
+    // Leaving the box takes the tip away, and a box that takes anything has nothing to say.
+    Tap("note");
+    EXPECT_EQ(tip(), "-");
+    type("\tA line\n");
+    EXPECT_EQ(tip(), "-");
+}
+
 TEST_F(HintsTest, AHeldIconNamesItsItemInThePresentLanguage) {
     const auto gold = TableManager::instance().mTableItem.Find(TableHelper::PointItem(3));
     Show(R"(<Image name="icon" script="TooltipIcon" size="80"/>)");

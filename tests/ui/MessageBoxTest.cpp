@@ -1,4 +1,7 @@
 #include "core/CoroutineAgent.h"
+#include "engine/input/Clipboard.h"
+#include "engine/os/Application.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/InputField.h"
 #include "flow/state/UserSetting.h"
@@ -11,6 +14,7 @@
 #include "ui/popups/InterToast.h"
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessagePopup.h"
+#include "ui/popups/WebLink.h"
 
 namespace {
 
@@ -192,6 +196,33 @@ TEST_F(NoticeTest, ToastsTakeTurnsAndThoseOfZonesWaitForABattle) {
         UGUIManager::GetUI<InterToast>()->CheckDelayNotice();
         EXPECT_EQ(watch(), expected);
     }
+}
+
+TEST_F(MessageBoxTest, APageThatNoBrowserOpensIsShownWithItsAddressWhichCanBeCopied) {
+    bool opens = true;
+    Application::SetUrlOpener([&](const std::string&, const std::function<void()>& failed) {
+        if (!opens)
+            failed();
+    });
+    WebLink::Open("https://example.invalid/");
+    StepFrames(3);
+    EXPECT_EQ(MessagePopup::ReferenceCount(), 0);
+
+    const std::string url = "https://example.invalid/help?user=<b>Ada</b>&game=zelqor";
+    opens = false;
+    WebLink::Open(url);
+    StepFrames(3);
+    ASSERT_EQ(MessagePopup::ReferenceCount(), 1);
+    EXPECT_EQ(RichText::Strip(TextOf("labelMessage")),
+              "No browser could open this page. You can open it yourself at this address:\n" + url);
+    EXPECT_FALSE(Get<Text>("labelMessage")->Overflows());
+    Tap("buttonOk");
+    StepFrames(2);
+    EXPECT_EQ(Clipboard::Text(), url);
+    const Ref<InterAttention> notice = UGUIManager::GetOpened<InterAttention>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Object()->FindDescendant("labelMessage")->GetComponent<Text>()->GetText(),
+              "The address was copied.");
 }
 
 } // namespace

@@ -5,6 +5,7 @@ from sandbox.world.contents import zones
 from sandbox.world.gear import cards
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, CHAPTERS, STAGES, depth_of, percent, zone_id
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 from sandbox.world.contents.monsters import BRUTE, DRAGON, RAID_BOSS, monster_id
 
@@ -22,6 +23,22 @@ LEAGUES = (
 )
 LEAGUE_ICON_BASE = 3600000
 
+TEXTS = texts(
+    {
+        "Arena": ("아레나", "アリーナ"),
+        "Waiting Room": ("대기실", "待機室"),
+        "Bronze": ("브론즈", "ブロンズ"),
+        "Silver": ("실버", "シルバー"),
+        "Gold": ("골드", "ゴールド"),
+        "Diamond": ("다이아몬드", "ダイヤモンド"),
+        "Champion": ("챔피언", "チャンピオン"),
+        "Cinderwing's Lair": ("신더윙의 둥지", "シンダーウィングの巣"),
+        "The Master's Gauntlet": ("마스터의 시련장", "マスターの試練場"),
+    }
+)
+LEAGUE = Text("{0} League", "{0} 리그", "{0}リーグ")
+SEASON = Text("Season {0}", "시즌 {0}", "シーズン{0}")
+
 # A season that is over, one that runs, and one to come.
 SEASONS = ((20230101, 20231231), (20240101, 20981231), (20990101, 20991231))
 
@@ -34,7 +51,7 @@ def _add_arena(world):
         ARENA,
         0,
         dwZoneType=eZONETYPE.ZONETYPE_1VS1_PVP,
-        szZoneName=world.text(f"zone_{ARENA}", "Arena"),
+        szZoneName=world.text(f"zone_{ARENA}", TEXTS["Arena"]),
         szScene="Zone_Arena",
     )
     zones.add(
@@ -42,14 +59,14 @@ def _add_arena(world):
         WAITING_ROOM,
         0,
         dwZoneType=eZONETYPE.ZONETYPE_EMPTY,
-        szZoneName=world.text(f"zone_{WAITING_ROOM}", "Waiting Room"),
+        szZoneName=world.text(f"zone_{WAITING_ROOM}", TEXTS["Waiting Room"]),
         szScene="Zone_Arena",
     )
     for league, (name, sprite) in enumerate(LEAGUES, 1):
         world.add(
             "IG_PVP",
             league,
-            szLeagueName=world.text(f"league_{league}", f"{name} League"),
+            szLeagueName=world.text(f"league_{league}", LEAGUE.format(TEXTS[name])),
             dwSeason=1,
             dwIcon=world.icon(LEAGUE_ICON_BASE + league, sprite),
             dwLeague_Point=100 * (league - 1) ** 2,
@@ -92,7 +109,7 @@ def _add_raids(world):
             dwCalc_Critical3_DMG=attack * 4,
             fSkillDownValue=0.5,
         )
-    name = world.text(f"zone_{FIRST_RAID}", "Cinderwing's Lair")
+    name = world.text(f"zone_{FIRST_RAID}", TEXTS["Cinderwing's Lair"])
     for tier in range(1, 4):
         zones.add(
             world,
@@ -116,7 +133,7 @@ def _add_dungeon_master(world):
         waves=[zones.ring_wave(turn, (monster_id(7, BRUTE), 6)) for turn in range(3)],
         boss=zones.boss_wave(monster_id(7, DRAGON)),
         dwZoneType=eZONETYPE.ZONETYPE_DUNGEONMASTER,
-        szZoneName=world.text(f"zone_{MASTER_ZONE}", "The Master's Gauntlet"),
+        szZoneName=world.text(f"zone_{MASTER_ZONE}", TEXTS["The Master's Gauntlet"]),
         szScene="Zone_Crypt",
         dwPlayTime=120,
     )
@@ -157,7 +174,7 @@ def _add_dungeon_master(world):
         world.add(
             "IG_Raid2_schedule",
             season,
-            szTitle=world.text(f"master_season_{season}", f"Season {season}"),
+            szTitle=world.text(f"master_season_{season}", SEASON.format(season)),
             dwStartDate=start,
             dwEndDate=end,
             dwEndTime=235959,

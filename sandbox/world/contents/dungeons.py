@@ -6,6 +6,7 @@ from sandbox.world.contents import zones
 from sandbox.world.gear import looks, supplies
 from sandbox.world.hero import companions, pets
 from sandbox.world.balance import CERTAIN, depth_of, zone_id
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 from sandbox.world.contents.monsters import BEAST, BRUTE, CHIEF, FIRST_WILD_PET, FLYER, LANDS, SLIME, monster_id
 
@@ -72,6 +73,21 @@ TOWERS = (
     ),
 )
 
+TEXTS = texts(
+    {
+        "Crystal Quarry": ("수정 채석장", "水晶の採石場"),
+        "Sunken Treasury": ("가라앉은 보물고", "沈んだ宝物庫"),
+        "Hall of Blessings": ("축복의 전당", "祝福の殿堂"),
+        "Sigil Maze": ("각인의 미궁", "刻印の迷宮"),
+        "Guild Expedition": ("길드 원정", "ギルド遠征"),
+        "Dragon's Hoard": ("용의 보물더미", "竜の財宝"),
+        "Wild Den": ("야생의 소굴", "野生の巣窟"),
+        "Endless Rush": ("끝없는 습격", "果てなき襲撃"),
+        "Trial of Advancement": ("전직의 시련", "転職の試練"),
+    }
+)
+RESCUE = Text("Rescue of {0}", "{0} 구출", "{0}の救出")  # A companion
+
 
 def _setting(land):
     return {"szScene": f"Zone_{LANDS[land - 1].theme}"}
@@ -91,7 +107,7 @@ def _chief(land):
 def _add_towers(world):
     """Dungeons in which each floor is a chapter of its own."""
     for first, zone_type, name, land, start, reward in TOWERS:
-        name_key = world.text(f"zone_{first}", name)
+        name_key = world.text(f"zone_{first}", TEXTS[name])
         is_guild = zone_type == eZONETYPE.ZONETYPE_GUILD_DUNGEON
         for floor, zone in enumerate(range(first, first + FLOORS), 1):
             zones.add(
@@ -113,7 +129,7 @@ def _add_towers(world):
 
 def _add_pet_den(world):
     """Ten stages to a chapter, and a chapter for each grade of pet."""
-    name = world.text("zone_2001", "Wild Den")
+    name = world.text("zone_2001", TEXTS["Wild Den"])
     count = FLOORS * len(pets.GRADES)
     for index in range(count):
         chapter, stage = divmod(index, FLOORS)
@@ -133,7 +149,7 @@ def _add_pet_den(world):
 
 
 def _add_rush(world):
-    name = world.text("zone_6001", "Endless Rush")
+    name = world.text("zone_6001", TEXTS["Endless Rush"])
     land = len(LANDS)
     for step, zone in enumerate(range(6001, 6001 + FLOORS), 1):
         depth = depth_of(8, 1) + 8 * step
@@ -171,7 +187,7 @@ def _add_rush(world):
 
 def _add_trials(world):
     """One duel for each skin, against the chief of the chapter that opens it."""
-    name = world.text("zone_7001", "Trial of Advancement")
+    name = world.text("zone_7001", TEXTS["Trial of Advancement"])
     for rank in range(len(looks.SKINS)):
         chapter = rank + 1
         zones.add(
@@ -202,7 +218,7 @@ def _add_rescues(world):
                 reward=_drop(company.first_item + rank, 1),
                 dwZoneType=company.zone_type,
                 dwZoneStage=rank + 1,
-                szZoneName=world.text(f"zone_{zone}", f"Rescue of {name}"),
+                szZoneName=world.text(f"zone_{zone}", RESCUE.format(companions.TEXTS[name])),
                 **_setting(land),
             )
 

@@ -3,6 +3,7 @@
 from sandbox.wire.enums import eATTENDTYPE, eEVENT_TYPE
 from sandbox.world.gear import supplies
 from sandbox.world.balance import percent
+from sandbox.world.builder import texts
 from sandbox.world.currencies import Currency
 
 ALWAYS = {"dwStartDate": 20240101, "dwEndDate": 20991231, "dwEndTime": 235959}
@@ -23,11 +24,22 @@ EVENTS = (
     (eEVENT_TYPE.eEVENT_TYPE_DICE, "Festival Board", Currency.EVENT_COIN_3_DICE),
 )
 
+TEXTS = texts(
+    {
+        "Welcome Week": ("신규 환영 주간", "ウェルカムウィーク"),
+        "Daily Check-In": ("매일 출석", "デイリーログイン"),
+        "Come back every day for a gift.": ("매일 접속하고 선물을 받으세요.", "毎日ログインしてプレゼントをもらおう。"),
+        "Festival Market": ("축제 시장", "お祭りマーケット"),
+        "Festival Raffle": ("축제 추첨", "お祭り福引"),
+        "Festival Board": ("축제 보드", "お祭りすごろく"),
+    }
+)
+
 
 def _add_attendance(world):
-    subtitle = world.text("attendance_subtitle", "Come back every day for a gift.")
+    subtitle = world.text("attendance_subtitle", TEXTS["Come back every day for a gift."])
     for board, name, days in BOARDS:
-        title = world.text(f"attendance_{board}", name)
+        title = world.text(f"attendance_{board}", TEXTS[name])
         first = board * 100 + 1
         world.add(
             "IG_AttendanceCall",
@@ -57,7 +69,7 @@ def _add_festival(world):
             "IG_event_schedule",
             event,
             dwEventType=event,
-            szTitle=world.text(f"event_{event}", name),
+            szTitle=world.text(f"event_{event}", TEXTS[name]),
             dwDropItem=coin,
             dwItemCount=1,
             dwItemRate=percent(10),

@@ -2,6 +2,7 @@
 
 from sandbox.wire.enums import eZONETYPE
 from sandbox.world.contents import zones
+from sandbox.world.builder import Text
 from sandbox.world.currencies import Currency
 from sandbox.world.contents.monsters import GUILD_BOSS
 
@@ -11,13 +12,16 @@ BOSS_STEPS = 12
 RUBY_SHARE_ICON = 4000607
 RANK_BANDS = ((1, 1), (2, 3), (4, 10))
 
+BOSS_NAME = Text("Siege of the Titan", "타이탄 공성전", "タイタン攻城戦")
+STEP = Text("Step {0}", "{0}단계", "{0}段階")
+
 
 def _rewards(share):
     return [(Currency.DIAMOND, 100 * share), (Currency.GUILD_COIN, 50 * share)]
 
 
 def _add_boss(world):
-    name = world.text(f"zone_{BOSS_ZONE}", "Siege of the Titan")
+    name = world.text(f"zone_{BOSS_ZONE}", BOSS_NAME)
     zones.add(
         world,
         BOSS_ZONE,
@@ -33,7 +37,7 @@ def _add_boss(world):
         world.add(
             "IG_GuildBossStepReward",
             step,
-            szDamageStep=world.text(f"guild_boss_step_{step}", f"Step {step}"),
+            szDamageStep=world.text(f"guild_boss_step_{step}", STEP.format(step)),
             DamageStepMax=10**digits,
             dwStandardUnit=thousands,
             dwRewardItem=Currency.GUILD_COIN,

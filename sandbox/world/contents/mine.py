@@ -4,6 +4,7 @@ from sandbox.wire.enums import eQUESTTRIGGER, eQUESTTYPE, eSOLDIERGRADE
 from sandbox.world.gear import items, options, relics, supplies
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 LEVELS = range(1, 6)
@@ -16,6 +17,18 @@ SITES = (
     (Currency.MINE3_BAISC, Currency.MINE3_RARE, Currency.MINE_3_SKIP_TICKET, "Laboratory", (Currency.SPIRITSTONE, 10)),
 )
 SOLDIERS = (("Spearman", "guard"), ("Duellist", "fencer"), ("Scout", "elf"))
+
+TEXTS = texts(
+    {
+        "Smithy": ("대장간", "鍛冶場"),
+        "Kitchen": ("주방", "調理場"),
+        "Laboratory": ("연구소", "研究所"),
+        "Spearman": ("창병", "槍兵"),
+        "Duellist": ("결투가", "決闘士"),
+        "Scout": ("정찰병", "斥候"),
+    }
+)
+GOAL = Text("Finish 5 orders in the {0}", "{0}에서 주문 5건 완료", "{0}で注文を5件完了")  # A workshop
 
 
 def _add_mine(world, site, ore, rare_ore, filler):
@@ -55,9 +68,9 @@ def _add_workshop(world, site, ore, name, product):
         )
         for batch in (1, 2, 3)
     ]
-    name_key = world.text(f"workshop_{site}", name)
+    name_key = world.text(f"workshop_{site}", TEXTS[name])
     world.add("IG_CraftFactory", site, szFactoryName=name_key, dwFormula=recipes)
-    goal = world.text(f"workshop_{site}_goal", f"Finish 5 orders in the {name}")
+    goal = world.text(f"workshop_{site}_goal", GOAL.format(TEXTS[name]))
     world.add(
         "IG_CraftQuest",
         site,
@@ -79,7 +92,7 @@ def _soldier_id(grade, level):
 
 def _add_soldiers(world):
     for look, (name, sprite) in enumerate(SOLDIERS, 1):
-        name_key, icon = world.text(f"soldier_{look}", name), world.icon(SOLDIER_ICON_BASE + look, sprite)
+        name_key, icon = world.text(f"soldier_{look}", TEXTS[name]), world.icon(SOLDIER_ICON_BASE + look, sprite)
         for grade in eSOLDIERGRADE:
             world.add(
                 "IG_Army_Appearance",

@@ -9,6 +9,7 @@ from typing import NamedTuple
 from sandbox.world.hero import companions, pets, skills
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent
+from sandbox.world.builder import Text, texts
 
 
 class Land(NamedTuple):
@@ -95,6 +96,71 @@ LANDS = (
     ),
 )
 
+TEXTS = texts(
+    {
+        "Dew Slime": ("이슬 슬라임", "しずくスライム"),
+        "Wild Boar": ("멧돼지", "イノシシ"),
+        "Giant Bee": ("왕벌", "オオバチ"),
+        "Goblin": ("고블린", "ゴブリン"),
+        "Goblin Chief": ("고블린 족장", "ゴブリン族長"),
+        "Bramble Drake": ("가시덤불 드레이크", "イバラドレイク"),
+        "Moss Slime": ("이끼 슬라임", "コケスライム"),
+        "Grey Wolf": ("회색 늑대", "灰色オオカミ"),
+        "Dusk Moth": ("황혼 나방", "黄昏の蛾"),
+        "Forest Troll": ("숲 트롤", "森のトロル"),
+        "Troll Elder": ("트롤 장로", "トロルの長老"),
+        "Verdant Wyrm": ("신록의 웜", "新緑のワーム"),
+        "Sand Slime": ("모래 슬라임", "サンドスライム"),
+        "Dune Jackal": ("사구 자칼", "砂丘のジャッカル"),
+        "Vulture": ("대머리수리", "ハゲワシ"),
+        "Mummy": ("미라", "ミイラ"),
+        "Tomb King": ("무덤의 왕", "墓所の王"),
+        "Dust Dragon": ("흙먼지 드래곤", "砂塵のドラゴン"),
+        "Ice Slime": ("얼음 슬라임", "アイススライム"),
+        "Snow Wolf": ("설원 늑대", "雪オオカミ"),
+        "Frost Sprite": ("서리 요정", "霜の精"),
+        "Yeti": ("예티", "イエティ"),
+        "Yeti Patriarch": ("예티 우두머리", "イエティの長"),
+        "Glacier Dragon": ("빙하 드래곤", "氷河のドラゴン"),
+        "Bog Slime": ("늪 슬라임", "沼スライム"),
+        "Mire Hound": ("수렁 사냥개", "泥沼の猟犬"),
+        "Marsh Wisp": ("늪지 도깨비불", "沼地の鬼火"),
+        "Lizardman": ("리자드맨", "リザードマン"),
+        "Lizard Warlord": ("리자드 군벌", "リザード将軍"),
+        "Venom Drake": ("맹독 드레이크", "猛毒ドレイク"),
+        "Magma Slime": ("마그마 슬라임", "マグマスライム"),
+        "Hellhound": ("헬하운드", "ヘルハウンド"),
+        "Fire Imp": ("불꽃 임프", "炎のインプ"),
+        "Ash Ogre": ("잿빛 오우거", "灰のオーガ"),
+        "Forge Tyrant": ("용광로의 폭군", "溶鉱炉の暴君"),
+        "Inferno Dragon": ("업화 드래곤", "業火のドラゴン"),
+        "Grave Ooze": ("무덤 점액", "墓場のウーズ"),
+        "Bone Hound": ("해골 사냥개", "骨の猟犬"),
+        "Vampire Bat": ("흡혈박쥐", "吸血コウモリ"),
+        "Skeleton": ("스켈레톤", "スケルトン"),
+        "Death Knight": ("데스 나이트", "デスナイト"),
+        "Bone Dragon": ("본 드래곤", "ボーンドラゴン"),
+        "Cloud Slime": ("구름 슬라임", "クラウドスライム"),
+        "Storm Lion": ("폭풍 사자", "嵐の獅子"),
+        "Harpy": ("하피", "ハーピー"),
+        "Marble Sentinel": ("대리석 파수꾼", "大理石の番兵"),
+        "Titan Warden": ("타이탄 수호자", "タイタンの守り手"),
+        "Tempest Dragon": ("폭풍우 드래곤", "嵐のドラゴン"),
+        "Void Slime": ("공허 슬라임", "虚空スライム"),
+        "Rift Stalker": ("균열 추적자", "裂け目の追跡者"),
+        "Watcher": ("감시자", "見張る者"),
+        "Abyss Knight": ("심연의 기사", "深淵の騎士"),
+        "Herald of Night": ("밤의 전령", "夜の先触れ"),
+        "World Eater": ("세계를 삼키는 자", "世界喰らい"),
+        "Cinderwing the Undying": ("불사의 신더윙", "不死のシンダーウィング"),
+        "The Siege Titan": ("공성 타이탄", "攻城タイタン"),
+        "Fox": ("여우", "キツネ"),
+        "Turtle": ("거북", "カメ"),
+        "Owl": ("올빼미", "フクロウ"),
+    }
+)
+WILD = Text("Wild {0}", "야생 {0}", "野生の{0}")  # A pet's species
+
 # Creature types
 COMMON, BOSS, PET_MODEL, UNHURT, UNDYING = range(5)
 
@@ -167,22 +233,28 @@ def build(world):
     _add_behaviours(world)
     for chapter, land in enumerate(LANDS, 1):
         for index, (name, role) in enumerate(zip(land.monsters, ROLES, strict=True)):
-            _add(world, monster_id(chapter, index), name, role, f"Mon_{role.body}_{land.theme}")
+            _add(world, monster_id(chapter, index), TEXTS[name], role, f"Mon_{role.body}_{land.theme}")
 
     colossus = ROLES[DRAGON]._replace(size=4)
     _add(
         world,
         RAID_BOSS,
-        "Cinderwing the Undying",
+        TEXTS["Cinderwing the Undying"],
         colossus._replace(type=UNDYING, health=10**6),
         "Mon_Dragon_Volcano",
     )
-    _add(world, GUILD_BOSS, "The Siege Titan", colossus._replace(type=UNHURT), "Mon_Chief_Sky")
+    _add(world, GUILD_BOSS, TEXTS["The Siege Titan"], colossus._replace(type=UNHURT), "Mon_Chief_Sky")
     for creature, (species, _) in enumerate(pets.FAMILIES, FIRST_WILD_PET):
-        _add(world, creature, f"Wild {species}", ROLES[BEAST]._replace(type=PET_MODEL, size=1.5), f"Pet_{species}")
+        _add(
+            world,
+            creature,
+            WILD.format(TEXTS[species]),
+            ROLES[BEAST]._replace(type=PET_MODEL, size=1.5),
+            f"Pet_{species}",
+        )
 
     # The client finds a conjurant's creature by the item's slot and last digit.
     ally = ROLES[BRUTE]._replace(behaviour=ALLY, speed=90)
     for company, look in zip(companions.CONJURANTS, ("Mon_Brute_Volcano", "Mon_Beast_Forest", "Mon_Flyer_Void")):
         for item, name in enumerate(company.names, company.first_item):
-            _add(world, CONJURANT_BASE + company.slot * 1000 + item % 10, name, ally, look)
+            _add(world, CONJURANT_BASE + company.slot * 1000 + item % 10, companions.TEXTS[name], ally, look)

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eQUESTTRIGGER, eQUESTTYPE, eTITLEQUESTTRIGGER
 from sandbox.world.gear import items
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent, zone_id
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 # Quest type -> its first id, its reward, and each quest's name, trigger and count
@@ -42,12 +43,35 @@ QUESTS = {
 TITLES = (("Wanderer", 10), ("Pathfinder", 50), ("Champion", 150), ("Living Legend", 400))
 GUIDE_LEVELS = (10, 30, 60)
 
+TEXTS = texts(
+    {
+        "Clear 3 stages": ("스테이지 3회 클리어", "ステージを3回クリア"),
+        "Reach level 3": ("레벨 3 달성", "レベル3に到達"),
+        "Train with gold 5 times": ("골드로 5회 훈련", "ゴールドで5回訓練"),
+        "Enchant your equipment": ("장비 강화하기", "装備を強化する"),
+        "Raise a skill": ("스킬 강화하기", "スキルを強化する"),
+        "Clear 20 stages": ("스테이지 20회 클리어", "ステージを20回クリア"),
+        "Summon 10 times": ("10회 소환하기", "10回召喚する"),
+        "Combine 10 items": ("아이템 10개 합성", "アイテムを10個合成"),
+        "Log in": ("접속하기", "ログインする"),
+        "Wanderer": ("방랑자", "放浪者"),
+        "Pathfinder": ("개척자", "開拓者"),
+        "Champion": ("챔피언", "チャンピオン"),
+        "Living Legend": ("살아있는 전설", "生ける伝説"),
+        "Stages": ("스테이지", "ステージ"),
+        "Levels": ("레벨", "レベル"),
+    }
+)
+TITLE_GOAL = Text("Reach level {0}.", "레벨 {0}에 도달하세요.", "レベル{0}に到達する。")
+STAGE_GOAL = Text("Clear stage {0}-50", "스테이지 {0}-50 클리어", "ステージ{0}-50をクリア")
+LEVEL_GOAL = Text("Reach level {0}", "레벨 {0} 달성", "レベル{0}に到達")
+
 
 def _add_quests(world):
     for quest_type, (first, (reward, amount), quests) in QUESTS.items():
         for quest, (name, trigger, count) in enumerate(quests, first):
             has_next = quest_type == eQUESTTYPE.QUESTTYPE_NEXT and quest + 1 < first + len(quests)
-            name_key = world.text(f"quest_{quest}", name)
+            name_key = world.text(f"quest_{quest}", TEXTS[name])
             world.add(
                 "IG_Quest",
                 quest,
@@ -81,8 +105,8 @@ def _add_titles(world):
             title,
             dwServiceStep=1,
             dwGrade=title,
-            szTitleName=world.text(f"title_{title}", name),
-            szTitleDescription=world.text(f"title_{title}_description", f"Reach level {level}."),
+            szTitleName=world.text(f"title_{title}", TEXTS[name]),
+            szTitleDescription=world.text(f"title_{title}_description", TITLE_GOAL.format(level)),
             dwGainConditionType=eTITLEQUESTTRIGGER.TITLE_QUESTTRIGGER_LEVEL_UP,
             dwConditionCount=level,
             dwTitleGroup=1,
@@ -97,13 +121,13 @@ def _add_titles(world):
 
 
 def _add_guide(world):
-    stages = [(f"Clear stage {chapter}-50", zone_id(chapter, 50)) for chapter in (1, 2, 3)]
-    levels = [(f"Reach level {level}", level) for level in GUIDE_LEVELS]
+    stages = [(STAGE_GOAL.format(chapter), zone_id(chapter, 50)) for chapter in (1, 2, 3)]
+    levels = [(LEVEL_GOAL.format(level), level) for level in GUIDE_LEVELS]
     for tab, name, trigger, pictured, goals in (
         (1, "Stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE_ZONEID, Currency.PLUNDER_TICKET, stages),
         (2, "Levels", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, Currency.EXP, levels),
     ):
-        title = world.text(f"guide_tab_{tab}", name)
+        title = world.text(f"guide_tab_{tab}", TEXTS[name])
         world.add("IG_Contents_guide_filter", tab, dwTab=tab, dwVisible=1, szTitle=title)
         for number, (mission, goal) in enumerate(goals, 1):
             card = tab * 100 + number

@@ -4,11 +4,38 @@ from sandbox.wire.enums import ePASSTYPE, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRI
 from sandbox.world.gear import accessories, cards, equipment, looks, relics, slates, supplies
 from sandbox.world.hero import auras
 from sandbox.world.balance import zone_id
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 GUILD_FOUNDING = 50001
 ICON_BASE = 6000000
 SUMMON_LEVELS = 5
+
+TEXTS = texts(
+    {
+        "Daily Gift": ("일일 선물", "デイリーギフト"),
+        "50 diamonds, free every day.": ("매일 무료로 다이아 50개.", "毎日無料でダイヤ50個。"),
+        "Enchant Stones": ("강화석", "強化石"),
+        "500 enchant stones.": ("강화석 500개.", "強化石500個。"),
+        "Bundles of Books": ("책 꾸러미", "本の束"),
+        "Five skill books.": ("스킬북 5권.", "スキル書5冊。"),
+        "Rune Chest": ("룬 상자", "ルーンの宝箱"),
+        "One rune stone.": ("룬석 1개.", "ルーン石1個。"),
+        "A new look, and 10% more attack.": ("새로운 외형과 공격력 10% 증가.", "新しい見た目と攻撃力10%アップ。"),
+        "Guild Charter": ("길드 창설권", "ギルド設立証"),
+        "Founds a guild.": ("길드를 창설합니다.", "ギルドを設立します。"),
+        "Helps the whole guild for a day.": ("하루 동안 모든 길드원에게 효과가 있습니다.", "1日の間、ギルド全員に効果があります。"),
+        "Starter Pack": ("스타터 팩", "スターターパック"),
+        "Adventurer Pack": ("모험가 팩", "冒険者パック"),
+        "Veteran Pack": ("베테랑 팩", "ベテランパック"),
+        "Chests of gear and stones to enchant it.": ("장비 상자와 강화석 묶음.", "装備の宝箱と強化石のセット。"),
+        "Weekly Supplies": ("주간 보급품", "週間補給パック"),
+        "A delivery every day for a week.": ("일주일 동안 매일 배달됩니다.", "1週間、毎日届きます。"),
+        "Level Pass": ("레벨 패스", "レベルパス"),
+        "Stage Pass": ("스테이지 패스", "ステージパス"),
+        "Unlocks the premium rewards.": ("프리미엄 보상을 해금합니다.", "プレミアム報酬を解放します。"),
+    }
+)
 
 
 def _diamonds(count):
@@ -27,9 +54,14 @@ def _limit(period, count):
     return {"dwTimeLimitType": period, "dwTimeLimit_Count": count}
 
 
+def _text(text):
+    return text if isinstance(text, Text) else TEXTS[text]
+
+
 def _add(world, product, shop_type, name, description, sprite, price, purchase, **fields):
-    name_key = world.text(f"shop_{product}", name)
-    description_key = world.text(f"shop_{product}_description", description)
+    """`name` and `description` are Texts, or the English of one of TEXTS."""
+    name_key = world.text(f"shop_{product}", _text(name))
+    description_key = world.text(f"shop_{product}_description", _text(description))
     return world.add(
         "IG_shop",
         product,
@@ -99,7 +131,7 @@ def _add_goods(world):
             world,
             product,
             eSHOPTYPE.SHOPTYPE_COSTUME,
-            name,
+            looks.TEXTS[name],
             "A new look, and 10% more attack.",
             sprite,
             _diamonds(1000),
@@ -111,8 +143,8 @@ def _add_goods(world):
             world,
             3001 + index,
             eSHOPTYPE.SHOPTYPE_AD,
-            name,
-            description,
+            auras.TEXTS[name],
+            auras.TEXTS[description],
             sprite,
             watched,
             (),
@@ -140,7 +172,7 @@ def _add_guild_goods(world):
             world,
             product,
             eSHOPTYPE.SHOPTYPE_GUILD,
-            name,
+            auras.TEXTS[name],
             "Helps the whole guild for a day.",
             sprite,
             price,

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
 from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 KINDS = {
@@ -14,6 +15,24 @@ KINDS = {
 STONES = dict(zip(items.GRADES, ("Pebble", "Jade", "Azure", "Amethyst", "Topaz", "Garnet", "Opal", "Comet")))
 MAX_STARS = 6
 MIX_BASE = 50000
+
+NAME = Text("{0} {1}", "{0} {1}", "{0}の{1}")  # Stone, kind
+COMMENT = Text("Part of the {0} set.", "{0} 세트의 장신구입니다.", "{0}セットのひとつです。")
+TEXTS = texts(
+    {
+        "Pebble": ("조약돌", "小石"),
+        "Jade": ("비취", "翡翠"),
+        "Azure": ("청금석", "瑠璃"),
+        "Amethyst": ("자수정", "紫水晶"),
+        "Topaz": ("황옥", "トパーズ"),
+        "Garnet": ("석류석", "ガーネット"),
+        "Opal": ("오팔", "オパール"),
+        "Comet": ("혜성", "彗星"),
+        "Comb": ("머리빗", "櫛"),
+        "Ring": ("반지", "指輪"),
+        "Necklace": ("목걸이", "首飾り"),
+    }
+)
 
 
 def item_id(slot, grade):
@@ -29,8 +48,8 @@ def _add_accessory(world, slot, grade, set_buff):
     base = items.add(
         world,
         item_id(slot, grade),
-        f"{STONES[grade]} {kind}",
-        f"Part of the {STONES[grade]} set.",
+        NAME.format(TEXTS[STONES[grade]], TEXTS[kind]),
+        COMMENT.format(TEXTS[STONES[grade]]),
         f"{kind.lower()}_{grade}",
         dwEquipItemType=slot,
         dwGradeMain=grade,

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE, ePOINT
 from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import POINT_TYPE_BASE, Currency
 
 MAX_ENCHANT = 10
@@ -24,6 +25,31 @@ GUARDIANS = (
     ("Mage", "mage"),
     ("Archer", "bow"),
 )
+TEXTS = texts(
+    {
+        "Slime Figure": ("슬라임 피규어", "スライム像"),
+        "Master Figure": ("마스터 피규어", "マスター像"),
+        "Dancer Figure": ("무희 피규어", "踊り子像"),
+        "A collector's piece that can be traded.": ("거래할 수 있는 수집품입니다.", "取引できるコレクション品です。"),
+        "Wing Card": ("날개 카드", "翼のカード"),
+        "Shield Card": ("방패 카드", "盾のカード"),
+        "Crown Card": ("왕관 카드", "王冠のカード"),
+        "A gilded card that can be traded.": ("거래할 수 있는 금박 카드입니다.", "取引できる金箔のカードです。"),
+        "Monarch": ("군주", "君主"),
+        "Knight": ("기사", "騎士"),
+        "Assassin": ("암살자", "アサシン"),
+        "Black Mage": ("흑마법사", "黒魔導士"),
+        "Dragon Slayer": ("용 사냥꾼", "竜殺し"),
+        "Rover": ("유랑자", "さすらい人"),
+        "Mage": ("마법사", "魔導士"),
+        "Archer": ("궁수", "弓使い"),
+        "Watches over you.": ("당신을 지켜 줍니다.", "あなたを見守ります。"),
+        "Trophy": ("트로피", "トロフィー"),
+        "Won in the Dungeon Master contest.": ("던전 마스터 대전에서 얻습니다.", "ダンジョンマスター戦で獲得します。"),
+        "Reach level 100": ("레벨 100 달성", "レベル100到達"),
+    }
+)
+COLLECTION = Text("{0} Regalia", "{0} 왕실 보물", "{0}宝具")  # A grade word
 
 
 def card_id(block, grade):
@@ -40,14 +66,14 @@ def trophy_id(grade):
 
 
 def _add_item(world, item, grade, name, comment, sprite, slot, enchant_type=eITEMENCHANTTYPE.ITEMENCHANTTYPE_FIGURE):
-    name = f"{items.GRADE_WORDS[grade]} {name}"
+    name = items.GRADED.format(items.GRADE_WORDS[grade], TEXTS[name])
     fields = {
         "dwEquipItemType": slot,
         "dwGradeMain": grade,
         "dwItemIntensiontype": enchant_type,
         "dwegoexp": 10 * grade**2,
     }
-    items.add(world, item, name, comment, sprite, dwItemIntensionMax=MAX_ENCHANT, **fields)
+    items.add(world, item, name, TEXTS[comment], sprite, dwItemIntensionMax=MAX_ENCHANT, **fields)
 
 
 def _add_enchants(world, table, item, grade, ability, currency):
@@ -140,14 +166,14 @@ def _add_collections(world):
         world.add(
             "IG_item_Collection",
             grade,
-            szCollComment=world.text(f"collection_{grade}", f"{items.GRADE_WORDS[grade]} Regalia"),
+            szCollComment=world.text(f"collection_{grade}", COLLECTION.format(items.GRADE_WORDS[grade])),
             Coll=[(card_id(block, grade),) for block, *_ in GOLD_CARDS] + [(), ()],
             Ability=[(ability, percent(2 * grade)) for ability in trio("COLLECTION")],
         )
         world.add(
             "IG_GolenCard_Cost", grade, dwGrade=grade, dwCostMin=grade - 1, dwCostMax=grade, dwCostRate=[3000, 7000]
         )
-    description = world.text("gold_card_condition_1", "Reach level 100")
+    description = world.text("gold_card_condition_1", TEXTS["Reach level 100"])
     world.add(
         "IG_GolenCard_Condition",
         1,

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
 from sandbox.world.gear import items, mastery, options
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 WEAPON, ARMOUR, GAUNTLET, HELMET = SLOTS = range(eEQUIPSLOT.EQUIPSLOT_WEAPON, eEQUIPSLOT.EQUIPSLOT_HELMET + 1)
@@ -30,6 +31,40 @@ KINDS = {
     HELMET: (("Cap", "Hat", "Helm", "Crown"), "Raises your defence.", (Ability.DEFENCE, 40), Ability.DEFENCE_PERCENT),
 }
 
+NAME = Text("{0} {1}", "{0} {1}", "{0}{1}")  # Material, shape
+TEXTS = texts(
+    {
+        "Rookie": ("수련생의", "新米の"),
+        "Forest": ("숲의", "森の"),
+        "Frost": ("서리의", "霜の"),
+        "Twilight": ("황혼의", "黄昏の"),
+        "Sunforged": ("태양의", "太陽の"),
+        "Dragon": ("용의", "竜の"),
+        "Elder": ("태고의", "太古の"),
+        "Starborn": ("별빛의", "星辰の"),
+        "Sword": ("검", "剣"),
+        "Axe": ("도끼", "斧"),
+        "Hammer": ("망치", "ハンマー"),
+        "Trident": ("삼지창", "三叉槍"),
+        "Tunic": ("튜닉", "チュニック"),
+        "Vest": ("조끼", "ベスト"),
+        "Robe": ("로브", "ローブ"),
+        "Plate": ("판금 갑옷", "板金鎧"),
+        "Gloves": ("장갑", "グローブ"),
+        "Wraps": ("손 붕대", "バンテージ"),
+        "Knuckles": ("너클", "ナックル"),
+        "Gauntlets": ("건틀릿", "ガントレット"),
+        "Cap": ("두건", "頭巾"),
+        "Hat": ("모자", "帽子"),
+        "Helm": ("투구", "兜"),
+        "Crown": ("왕관", "王冠"),
+        "Raises your attack.": ("공격력을 올려 줍니다.", "攻撃力を上げます。"),
+        "Raises your health.": ("체력을 올려 줍니다.", "体力を上げます。"),
+        "Helps you pierce armour.": ("적의 방어를 쉽게 꿰뚫게 해 줍니다.", "敵の防御を貫きやすくします。"),
+        "Raises your defence.": ("방어력을 올려 줍니다.", "防御力を上げます。"),
+    }
+)
+
 FIRST_OPTION_GRADE = 6
 EXPANSION_CAPS = (50, 100, 150, 200)
 PIECES_PER_COMBINE = 5
@@ -54,8 +89,8 @@ def _add_piece(world, slot, tier):
     items.add(
         world,
         item,
-        f"{MATERIALS[material]} {shape}",
-        comment,
+        NAME.format(TEXTS[MATERIALS[material]], TEXTS[shape]),
+        TEXTS[comment],
         f"{shape.lower()}_{grade}",
         **(PLAIN_LOOK | {"weapon_mesh": f"Weapon_{WEAPON_FINISHES[material]}{shape}"} if slot == WEAPON else {}),
         dwEquipItemType=slot,

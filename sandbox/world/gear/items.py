@@ -1,19 +1,32 @@
 """How every kind of item is added."""
 
 from sandbox.wire.enums import eITEMTYPE
+from sandbox.world.builder import Text
 
 ICON_BASE = 4000000
 GRADES = range(1, 9)
-GRADE_WORDS = dict(zip(GRADES, ("Common", "Fine", "Rare", "Heroic", "Legendary", "Mythic", "Ancient", "Miracle")))
+# As each language puts them before a name: "Legendary Trophy", "전설 트로피", "伝説のトロフィー".
+GRADE_WORDS = {
+    1: Text("Common", "일반", "ありふれた"),
+    2: Text("Fine", "고급", "上質な"),
+    3: Text("Rare", "희귀", "希少な"),
+    4: Text("Heroic", "영웅", "英雄の"),
+    5: Text("Legendary", "전설", "伝説の"),
+    6: Text("Mythic", "신화", "神話の"),
+    7: Text("Ancient", "고대", "古代の"),
+    8: Text("Miracle", "기적", "奇跡の"),
+}
+GRADED = Text("{0} {1}", "{0} {1}", "{0}{1}")  # A grade word, a name
 
 
-def add(world, item, name, comment, sprite, *, atlas="Icons", translations=None, **fields):
-    """Adds an item with its texts and icon, and gives its id. Unless `fields` say otherwise it is a piece of gear."""
+def add(world, item, name, comment, sprite, *, atlas="Icons", **fields):
+    """Adds an item with its name and comment, each a Text, and its icon, and gives its id. Unless `fields` say
+    otherwise it is a piece of gear."""
     defaults = {"dwItemType": eITEMTYPE.ITEMTYPE_EQUIP_ITEM, "dwGradeMain": 1, "dwGradeSub": 1, "dwmaxoverlap": 10**9}
     return world.add(
         "IG_item",
         item,
-        szItemName=world.text(f"IG_item_szItemName{item}", name, **(translations or {})),
+        szItemName=world.text(f"IG_item_szItemName{item}", name),
         szItemComment=world.text(f"IG_item_szItemComment{item}", comment),
         dwIconIndex=world.icon(ICON_BASE + item, sprite, atlas),
         **defaults | fields,

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE
 from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
+from sandbox.world.builder import texts
 from sandbox.world.currencies import Currency
 
 FIRST_SKIN, FIRST_POTENTIAL = 90001, 91001
@@ -28,14 +29,41 @@ COSTUMES = (
     (302001, "Angel Wings", "feather", eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC, {"acc_mesh": "Accessory_Wings"}),
 )
 
+TEXTS = texts(
+    {
+        "Squire": ("견습 기사", "従騎士"),
+        "Ranger": ("레인저", "レンジャー"),
+        "Knight": ("기사", "騎士"),
+        "Battle Mage": ("전투 마법사", "バトルメイジ"),
+        "Nightblade": ("나이트블레이드", "ナイトブレード"),
+        "Sovereign": ("제왕", "帝王"),
+        "A rank won in the trials of advancement.": ("전직의 시련에서 얻는 계급입니다.", "転職の試練で得られる階級です。"),
+        "Inner Flame": ("내면의 불꽃", "内なる炎"),
+        "Deep Well": ("깊은 샘", "深き泉"),
+        "Unmoving Mountain": ("부동의 산", "不動の山"),
+        "A power that wakes once every rank is won.": (
+            "모든 계급을 얻으면 깨어나는 힘입니다.",
+            "すべての階級を得ると目覚める力です。",
+        ),
+        "Festival Kimono": ("축제 기모노", "祭りの着物"),
+        "Scholar's Robe": ("학자의 로브", "学者のローブ"),
+        "Ribboned Ponytail": ("리본 포니테일", "リボンポニーテール"),
+        "Angel Wings": ("천사의 날개", "天使の翼"),
+        "Changes how you look. Its bonus counts even when not worn.": (
+            "외형을 바꿉니다. 착용하지 않아도 보유 효과가 적용됩니다.",
+            "見た目を変えます。着ていなくても所持効果があります。",
+        ),
+    }
+)
+
 
 def _add_skins(world):
     for rank, (name, sprite, outfit) in enumerate(SKINS):
         item = items.add(
             world,
             FIRST_SKIN + rank,
-            name,
-            "A rank won in the trials of advancement.",
+            TEXTS[name],
+            TEXTS["A rank won in the trials of advancement."],
             sprite,
             body_mesh=f"Body_{outfit}",
             dwEquipItemType=eEQUIPSLOT.EQUIPSLOT_SKIN,
@@ -55,8 +83,8 @@ def _add_potentials(world):
         items.add(
             world,
             item,
-            name,
-            "A power that wakes once every rank is won.",
+            TEXTS[name],
+            TEXTS["A power that wakes once every rank is won."],
             sprite,
             dwEquipItemType=eEQUIPSLOT.EQUIPSLOT_POTENTIAL,
             dwGradeMain=6,
@@ -79,8 +107,8 @@ def _add_costumes(world):
         items.add(
             world,
             item,
-            name,
-            "Changes how you look. Its bonus counts even when not worn.",
+            TEXTS[name],
+            TEXTS["Changes how you look. Its bonus counts even when not worn."],
             sprite,
             dwEquipItemType=slot,
             dwGradeMain=5,

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eRELICS2MISSIONTYPE
 from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent, zone_id
+from sandbox.world.builder import texts
 from sandbox.world.currencies import CRYSTAL_SHARD, Currency
 
 MAX_LEVEL = 20
@@ -23,11 +24,40 @@ RELICS = (
 RELIC_ITEMS = range(FIRST_RELIC, FIRST_RELIC + len(RELICS))
 SEALS = (("Seal of the Lion", "lion"), ("Seal of the Bear", "bear"), ("Seal of the Boar", "boar"))
 SPOILS = (("Raider's Banner", "banner"), ("Stolen Goblet", "goblet"), ("Broken Gate", "gate"))
+TEXTS = texts(
+    {
+        "Hero's Candle": ("영웅의 촛불", "英雄の燭台"),
+        "Troll's Urn": ("트롤의 항아리", "トロルの壺"),
+        "Merchant's Scales": ("상인의 저울", "商人の天秤"),
+        "Stopped Hourglass": ("멈춘 모래시계", "止まった砂時計"),
+        "Seer's Orb": ("예언자의 수정구", "予言者の水晶玉"),
+        "Stone Idol": ("돌 우상", "石の偶像"),
+        "Grows stronger with every copy.": ("같은 유물을 모을수록 강해집니다.", "同じ遺物を集めるほど強くなります。"),
+        "Relic Crucible": ("유물 도가니", "遺物のるつぼ"),
+        "Melts down spare copies of finished relics.": (
+            "다 키운 유물의 여분을 녹여 냅니다.",
+            "育ちきった遺物の余りを溶かします。",
+        ),
+        "Seal of the Lion": ("사자의 인장", "獅子の印章"),
+        "Seal of the Bear": ("곰의 인장", "熊の印章"),
+        "Seal of the Boar": ("멧돼지의 인장", "猪の印章"),
+        "Pressed with copies of itself and enchant stones.": (
+            "같은 인장과 강화석으로 강화합니다.",
+            "同じ印章と強化石で強化します。",
+        ),
+        "Raider's Banner": ("약탈자의 깃발", "略奪者の旗"),
+        "Stolen Goblet": ("훔친 술잔", "盗まれた杯"),
+        "Broken Gate": ("부서진 성문", "壊れた城門"),
+        "Carried home by your soldiers.": ("병사들이 가져온 전리품입니다.", "兵士たちが持ち帰った戦利品です。"),
+    }
+)
 
 
 def _add_item(world, item, name, comment, sprite, slot, grade):
     kind = {"dwItemType": eITEMTYPE.ITEMTYPE_ABILITY_ITEM, "dwEquipItemType": slot, "dwGradeMain": grade}
-    items.add(world, item, name, comment, sprite, dwItemIntensionMax=MAX_LEVEL, dwegoexp=10 * grade, **kind)
+    items.add(
+        world, item, TEXTS[name], TEXTS[comment], sprite, dwItemIntensionMax=MAX_LEVEL, dwegoexp=10 * grade, **kind
+    )
 
 
 def _level_fields(item, level, ability, value):
@@ -47,12 +77,11 @@ def _add_relics(world):
         _add_item(world, item, name, "Grows stronger with every copy.", sprite, eEQUIPSLOT.EQUIPSLOT_RELIC, 3 + page)
         for level in range(MAX_LEVEL + 1):
             world.add("IG_relic", item * 1000 + level, dwtype=page, **_level_fields(item, level, ability, value))
-    comment = "Melts down spare copies of finished relics."
     items.add(
         world,
         CRUCIBLE,
-        "Relic Crucible",
-        comment,
+        TEXTS["Relic Crucible"],
+        TEXTS["Melts down spare copies of finished relics."],
         "alembic",
         dwItemType=eITEMTYPE.ITEMTYPE_RELIC_CONVERT,
         dwGradeMain=6,

@@ -4,11 +4,32 @@ from sandbox.wire.enums import eEQUIPSLOT
 from sandbox.world.gear import items
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
+
+TEXTS = texts(
+    {
+        "Fire": ("화염", "炎"),
+        "Water": ("물", "水"),
+        "Earth": ("대지", "大地"),
+        "Lightning": ("번개", "雷"),
+        "Wind": ("바람", "風"),
+        "Light": ("빛", "光"),
+        "Dark": ("암흑", "闇"),
+        "Iron": ("철", "鉄"),
+        "Ice": ("얼음", "氷"),
+        "Poison": ("독", "毒"),
+        "Twilight": ("황혼", "黄昏"),
+        "Storm": ("폭풍", "嵐"),
+    }
+)
+REVEALED = Text("Revealed {0}", "깨어난 {0}", "目覚めし{0}")
+NAME = Text("{0} Slate {1}", "{0}의 석판 {1}", "{0}の石板 {1}")  # Element, numeral
+COMMENT = Text("One of the nine {0} slates.", "{0}의 석판 아홉 장 중 하나입니다.", "{0}の石板9枚のうちの1枚です。")
 
 BASIC = ("Fire", "Water", "Earth", "Lightning", "Wind", "Light", "Dark")
 FUSED = ("Iron", "Ice", "Poison", "Twilight", "Storm")
-ELEMENTS = (*BASIC, *(f"Revealed {name}" for name in BASIC), *FUSED)
+ELEMENTS = (*map(TEXTS.get, BASIC), *(REVEALED.format(TEXTS[name]) for name in BASIC), *map(TEXTS.get, FUSED))
 NUMERALS = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX")
 MAX_STARS = 7
 ATLAS = "Icon_Elemental_Tablet_01"
@@ -25,8 +46,8 @@ def _add_slate(world, element, place, base):
     items.add(
         world,
         base,
-        f"{name} Slate {NUMERALS[place]}",
-        f"One of the nine {name.lower()} slates.",
+        NAME.format(name, NUMERALS[place]),
+        COMMENT.format(name._replace(en=name.en.lower())),
         str(base),
         atlas=ATLAS,
         dwEquipItemType=eEQUIPSLOT.EQUIPSLOT_SLATE_FIRE + element,

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eITEMTYPE
 from sandbox.world.gear import accessories, cards, equipment, items, relics
 from sandbox.world.hero import auras, pets, skills
 from sandbox.world.balance import CERTAIN
+from sandbox.world.builder import texts
 from sandbox.world.currencies import Currency
 
 WEAPON_BOX, ARMOUR_BOX, ACCESSORY_BOX, BOOK_BOX, RUNE_BOX, SEAL_BOX = range(500001, 500007)
@@ -11,6 +12,36 @@ LEVEL_BOX, FIGURE_BOX, EXPERIENCE_POUCH, GOLD_POUCH = 510001, 520001, 530001, 54
 TONIC = 550001
 
 BOOK_DROPS = 1
+
+TEXTS = texts(
+    {
+        "Weapon Chest": ("무기 상자", "武器の宝箱"),
+        "Holds one weapon.": ("무기가 1개 들어 있습니다.", "武器が1つ入っています。"),
+        "Armour Chest": ("방어구 상자", "防具の宝箱"),
+        "Holds one piece of armour.": ("방어구가 1개 들어 있습니다.", "防具が1つ入っています。"),
+        "Jewellery Box": ("보석함", "宝石箱"),
+        "Holds one accessory.": ("장신구가 1개 들어 있습니다.", "アクセサリーが1つ入っています。"),
+        "Bundle of Books": ("책 꾸러미", "本の束"),
+        "Holds one skill book.": ("스킬북이 1권 들어 있습니다.", "スキル書が1冊入っています。"),
+        "Rune Chest": ("룬 상자", "ルーンの宝箱"),
+        "Holds one rune stone.": ("룬석이 1개 들어 있습니다.", "ルーン石が1つ入っています。"),
+        "Seal Chest": ("인장 상자", "印章の宝箱"),
+        "Holds one seal.": ("인장이 1개 들어 있습니다.", "印章が1つ入っています。"),
+        "Figure Capsule": ("피규어 캡슐", "フィギュアカプセル"),
+        "Holds one figure.": ("피규어가 1개 들어 있습니다.", "フィギュアが1つ入っています。"),
+        "Adventurer's Pack": ("모험가의 배낭", "冒険者のリュック"),
+        "Holds enchant stones.": ("강화석이 들어 있습니다.", "強化石が入っています。"),
+        "Experience Potion": ("경험치 물약", "経験値ポーション"),
+        "Gives experience by your best stage.": (
+            "최고 스테이지에 따라 경험치를 줍니다.",
+            "最高到達ステージに応じた経験値を得ます。",
+        ),
+        "Sack of Gold": ("골드 자루", "ゴールド袋"),
+        "Gives gold by your best stage.": ("최고 스테이지에 따라 골드를 줍니다.", "最高到達ステージに応じたゴールドを得ます。"),
+        "Battle Tonic": ("전투 강장제", "戦闘の秘薬"),
+        "Raises your attack for a short while.": ("잠시 동안 공격력을 올려 줍니다.", "しばらくの間、攻撃力を上げます。"),
+    }
+)
 
 
 def gear_drops(grade):
@@ -38,7 +69,9 @@ def even_chances(choices):
 
 def _add_box(world, item, name, comment, sprite, groups, item_type=eITEMTYPE.ITEMTYPE_PACK_NORM_ITEM):
     """Adds a box that gives one item of one of `groups`, each group a third as likely as the one before."""
-    items.add(world, item, name, comment, sprite, dwItemType=item_type, dwGradeMain=3, dwItemDropIndex=item)
+    items.add(
+        world, item, TEXTS[name], TEXTS[comment], sprite, dwItemType=item_type, dwGradeMain=3, dwItemDropIndex=item
+    )
     keys = [
         world.add(
             "IG_item_pack_norm_01",
@@ -99,7 +132,7 @@ def _add_boxes(world):
         ),
         (GOLD_POUCH, eITEMTYPE.ITEMTYPE_PACK_MAXSTAGE_GOLD, "Sack of Gold", "Gives gold by your best stage.", "sack"),
     ):
-        items.add(world, item, name, comment, sprite, dwItemType=item_type, dwGradeMain=2, dwMultiple=10)
+        items.add(world, item, TEXTS[name], TEXTS[comment], sprite, dwItemType=item_type, dwGradeMain=2, dwMultiple=10)
     world.add("IG_item_pack_lev", LEVEL_BOX, dwleveltype=1, dwLevel=[1], dwLinkGroup=[LEVEL_BOX])
     world.add(
         "IG_item_pack_lev_alter",
@@ -130,8 +163,8 @@ def build(world):
     items.add(
         world,
         TONIC,
-        "Battle Tonic",
-        "Raises your attack for a short while.",
+        TEXTS["Battle Tonic"],
+        TEXTS["Raises your attack for a short while."],
         "flask",
         dwItemType=eITEMTYPE.ITEMTYPE_USE_ITEM,
         dwaura=auras.BATTLE_CRY,

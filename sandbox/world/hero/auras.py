@@ -2,6 +2,7 @@
 
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent
+from sandbox.world.builder import texts
 
 ICON_BASE = 3000000
 
@@ -24,13 +25,36 @@ PERMANENT_OFFSET = 10
 AD_BUFF_SECONDS = 20 * 60
 DAY_SECONDS = 24 * 60 * 60
 
+TEXTS = texts(
+    {
+        "Scholar's Luck": ("학자의 행운", "学者の幸運"),
+        "Experience +50%": ("경험치 +50%", "経験値 +50%"),
+        "Golden Touch": ("황금의 손", "黄金の手"),
+        "Gold +50%": ("골드 +50%", "ゴールド +50%"),
+        "Tailwind": ("순풍", "追い風"),
+        "Move speed +30%": ("이동 속도 +30%", "移動速度 +30%"),
+        "Frenzy": ("광란", "狂乱"),
+        "Attack speed +30%": ("공격 속도 +30%", "攻撃速度 +30%"),
+        "Battle Cry": ("전투의 함성", "鬨の声"),
+        "Attack +50%": ("공격력 +50%", "攻撃力 +50%"),
+        "Stunned": ("기절", "気絶"),
+        "Cannot move or attack.": ("이동하거나 공격할 수 없습니다.", "移動も攻撃もできません。"),
+        "Renewal": ("재생", "再生"),
+        "Restores 3% of health each second.": ("매초 체력을 3% 회복합니다.", "毎秒、体力を3%回復します。"),
+        "Guild Might": ("길드의 힘", "ギルドの力"),
+        "Attack +20%": ("공격력 +20%", "攻撃力 +20%"),
+        "Guild Fortune": ("길드의 행운", "ギルドの幸運"),
+        "Gold +20%": ("골드 +20%", "ゴールド +20%"),
+    }
+)
+
 
 def _add(world, aura, name, description, sprite, aura_type, seconds, ability=0, value=0, **fields):
     world.add(
         "IG_aura",
         aura,
-        szName=world.text(f"aura_{aura}", name),
-        szDescription=world.text(f"aura_{aura}_description", description),
+        szName=world.text(f"aura_{aura}", TEXTS[name]),
+        szDescription=world.text(f"aura_{aura}_description", TEXTS[description]),
         dwIcon=world.icon(ICON_BASE + aura, sprite),
         dwType=aura_type,
         dwAbility=ability,

@@ -6,6 +6,7 @@ from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eZONETYPE
 from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
+from sandbox.world.builder import texts
 
 
 class Company(NamedTuple):
@@ -93,6 +94,53 @@ CONJURANTS = (
     ),
 )
 
+TEXTS = texts(
+    {
+        "Bram": ("브람", "ブラム"),
+        "Hilda": ("힐다", "ヒルダ"),
+        "Osric": ("오스릭", "オズリック"),
+        "Tove": ("토베", "トーヴェ"),
+        "Garrick": ("개릭", "ギャリック"),
+        "Elric": ("엘릭", "エルリック"),
+        "Maren": ("마렌", "マレン"),
+        "Lucan": ("루칸", "ルーカン"),
+        "Sela": ("셀라", "セラ"),
+        "Aldous": ("올더스", "オルダス"),
+        "Zahra": ("자라", "ザーラ"),
+        "Idris": ("이드리스", "イドリス"),
+        "Nima": ("니마", "ニマ"),
+        "Farid": ("파리드", "ファリド"),
+        "Soraya": ("소라야", "ソラヤ"),
+        "Rurik": ("루릭", "リューリク"),
+        "Carmine": ("카마인", "カーマイン"),
+        "Vesna": ("베스나", "ヴェスナ"),
+        "Dario": ("다리오", "ダリオ"),
+        "Scarlet": ("스칼렛", "スカーレット"),
+        "Wren": ("렌", "レン"),
+        "Kage": ("카게", "カゲ"),
+        "Nyx": ("닉스", "ニュクス"),
+        "Corvin": ("코르빈", "コルヴィン"),
+        "Umbra": ("움브라", "アンブラ"),
+        "Cinder": ("신더", "シンダー"),
+        "Scorch": ("스코치", "スコーチ"),
+        "Fury": ("퓨리", "フューリー"),
+        "Havoc": ("해벅", "ハヴォック"),
+        "Inferno": ("인페르노", "インフェルノ"),
+        "Sprout": ("스프라우트", "スプラウト"),
+        "Bramble": ("브램블", "ブランブル"),
+        "Willow": ("윌로", "ウィロウ"),
+        "Thorn": ("쏜", "ソーン"),
+        "Old Oak": ("올드 오크", "オールドオーク"),
+        "Murk": ("머크", "マーク"),
+        "Shade": ("셰이드", "シェイド"),
+        "Gloom": ("글룸", "グルーム"),
+        "Dread": ("드레드", "ドレッド"),
+        "Eclipse": ("이클립스", "エクリプス"),
+        "Lends you strength once rescued.": ("구출하면 힘을 빌려줍니다.", "救出すると力を貸してくれます。"),
+        "Answers your call in battle.": ("전투에서 부름에 응합니다.", "戦闘で呼びかけに応えます。"),
+    }
+)
+
 # A companion's ability rows follow each other: its base, what training adds, then four bonuses earned on the way.
 BASE, TRAINING, BONUS = range(3)
 BONUS_COUNT = 4
@@ -105,8 +153,8 @@ def _add_companion(world, company, rank, item_type, comment):
     items.add(
         world,
         item,
-        company.names[rank],
-        comment,
+        TEXTS[company.names[rank]],
+        TEXTS[comment],
         company.sprite,
         dwItemType=item_type,
         dwEquipItemType=company.slot,

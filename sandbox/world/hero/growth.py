@@ -9,6 +9,7 @@ from sandbox.world.gear import equipment, items, options
 from sandbox.world.hero import skills
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 AWAKENING_LEVELS = 100
@@ -75,6 +76,39 @@ PATTERNS = (
     ("Moon", "moon"),
     ("Sun", "sun"),
 )
+TEXTS = texts(
+    {
+        "Wolf": ("늑대", "狼"),
+        "Boar": ("멧돼지", "猪"),
+        "Bear": ("곰", "熊"),
+        "Eagle": ("독수리", "鷲"),
+        "Lion": ("사자", "獅子"),
+        "Dragon": ("용", "竜"),
+        "Wooden": ("나무", "木"),
+        "Copper": ("구리", "銅"),
+        "Bronze": ("청동", "青銅"),
+        "Iron": ("철", "鉄"),
+        "Silver": ("은", "銀"),
+        "Golden": ("황금", "黄金"),
+        "Platinum": ("백금", "白金"),
+        "Crystal": ("수정", "水晶"),
+        "Dawn": ("새벽", "暁"),
+        "the Tide": ("물결", "潮"),
+        "the Stars": ("별", "星"),
+        "Flame": ("불꽃", "炎"),
+        "Wave": ("파도", "波"),
+        "Stone": ("바위", "岩"),
+        "Gale": ("돌풍", "疾風"),
+        "Bloom": ("꽃", "花"),
+        "Moon": ("달", "月"),
+        "Sun": ("태양", "太陽"),
+        "Drawn with sigil pieces.": ("각인 조각으로 그립니다.", "刻印のかけらで描きます。"),
+    }
+)
+EMBLEM = Text("{0} {1}", "{0} {1}", "{0}の{1}")  # Metal, beast
+BLESSING = Text("Blessing of {0}", "{0}의 축복", "{0}の祝福")
+PATTERN = Text("{0} Pattern", "{0} 문양", "{0}の紋様")
+ANCIENT_PATTERN = Text("Ancient {0} Pattern", "고대 {0} 문양", "古代の{0}の紋様")
 PATTERN_SEASON_LEVELS = 200
 PATTERN_PIECES = range(Currency.PATTERN_PIECE_1, Currency.PATTERN_PIECE_5 + 1)
 
@@ -94,9 +128,7 @@ def _add_levels(world, table, first_level, costs):
 def _add_steps(world, table, growth_type, point, steps, base_price):
     for order, step in enumerate(steps):
         key = (growth_type + 1) * 100 + order + 1
-        name = world.text(
-            f"step_{key}", abilities.name_of(step.ability), **abilities.TRANSLATIONS.get(step.ability, {})
-        )
+        name = world.text(f"step_{key}", abilities.text_of(step.ability))
         world.add(
             "IG_step_order",
             key,
@@ -114,7 +146,11 @@ def _add_steps(world, table, growth_type, point, steps, base_price):
 
 
 def _add_emblems(world):
-    emblems = [(f"{metal} {beast}", sprite) for metal in EMBLEM_METALS for beast, sprite in EMBLEM_BEASTS]
+    emblems = [
+        (EMBLEM.format(TEXTS[metal], TEXTS[beast]), sprite)
+        for metal in EMBLEM_METALS
+        for beast, sprite in EMBLEM_BEASTS
+    ]
     for order, (name, sprite) in enumerate(emblems):
         key = FIRST_EMBLEM + order
         world.add(
@@ -139,7 +175,7 @@ def _add_blessings(world):
             "IG_emblem",
             key,
             dwopen=1,
-            szItemName=world.text(f"emblem_{key}", f"Blessing of {name}"),
+            szItemName=world.text(f"emblem_{key}", BLESSING.format(TEXTS[name])),
             dwGrade=order + 1,
             dwIcon=world.icon(key, sprite),
             dworder=order,
@@ -165,11 +201,12 @@ def _add_patterns(world):
     kind = {"dwItemType": eITEMTYPE.ITEMTYPE_ABILITY_ITEM, "dwEquipItemType": eEQUIPSLOT.EQUIPSLOT_PATTERN}
     last_level = 2 * PATTERN_SEASON_LEVELS
     for index, (name, sprite) in enumerate(PATTERNS):
-        comment = "Drawn with sigil pieces."
-        item = items.add(world, FIRST_PATTERN_ITEM + index, f"{name} Pattern", comment, sprite, dwGradeMain=4, **kind)
-        items.add(
-            world, FIRST_ANCIENT_PATTERN_ITEM + index, f"Ancient {name} Pattern", comment, sprite, dwGradeMain=7, **kind
+        name, comment = TEXTS[name], TEXTS["Drawn with sigil pieces."]
+        item = items.add(
+            world, FIRST_PATTERN_ITEM + index, PATTERN.format(name), comment, sprite, dwGradeMain=4, **kind
         )
+        ancient = ANCIENT_PATTERN.format(name)
+        items.add(world, FIRST_ANCIENT_PATTERN_ITEM + index, ancient, comment, sprite, dwGradeMain=7, **kind)
         plain, ancient = trio("PATTERN")[index % 3], trio("ANCIENT_PATTERN")[index % 3]
         for level in range(last_level + 1):
             ancient_levels = max(0, level - PATTERN_SEASON_LEVELS)

@@ -4,6 +4,7 @@ from sandbox.wire.enums import eEQUIPSLOT, eITEMENCHANTTYPE, eITEMTYPE
 from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 SOUL_BASE = 100000
@@ -20,6 +21,26 @@ FAMILIES = (
 ABILITIES = (Ability.PET_ATTACK_PERCENT, Ability.SUPER_PET_HP_PERCENT, Ability.PET_DEFENCE_PERCENT)
 GRADES = range(2, 6)
 
+TEXTS = texts(
+    {
+        "Ember Kit": ("불씨 여우", "火の子ギツネ"),
+        "Russet Fox": ("붉은 여우", "赤毛のキツネ"),
+        "Moon Fox": ("달 여우", "月のキツネ"),
+        "Nine-Tailed Fox": ("구미호", "九尾の狐"),
+        "Pond Turtle": ("연못 거북", "池のカメ"),
+        "Moss Turtle": ("이끼 거북", "苔ガメ"),
+        "Coral Turtle": ("산호 거북", "珊瑚ガメ"),
+        "Island Turtle": ("섬 거북", "島ガメ"),
+        "Owlet": ("아기 올빼미", "子フクロウ"),
+        "Barn Owl": ("가면올빼미", "メンフクロウ"),
+        "Snow Owl": ("흰올빼미", "シロフクロウ"),
+        "Oracle Owl": ("예언 올빼미", "神託フクロウ"),
+        "Follows you into battle.": ("전투에 함께 나섭니다.", "戦いについてきます。"),
+    }
+)
+SOUL = Text("{0} Soul", "{0} 영혼석", "{0}の魂石")
+SOUL_COMMENT = Text("Calls the {0}, or gives it another star.", "{0}의 소환과 승급에 쓰입니다.", "{0}を呼び出すか、昇級させます。")
+
 
 def number_of(family, grade):
     return family * 10 + grade
@@ -32,11 +53,12 @@ def souls_of_grade(grade):
 def _add_pet(world, family, grade, name, set_buff):
     species, number, ability = FAMILIES[family][0], number_of(family, grade), ABILITIES[family]
     kind = {"dwEquipItemType": eEQUIPSLOT.EQUIPSLOT_PET1_1 + family, "dwGradeMain": grade}
+    name = TEXTS[name]
     soul = items.add(
         world,
         SOUL_BASE + number,
-        f"{name} Soul",
-        f"Calls the {name}, or gives it another star.",
+        SOUL.format(name),
+        SOUL_COMMENT.format(name),
         f"{species.lower()}_soul",
         dwItemType=eITEMTYPE.ITEMTYPE_PET_SOULSTONE,
         **kind,
@@ -45,7 +67,7 @@ def _add_pet(world, family, grade, name, set_buff):
         world,
         PET_BASE + number,
         name,
-        "Follows you into battle.",
+        TEXTS["Follows you into battle."],
         species.lower(),
         body_mesh=f"Pet_PF/Pet_{species}",
         dwItemGroup=PET_BASE + number,

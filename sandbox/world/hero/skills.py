@@ -11,6 +11,7 @@ from sandbox.world.gear import items
 from sandbox.world.hero import auras
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import percent
+from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
 ICON_BASE = 1000000
@@ -287,13 +288,139 @@ RUNES = (
 RUNE_STONES = range(150001, 150001 + len(RUNES))
 STONE_TEXT_OFFSET = 2976  # The client finds the text on a locked rune by the id of its stone, less this.
 
+TEXTS = texts(
+    {
+        "Cleave": ("가르기", "薙ぎ払い"),
+        "A wide swing that deals {0}% damage.": ("크게 휘둘러 {0}%의 피해를 줍니다.", "大きく振り払い、{0}%のダメージを与えます。"),
+        "Whirlwind": ("회오리베기", "旋風斬り"),
+        "Spin around, striking {2} times for {0}% damage.": (
+            "회전하며 {2}회 공격해 {0}%의 피해를 줍니다.",
+            "回転しながら{2}回攻撃し、{0}%のダメージを与えます。",
+        ),
+        "Fireball": ("화염구", "ファイアボール"),
+        "Hurl a ball of fire that deals {0}% damage.": (
+            "불덩이를 던져 {0}%의 피해를 줍니다.",
+            "火の玉を投げつけ、{0}%のダメージを与えます。",
+        ),
+        "Thunder Dash": ("천둥 질주", "サンダーダッシュ"),
+        "Dash through your foes {2} times for {0}% damage.": (
+            "적들 사이를 {2}회 돌진해 {0}%의 피해를 줍니다.",
+            "敵の間を{2}回駆け抜け、{0}%のダメージを与えます。",
+        ),
+        "Frost Field": ("서리 지대", "氷結の地"),
+        "Freeze the ground for {1} seconds, stunning foes and dealing {0}% damage {2} times.": (
+            "{1}초 동안 땅을 얼려 적을 기절시키고 {0}%의 피해를 {2}회 줍니다.",
+            "{1}秒間地面を凍らせて敵を気絶させ、{0}%のダメージを{2}回与えます。",
+        ),
+        "Ice Shards": ("얼음 파편", "氷の礫"),
+        "Throw a fan of {2} shards that each deal {0}% damage.": (
+            "얼음 파편 {2}개를 부채꼴로 던져 각각 {0}%의 피해를 줍니다.",
+            "氷の礫を{2}個扇状に放ち、それぞれ{0}%のダメージを与えます。",
+        ),
+        "Spark Volley": ("전격 연사", "雷光連射"),
+        "Loose {2} sparks in a row, each dealing {0}% damage.": (
+            "전격 {2}발을 연달아 쏘아 각각 {0}%의 피해를 줍니다.",
+            "雷光を{2}発続けて放ち、それぞれ{0}%のダメージを与えます。",
+        ),
+        "Battle Cry": ("전투의 함성", "鬨の声"),
+        "Deal {0}% damage all around and raise your attack for a while.": (
+            "주위에 {0}%의 피해를 주고 잠시 동안 공격력을 올립니다.",
+            "周囲に{0}%のダメージを与え、しばらく攻撃力を上げます。",
+        ),
+        "Earthshaker": ("대지 분쇄", "アースシェイカー"),
+        "Leap at a foe and land for {0}% damage, which may stun.": (
+            "적에게 뛰어올라 착지하며 {0}%의 피해를 주고, 기절시키기도 합니다.",
+            "敵に飛びかかって着地し、{0}%のダメージを与えます。気絶させることもあります。",
+        ),
+        "Hungry Spirits": ("굶주린 망령", "飢えた亡霊"),
+        "Release {2} spirits that spiral outwards and deal {0}% damage.": (
+            "망령 {2}기를 풀어 소용돌이치듯 퍼지며 {0}%의 피해를 줍니다.",
+            "亡霊を{2}体放ち、渦を描いて広がりながら{0}%のダメージを与えます。",
+        ),
+        "Sanctuary": ("성역", "サンクチュアリ"),
+        "Bless the ground for {1} seconds, healing you and dealing {0}% damage {2} times.": (
+            "{1}초 동안 땅을 축복해 체력을 회복하고 {0}%의 피해를 {2}회 줍니다.",
+            "{1}秒間地面を祝福し、体力を回復しながら{0}%のダメージを{2}回与えます。",
+        ),
+        "Flame Totem": ("화염 토템", "炎のトーテム"),
+        "Raise a totem that shoots {2} bolts of {0}% damage.": (
+            "토템을 세워 {0}%의 피해를 주는 화염탄을 {2}발 쏩니다.",
+            "トーテムを立て、{0}%のダメージの火炎弾を{2}発放ちます。",
+        ),
+        "Soul Drain": ("영혼 흡수", "ソウルドレイン"),
+        "Channel {2} hits of {0}% damage that restore your health.": (
+            "힘을 모아 {0}%의 피해를 {2}회 주고 체력을 회복합니다.",
+            "力を集めて{0}%のダメージを{2}回与え、体力を回復します。",
+        ),
+        "Dancing Blade": ("춤추는 칼날", "舞い踊る刃"),
+        "A blade circles you for {1} seconds, dealing {0}% damage up to {2} times.": (
+            "{1}초 동안 칼날이 주위를 돌며 {0}%의 피해를 최대 {2}회 줍니다.",
+            "{1}秒間、刃が周囲を回り、{0}%のダメージを最大{2}回与えます。",
+        ),
+        "Void Rift": ("공허의 균열", "虚空の裂け目"),
+        "Open a rift that pulls foes in and deals {0}% damage {2} times.": (
+            "균열을 열어 적을 끌어당기며 {0}%의 피해를 {2}회 줍니다.",
+            "裂け目を開いて敵を引き寄せ、{0}%のダメージを{2}回与えます。",
+        ),
+        "Meteor Shower": ("유성우", "メテオシャワー"),
+        "Call down {2} meteors that each deal {0}% damage.": (
+            "운석 {2}개를 떨어뜨려 각각 {0}%의 피해를 줍니다.",
+            "隕石を{2}個降らせ、それぞれ{0}%のダメージを与えます。",
+        ),
+        "Sword Mastery": ("검술 숙련", "剣術の心得"),
+        "Raises your attack by {0}.": ("공격력이 {0} 증가합니다.", "攻撃力が{0}上がります。"),
+        "Iron Will": ("강철 의지", "鉄の意志"),
+        "Raises your health by {0}.": ("체력이 {0} 증가합니다.", "体力が{0}上がります。"),
+        "Keen Eye": ("예리한 눈", "鋭い眼光"),
+        "Raises your critical damage by {0}.": ("치명타 피해가 {0} 증가합니다.", "クリティカルダメージが{0}上がります。"),
+        "Quick Hands": ("날랜 손", "早業"),
+        "Raises your attack speed by {0}.": ("공격 속도가 {0} 증가합니다.", "攻撃速度が{0}上がります。"),
+        "Fury": ("분노", "憤怒"),
+        "Stone": ("바위", "岩"),
+        "Fortune": ("행운", "幸運"),
+        "Raises your attack by {0} and your critical damage by {1}.": (
+            "공격력이 {0}, 치명타 피해가 {1} 증가합니다.",
+            "攻撃力が{0}、クリティカルダメージが{1}上がります。",
+        ),
+        "Raises your health by {0} and your defence by {1}.": (
+            "체력이 {0}, 방어력이 {1} 증가합니다.",
+            "体力が{0}、防御力が{1}上がります。",
+        ),
+        "Raises your gold by {0} and your experience by {1}.": (
+            "골드 획득량이 {0}, 경험치 획득량이 {1} 증가합니다.",
+            "ゴールド獲得量が{0}、経験値獲得量が{1}上がります。",
+        ),
+        "Found in Rune Chests.": ("룬 상자에서 얻을 수 있습니다.", "ルーンの宝箱から入手できます。"),
+        "No stone": ("룬석 없음", "未所持"),
+        "Life Steal": ("흡혈", "吸血"),
+        "Concussion": ("뇌진탕", "脳震盪"),
+        "Momentum": ("기세", "勢い"),
+        "Strike": ("일격", "一撃"),
+        "Maul": ("할퀴기", "ひっかき"),
+        "Deals {0}% damage.": ("{0}%의 피해를 줍니다.", "{0}%のダメージを与えます。"),
+        "Metal": ("금속", "金属"),
+        "Fire": ("화염", "炎"),
+        "Ice": ("얼음", "氷"),
+        "Lightning": ("번개", "雷"),
+        "Divine": ("신성", "神聖"),
+        "Dark": ("암흑", "闇"),
+        "Passive": ("패시브", "パッシブ"),
+    }
+)
+EXCEEDED = Text("True {0}", "진·{0}", "真・{0}")  # A skill
+RUNE = Text("Rune of {0}", "{0}의 룬", "{0}のルーン")
+RUNESTONE = Text("{0} Runestone", "{0}의 룬석", "{0}のルーン石")
+RUNESTONE_COMMENT = Text("Activates and raises the Rune of {0}.", "{0}의 룬을 활성화하고 강화합니다.", "{0}のルーンを発動・強化します。")
+BOOK = Text("{0} Skill Book", "{0} 스킬북", "{0}スキル書")  # An element, or passives
+BOOK_COMMENT = Text("Raises the level of {0} skills.", "{0} 스킬의 레벨을 올립니다.", "{0}スキルのレベルを上げます。")
+
 
 def _add_skill(world, skill, name, description, sprite, **fields):
     world.add(
         "IG_skill",
         skill,
         szName=world.text(f"skill_{skill}", name),
-        szDescription=world.text(f"skill_{skill}_description", description),
+        szDescription=world.text(f"skill_{skill}_description", TEXTS[description]),
         dwIcon=world.icon(ICON_BASE + skill, f"skill_{sprite}"),
         dwSlot=skill // 1000,
         **fields,
@@ -350,7 +477,7 @@ def _add_exceed(world, skill, shape):
         "aura1dwID",
         "dwpassiveID",
     )
-    name = world.text(f"skill_{skill.id}_exceeded", f"True {skill.name}")
+    name = world.text(f"skill_{skill.id}_exceeded", EXCEEDED.format(TEXTS[skill.name]))
     for limit in range(1, EXCEED_LIMITS + 1):
         exceed = world.add(
             "IG_skill_exceedlimits",
@@ -373,7 +500,7 @@ def _add_actives(world):
         _add_skill(
             world,
             skill.id,
-            skill.name,
+            TEXTS[skill.name],
             skill.description,
             skill.sprite,
             dwGroup=skill.group,
@@ -398,7 +525,7 @@ def _add_passives(world):
         _add_skill(
             world,
             skill,
-            name,
+            TEXTS[name],
             description,
             sprite,
             dwGroup=eSKILLGROUP.SKILLGROUP_PASSIVE,
@@ -431,7 +558,7 @@ def _add_hit_effects(world):
         world.add(
             "IG_passive",
             passive,
-            szName=world.text(f"passive_{passive}", name),
+            szName=world.text(f"passive_{passive}", TEXTS[name]),
             dwLaunchRate=rate,
             dwApplyAffect=affected,
             dwApplyType=effect,
@@ -440,14 +567,15 @@ def _add_hit_effects(world):
 
 
 def _add_runes(world):
-    source = world.text("rune_source", "Found in Rune Chests.")
+    source = world.text("rune_source", TEXTS["Found in Rune Chests."])
     for stone, (skill, name, sprite, raised, description) in zip(RUNE_STONES, RUNES):
-        world.text(f"UI_Skill_String{stone - STONE_TEXT_OFFSET}", "No stone")
+        world.text(f"UI_Skill_String{stone - STONE_TEXT_OFFSET}", TEXTS["No stone"])
+        name = TEXTS[name]
         items.add(
             world,
             stone,
-            f"{name} Runestone",
-            f"Activates and raises the Rune of {name}.",
+            RUNESTONE.format(name),
+            RUNESTONE_COMMENT.format(name),
             sprite,
             dwItemType=eITEMTYPE.ITEMTYPE_RUNE_STONE,
             dwGradeMain=5,
@@ -455,7 +583,7 @@ def _add_runes(world):
         _add_skill(
             world,
             skill,
-            f"Rune of {name}",
+            RUNE.format(name),
             description,
             sprite,
             dwGroup=eSKILLGROUP.SKILLGROUP_RUNE,
@@ -477,18 +605,20 @@ def _add_runes(world):
 def _add_attacks(world):
     blow = {"fCastRange": 2.5, "fApplyRange": 3.5, "dwApplyDegree": 150, "dwApplyCount": 1, "szSndHitName": "hit_metal"}
     for attack, (damage, push) in zip(BASIC_ATTACKS, ((100, 0.2), (100, 0.2), (140, 1))):
-        _add_skill(world, attack, "Strike", "Deals {0}% damage.", "attack", dwDamage=damage, fKnockBack=push, **blow)
-    _add_skill(world, MONSTER_ATTACK, "Maul", "Deals {0}% damage.", "paw", dwDamage=100, **blow)
+        _add_skill(
+            world, attack, TEXTS["Strike"], "Deals {0}% damage.", "attack", dwDamage=damage, fKnockBack=push, **blow
+        )
+    _add_skill(world, MONSTER_ATTACK, TEXTS["Maul"], "Deals {0}% damage.", "paw", dwDamage=100, **blow)
 
 
 def _add_books(world):
     for item, subject in zip(BOOK_ITEMS, (*ELEMENTS.values(), "Passive")):
-        comment = f"Raises the level of {subject.lower()} skills."
+        words = TEXTS[subject]
         items.add(
             world,
             item,
-            f"{subject} Skill Book",
-            comment,
+            BOOK.format(words),
+            BOOK_COMMENT.format(words._replace(en=subject.lower())),
             f"book_{subject.lower()}",
             dwItemType=eITEMTYPE.ITEMTYPE_SKILLBOOK,
             dwGradeMain=3,

@@ -88,6 +88,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"show", &ScriptPlayer::ShowTemplate},  {"memory", &ScriptPlayer::Memory},
         {"roam", &ScriptPlayer::Roam},          {"leave", &ScriptPlayer::Leave},
         {"compare", &ScriptPlayer::Compare},    {"first", &ScriptPlayer::First},
+        {"compose", &ScriptPlayer::Type},       {"browser", &ScriptPlayer::Browser},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -329,10 +330,13 @@ Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
     return Unless(Reach(step, point).has_value(), "it can be tapped");
 }
 
+// "compose" is what an input method shows before it hands the text over, as "type" then does.
 Obstacle ScriptPlayer::Type(const ScriptStep& step) {
     if (!Input::TextEntryArea())
         return "no field takes text";
-    Input::Inject({.type = InputEvent::Type::Text, .text = step.TextArgument(0)});
+    const bool composing = step.verb == "compose";
+    Input::Inject(
+        {.type = composing ? InputEvent::Type::Composition : InputEvent::Type::Text, .text = step.TextArgument(0)});
     return std::nullopt;
 }
 
@@ -344,6 +348,19 @@ Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
     if (step.verb == "erase")
         Input::InjectKey(Key::SelectAll);
     Input::InjectKey(step.verb == "back" ? Key::Back : step.verb == "enter" ? Key::Enter : Key::Backspace);
+    return std::nullopt;
+}
+
+// For the rest of this process. Off screen there is no browser, and a page counts as opened unless it fails.
+Obstacle ScriptPlayer::Browser(const ScriptStep& step) {
+    const std::string& outcome = step.Argument(0);
+    if (outcome != "fails" && outcome != "opens")
+        step.Fail("expected 'fails' or 'opens'");
+    Application::SetUrlOpener([fails = outcome == "fails"](const std::string&, const std::function<void()>& failed) {
+        Log::Info(fails ? "A web page was asked for, and no browser opened it" : "A web page was asked for");
+        if (fails)
+            failed();
+    });
     return std::nullopt;
 }
 

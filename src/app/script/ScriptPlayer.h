@@ -88,6 +88,7 @@ private:
     Obstacle Drag(const ScriptStep& step);
     Obstacle Blocked(const ScriptStep& step);
     Obstacle Type(const ScriptStep& step);
+    Obstacle Browser(const ScriptStep& step);
     Obstacle PressKey(const ScriptStep& step);
     Obstacle Shot(const ScriptStep& step);
     Obstacle Dump(const ScriptStep& step);

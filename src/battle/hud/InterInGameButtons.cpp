@@ -5,7 +5,6 @@
 #include "battle/hud/popups/InterPickPower.h"
 #include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"
-#include "engine/os/Application.h"
 #include "engine/os/files/Settings.h"
 #include "engine/widgets/controls/ToggleGroup.h"
 #include "flow/StateManager.h"
@@ -22,6 +21,7 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/pointer/PressTicEvent.h"
 #include "ui/popups/MessageBox.h"
+#include "ui/popups/WebLink.h"
 
 using namespace Zelqor::Enum;
 
@@ -259,7 +259,7 @@ void InterInGame::OnCouponEntered(bool confirmed) {
 
 void InterInGame::OnLounge() {
     MessageBox::Confirm(TableHelper::GetLocalization("IG_string_szText_420"),
-                        [] { Application::OpenUrl(kLoungeUrl.Value()); });
+                        [] { WebLink::Open(kLoungeUrl.Value()); });
 }
 
 // Other players.

@@ -12,6 +12,7 @@ struct State {
     std::map<int, Vec2> heldPointers;
     Vec2 pointerPosition;
     std::optional<Rect> textEntryArea;
+    uint64_t textEntries = 0;
     std::vector<std::function<bool(const InputEvent&)>> interceptors;
 } state;
 
@@ -89,6 +90,7 @@ const std::map<int, Vec2>& Input::HeldPointers() {
 
 void Input::StartTextEntry(const Rect& area) {
     state.textEntryArea = area;
+    ++state.textEntries;
 }
 
 void Input::StopTextEntry() {
@@ -97,6 +99,10 @@ void Input::StopTextEntry() {
 
 const std::optional<Rect>& Input::TextEntryArea() {
     return state.textEntryArea;
+}
+
+uint64_t Input::TextEntries() {
+    return state.textEntries;
 }
 
 void Input::AddInterceptor(std::function<bool(const InputEvent&)> interceptor) {

@@ -37,6 +37,8 @@ public:
     static void StartTextEntry(const Rect& area);
     static void StopTextEntry();
     static const std::optional<Rect>& TextEntryArea();
+    /// Counts the calls of StartTextEntry, so that a field that takes over from another is told apart from it.
+    static uint64_t TextEntries();
 
     /// Something drawn above the game that may take events away from it by returning true.
     static void AddInterceptor(std::function<bool(const InputEvent&)> interceptor);

@@ -48,6 +48,9 @@ void InjectKey(const SDL_KeyboardEvent& event) {
                    .shift = (event.keysym.mod & KMOD_SHIFT) != 0});
 }
 
+/// How late an input method may hand over what it had composed when it was reset.
+constexpr uint32_t kLatestHandOverMs = 1000;
+
 /// From shares of the window, y down.
 Vec2 ToScreen(float x, float y) {
     return Vec2(x, 1 - y) * Screen::Size();
@@ -82,31 +85,53 @@ void SdlInput::Translate(const SDL_Event& event, Vec2 windowSize) {
     case SDL_FINGERUP: injectFinger(Type::PointerUp); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: InjectKey(event.key); break;
-    case SDL_TEXTINPUT: Input::Inject({.type = Type::Text, .text = event.text.text}); break;
-    case SDL_TEXTEDITING: Input::Inject({.type = Type::Composition, .text = event.edit.text}); break;
+    case SDL_TEXTINPUT: Commit(event.text.text, event.text.timestamp); break;
+    case SDL_TEXTEDITING: Compose(event.edit.text); break;
     case SDL_TEXTEDITING_EXT:
-        Input::Inject({.type = Type::Composition, .text = event.editExt.text});
+        Compose(event.editExt.text);
         SDL_free(event.editExt.text);
         break;
     default: break;
     }
 }
 
+void SdlInput::Compose(std::string text) {
+    if (!text.empty())
+        abandoned.clear();
+    composing = text;
+    Input::Inject({.type = Type::Composition, .text = std::move(text)});
+}
+
+void SdlInput::Commit(std::string text, uint32_t timestamp) {
+    composing.clear();
+    const bool late = timestamp - abandonedAt <= kLatestHandOverMs && text == std::exchange(abandoned, {});
+    if (!late)
+        Input::Inject({.type = Type::Text, .text = std::move(text)});
+}
+
 void SdlInput::UpdateTextEntry(Vec2 windowSize) {
     const std::optional<Rect>& area = Input::TextEntryArea();
-    if (area == textEntryArea)
+    const bool another = area && textEntryArea && Input::TextEntries() != textEntry;
+    if (area == textEntryArea && !another)
         return;
+    if ((!area || another) && !composing.empty()) {
+        abandoned = std::exchange(composing, {});
+        abandonedAt = SDL_GetTicks();
+    }
     if (area) {
         const float scale = windowSize.y / Screen::Size().y;
         const SDL_Rect field{RoundToInt(area->x * scale), RoundToInt(windowSize.y - area->YMax() * scale),
                              RoundToInt(area->width * scale), RoundToInt(area->height * scale)};
-        if (!textEntryArea)
+        if (another)
+            SDL_StopTextInput();
+        if (!textEntryArea || another)
             SDL_StartTextInput();
         SDL_SetTextInputRect(&field);
     } else {
         SDL_StopTextInput();
     }
     textEntryArea = area;
+    textEntry = Input::TextEntries();
 }
 
 int SdlInput::PointerOf(int64_t finger, bool lifted) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -18,7 +19,7 @@ const Setting kIdentifier("app.identifier");
 constexpr double kMemoryCheckSeconds = 5;
 constexpr int64_t kLowMemoryBytes = 200 << 20;
 
-void OpenInBrowser(const std::string& url) {
+void OpenInBrowser(const std::string& url, std::function<void()> failed) {
     // The browser must neither hold the game's sockets open nor die with its terminal, nor print into it: where
     // there is none, the opener lists every browser that it tried.
     posix_spawn_file_actions_t actions;
@@ -38,17 +39,23 @@ void OpenInBrowser(const std::string& url) {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 
-    if (error)
+    if (error) {
         Log::Warning("No browser could be started: {0}", std::generic_category().message(error));
-    else
-        std::thread([child] {
-            int status = 0;
-            if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) != 0)
-                Log::Warning("No browser could open the address (the opener ended with {0})", WEXITSTATUS(status));
-        }).detach();
+        return failed();
+    }
+    std::thread([child, failed = std::move(failed)] {
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            return;
+        if (WIFEXITED(status))
+            Log::Warning("No browser could open the address (the opener ended with {0})", WEXITSTATUS(status));
+        else
+            Log::Warning("No browser could open the address (the opener was killed)");
+        failed();
+    }).detach();
 }
 
-std::function<void(const std::string&)> urlOpener = OpenInBrowser;
+Application::UrlOpener urlOpener = OpenInBrowser;
 bool relaunchRequested = false;
 
 } // namespace
@@ -70,14 +77,20 @@ bool Application::IsRelaunchRequested() {
     return relaunchRequested;
 }
 
-void Application::OpenUrl(const std::string& url) {
+void Application::OpenUrl(const std::string& url, Callback<> failed) {
+    // Told once, on the main thread, however the opener reports it.
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    auto fail = [failed = std::move(failed), told] {
+        if (!told->exchange(true))
+            Loop::Post(failed);
+    };
     if (const std::optional<Url> address = Url::Parse(url); address && address->IsWeb())
-        urlOpener(url);
+        urlOpener(url, std::move(fail));
     else
         Log::Warning("Refused to open an address that is not http or https");
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void Application::SetUrlOpener(UrlOpener opener) {
     urlOpener = std::move(opener);
 }
 

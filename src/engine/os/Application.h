@@ -17,11 +17,16 @@ void Quit();
 void Relaunch();
 bool IsRelaunchRequested();
 
-/// Shows an http(s) address in the browser. Anything else is refused with a warning.
-void OpenUrl(const std::string& url);
+/// Shows an http(s) address in the browser, handed over as one argument and never through a shell. Anything else is
+/// refused with a warning, and nothing more: it is no address to offer anyone. When no browser opens a web address,
+/// `failed` runs on the main thread in a later frame; a browser that opens it may take its time, and nothing tells
+/// of that.
+void OpenUrl(const std::string& url, Callback<> failed = {});
 
+/// Shows an address, and calls `failed`, on any thread, if it can't.
+using UrlOpener = std::function<void(const std::string& url, std::function<void()> failed)>;
 /// Replaces the browser, for runs that nobody watches.
-void SetUrlOpener(std::function<void(const std::string& url)> opener);
+void SetUrlOpener(UrlOpener opener);
 
 /// Raised on the main thread when the machine begins to run out of memory.
 inline Callback<> lowMemory;

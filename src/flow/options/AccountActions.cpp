@@ -1,7 +1,6 @@
 #include "flow/options/AccountActions.h"
 
 #include "core/CoroutineAgent.h"
-#include "engine/os/Application.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/os/files/Settings.h"
 #include "engine/os/net/Url.h"
@@ -16,6 +15,7 @@
 #include "tables/TableHelper.h"
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessageBox.h"
+#include "ui/popups/WebLink.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ void AccountActions::OpenHelpdesk() {
     const std::string user =
         Format("{0}_PlayStore,1,{1},{2}", game->UserData()->szNickName, game->UserData()->uuid, game->playerID);
     const std::string& form = kHelpdeskUrl.Value();
-    Application::OpenUrl(Format("{0}{1}vuzav_user_info={2}&game_code={3}&os_kind=aos", form,
-                                Strings::Contains(form, "?") ? "&" : "?", Url::Escape(user),
-                                Url::Escape(kHelpdeskGameCode.Value())));
+    WebLink::Open(Format("{0}{1}vuzav_user_info={2}&game_code={3}&os_kind=aos", form,
+                         Strings::Contains(form, "?") ? "&" : "?", Url::Escape(user),
+                         Url::Escape(kHelpdeskGameCode.Value())));
 }
 
 void AccountActions::ChangeServer() {

@@ -1,9 +1,9 @@
 #include "flow/panels/UIEndUserLicense.h"
 
-#include "engine/os/Application.h"
 #include "engine/os/files/Settings.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Text.h"
+#include "ui/popups/WebLink.h"
 
 DEFINE_TYPE(UIEndUserLicense);
 
@@ -20,9 +20,9 @@ void UIEndUserLicense::OnCreate() {
 }
 
 void UIEndUserLicense::OpenTermsOfGames() {
-    Application::OpenUrl(kTermsUrl.Value());
+    WebLink::Open(kTermsUrl.Value());
 }
 
 void UIEndUserLicense::OpenTermsOfPrivacy() {
-    Application::OpenUrl(kPrivacyUrl.Value());
+    WebLink::Open(kPrivacyUrl.Value());
 }

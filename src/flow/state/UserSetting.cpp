@@ -27,11 +27,22 @@ Shared<UserSetting> ReadStored() {
     }
 }
 
+/// The confirmation that has not been shown yet.
+Shared<MessageBox::MessageData> unshownConsent;
+
+/// Changes made together, as by agreeing to everything at once, are confirmed in one message, in the order made.
 void ConfirmConsent(std::string_view changeKey) {
+    const std::string change = TableHelper::GetLocalization(changeKey) + "\n";
+    const Ref<MessageBox> box = MessageBox::Get();
+    if (unshownConsent && box && std::ranges::find(box->MessageList(), unshownConsent) != box->MessageList().end()) {
+        unshownConsent->message += change;
+        return;
+    }
     const DateTime today = Time::LocalNow();
     const std::string date =
         Format(TableHelper::GetLocalization("UI_App_Push_01"), today.Year(), today.Month(), today.Day());
-    MessageBox::Set(date + "\n" + TableHelper::GetLocalization(changeKey) + "\n");
+    unshownConsent = MakeShared<MessageBox::MessageData>(MessageBox::MessageData{.message = date + "\n" + change});
+    MessageBox::Set(unshownConsent);
 }
 
 } // namespace
@@ -39,7 +50,8 @@ void ConfirmConsent(std::string_view changeKey) {
 void UserSetting::Load() {
     if (const Shared<UserSetting> stored = ReadStored()) {
         data = *stored;
-        data.language = kEnglish;
+        // A language that the game no longer offers, or a number that never was one, starts in English.
+        data.SetLanguage(stored->language);
     } else {
         data = {.fps = kHighestFps};
         Save();

@@ -27,7 +27,8 @@ struct UserSetting {
     /// In the device's numbering.
     int32_t language = kEnglish;
 
-    /// Applies the quality and the frame rate; the rest is read by whoever needs it. Every start is in English.
+    /// Applies the quality and the frame rate; the rest is read by whoever needs it. A first run is in English,
+    /// whatever the device's language, until the player chooses another in the options.
     static void Load();
     static void Save();
     /// Switches every text on screen.

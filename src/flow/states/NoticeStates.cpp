@@ -1,6 +1,5 @@
 // Logo, Notice and AppCheck: what comes before the player signs in.
 
-#include "engine/os/Application.h"
 #include "engine/os/net/Http.h"
 #include "flow/FlowHooks.h"
 #include "flow/StateManager.h"
@@ -18,6 +17,8 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/popups/MessageBox.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/popups/WebLink.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void StateManager::ViewNotice(const Shared<Notice>& notice, bool bInGame) {
 
 void StateManager::OnNoticeAnswer(const Shared<Notice>& notice, bool bInGame, bool ok) {
     if (!ok)
-        Application::OpenUrl(notice->link);
+        WebLink::Open(notice->link);
     if (ok && notice->Quits())
         NativeManager::Quit();
     else if (!bInGame && notice->Quits())
@@ -142,11 +143,12 @@ Task StateManager::DemandUpdate() {
     Log::Info("[StateManager] AppCheck.OnUpdate");
     const Callback<std::string> openStorePage = [self = Ref(this)](const std::string&) {
         self->updateDialogOpen = false;
-        Application::OpenUrl(self->m_Service->appUrl);
+        WebLink::Open(self->m_Service->appUrl);
     };
     const auto text = TableHelper::GetLocalization;
     while (true) {
-        if (!std::exchange(updateDialogOpen, true))
+        // The game's own popup says so when no store page opened, and the dialog waits until it is read.
+        if (MessagePopup::ReferenceCount() == 0 && !std::exchange(updateDialogOpen, true))
             NativeManager::instance()->showDialog(text("Notice_1"), text("Notice_2"), text("Notice_3"), std::nullopt,
                                                   false, openStorePage);
         co_await Seconds{kUpdateDialogInterval};

@@ -1,5 +1,6 @@
 #include "ui/hints/InterTooltip.h"
 
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/graphics/Text.h"
 #include "ui/UIHooks.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 /// Clear of the finger.
 constexpr float kLift = 100;
+/// Between a tip at an edge and its object.
+constexpr float kEdgeGap = 6;
 
 /// The panel to show a tooltip in; none without a target, and then what is showing closes.
 Ref<InterTooltip> PanelFor(const Ref<SceneObject>& target) {
@@ -24,6 +27,13 @@ Vec2 CenterOf(const Ref<SceneObject>& object) {
     return rect ? rect->WorldRect().Center() : object->Position().Xy();
 }
 
+/// In the units of the canvas that `within` is on.
+float HeightOf(const Ref<SceneObject>& object, const Ref<SceneObject>& within) {
+    const Ref<UIRect> rect = object->GetComponent<UIRect>();
+    const Ref<Canvas> canvas = Canvas::Of(within);
+    return rect ? rect->WorldRect().height / (canvas ? canvas->ScaleFactor() : 1) : 0;
+}
+
 } // namespace
 
 void InterTooltip::ShowText(const Ref<SceneObject>& target, std::string_view text) {
@@ -31,9 +41,21 @@ void InterTooltip::ShowText(const Ref<SceneObject>& target, std::string_view tex
         panel->OnOpenText(target, text);
 }
 
+void InterTooltip::ShowTextAtEdge(const Ref<SceneObject>& target, std::string_view text) {
+    if (const Ref<InterTooltip> panel = PanelFor(target)) {
+        panel->OnOpenText(target, text);
+        panel->atEdge = true;
+    }
+}
+
 void InterTooltip::ShowIcon(const Ref<SceneObject>& target, Vec3 position, std::span<const int32_t> itemIDs) {
     if (const Ref<InterTooltip> panel = PanelFor(target))
         panel->OnOpenIcon(target, position, itemIDs);
+}
+
+void InterTooltip::HideFor(const Ref<SceneObject>& target) {
+    if (const Ref<InterTooltip> open = UGUIManager::GetOpened<InterTooltip>(); open && target && open->target == target)
+        open->OnClose();
 }
 
 void InterTooltip::OnOpenText(const Ref<SceneObject>& owner, std::string_view text) {
@@ -61,11 +83,12 @@ void InterTooltip::OpenGroup(const Ref<UIRect>& group, const Ref<SceneObject>& o
     shownGroup = group;
     target = owner;
     position = place;
+    atEdge = false;
     bDirty = true;
 }
 
 void InterTooltip::OnLateUpdate() {
-    if (!target || !hasContent)
+    if (!target || !target->ActiveInHierarchy() || !hasContent)
         OnClose();
     else if (std::exchange(bDirty, false))
         Place();
@@ -77,7 +100,8 @@ void InterTooltip::Place() {
     const Rect safe = rectSafeArea->LocalRect();
     const Vec2 at = shownGroup->AnchoredPosition();
     const float half = std::trunc(shownGroup->Width() / 2);
-    const float lift = safe.Contains({at.x, at.y + kLift}) ? kLift : -kLift;
+    const float reach = atEdge ? (HeightOf(target, Object()) + shownGroup->Height()) / 2 + kEdgeGap : kLift;
+    const float lift = safe.Contains({at.x, at.y + reach}) ? reach : -reach;
     const float shift = !safe.Contains({at.x + half, at.y}) ? -half : !safe.Contains({at.x - half, at.y}) ? half : 0;
     shownGroup->SetAnchoredPosition(at + Vec2(shift, lift));
 }

@@ -17,28 +17,47 @@ TEST(Application, HandsTheBrowserAWebAddressAsOneArgumentAndNothingElse) {
     setenv("PATH", folder.Path().c_str(), 1);
 
     const ExpectLog refused("Refused");
+    int failures = 0;
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", ""})
-        Application::OpenUrl(url);
+        Application::OpenUrl(url, [&] { ++failures; });
     EXPECT_EQ(refused.Count(), 4);
 
     const std::string url = "https://example.invalid/?a=$(id) b;c&d='e'";
-    Application::OpenUrl(url);
+    Application::OpenUrl(url, [&] { ++failures; });
     EXPECT_TRUE(Eventually([&] { return Files::Read(opener + ".seen") == "[" + url + "]"; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Loop::Step();
+    EXPECT_EQ(failures, 0);
 }
 
-TEST(Application, ABrowserThatFailsIsReportedOnceAndKeepsTheTerminalQuiet) {
+TEST(Application, ABrowserThatFailsIsReportedOnceOnTheMainThreadAndKeepsTheTerminalQuiet) {
     const TempFolder folder;
     const std::string opener = folder.Write("xdg-open", "#!/bin/sh\necho noise; echo more noise >&2; exit 3\n");
     permissions(opener, std::filesystem::perms::owner_all);
     setenv("PATH", folder.Path().c_str(), 1);
 
     const ExpectLog failed("No browser could open the address (the opener ended with 3)");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::thread::id> told;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    Application::OpenUrl("https://example.invalid/");
-    EXPECT_TRUE(Eventually([&] { return failed.Count() == 1; }));
+    Application::OpenUrl("https://example.invalid/", [&] { told.push_back(std::this_thread::get_id()); });
+    EXPECT_TRUE(Eventually([&] {
+        Loop::Step();
+        return !told.empty();
+    }));
+    EXPECT_EQ(failed.Count(), 1);
+    EXPECT_THAT(told, testing::ElementsAre(mainThread));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("noise")));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    setenv("PATH", (folder.Path() + "/nowhere").c_str(), 1);
+    const ExpectLog missing("No browser could be started");
+    Application::OpenUrl("https://example.invalid/", [&] { told.push_back(std::this_thread::get_id()); });
+    EXPECT_EQ(told.size(), 1U) << "told within the call";
+    Loop::Step();
+    EXPECT_EQ(told.size(), 2U);
+    EXPECT_EQ(missing.Count(), 1);
 }
 
 TEST(Application, SignalsLowMemoryOnceEachTimeItRunsShort) {

@@ -1,9 +1,12 @@
 #include "engine/input/Clipboard.h"
+#include "engine/render/Display.h"
 #include "engine/widgets/WidgetTest.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/Text.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -143,6 +146,80 @@ TEST_F(InputFieldTest, EditsWholeCharactersAndUsesTheClipboard) {
     Press(Key::Copy);
     EXPECT_EQ(Get<Text>("label")->GetText(), "**");
     EXPECT_EQ(Clipboard::Text(), "한");
+}
+
+TEST_F(InputFieldTest, ReportsWhatItLeftOutOncePerPieceOfTyping) {
+    field->refused.AddListener([this](InputRefusal refusal) { log.push_back(std::string(EnumName(refusal))); });
+    field->changed.AddListener([this](const std::string& text) { log.push_back(text); });
+    field->SetContentType(InputContentType::Name);
+    field->SetCharacterLimit(4);
+    field->validator = [](const std::string&, int32_t, char32_t c) { return c == 'x' ? U'\0' : c; };
+    field->Focus();
+    Type("a b!");
+    Type("c");
+    Type("x");
+    Type("de");
+    Type("f");
+    EXPECT_EQ(TakeLog(), "ab NotAllowed abc NotAllowed abcd TooLong TooLong");
+}
+
+// The window system's own events, as an input method sends them, go the whole way to the fields.
+TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesAtTheCaretAndTakesItsTextOnce) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    Display::Open({});
+    Show(R"(<Column><InputField name="first" size="300 40" label="#one"><Text id="one"/></InputField>
+                    <InputField name="second" size="300 40" label="#two"><Text id="two"/></InputField></Column>)");
+    const Ref<InputField> first = Get<InputField>("first");
+    const Ref<InputField> second = Get<InputField>("second");
+    for (const Ref<InputField>& each : {first, second})
+        each->changed.AddListener([this](const std::string& text) { log.push_back(text); });
+    const auto send = [](SDL_Event event) {
+        SDL_PushEvent(&event);
+        StepFrames();
+    };
+    const auto compose = [&](const char* text) {
+        SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
+        std::strncpy(event.edit.text, text, sizeof event.edit.text - 1);
+        send(event);
+    };
+    const auto commit = [&](const char* text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        send(event);
+    };
+    const auto press = [&](SDL_Keycode key, uint16_t mod = 0) {
+        send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key, .mod = mod}}});
+        send({.key = {.type = SDL_KEYUP, .keysym = {.sym = key, .mod = mod}}});
+    };
+
+    Tap("first");
+    commit("ab");
+    press(SDLK_LEFT);
+    for (const char* syllable : {"ㅎ", "하", "한"})
+        compose(syllable);
+    EXPECT_EQ(Get<Text>("one")->GetText(), "a한b");
+    press(SDLK_BACKSPACE); // The input method's, while it composes.
+    compose("하");
+    commit("하");
+    compose("");
+    EXPECT_EQ(first->GetText(), "a하b");
+    EXPECT_EQ(TakeLog(), "ab a하b");
+
+    // Another field takes over in the middle of a syllable: the first keeps it, and the second does not get it again
+    // when the input method, reset, hands it over.
+    compose("ㄱ");
+    Tap("second");
+    commit("ㄱ");
+    compose("に");
+    commit("日");
+    EXPECT_EQ(std::pair(first->GetText(), second->GetText()), std::pair(std::string("a하ㄱb"), std::string("日")));
+
+    // What is composed takes the place of the selection.
+    press(SDLK_a, KMOD_LCTRL);
+    compose("ほ");
+    EXPECT_EQ(Get<Text>("two")->GetText(), "ほ");
+    commit("本");
+    EXPECT_EQ(TakeLog(), "a하ㄱb 日  本");
 }
 
 TEST_F(InputFieldTest, SettingTheTextInItsChangeEventDoesNotRecurse) {

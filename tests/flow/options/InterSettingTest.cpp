@@ -29,7 +29,7 @@ protected:
 
 TEST_F(InterSettingTest, NoNicknameCanAddToTheHelpdesksQuery) {
     std::string opened;
-    Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+    Application::SetUrlOpener([&](const std::string& url, const auto&) { opened = url; });
     player->szNickName = "a&b=c #é";
     player->uuid = "u-1";
     game->playerID = 7;

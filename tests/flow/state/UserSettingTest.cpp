@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableHelper.h"
+#include "ui/popups/MessageBox.h"
 
 namespace {
 
@@ -24,18 +25,30 @@ TEST(UserSetting, MissingOrDamagedOptionsGiveThoseOfAFirstRun) {
     }
 }
 
-TEST(UserSetting, AllButTheLanguageSurvivesARestart) {
+TEST(UserSetting, TheOptionsSurviveARestart) {
     options = {.quality = 1, .fps = 1, .bgmVolume = 0.25f, .language = UserSetting::kKorean};
     UserSetting::Save();
     options = {};
     Prefs::Reload();
     UserSetting::Load();
-    EXPECT_EQ(std::tuple(Quality::Level(), options.bgmVolume, options.language), std::tuple(1, 0.25f, 10));
+    EXPECT_EQ(std::tuple(Quality::Level(), options.bgmVolume, options.language), std::tuple(1, 0.25f, 23));
+    EXPECT_THAT(Prefs::GetString("UserSetting"), testing::HasSubstr(R"("language":23})"));
 
     UserSetting::SetFPS(0);
     EXPECT_FLOAT_EQ(GameData::Inst()->TimeStep, 0.05f);
     UserSetting::SetFPS();
     EXPECT_EQ(Loop::TargetFrameRate(), 30);
+}
+
+TEST(UserSetting, AStoredLanguageIsNormalisedAsAChosenOneIs) {
+    const std::pair<std::string, int32_t> cases[] = {{R"({"language":22})", 22},         {R"({"language":40})", 40},
+                                                     {R"({"language":12})", 10},         {R"({"language":-5})", 10},
+                                                     {R"({"language":2147483647})", 10}, {R"({"quality":1})", 10}};
+    for (const auto& [stored, language] : cases) {
+        Prefs::SetString("UserSetting", stored);
+        UserSetting::Load();
+        EXPECT_EQ(options.Language(), language) << stored;
+    }
 }
 
 TEST(UserSetting, NightConsentNeedsDayConsent) {
@@ -46,6 +59,22 @@ TEST(UserSetting, NightConsentNeedsDayConsent) {
     EXPECT_TRUE(options.NightAlarm());
     options.SetAlarm(false);
     EXPECT_FALSE(options.NightAlarm());
+}
+
+TEST(UserSetting, ChangesOfConsentMadeTogetherAreConfirmedInOneMessageInTheirOrder) {
+    UseVirtualTime();
+    LoadSampleTables();
+    const Ref<MessageBox> box = MessageBox::Inst();
+    options.SetAlarm(true);
+    options.SetNightAlarm(true);
+    ASSERT_EQ(box->MessageList().size(), 1U);
+    EXPECT_THAT(box->MessageList().front()->message,
+                testing::MatchesRegex("Your choice of [-0-9]+:\nYou will get notifications\\.\n"
+                                      "You will also get notifications at night\\.\n"));
+    StepFrames();
+    options.SetNightAlarm(false);
+    ASSERT_EQ(box->MessageList().size(), 1U);
+    EXPECT_THAT(box->MessageList().front()->message, testing::EndsWith(":\nYou will get no notifications at night.\n"));
 }
 
 TEST(UserSetting, ChangingTheLanguageSwitchesTheTexts) {

@@ -135,6 +135,11 @@ void InputField::OnKeyboard(const InputEvent& event) {
         composition.clear();
         Type(event.text);
     } else if (event.type == InputEvent::Type::Composition) {
+        // What is composed takes the place of the selection, as what is typed does.
+        if (composition.empty() && !event.text.empty() && !editor.Selection().empty()) {
+            editor.Insert("");
+            NotifyChange();
+        }
         composition = event.text;
         Show();
     } else if (event.type == InputEvent::Type::KeyDown && composition.empty()) {
@@ -198,26 +203,33 @@ bool InputField::Accepts(char32_t character) const {
 
 void InputField::Type(std::string_view typed) {
     const std::string before = GetText();
+    std::optional<InputRefusal> refusal;
     for (size_t offset = 0; offset < typed.size();) {
         char32_t character = Utf::Next(typed, offset);
-        if (!Accepts(character))
-            continue;
-        if (validator) {
+        if (!Accepts(character)) {
+            character = 0;
+        } else if (validator) {
             const size_t place = Utf::Length16(std::string_view(GetText()).substr(0, editor.Caret()));
             character = validator(GetText(), static_cast<int32_t>(place), character);
         }
-        if (character == 0)
+        if (character == 0) {
+            refusal = InputRefusal::NotAllowed;
             continue;
+        }
         std::string piece;
         Utf::Append(piece, character);
         const size_t length = Utf::Length16(GetText()) - Utf::Length16(editor.Selection()) + Utf::Length16(piece);
-        if (limit > 0 && length > static_cast<size_t>(limit))
+        if (limit > 0 && length > static_cast<size_t>(limit)) {
+            refusal = InputRefusal::TooLong;
             break;
+        }
         editor.Insert(piece);
     }
     Show();
     if (GetText() != before)
         NotifyChange();
+    if (refusal)
+        refused(*refusal);
 }
 
 size_t InputField::ShownOffset(size_t place) const {
@@ -250,9 +262,11 @@ void InputField::ShowCaret() {
         return;
     if (!IsFocused())
         return label->SetCaret(std::nullopt);
-    const size_t place = std::min(ShownOffset(editor.Caret()) + composition.size(), label->GetText().size());
-    // What is being composed shows as selected.
-    const size_t start = ShownOffset(composition.empty() ? editor.SelectionStart() : editor.Caret());
+    // A password shows nothing of what is being composed.
+    const bool composing = !composition.empty() && contentType != InputContentType::Password;
+    const size_t composed = composing ? composition.size() : 0;
+    const size_t place = std::min(ShownOffset(editor.Caret()) + composed, label->GetText().size());
+    const size_t start = ShownOffset(composing ? editor.Caret() : editor.SelectionStart());
     const bool lit = std::fmod(Time::Unscaled() - blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
-    label->SetCaret(Text::Caret{place, start, lit});
+    label->SetCaret(Text::Caret{place, start, lit, composing});
 }

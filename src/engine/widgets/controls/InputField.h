@@ -8,8 +8,13 @@ class Text;
 
 /// What may be typed. Alphanumeric is the Latin letters and digits; Name is the letters and digits of any script.
 ENUM(InputContentType, Standard, Integer, Decimal, Alphanumeric, Name, Password);
+/// Why something typed or pasted was left out: the content type or the validator refused a character, or the field
+/// was full.
+ENUM(InputRefusal, NotAllowed, TooLong);
 
-/// A box to type in. What it holds is shown literally, never as rich text.
+/// A box to type in. What it holds is shown literally, never as rich text. What an input method composes shows
+/// underlined at the caret, in place of the selection, until the method hands the text over; a box that loses the
+/// focus keeps it.
 class InputField : public Control, public DragHandler, public KeyboardHandler {
 public:
     /// Each passes the text. Setting the text inside `changed` does not fire it again.
@@ -18,6 +23,8 @@ public:
     Event<std::string> blurred;
     /// Enter was pressed; `blurred` follows.
     Event<std::string> submitted;
+    /// Once for each piece of typing or pasting of which something was left out, after `changed`.
+    Event<InputRefusal> refused;
 
     /// Asked, after the content type, about each typed or pasted character with the text so far and the place in it
     /// (UTF-16 units). Answers the character to insert, or 0 to refuse.
@@ -74,6 +81,6 @@ private:
     bool notifying = false;
 
     REFLECT(InputField, Control,
-            FIELDS(editor, limit, contentType, multiLine, label, changed, focused, blurred, submitted),
+            FIELDS(editor, limit, contentType, multiLine, label, changed, focused, blurred, submitted, refused),
             OPTIONAL_FIELDS(placeholder), PROPERTY("text", GetText, SetTextSilently), OPERATIONS(Focus, Blur));
 };

@@ -118,8 +118,14 @@ void Text::Paint(DrawList& list, const Rect& rect, Color tint) {
 }
 
 void Text::PaintCaret(DrawList& list, Color color) const {
-    if (caret->place != caret->selectionStart) {
-        const auto [begin, end] = std::minmax(caret->place, caret->selectionStart);
+    const auto [begin, end] = std::minmax(caret->place, caret->selectionStart);
+    if (caret->composing) {
+        for (Rect line : layout.SelectionRects(begin, end)) {
+            line.height = kCaretWidth;
+            list.AddRect(line, color);
+        }
+    }
+    if (begin != end && !caret->composing) {
         for (const Rect& line : layout.SelectionRects(begin, end))
             list.AddRect(line, color.WithAlpha(kSelectionAlpha));
     } else if (caret->lit) {

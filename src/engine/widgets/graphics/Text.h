@@ -59,11 +59,13 @@ public:
     /// The id of the link at a point of the screen.
     std::optional<std::string> LinkAt(Vec2 screenPoint);
 
-    /// What an input field shows in its label. Places are byte offsets; between the two is the selection.
+    /// What an input field shows in its label. Places are byte offsets; between the two is the selection, or what an
+    /// input method is composing, which is underlined with the caret at its end.
     struct Caret {
         size_t place = 0;
         size_t selectionStart = 0;
         bool lit = true;
+        bool composing = false;
 
         bool operator==(const Caret&) const = default;
     };

@@ -1,0 +1,98 @@
+"""Every text of the string table has Korean and Japanese forms that keep what the English must pass on."""
+
+import re
+import types
+import unittest
+from collections import Counter, defaultdict
+
+from sandbox import world
+from sandbox.world import strings
+from sandbox.world.builder import LANGUAGES, Builder
+from sandbox.world.schema import STRING_TABLE
+
+TEXTS_FOLDER = "sandbox/texts/"
+
+# What a translation must carry over unchanged: format items such as {1:#,0}, and rich-text tags.
+FIXED_PARTS = re.compile(r"\{[^{}]*\}|</?[a-z]+(?:=[^<>]*)?>")
+
+
+def build(features):
+    """Gives the world that these features build, and text key -> the file that wrote it."""
+    files = {}
+    for path in sorted(strings.TEXTS_FOLDER.glob("*.txt")):
+        for key in strings.parse(path):
+            files.setdefault(key, TEXTS_FOLDER + path.name)
+
+    builder, sources = Builder(), {}
+    for feature in features:
+        before = set(builder.tables[STRING_TABLE])
+        feature.build(builder)
+        module = feature.__name__.replace(".", "/") + ".py"
+        for key in builder.tables[STRING_TABLE].keys() - before:
+            sources[key] = files.get(key, module)
+    return builder, sources
+
+
+def texts(builder):
+    """Gives key -> language code -> text, for the rows that a player reads."""
+    rows = builder.tables[STRING_TABLE].items()
+    return {key: dict(zip(LANGUAGES, row["languages"])) for key, row in rows if not key.startswith("#")}
+
+
+def untranslated(builder, sources):
+    """Gives file -> the keys there that show the English in another language, each with those languages."""
+    found = defaultdict(list)
+    for key, languages in texts(builder).items():
+        # A module may have put a translation into the row itself.
+        codes = [code for code in builder.untranslated.get(key, ()) if languages[code] == languages["en"]]
+        if codes:
+            found[sources[key]].append(f"{key} ({', '.join(codes)})")
+    return dict(found)
+
+
+def misplaced(builder, sources):
+    """Gives file -> the translations whose format items or tags differ from the English ones."""
+    found = defaultdict(list)
+    for key, languages in texts(builder).items():
+        english = Counter(FIXED_PARTS.findall(languages["en"]))
+        for code in LANGUAGES[1:]:
+            if Counter(FIXED_PARTS.findall(languages[code])) != english:
+                found[sources[key]].append(f"{key}.{code} = {languages[code]!r}")
+    return dict(found)
+
+
+def report(found):
+    return "".join(f"\n{file}: {len(keys)}\n    " + "\n    ".join(keys) for file, keys in sorted(found.items()))
+
+
+class TranslationsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.builder, cls.sources = build(world.FEATURES)
+
+    def assertNone(self, found, what):
+        if found:
+            self.fail(f"{what}, by the file that writes them:{report(found)}")
+
+    def test_the_texts_folder_has_korean_and_japanese_for_every_text(self):
+        found = untranslated(self.builder, self.sources)
+        self.assertNone({file: keys for file, keys in found.items() if file.startswith(TEXTS_FOLDER)}, "Untranslated")
+
+    def test_every_text_of_the_world_has_korean_and_japanese(self):
+        self.assertNone(untranslated(self.builder, self.sources), "Untranslated")
+
+    def test_translations_keep_the_format_items_and_tags_of_the_english(self):
+        self.assertNone(misplaced(self.builder, self.sources), "Format items or tags differ from the English")
+
+    def test_the_checks_name_each_fault_under_its_file(self):
+        def build_sample(builder):
+            builder.text("A", "{0} of <color=red>{1:#,0}</color>", ko="{1:#,0}의 <color=red>{0}</color>", ja="{0}")
+            builder.text("B", "OK", ja="OK")
+            builder.text("C", "Twice")
+            builder.tables[STRING_TABLE]["C"]["languages"][1] = "두 번"  # As a later module may translate it.
+
+        sample = types.ModuleType("sandbox.world.sample")
+        sample.build = build_sample
+        builder, sources = build([sample])
+        self.assertEqual(untranslated(builder, sources), {"sandbox/world/sample.py": ["B (ko)", "C (ja)"]})
+        self.assertEqual(misplaced(builder, sources), {"sandbox/world/sample.py": ["A.ja = '{0}'"]})
