@@ -80,6 +80,7 @@ GALLERY_VIEW(MessagePopup_Costs) {
          .state = MessageBox::BS_OKCANCEL,
          .close = true,
          .inputBox = true,
+         .placeHolder = Localize("UI_Login_Name_Hint"),
          .blame = 1,
          .button1 =
              Look{.type = Look::kTextAndItem, .text = Localize("UI_Login_Confirm"), .itemId = gold, .count = 1200},
