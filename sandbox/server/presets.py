@@ -1,5 +1,6 @@
 """New players, and prepared ones that are further on."""
 
+import itertools
 import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
@@ -12,6 +13,11 @@ GROWTH_TRIES = range(10, 500, 10)
 MID_GAME_GRADE = 3
 GROWTH_TABLES = ("IG_step_money", "IG_step_exp")
 EQUIPMENT_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_WEAPON, eEQUIPSLOT.EQUIPSLOT_HELMET + 1)
+COSTUME_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC + 1)
+# Mid-game: the first two ranks are won and the first worn; a costume is worn, another is only owned.
+MID_GAME_RANKS = 2
+MID_GAME_COSTUMES = {eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR: True, eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES: False}
+RICH_POTENTIAL_LEVELS = (3, 1)
 # Points that measure progress or capacity, and that no wealth buys.
 NOT_CURRENCIES = {ePOINT.EXP, ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.TROPHY_EQUIP_ADD_POINT} | set(
     range(ePOINT.GOLD_CARD_WING_COST, ePOINT.GOLD_CARD_CROWN_COST + 1)
@@ -87,6 +93,46 @@ def _advance_equipment(player):
             player.record["nEquipItem"][item["dwEquipItemType"]] = item_id
 
 
+def _items_in(slot):
+    """The equip items of a slot, by rising id."""
+    items = tables.table("IG_item").items()
+    return sorted(
+        item_id
+        for item_id, item in items
+        if item["dwItemType"] == eITEMTYPE.ITEMTYPE_EQUIP_ITEM and item["dwEquipItemType"] == slot
+    )
+
+
+def _wear(player, item_id, worn=True, level=0):
+    if not player.item(item_id):
+        player.give(item_id)
+    player.item(item_id).update(nEnchant=level, nRedDot=0)
+    if worn:
+        player.record["nEquipItem"][tables.row("IG_item", item_id)["dwEquipItemType"]] = item_id
+
+
+def _advance_looks(player):
+    ranks = _items_in(eEQUIPSLOT.EQUIPSLOT_SKIN)[:MID_GAME_RANKS]
+    for item_id in ranks:
+        _wear(player, item_id, worn=item_id == ranks[0])
+    for slot, worn in MID_GAME_COSTUMES.items():
+        _wear(player, _items_in(slot)[0], worn)
+
+
+def _dress_richly(player):
+    """Every rank, potential and costume, with the last rank, the first potential and the last of each costume worn."""
+    ranks = _items_in(eEQUIPSLOT.EQUIPSLOT_SKIN)
+    for item_id in ranks:
+        _wear(player, item_id, worn=item_id == ranks[-1])
+    potentials = _items_in(eEQUIPSLOT.EQUIPSLOT_POTENTIAL)
+    for item_id, level in itertools.zip_longest(potentials, RICH_POTENTIAL_LEVELS[: len(potentials)], fillvalue=0):
+        _wear(player, item_id, worn=item_id == potentials[0], level=level)
+    for slot in COSTUME_SLOTS:
+        costumes = _items_in(slot)
+        for item_id in costumes:
+            _wear(player, item_id, worn=item_id == costumes[-1])
+
+
 def _advance_skills(player):
     for skill in player.record["SkillData"][:3]:
         skill["nState"] = eSKILLSTATE.SKILLSTATE_ACTIVE
@@ -102,7 +148,7 @@ def _attack(player):
 def mid_game(player):
     """Has grown just as much as the monsters have since the first zone."""
     first_attack = _attack(player)
-    for advance in (_advance_zones, _advance_levels, _advance_equipment, _advance_skills):
+    for advance in (_advance_zones, _advance_levels, _advance_equipment, _advance_looks, _advance_skills):
         advance(player)
     toughness = tables.row("IG_zone", player.record["nZone"])["fBalance"][0]
     for level in GROWTH_TRIES:
@@ -119,6 +165,7 @@ def rich(player):
     for point in tables.point_items().keys() - NOT_CURRENCIES:
         player.points[point] = 1_000_000
     player.points[ePOINT.GOLD] = 10**12
+    _dress_richly(player)
     owned_once = {eITEMTYPE.ITEMTYPE_MERCENARY, eITEMTYPE.ITEMTYPE_ELITE_MERCENARY, eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT}
     for item_id, item in tables.table("IG_item").items():
         if not tables.point_of(item_id) and item["dwItemType"] not in {eITEMTYPE.ITEMTYPE_EQUIP_ITEM, *owned_once}:

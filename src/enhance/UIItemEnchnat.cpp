@@ -175,6 +175,8 @@ void UIItemEnchnat::ShowExpansion(bool isDue) {
 }
 
 void UIItemEnchnat::ShowCost(int32_t maxLevel) {
+    // At the maximum or an expansion's cap the next step costs nothing, which is no price to show.
+    goCost->SetActive(itemNode->nEnchant < maxLevel);
     const int64_t cost = tblintension->GetEnchantCost(itemNode->nEnchant, stepScale, maxLevel);
     textCost->SetText(Format("{0} / {1}", OwnedText(StonesLeft(), cost), GameUtils::GetDigitNumber(cost)));
     GameData::SetIcon(iconCost, TableHelper::PointIconID(Enum::ENCHANT_STONE));

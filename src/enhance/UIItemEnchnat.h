@@ -51,6 +51,8 @@ private:
     Ref<AbilityScroll> abilityScroll2;
     Ref<SceneObject> goAbilityScroll2;
     Ref<Text> textEnchnat;
+    /// Stones left after the preview / the cost of the next step. It goes while no level can be added.
+    Ref<SceneObject> goCost;
     Ref<Text> textCost;
     Ref<Image> iconCost;
     Ref<PressTicEvent> pressTicEvent;
@@ -66,7 +68,7 @@ private:
     int32_t stepScale = 1;
 
     REFLECT(UIItemEnchnat, UIItemUpgrade,
-            FIELDS(abilityScroll1, abilityScroll2, goAbilityScroll2, textEnchnat, textCost, iconCost, pressTicEvent,
-                   btnEnchnat, goExpansion, itemSlots, goEnchnatMax, toggleScale),
+            FIELDS(abilityScroll1, abilityScroll2, goAbilityScroll2, textEnchnat, goCost, textCost, iconCost,
+                   pressTicEvent, btnEnchnat, goExpansion, itemSlots, goEnchnatMax, toggleScale),
             OPTIONAL_FIELDS(particle), OPERATIONS(OnStepScale, OnExpansion));
 };

@@ -17,13 +17,18 @@ using Zelqor::Struct::_ITEM_DATA;
 
 namespace {
 
-Ref<ItemSlot> SlotInGrid(int32_t nItemID) {
-    const Ref<Inventory> grid = InterInventory::CurrentGrid();
-    return grid ? grid->GetItemSlot(nItemID) : Ref<ItemSlot>();
-}
-
 bool IsOwned(const Ref<ItemSlot>& slot) {
     return static_cast<bool>(slot->itemData);
+}
+
+Ref<ItemSlot> OwnedBefore(int32_t nItemID) {
+    const Ref<Inventory> grid = InterInventory::CurrentGrid();
+    return grid ? grid->PreSlot(nItemID, &IsOwned) : Ref<ItemSlot>();
+}
+
+Ref<ItemSlot> OwnedAfter(int32_t nItemID) {
+    const Ref<Inventory> grid = InterInventory::CurrentGrid();
+    return grid ? grid->NextSlot(nItemID, &IsOwned) : Ref<ItemSlot>();
 }
 
 } // namespace
@@ -48,14 +53,12 @@ void UIItemUpgrade::OnClose() {
 }
 
 void UIItemUpgrade::OnPre() {
-    const Ref<Inventory> grid = InterInventory::CurrentGrid();
-    if (const Ref<ItemSlot> slot = grid ? grid->PreSlot(itemNode->nItemID, &IsOwned) : Ref<ItemSlot>())
+    if (const Ref<ItemSlot> slot = OwnedBefore(itemNode->nItemID))
         ShowItem(slot->itemData);
 }
 
 void UIItemUpgrade::OnNext() {
-    const Ref<Inventory> grid = InterInventory::CurrentGrid();
-    if (const Ref<ItemSlot> slot = grid ? grid->NextSlot(itemNode->nItemID, &IsOwned) : Ref<ItemSlot>())
+    if (const Ref<ItemSlot> slot = OwnedAfter(itemNode->nItemID))
         ShowItem(slot->itemData);
 }
 
@@ -70,9 +73,9 @@ void UIItemUpgrade::UpdateItemData() {
     tblItem = tables.mTableItem.Find(itemNode->nItemID);
     tblItemAbility = tblItem ? tables.mTableItemAbility.Find(tblItem->dwItemAbilityIndex) : nullptr;
 
-    const Ref<ItemSlot> slot = tblItem ? SlotInGrid(itemNode->nItemID) : Ref<ItemSlot>();
-    GameUtils::SetActive(buttonPre, slot && slot->pre);
-    GameUtils::SetActive(buttonNext, slot && slot->next);
+    // A button that would lead nowhere, past the last owned piece or up to a locked grade, does not show.
+    GameUtils::SetActive(buttonPre, tblItem && OwnedBefore(itemNode->nItemID));
+    GameUtils::SetActive(buttonNext, tblItem && OwnedAfter(itemNode->nItemID));
     if (!tblItem) {
         itemSlot->Clear();
         return;

@@ -19,7 +19,7 @@ public:
     virtual void OnOpen(int32_t nItemID);
     /// Stays in view until the inventory has been refreshed.
     void OnClose() override;
-    /// To the neighbouring owned item in the inventory's grid.
+    /// To the neighbouring owned item in the inventory's grid. Their buttons show only where there is one.
     virtual void OnPre();
     virtual void OnNext();
 

@@ -1,12 +1,17 @@
+#include "core/GameUtils.h"
 #include "enhance/UIItemEnchnat.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "gallery/Gallery.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"
+#include "inventory/grids/InventoryTab.h"
+#include "inventory/slots/ItemSlot.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/popups/InterWait.h"
 
 using namespace Zelqor::Enum;
@@ -15,7 +20,9 @@ namespace {
 
 constexpr int32_t kRareSword = 10009;
 constexpr int32_t kMythicSword = 10021;
-constexpr int32_t kKimono = 300001;
+constexpr int32_t kRanger = 90002;
+constexpr int32_t kInnerFlame = 91001;
+constexpr int32_t kDeepWell = 91002;
 
 void Give(int32_t itemID, int32_t level = 0) {
     const auto item = MakeShared<Zelqor::Struct::_ITEM_DATA>();
@@ -24,6 +31,11 @@ void Give(int32_t itemID, int32_t level = 0) {
     item->nEnchant = level;
     item->Safety();
     Zelqor::Extensions_Struct::UpdateItemData(GameData::Inst()->UserData()->ItemData, item);
+}
+
+void Wear(int32_t itemID) {
+    const auto row = TableManager::instance().mTableItem.Find(itemID);
+    GameData::Inst()->UserData()->nEquipItem.TrySet(row->dwEquipItemType, itemID);
 }
 
 /// No server answers the window's refresh here.
@@ -65,13 +77,31 @@ GALLERY_VIEW(InterInventory_Skins) {
     OpenEquipment(EQUIPSLOT_SKIN);
 }
 
+/// The sample player has won the first two ranks, and wears the first.
+GALLERY_VIEW(InterInventory_SkinToWear) {
+    OpenEquipment(EQUIPSLOT_SKIN);
+    StepFrames(1);
+    const auto slot = GameUtils::FindChildByName(std::to_string(kRanger), InterInventory::CurrentGrid()->Object());
+    slot->GetComponent<ItemSlot>()->OnClickSlot();
+}
+
+/// The sample player has none of these yet.
 GALLERY_VIEW(InterInventory_Potentials) {
+    Give(kInnerFlame, 3);
+    Give(kDeepWell, 1);
+    Wear(kInnerFlame);
     OpenEquipment(EQUIPSLOT_POTENTIAL);
 }
 
+/// The sample player owns the kimono and wears the ponytail.
 GALLERY_VIEW(InterInventory_Costumes) {
-    Give(kKimono);
     Gallery::Choose(OpenInventory()->Object(), "tabCostumes");
+}
+
+GALLERY_VIEW(InterInventory_CostumeWorn) {
+    const Ref<InterInventory> window = OpenInventory();
+    Gallery::Choose(window->Object(), "tabCostumes");
+    window->Object()->GetComponentInChildren<InventoryTab>()->SetTab(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_COSTUME_HAIR);
 }
 
 GALLERY_VIEW(UIItemEnchnat) {

@@ -92,6 +92,16 @@ TEST_F(GrowthTest, StepsShowADotWhenOneIsOpenAndAffordable) {
     EXPECT_TRUE(InterGrowth::BadgeCheckGold());
 }
 
+TEST_F(GrowthTest, AGoldRowIsMarkedByItsNextLevelWhateverItsChunkCosts) {
+    const GrowthStep attack = Step(GrowthSteps::kFirstGold);
+    const int64_t next = GrowthSteps::GetLevelupInfo(attack, 0, 1).cost;
+    player->llPoint[GOLD] = next;
+    EXPECT_TRUE(GrowthSteps::CanAffordNext(attack));
+    EXPECT_GT(GrowthSteps::GetLevelupInfo(attack, 0, 10).cost, next) << "beside the mark, a price of ten in red";
+    player->llPoint[GOLD] = next - 1;
+    EXPECT_FALSE(GrowthSteps::CanAffordNext(attack));
+}
+
 TEST_F(GrowthTest, TheNextRankEmblemAndBlessShowADot) {
     EXPECT_FALSE(InterGrowth::BadgeCheckAdvance());
     player->nMaxZone = tables.mTableZone[7001]->dw_Condition;

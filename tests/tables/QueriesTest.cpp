@@ -212,6 +212,9 @@ TEST_F(QueriesTest, RedDotsGoByKind) {
         {R"({"nItemID":500001, "nRedDot":458752, "nCount":8})", "!"}};
     for (const auto& [item, expected] : cases)
         EXPECT_EQ(RedDot(item), expected) << item;
+    player->nEquipItem[1] = 10003;
+    EXPECT_EQ(RedDot(R"({"nItemID":10002, "nRedDot":2})"), "") << "a weaker weapon, once seen";
+    EXPECT_EQ(RedDot(R"({"nItemID":10002, "nRedDot":3})"), "!N") << "a weaker weapon that is new";
 
     EXPECT_EQ(TableHelper::GetRedDotMask(Item(R"({"nItemID":10002})"), {}, tables.mTableItemAbility[2]), 0x126);
     EXPECT_EQ(TableHelper::GetRedDotMask(Item(R"({"nItemID":500001, "nCount":107})"), {}, {}), 0x70001);

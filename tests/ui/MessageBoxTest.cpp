@@ -4,6 +4,7 @@
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/InputField.h"
+#include "engine/world/particles/UIParticles.h"
 #include "flow/state/UserSetting.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -11,6 +12,7 @@
 #include "ui/UIHooks.h"
 #include "ui/UITest.h"
 #include "ui/popups/InterAttention.h"
+#include "ui/popups/InterAttention2.h"
 #include "ui/popups/InterToast.h"
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessagePopup.h"
@@ -145,6 +147,13 @@ TEST_F(MessageBoxTest, AQuestionWaitsForItsAnswer) {
 
 using NoticeTest = UITest;
 
+/// The object and all below it, shown or not, in the order in which they are drawn.
+void DrawingOrder(const Ref<SceneObject>& object, std::vector<Ref<SceneObject>>& order) {
+    order.push_back(object);
+    for (SceneObject* child : object->ChildrenView())
+        DrawingOrder(Ref(child), order);
+}
+
 TEST_F(NoticeTest, HidingTheOverlayComesAFrameLateAndCancelsTheTimeout) {
     InterWait::Show(false);
     InterWait::Show(true, false, 2, [] { Note("timeout"); });
@@ -176,6 +185,23 @@ TEST_F(NoticeTest, ANoticeReplacesTheOneShowingAndGetsItsFullTime) {
     UGUIManager::RemoveAll();
     StepFrames(3);
     EXPECT_FALSE(UGUIManager::IsLoad<InterAttention>());
+}
+
+TEST_F(NoticeTest, NoticesDrawTheirWordsOverTheirEffects) {
+    const auto check = [](const Ref<InterBase>& panel) {
+        std::vector<Ref<SceneObject>> order;
+        DrawingOrder(panel->Object(), order);
+        const auto placeOf = [&](const auto& component) {
+            return std::ranges::find(order, component->Object()) - order.begin();
+        };
+        const auto effects = panel->GetComponentsInChildren<UIParticles>(Inactive::Include);
+        for (const Ref<Text>& text : panel->GetComponentsInChildren<Text>(Inactive::Include))
+            for (const Ref<UIParticles>& effect : effects)
+                EXPECT_LT(placeOf(effect), placeOf(text)) << panel->Object()->Name() << " " << text->Object()->Name();
+        return effects.size();
+    };
+    EXPECT_GT(check(UGUIManager::GetUI<InterAttention>()) + check(UGUIManager::GetUI<InterToast>()), 0u);
+    check(UGUIManager::GetUI<InterAttention2>());
 }
 
 TEST_F(NoticeTest, ToastsTakeTurnsAndThoseOfZonesWaitForABattle) {

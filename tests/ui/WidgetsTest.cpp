@@ -126,6 +126,38 @@ TEST_F(WidgetsTest, ALockExplainsItselfAndOpensWhenItsConditionIsAnnounced) {
     EXPECT_EQ(TextOf("labelMessage"), "Clear 2-1");
 }
 
+TEST_F(WidgetsTest, AGreyedControlSaysWhyWhenTapped) {
+    JSONManager::SetTable(TableManager::instance().mTableCondition, R"([
+        {"dwID": 1, "dwCondition_Type": 1, "dwCondition_Value": 200101, "szStringID": "Clear {0}-{1}"}])");
+    const auto answerTo = [&](const std::string& xml) {
+        const Ref<SceneObject> shown = Show(xml);
+        Tap(kCenter);
+        StepFrames(2);
+        const auto popups = UGUIManager::Inst()->Object()->GetComponentsInChildren<MessagePopup>();
+        const std::string popup = popups.empty() ? "" : MessageBox::Inst()->LastMessage();
+        const Ref<SceneObject> notice = Find("InterAttention");
+        const std::string toast =
+            notice && notice->ActiveInHierarchy() ? notice->GetComponentInChildren<Text>()->GetText() : "";
+        for (const Ref<MessagePopup>& shownPopup : popups)
+            shownPopup->OnClickOkay();
+        UGUIManager::CloseAll();
+        shown->DestroyNow();
+        StepSeconds(1);
+        return popup + "|" + toast;
+    };
+    EXPECT_EQ(answerTo(R"(<Button style="unbuilt" size="200"/>)"), "|Coming soon.");
+    EXPECT_EQ(answerTo(R"(<Button style="unbuilt" UICondition.tableID="1" size="200"/>)"), "Clear 2-1|")
+        << "a lock that is locked explains itself once";
+    EXPECT_EQ(answerTo(R"(<Stack UICondition.tableID="1" size="300"><Row GreyedHint.message="Later"
+                              FadeGroup.interactable="false"><Button size="200"/></Row></Stack>)"),
+              "Clear 2-1|");
+    EXPECT_EQ(answerTo(R"(<Stack size="300"><Row GreyedHint.message="Later" FadeGroup.interactable="false">
+                              <Button size="200"/></Row></Stack>)"),
+              "|Later");
+    EXPECT_EQ(answerTo(R"(<Button interactable="false" size="200"/>)"), "|") << "without a hint it stays quiet";
+    EXPECT_EQ(answerTo(R"(<Button GreyedHint.message="Later" size="200"/>)"), "|") << "a control in use acts instead";
+}
+
 TEST_F(WidgetsTest, TheZoneTypeHidesDisablesAndRestoresAnElement) {
     using namespace Zelqor::Enum;
     JSONManager::SetTable(TableManager::instance().mTableGameMode,

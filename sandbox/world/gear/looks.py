@@ -19,14 +19,18 @@ SKINS = (
     ("Nightblade", "ninja", "Nightblade"),
     ("Sovereign", "prince", "Sovereign"),
 )
-POTENTIALS = (("Inner Flame", "flame"), ("Deep Well", "wave"), ("Unmoving Mountain", "mountain"))
+POTENTIALS = (
+    ("Inner Flame", "potential_flame"),
+    ("Deep Well", "potential_well"),
+    ("Unmoving Mountain", "potential_mountain"),
+)
 
 # Item id, name, sprite, slot, model part
 COSTUMES = (
     (300001, "Festival Kimono", "kimono", eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, {"body_mesh": "Body_Festival"}),
     (300002, "Scholar's Robe", "robe_4", eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, {"body_mesh": "Body_Mage"}),
-    (301001, "Ribboned Ponytail", "ribbon", eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR, {"hair_mesh": "Hair_Ponytail"}),
-    (302001, "Angel Wings", "feather", eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC, {"acc_mesh": "Accessory_Wings"}),
+    (301001, "Ribboned Ponytail", "ponytail", eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR, {"hair_mesh": "Hair_Ponytail"}),
+    (302001, "Angel Wings", "wings", eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC, {"acc_mesh": "Accessory_Wings"}),
 )
 
 TEXTS = texts(

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -89,6 +90,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"roam", &ScriptPlayer::Roam},          {"leave", &ScriptPlayer::Leave},
         {"compare", &ScriptPlayer::Compare},    {"first", &ScriptPlayer::First},
         {"compose", &ScriptPlayer::Type},       {"browser", &ScriptPlayer::Browser},
+        {"poke", &ScriptPlayer::Poke},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -328,6 +330,26 @@ Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
     if (std::ranges::none_of(Targets::Find(step.Argument(0)), Targets::IsShown))
         return "it is not to be seen";
     return Unless(Reach(step, point).has_value(), "it can be tapped");
+}
+
+// A person taps what is greyed out too, and the game answers.
+Obstacle ScriptPlayer::Poke(const ScriptStep& step) {
+    const Objects matches = Targets::Find(step.Argument(0));
+    if (matches.empty())
+        return "there is no such object, or it is hidden";
+    for (const Ref<SceneObject>& object : matches) {
+        const Ref<Control> control = object->GetComponentInParent<Control>();
+        if (control && !control->IsUsable() && !UIInspector::TapObstacle(object, /*greyedToo=*/true)) {
+            const Vec2 point = UIInspector::VisibleRect(object)->Center();
+            Queue(InputEvent::Type::PointerDown, point, 0);
+            Queue(InputEvent::Type::PointerUp, point, 0);
+            return std::nullopt;
+        }
+    }
+    const Ref<Control> control = matches.back()->GetComponentInParent<Control>();
+    if (!control || control->IsUsable())
+        return Format("{0} is not greyed out", matches.back()->Path());
+    return Format("{0} {1}", matches.back()->Path(), UIInspector::TapObstacle(matches.back(), true));
 }
 
 // "compose" is what an input method shows before it hands the text over, as "type" then does.

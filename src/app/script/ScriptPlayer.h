@@ -87,6 +87,7 @@ private:
     Obstacle Release(const ScriptStep& step);
     Obstacle Drag(const ScriptStep& step);
     Obstacle Blocked(const ScriptStep& step);
+    Obstacle Poke(const ScriptStep& step);
     Obstacle Type(const ScriptStep& step);
     Obstacle Browser(const ScriptStep& step);
     Obstacle PressKey(const ScriptStep& step);

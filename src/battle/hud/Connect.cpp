@@ -5,6 +5,7 @@
 #include "battle/hud/notices/UIItemGetToast.h"
 #include "battle/hud/notices/UINotice.h"
 #include "battle/hud/popups/InterPowerSaving.h"
+#include "flow/state/StateHooks.h"
 #include "net/PushHooks.h"
 #include "protocol/RecordHooks.h"
 #include "ui/UIHooks.h"
@@ -43,6 +44,7 @@ void ConnectHud() {
     PushHooks::pickPowerChanged.Connect(OnHub(&InterInGame::UpdatePickPower));
     PushHooks::raidStateChanged.Connect(OnHub(&InterInGame::UpdateRaidButton));
     UIHooks::hubWindowsClosed.Connect(OnHub(&InterInGame::ClearMainToggle));
+    StateHooks::closeHubMenu.Connect(&InterInGame::CloseMenu);
     PushHooks::adBuffsChanged.Connect(&ADBuff::ADBuffUpdate);
     PushHooks::mineUnlocked.Connect(&ShowMineButton);
     PushHooks::noticeReceived.Connect(&UINotice::Add);

@@ -68,6 +68,14 @@ void InterInGame::SetMainToggle(MainToggle toggle, bool on) {
         hub->toggleMain.at(toggle)->SetIsOnSilently(on);
 }
 
+bool InterInGame::CloseMenu() {
+    const auto hub = Find();
+    if (!hub || !hub->goMenu->ActiveSelf())
+        return false;
+    hub->goMenu->SetActive(false);
+    return true;
+}
+
 void InterInGame::OnCreate() {
     pressDev->onPressTic = Bind(this, &InterInGame::OnPressDoneTic);
     txtPickPower->Object()->Parent()->SetActive(true);

@@ -37,6 +37,8 @@ public:
     static void RefreshPoints();
     /// For a main window that opens or closes: lights its toggle or puts it out, silently, if there is a hub.
     static void SetMainToggle(MainToggle toggle, bool on);
+    /// For the back key: closes the menu of the other windows, and gives whether it was open.
+    static bool CloseMenu();
 
     void UpdatePoint();
     void UpdateData();
@@ -178,6 +180,8 @@ private:
     Ref<SceneObject> goPickPower;
     Ref<Text> txtPickPower;
     Ref<SceneObject> goRubyHelp;
+    /// The grid of the other windows, which a tap anywhere closes.
+    Ref<SceneObject> goMenu;
     Shared<MessageBox::MessageData> couponBox;
 
     REFLECT(InterInGame, InterBase,
@@ -185,7 +189,7 @@ private:
                    toggleMain, uiExpBar, goLoopPass, goDungeonPass, goLoop, goStageButton, goDungeonButton,
                    goDungeonAuto, textRushNextCount, goMonsterBar, textKillCount, damageBar, tglAutoMatching),
             FIELDS(goCoupon, goLounge, goCommand, goBattleRec, pressDev, chatMini, goRaidState, txtRaidMember,
-                   goTokenExchange, goMine, goPickPower, txtPickPower, goRubyHelp),
+                   goTokenExchange, goMine, goPickPower, txtPickPower, goRubyHelp, goMenu),
             OPERATIONS(OnGrowth, OnInventory, OnSkill, OnSummon, OnPet, OnRelics, OnMainToggleAllOff),
             OPERATIONS(OnDungeonExit, OnLoopPass, OnDungeonPass, OnAutoMatching, OnCameraType, OnEnergySaving),
             OPERATIONS(OnStage, OnDungeon, OnDungeon2, OnSpecialDungeon, OnDungeonMaster, OnRaid, OnPvp, OnMineMap),

@@ -18,6 +18,13 @@ bool Control::IsUsable() const {
     return IsActiveAndEnabled() && IsAllowed();
 }
 
+bool Control::TakesTap() {
+    if (IsUsable())
+        return true;
+    ControlHooks::greyedTapped(Ref(this));
+    return false;
+}
+
 void Control::OnPointerDown(const PointerEvent& /*event*/) {
     ChangeLook(pressed, IsUsable());
 }

@@ -1,7 +1,17 @@
 #pragma once
 
+#include "engine/base/events/Hook.h"
 #include "engine/widgets/PointerHandlers.h"
 #include "engine/widgets/Widget.h"
+
+class Control;
+
+namespace ControlHooks {
+
+/// A control that is greyed out was tapped, and did nothing: whoever knows why may say so.
+inline Hook<void(Ref<Control> control)> greyedTapped{"greyedTapped"};
+
+} // namespace ControlHooks
 
 /// Something that the player operates. While held it darkens and dips, and while not interactable it is greyed out,
 /// together with everything below it.
@@ -26,6 +36,9 @@ protected:
 
     /// The dip of buttons and toggles.
     static constexpr float kButtonPressedScale = 0.96f;
+
+    /// For a click: whether the control may act on it. One that is greyed out reports the tap instead.
+    bool TakesTap();
 
     void OnDisable() override;
 

@@ -335,7 +335,7 @@ void ScrollIntoView(const Ref<SceneObject>& object) {
                 view->Reveal(*UIRect::Of(object));
 }
 
-std::optional<std::string> TapObstacle(const Ref<SceneObject>& object) {
+std::optional<std::string> TapObstacle(const Ref<SceneObject>& object, bool greyedToo) {
     const std::optional<Rect> visible = VisibleRect(object);
     if (!visible)
         return "is not visible";
@@ -348,7 +348,7 @@ std::optional<std::string> TapObstacle(const Ref<SceneObject>& object) {
     const Ref<SceneObject> owner = control ? control->Object() : object;
     if (!top->IsChildOf(owner) && !object->IsChildOf(top))
         return "is covered by " + top->Path();
-    if (control && !control->IsUsable())
+    if (control && !control->IsUsable() && !greyedToo)
         return "is disabled";
     if (!EventSystem::FindHandler<ClickHandler>(top) && !EventSystem::FindHandler<PressHandler>(top) &&
         !EventSystem::FindHandler<DragHandler>(top))

@@ -49,8 +49,8 @@ bool IsVisible(const Ref<SceneObject>& object);
 void ScrollIntoView(const Ref<SceneObject>& object);
 
 /// Why a tap at the centre of what shows of the object would not reach it, such as "is covered by Root/Wait".
-/// Nothing if it would.
-std::optional<std::string> TapObstacle(const Ref<SceneObject>& object);
+/// Nothing if it would. With `greyedToo`, a control that is greyed out counts as reached, as it is by the pointer.
+std::optional<std::string> TapObstacle(const Ref<SceneObject>& object, bool greyedToo = false);
 
 /// The shown texts that reach out of their rectangle, or that a row, column or grid pushed out of its own.
 /// Below `root`, or else on every canvas.

@@ -28,8 +28,8 @@ bool ClosePowerSaving() {
 }
 
 void GoBack() {
-    if (ClosePowerSaving() || UGUIManager::CloseLastUI() || StateHooks::dismissBattleFailure() ||
-        StateHooks::dismissDeveloperMenu())
+    if (ClosePowerSaving() || UGUIManager::CloseLastUI() || StateHooks::closeHubMenu() ||
+        StateHooks::dismissBattleFailure() || StateHooks::dismissDeveloperMenu())
         return;
     MessageBox::Confirm(TableHelper::GetLocalization("IG_string_szText_414"), &GameData::QuitProgram,
                         TableHelper::GetLocalization("UI_message_1"));

@@ -14,6 +14,8 @@ namespace StateHooks {
 inline Hook<void()> abilitiesChanged{"abilitiesChanged"};
 /// For the back key: hides the notice of a lost battle, and gives whether it was showing.
 inline Hook<bool()> dismissBattleFailure{"dismissBattleFailure"};
+/// For the back key: closes the hub's menu of the other windows, and gives whether it was open.
+inline Hook<bool()> closeHubMenu{"closeHubMenu"};
 
 // Progress. Both come a frame after the highest zone rose.
 

@@ -8,6 +8,7 @@
 #include "tables/Localize.h"
 #include "tables/rows/CurrentPlayer.h"
 #include "tables/rows/hero/GrowthRows.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UIStepExpInfo);
@@ -30,8 +31,10 @@ void UIStepExpInfo::UpdateButtons() {
 
 bool UIStepExpInfo::Reserve(int64_t cost) {
     const int64_t available = GetStatPoint();
-    if (available == 0 || available < cost)
+    if (available == 0 || available < cost) {
+        InterAttention::Set(Localize("UI_growth_short_of_points"));
         return false;
+    }
     UpdateStatPoint(totalCost + cost);
     AudioManager::PlayUI(AudioManager::UIAudioType::button);
     return true;

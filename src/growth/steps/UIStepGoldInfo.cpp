@@ -3,7 +3,9 @@
 #include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
+#include "tables/Localize.h"
 #include "tables/rows/hero/GrowthRows.h"
+#include "ui/popups/InterAttention.h"
 
 DEFINE_TYPE(UIStepGoldInfo);
 
@@ -27,8 +29,12 @@ void UIStepGoldInfo::UpdateButtons() {
 
 bool UIStepGoldInfo::Reserve(int64_t cost) {
     // Levels without a price are not for sale.
-    if (cost == 0 || GetGold() < cost)
+    if (cost == 0)
         return false;
+    if (GetGold() < cost) {
+        InterAttention::Set(Localize("UI_growth_short_of_gold"));
+        return false;
+    }
     UpdateGold(totalCost + cost);
     return true;
 }

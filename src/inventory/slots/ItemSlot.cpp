@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/UICommon.h"
 #include "ui/animated/ImageVideo.h"
+#include "ui/popups/InterAttention.h"
 
 DEFINE_TYPE(ItemSlot);
 
@@ -319,6 +320,14 @@ Ref<ItemSlot> ItemSlot::Walk(Ref<ItemSlot> ItemSlot::* link, const Condition& co
         if (!condition || condition(slot))
             return slot;
     return {};
+}
+
+void ItemSlot::OnClickSlot() {
+    if (onClickSlot)
+        return onClickSlot(this);
+    const Ref<::Tooltip> tooltip = GetComponent<::Tooltip>();
+    if (tbl && !(tooltip && tooltip->WasShown()))
+        InterAttention::Set(tbl->ItemName());
 }
 
 void ItemSlot::Tooltip(::Tooltip::TextArgs& textArgs) const {

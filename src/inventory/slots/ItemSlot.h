@@ -69,7 +69,8 @@ public:
     Ref<ItemSlot> Pre(const Condition& condition = {}) const { return Walk(&ItemSlot::pre, condition); }
 
     void Tooltip(::Tooltip::TextArgs& textArgs) const;
-    void OnClickSlot() { onClickSlot(this); }
+    /// A slot that its owner does nothing with names its item, unless the press was held for its tooltip.
+    void OnClickSlot();
     void OnClickSlotIndex(int32_t place) { onClickSlotIndex(this, place); }
     void OnButton() { onButton(this); }
 

@@ -19,6 +19,9 @@ public:
     /// Asks the components of `message` and shows the answer at `source`. Without a `message`, hides the tooltip.
     static void ShowTooltip(const Ref<SceneObject>& message, const Ref<SceneObject>& source, std::string_view tipTag);
 
+    /// Whether the present press, or the last one, was held long enough to show the tooltip.
+    bool WasShown() const { return bShow; }
+
     void OnPointerDown(const PointerEvent& eventData) override;
     void OnPointerUp(const PointerEvent& eventData) override;
 

@@ -44,8 +44,12 @@ void UICondition::OnClickLockBtn() {
 }
 
 void UICondition::OnPointerClick(const PointerEvent&) {
-    if (!btnLock && Row() && !tblCondition->Enable())
+    if (TellsOnTap() && IsLocked())
         OnClickLockBtn();
+}
+
+bool UICondition::IsLocked() {
+    return Row() && !tblCondition->Enable();
 }
 
 int32_t UICondition::ConditionType() {

@@ -20,6 +20,10 @@ public:
     void OnClickLockBtn();
     /// The row's type; 0 without a row.
     int32_t ConditionType();
+    /// Whether it has a row that is not met. Unlike CheckCondition(), it changes nothing.
+    bool IsLocked();
+    /// Whether a tap on its own object tells the player what it takes; otherwise its lock button does.
+    bool TellsOnTap() const { return !btnLock; }
     void Log();
 
     void OnPointerClick(const PointerEvent& event) override;

@@ -1,6 +1,8 @@
 #include "battle/hud/HudTest.h"
 #include "battle/hud/bars/UIMoneyInfo.h"
 #include "battle/hud/bars/UIWaveBar.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "net/PushHooks.h"
@@ -168,4 +170,19 @@ TEST_F(HudTest, ToastsComeOneAtATimeAndReuseTheirNodes) {
     StepSeconds(4.2);
     EXPECT_EQ(showing(), 0);
     EXPECT_LE(stack->ChildCount(), 7);
+}
+
+TEST_F(HudTest, TheBackKeyClosesTheMenuBeforeAskingToLeave) {
+    OpenHub();
+    MessageBox::Inst()->LoadResource();
+    EXPECT_FALSE(InterInGame::CloseMenu());
+    EventSystem::Click(Part("buttonMenu"));
+    ASSERT_TRUE(Shown("menu"));
+    Input::InjectKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_FALSE(Shown("menu"));
+    EXPECT_EQ(MessageBox::Inst()->LastMessage(), "") << "nothing was asked";
+    Input::InjectKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_EQ(MessageBox::Inst()->LastMessage(), "Leave the game?");
 }

@@ -170,10 +170,15 @@ TEST_F(GameDataTest, PendingGuildApplicationsAreRememberedPerPlayer) {
 }
 
 TEST_F(GameDataTest, TheBackKeyDismissesOneThingAtATime) {
+    bool hubMenuShown = true;
     bool failureShown = true;
     bool menuShown = true;
+    StateHooks::closeHubMenu.Connect([&] { return std::exchange(hubMenuShown, false); });
     StateHooks::dismissBattleFailure.Connect([&] { return std::exchange(failureShown, false); });
     StateHooks::dismissDeveloperMenu.Connect([&] { return std::exchange(menuShown, false); });
+    Input::InjectKey(Key::Back);
+    StepFrames(2);
+    EXPECT_TRUE(!hubMenuShown && failureShown && menuShown);
     Input::InjectKey(Key::Back);
     StepFrames(2);
     EXPECT_TRUE(!failureShown && menuShown);

@@ -3,6 +3,6 @@
 DEFINE_TYPE(Button);
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
-    if (IsUsable())
+    if (TakesTap())
         click();
 }

@@ -24,7 +24,7 @@ void Toggle::OnEnable() {
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     const Ref<ToggleGroup> owner = Group();
     const bool mustStayOn = isOn && owner && owner->Enabled() && !owner->AllowAllOff();
-    if (IsUsable() && !mustStayOn)
+    if (TakesTap() && !mustStayOn)
         SetIsOn(!isOn);
 }
 

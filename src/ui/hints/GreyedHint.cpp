@@ -1,0 +1,35 @@
+#include "ui/hints/GreyedHint.h"
+
+#include "engine/widgets/Control.h"
+#include "ui/popups/InterAttention.h"
+#include "ui/rules/UICondition.h"
+
+DEFINE_TYPE(GreyedHint);
+
+namespace {
+
+/// The nearest component of that type from `object` upwards that passes the test.
+template <class T>
+Ref<T> Nearest(Ref<SceneObject> object, const auto& test) {
+    for (; object; object = object->Parent())
+        if (const Ref<T> found = object->GetComponent<T>(); found && found->Enabled() && test(*found))
+            return found;
+    return {};
+}
+
+} // namespace
+
+void GreyedHint::Answer(Ref<Control> control) {
+    if (!control)
+        return;
+    const Ref<SceneObject> tapped = control->Object();
+    if (const Ref<UICondition> lock = Nearest<UICondition>(tapped, [](UICondition& lock) { return lock.IsLocked(); })) {
+        // On the tapped object, the lock hears of the tap itself.
+        if (lock->Object() != tapped || !lock->TellsOnTap())
+            lock->OnClickLockBtn();
+        return;
+    }
+    if (const Ref<GreyedHint> hint = Nearest<GreyedHint>(tapped, [](const GreyedHint&) { return true; });
+        hint && !hint->message.empty())
+        InterAttention::Set(hint->message);
+}

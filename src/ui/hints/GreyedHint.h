@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+class Control;
+
+/// Says why a control that is greyed out does nothing when it is tapped. If a condition lock (UICondition) on the
+/// control's object or above it is still locked, the nearest such lock shows what unlocks it; otherwise the nearest
+/// GreyedHint shows its message as a notice. The theme's style `unbuilt` gives one, which says that the window is still
+/// to come, to every control that leads to a window that does not exist yet.
+class GreyedHint : public Component {
+public:
+    /// For the engine's controls.
+    static void Answer(Ref<Control> control);
+
+    std::string message;
+
+    REFLECT(GreyedHint, Component, FIELDS(message));
+};
