@@ -178,6 +178,7 @@ LONGEST_PHRASE = max(len(phrase.split()) for phrase in TRANSLATED_WORDS)
 # The first word found in an ability's name picks its sprite.
 SPRITES = (
     ("Critical", "critical"),
+    ("Attack Speed", "attack_speed"),
     ("Speed", "speed"),
     ("Cooldown", "hourglass"),
     ("Health", "heart"),

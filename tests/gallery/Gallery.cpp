@@ -2,30 +2,34 @@
 
 #include "core/GameUtils.h"
 #include "engine/render/Display.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/resources/Theme.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/UIInspector.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
 #include "gallery/TextKeys.h"
 #include "support/Frames.h"
+#include "ui/panels/InterBase.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 namespace Gallery {
 namespace {
 
-constexpr int kHeight = 720;
-constexpr int kWidths[] = {1280, 1560};
 /// Longer than any opening animation, and shorter than a toast.
 constexpr double kSettleSeconds = 0.8;
 constexpr int kResizeFrames = 3;
 
 std::string_view spoken = kLanguages[0].code;
 
-void ExpectNoOverflow() {
-    for (const Ref<Text>& text : UIInspector::OverflowingTexts())
-        ADD_FAILURE() << '"' << text->GetText() << "\" overflows " << text->Object()->Path();
+bool HasTemplate(const RegisteredPanel& panel) {
+    return Resources::Locate(Format("{0}.xml", panel.fileName)).has_value();
 }
 
 /// A panel that closes again for want of its arguments would pass every other check.
@@ -54,26 +58,70 @@ std::map<std::string, Opener>& Openers() {
     return openers;
 }
 
+std::set<std::string> Exhibits() {
+    std::set<std::string> names;
+    for (const RegisteredPanel& panel : RegisteredPanels())
+        if (HasTemplate(panel))
+            names.emplace(panel.type);
+    for (const auto& [name, open] : Openers())
+        names.insert(name);
+    return names;
+}
+
+void SetUpStage() {
+    const Ref<GameData> game = GameData::Inst();
+    game->SetServerGroup(MakeShared<GameData::SERVERGROUP>(1, "Tester"));
+    game->ServerGroupList.Add(game->ServerGroup());
+    SceneLoader::Load("Showcase");
+    StepFrames();
+    UGUIManager::LoadManager();
+    MessageBox::Inst()->LoadResource();
+    StepFrames();
+}
+
 void Speak(const Language& language) {
     UserSetting::ChangeLanguage(language.number);
     spoken = language.code;
+}
+
+void Show(const std::string& name) {
+    if (const auto opener = Openers().find(name); opener != Openers().end())
+        opener->second();
+    else if (!UGUIManager::Open(name))
+        throw std::runtime_error(name + " does not open");
 }
 
 void Choose(const Ref<SceneObject>& window, std::string_view toggleName) {
     GameUtils::FindChildByName(toggleName, window)->GetComponent<Toggle>()->SetIsOn(true);
 }
 
-void Exhibit(std::string_view name) {
+void Settle() {
     StepSeconds(kSettleSeconds);
+}
+
+void Resize(int width) {
+    Display::Resize(width, kHeight);
+    StepFrames(kResizeFrames);
+}
+
+std::vector<UIInspector::TextFault> TextFaults() {
+    UIInspector::TextRules rules{.leastFontSize = Theme::Get<float>("fontLeast")};
+    for (const Canvas* canvas : Canvas::Shown())
+        for (const Ref<InterBase>& window : canvas->GetComponentsInChildren<InterBase>())
+            rules.groups.push_back(window->Object());
+    return UIInspector::TextFaults(rules);
+}
+
+void Exhibit(std::string_view name) {
+    Settle();
     ExpectSomethingShown();
     ExpectNoRawKeys();
     for (const int width : kWidths) {
+        Resize(width);
         const std::string file = Format("{0}/build/gallery/{1}-{2}-{3}.png", ZELQOR_SOURCE_DIR, name, spoken, width);
-        SCOPED_TRACE(file);
-        Display::Resize(width, kHeight);
-        StepFrames(kResizeFrames);
-        EXPECT_TRUE(Display::SaveScreenshot(file));
-        ExpectNoOverflow();
+        EXPECT_TRUE(Display::SaveScreenshot(file)) << file;
+        for (const UIInspector::TextFault& fault : TextFaults())
+            ADD_FAILURE() << Format("{0} in {1} at {2}: {3}", name, spoken, width, fault.Describe());
     }
 }
 

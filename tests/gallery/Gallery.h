@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/widgets/UIInspector.h"
 
 /// Pictures of the game's windows, checked for the faults that a player would notice first. See docs/kit.md.
 namespace Gallery {
@@ -10,6 +11,9 @@ using Opener = void (*)();
 /// The ways of opening that were registered, by the name of the panel or view.
 std::map<std::string, Opener>& Openers();
 
+/// The registered panels that have a template, and the views that features add.
+std::set<std::string> Exhibits();
+
 /// A language in which every panel is shown.
 struct Language {
     /// Names the pictures and the tests.
@@ -18,12 +22,29 @@ struct Language {
     int32_t number = 0;
 };
 inline constexpr Language kLanguages[] = {{"en", 10}, {"ko", 23}, {"ja", 22}};
+inline constexpr int kHeight = 720;
+inline constexpr int kWidths[] = {1280, 1560};
+
+/// Over the battle, with the UI root and the message box loaded. The sample player must be signed in.
+void SetUpStage();
 
 /// Switches the texts to it as the settings do. The pictures taken after it carry its code.
 void Speak(const Language& language);
 
+/// Opens the panel or view of that name, the way that it registered or else plainly.
+void Show(const std::string& name);
+
 /// Switches on the toggle of that name in a window, to show one of its tabs.
 void Choose(const Ref<SceneObject>& window, std::string_view toggleName);
+
+/// Lets the opening animations end.
+void Settle();
+
+/// Resizes the screen to that width, and lays it out again.
+void Resize(int width);
+
+/// The faults of the texts on the screen now. A window is a group of its own, so that it may cover another.
+std::vector<UIInspector::TextFault> TextFaults();
 
 /// Lets things settle, then checks and saves the screen at each size, as `<name>-<language>-<width>.png`.
 void Exhibit(std::string_view name);

@@ -1,7 +1,9 @@
+#include "engine/widgets/controls/ScrollView.h"
 #include "gallery/Gallery.h"
 #include "growth/InterGrowth.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/UserData.h"
+#include "support/Frames.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 
@@ -25,4 +27,17 @@ GALLERY_VIEW(InterGrowth_Gold) {
 GALLERY_VIEW(InterGrowth_GoldAdvanced) {
     const auto window = UGUIManager::Open<InterGrowth>(InterGrowth::kGold);
     Gallery::Choose(window->Object(), "tabAdvanced");
+}
+
+/// The rows at the end of the list, which a new player can't raise yet.
+GALLERY_VIEW(InterGrowth_Locked) {
+    CurrentPlayer().llPoint[LEVEL] = 1;
+    const auto window = UGUIManager::Open<InterGrowth>();
+    StepFrames();
+    window->GetComponentInChildren<ScrollView>()->SetVerticalNormalizedPosition(0);
+}
+
+GALLERY_VIEW(InterGrowth_GoldLocked) {
+    CurrentPlayer().llPoint[LEVEL] = 1;
+    UGUIManager::Open<InterGrowth>(InterGrowth::kGold);
 }

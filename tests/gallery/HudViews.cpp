@@ -9,6 +9,8 @@
 #include "gallery/Gallery.h"
 #include "support/Frames.h"
 #include "support/Gains.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
 
 using namespace Zelqor::Enum;
 
@@ -34,17 +36,17 @@ GALLERY_OPENS(InterInGame) {
 }
 
 GALLERY_VIEW(InterInGame_Menu) {
-    OpenHub(ZONETYPE_RAID, "The Dragon's Lair")->Object()->Find("menu")->SetActive(true);
+    OpenHub(ZONETYPE_RAID, "2-26 (3/5)")->Object()->Find("menu")->SetActive(true);
 }
 
 GALLERY_VIEW(InterInGame_Rush) {
-    const auto hub = OpenHub(ZONETYPE_RUSH_DUNGEON, "Step 3 (2/4)");
+    const auto hub = OpenHub(ZONETYPE_RUSH_DUNGEON, Format("{0} (2/4)", Localize("UI_Dungeon_string55", 3)));
     hub->textRushNextCount->SetText("150");
     hub->MonsterKillCount();
 }
 
 GALLERY_VIEW(InterInGame_GuildBoss) {
-    const auto hub = OpenHub(ZONETYPE_GUILD_BOSS, "Guild Boss");
+    const auto hub = OpenHub(ZONETYPE_GUILD_BOSS, TableHelper::GetLocalization("UI_GuildBoss"));
     hub->uiWaveBar->SetBarColor(1);
     hub->uiWaveBar->ShowMark();
     hub->uiWaveBar->UpdateMark(0.4f);

@@ -12,6 +12,7 @@
 #include "protocol/state/arcana/BarrackData.h"
 #include "support/Frames.h"
 #include "support/Items.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/popups/InterWait.h"
@@ -48,7 +49,7 @@ GALLERY_VIEW(InterReward_Offline) {
 GALLERY_VIEW(InterReward_Many) {
     const auto popup = UGUIManager::GetUI<InterReward>();
     popup->OpenReward(eUI_OFFLINE, Equipment(45), 90000);
-    popup->SetMessage("You have won a trophy!");
+    popup->SetMessage(Localize("UI_InterDungeon_022"));
 }
 
 GALLERY_OPENS(InterReward2) {
@@ -121,7 +122,7 @@ GALLERY_VIEW(ItemPicker) {
     lines->AddAbility(2, 340, 0)->SetGrade(ITEMGRADE_PURPLE);
     lines->AddAbility(3, 25, 0)->Select(true);
     lines->AddAbility(0, 0, 0);
-    lines->SetAbilityNeedLevel("Opens at level 100");
+    lines->SetAbilityNeedLevel(Localize("IG_string_szText_64", 100));
 }
 
 GALLERY_VIEW(UIItemInfo_Set) {

@@ -3,6 +3,8 @@
 #include "growth/skills/decks/InterSkillSetting.h"
 #include "growth/skills/upgrade/UISkillEnchant.h"
 #include "growth/skills/upgrade/UISkillTranscend.h"
+#include "support/Items.h"
+#include "tables/TableManager.h"
 
 namespace {
 
@@ -32,6 +34,28 @@ GALLERY_OPENS(InterSkill) {
 GALLERY_VIEW(InterSkill_Bonuses) {
     Grown(kCleave, 17, 1);
     Gallery::Choose(UGUIManager::Open<InterSkill>()->Object(), "tabBonuses");
+}
+
+namespace {
+
+/// Whatever it costs to enchant the skill once more.
+void GiveEnchantCost(uint32_t skillID) {
+    const auto next =
+        TableManager::instance().mTableSkillEnchant.Find(OwnedSkill::Find(skillID).record->EnchantID() + 1);
+    SampleItems::Give({.nItemID = static_cast<int32_t>(next->dwResourceID), .nCount = next->dwResourceCount});
+}
+
+} // namespace
+
+GALLERY_VIEW(InterSkill_ReadyToEnchant) {
+    GiveEnchantCost(Grown(kCleave, 1));
+    GiveEnchantCost(Grown(kFrostField, 24, 2));
+    UGUIManager::Open<InterSkill>();
+}
+
+GALLERY_VIEW(UISkillEnchant_Affordable) {
+    GiveEnchantCost(Grown(kFrostField, 1));
+    SkillPopup::OpenFor<UISkillEnchant>(kFrostField);
 }
 
 GALLERY_VIEW(InterSkill_Runes) {

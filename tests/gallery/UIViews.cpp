@@ -2,6 +2,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "gallery/Gallery.h"
 #include "support/Frames.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/animated/DamageText.h"
@@ -32,7 +33,7 @@ Ref<ButtonPrice> ShowPriceButton(Vec2 place) {
 /// Something to point at.
 Ref<SceneObject> ShowButton() {
     const Ref<ButtonPrice> price = ShowPriceButton({120, -100});
-    price->SetText(true, true, false, "Enchant");
+    price->SetText(true, true, false, Localize("IG_string_szText_20"));
     StepFrames();
     return price->button->Object();
 }
@@ -44,11 +45,11 @@ GALLERY_OPENS(InterWait) {
 }
 
 GALLERY_OPENS(InterAttention) {
-    InterAttention::Set("You need more gold to raise this skill.", true);
+    InterAttention::Set(Localize("IG_string_szText_110"), true);
 }
 
 GALLERY_OPENS(InterAttention2) {
-    InterAttention2::Set("The boss approaches!");
+    InterAttention2::Set(Localize("UI_Stage_Message_101"));
 }
 
 GALLERY_OPENS(InterToast) {
@@ -56,7 +57,7 @@ GALLERY_OPENS(InterToast) {
 }
 
 GALLERY_OPENS(InterTooltip) {
-    InterTooltip::ShowText(ShowButton(), "Raises the attack of every weapon that you own, worn or not, by 12%.");
+    InterTooltip::ShowText(ShowButton(), Localize("UI_Stage_Message_202"));
 }
 
 GALLERY_OPENS(InterWhy) {
@@ -68,32 +69,34 @@ GALLERY_OPENS(InterNavigation) {
 }
 
 GALLERY_VIEW(MessagePopup_Plain) {
-    MessageBox::Set("The name is taken.");
+    MessageBox::Set(Localize("UI_Login_Create_04"));
 }
 
 GALLERY_VIEW(MessagePopup_Costs) {
     const int32_t gold = TableHelper::PointItem(kGoldPoint);
     MessageBox::Set(
-        {.title = "A new name",
-         .message = "What shall the bards call you?",
+        {.title = Localize("UI_Login_Name_Title"),
+         .message = Localize("UI_Login_Name_Intro"),
          .state = MessageBox::BS_OKCANCEL,
          .close = true,
          .inputBox = true,
+         .placeHolder = Localize("UI_Login_Name_Hint"),
          .blame = 1,
-         .button1 = Look{.type = Look::kTextAndItem, .text = "Rename", .itemId = gold, .count = 1200},
+         .button1 =
+             Look{.type = Look::kTextAndItem, .text = Localize("UI_Login_Confirm"), .itemId = gold, .count = 1200},
          .button2 = Look{.type = Look::kCostOnly, .itemId = gold, .cost = 2'000'000'000, .unitCost = true}});
 }
 
 GALLERY_VIEW(MessagePopup_Long) {
     std::string terms;
     for (int rule = 1; rule <= 12; ++rule)
-        terms += Format("{0}. A guild that stays away from its hall for a whole season loses its banner.\n", rule);
+        terms += Format("{0}. {1}\n", rule, Localize("UI_Stage_Message_101"));
     MessageBox::Set({.message = terms, .state = MessageBox::BS_NONE, .alignment = TextAlign::Left});
 }
 
 GALLERY_VIEW(MessagePopup_NeededItems) {
     const int32_t gold = TableHelper::PointItem(kGoldPoint);
-    MessageBox::Set({.message = "This is what the smith asks for.",
+    MessageBox::Set({.message = Localize("IG_string_szText_110"),
                      .state = MessageBox::BS_OKCANCEL,
                      .needItems = {{gold, 5000}, {gold, 2'000'000'000}},
                      .button1 = Look{.type = Look::kCostOnly, .itemId = gold, .cost = 2'000'000'000}});

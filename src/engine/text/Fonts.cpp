@@ -232,3 +232,16 @@ GlyphImage Fonts::Rasterize(const GlyphRequest& request) {
         return MissingGlyph(request.pixelSize);
     return FT_HAS_FIXED_SIZES(face) ? RasterizePicture(face, request) : RasterizeOutline(face, request);
 }
+
+std::optional<Rect> Fonts::InkBox(Glyph glyph) {
+    const Font& font = Open(glyph.font);
+    hb_glyph_extents_t extents{};
+    if (!font.Shaper() || !hb_font_get_glyph_extents(font.Shaper(), glyph.index, &extents) || extents.width == 0 ||
+        extents.height == 0)
+        return std::nullopt;
+    // The shaper counts in font units, and its height goes down from the top.
+    const float em = font.UnitsPerEm();
+    const float top = float(extents.y_bearing) / em;
+    const float bottom = float(extents.y_bearing + extents.height) / em;
+    return Rect{float(extents.x_bearing) / em, bottom, float(extents.width) / em, top - bottom};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/render/sprites/Bitmap.h"
 #include "engine/text/Glyph.h"
 
@@ -48,5 +49,9 @@ std::optional<char32_t> FindIcon(std::string_view name);
 void Shape(FontId font, std::u32string_view text, size_t begin, size_t end, std::vector<ShapedGlyph>& glyphs);
 
 GlyphImage Rasterize(const GlyphRequest& request);
+
+/// Where the glyph puts ink, in ems from its origin on the baseline, y up. Needs no display. Nothing for a glyph
+/// without ink, such as a blank.
+std::optional<Rect> InkBox(Glyph glyph);
 
 } // namespace Fonts

@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/Fonts.h"
 #include "engine/text/ShapedText.h"
 
 namespace {
@@ -80,6 +81,7 @@ void TextLayout::Arrange(const Rect& box) {
     size = fit.Size();
     fontSize = fit.fontSize;
     truncated = !fit.cutRows.empty();
+    splitsWord = std::ranges::any_of(fit.rows, &ShapedText::Row::splitsWord);
     overflows = size.x > 0 && !fit.IsWithin(box.Size());
 
     glyphs.clear();
@@ -186,6 +188,16 @@ void TextLayout::PlaceRow(const Fit& fit, size_t index, const Rect& box, float t
     line.endGlyph = glyphs.size();
     line.right = x;
     lines.push_back(line);
+}
+
+std::vector<Rect> TextLayout::InkBoxes() const {
+    std::vector<Rect> boxes;
+    for (const PlacedGlyph& placed : glyphs) {
+        if (const std::optional<Rect> box = placed.blank ? std::nullopt : Fonts::InkBox(placed.glyph))
+            boxes.push_back({placed.origin.x + box->x * placed.size, placed.origin.y + box->y * placed.size,
+                             box->width * placed.size, box->height * placed.size});
+    }
+    return boxes;
 }
 
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {

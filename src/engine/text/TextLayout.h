@@ -49,6 +49,11 @@ public:
     bool Overflows() const { return overflows; }
     /// Whether an ellipsis replaced some of it.
     bool IsTruncated() const { return truncated; }
+    /// Whether a word too long for a line was broken across two.
+    bool SplitsWord() const { return splitsWord; }
+
+    /// The bounds of each glyph's ink, in the order of the glyphs; none for a blank.
+    std::vector<Rect> InkBoxes() const;
 
     /// The id of the link at `point`.
     std::optional<std::string> LinkAt(Vec2 point) const;
@@ -84,4 +89,5 @@ private:
     float fontSize = 0;
     bool overflows = false;
     bool truncated = false;
+    bool splitsWord = false;
 };

@@ -1,10 +1,13 @@
 #include "engine/widgets/UIInspector.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/RawImage.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/world/Camera.h"
 
@@ -38,6 +41,253 @@ bool IsPushedOut(Text& text) {
             return true;
     }
     return false;
+}
+
+/// In screen pixels: ink that only touches, or is clipped by less than this, loses nothing that shows.
+constexpr float kInkSlack = 1;
+/// A picture at least this opaque hides what is behind it.
+constexpr float kOpaque = 0.5f;
+/// A picture above a text is a badge or an icon, rather than a window laid over it, if it is no thicker than this
+/// many times the text's size.
+constexpr float kBadgeEms = 4;
+/// A copy of a text drawn this close to it, in ems, is its shadow.
+constexpr float kShadowEms = 0.25f;
+constexpr float kSizeSlack = 0.01f;
+
+/// Something that is drawn, in the order of drawing.
+struct Drawn {
+    Graphic* graphic = nullptr;
+    Text* text = nullptr;
+    /// Where it draws on the screen, after clipping.
+    Rect area;
+    /// A text's glyphs on the screen, after clipping.
+    std::vector<Rect> ink;
+    float opacity = 1;
+    /// The nearest of the groups above it, or else its canvas.
+    const SceneObject* group = nullptr;
+    /// The rectangles above it that clip it, innermost first.
+    std::vector<UIRect*> clips;
+};
+
+class Survey {
+public:
+    explicit Survey(const TextRules& rules) {
+        for (const Ref<SceneObject>& group : rules.groups)
+            if (group)
+                groups.insert(group.Get());
+        const Rect screen = Rect::FromCorners({}, Screen::Size());
+        for (Canvas* canvas : Canvas::Shown())
+            if (!canvas->IsWorldSpace())
+                Walk(canvas->Box(), {}, screen, canvas->Object().Get(), {});
+    }
+
+    std::vector<Drawn> drawn;
+
+private:
+    void Walk(UIRect& box, PaintStyle style, Rect visible, const SceneObject* group, std::vector<UIRect*> clips) {
+        for (const Widget* widget : box.Widgets())
+            widget->Restyle(style);
+        if (style.opacity <= 0)
+            return;
+        if (groups.contains(box.Object().Get()))
+            group = box.Object().Get();
+        for (Widget* widget : box.Widgets())
+            if (auto* graphic = dynamic_cast<Graphic*>(widget))
+                Add(*graphic, style, visible, group, clips);
+        if (box.ClipsChildren()) {
+            visible = visible.Intersection(box.WorldRect());
+            clips.insert(clips.begin(), &box);
+        }
+        for (UIRect* child : box.ShownChildren())
+            Walk(*child, style, visible, group, clips);
+    }
+
+    void Add(Graphic& graphic, const PaintStyle& style, const Rect& visible, const SceneObject* group,
+             const std::vector<UIRect*>& clips) {
+        Drawn entry{.graphic = &graphic,
+                    .opacity = style.opacity * style.tint.a * graphic.GetColor().a,
+                    .group = group,
+                    .clips = clips};
+        const Mat4 transform = graphic.Object()->LocalToWorld();
+        if (auto* text = dynamic_cast<Text*>(&graphic)) {
+            if (text->GetText().empty())
+                return;
+            entry.text = text;
+            for (const Rect& glyph : text->Arranged().InkBoxes())
+                if (const Rect ink = TransformedBounds(transform, glyph).Intersection(visible); !ink.IsEmpty())
+                    entry.ink.push_back(ink);
+            if (entry.ink.empty())
+                return;
+            for (const Rect& ink : entry.ink)
+                entry.area = entry.area.IsEmpty() ? ink : entry.area.Union(ink);
+        } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
+            entry.area = TransformedBounds(transform, image->PaintedArea(graphic.Box().LocalRect()));
+        } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->GetTexture()) {
+            entry.area = graphic.Box().WorldRect();
+        }
+        entry.area = entry.area.Intersection(visible);
+        if (!entry.area.IsEmpty() && entry.opacity > 0)
+            drawn.push_back(std::move(entry));
+    }
+
+    std::set<const SceneObject*> groups;
+};
+
+bool Meet(const Rect& a, const Rect& b) {
+    const Rect common = a.Intersection(b);
+    return common.width > kInkSlack && common.height > kInkSlack;
+}
+
+std::optional<Rect> InkMeeting(const Drawn& text, const Rect& area) {
+    if (!Meet(text.area, area))
+        return std::nullopt;
+    for (const Rect& glyph : text.ink)
+        if (Meet(glyph, area))
+            return glyph.Intersection(area);
+    return std::nullopt;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - kInkSlack && inner.y >= outer.y - kInkSlack &&
+           inner.XMax() <= outer.XMax() + kInkSlack && inner.YMax() <= outer.YMax() + kInkSlack;
+}
+
+/// The scroll view that shows its content through `clip`, if any.
+ScrollView* ViewThrough(UIRect& clip) {
+    for (Ref<SceneObject> object = clip.Object(); object; object = object->Parent())
+        if (const Ref<ScrollView> view = object->GetComponent<ScrollView>(); view && view->Viewport().Get() == &clip)
+            return view.Get();
+    return nullptr;
+}
+
+/// Whether scrolling brings what `ink` has outside `room` into view.
+bool CanReveal(UIRect& clip, const Rect& room, const Rect& ink) {
+    ScrollView* view = ViewThrough(clip);
+    if (!view)
+        return false;
+    // Offsets grow rightwards and downwards, and y is up.
+    const Vec2 offset = view->ScrollOffset();
+    const Vec2 range = view->ScrollRange();
+    const float slack = kInkSlack;
+    const bool left = ink.x<room.x - slack, right = ink.XMax()> room.XMax() + slack;
+    const bool below = ink.y<room.y - slack, above = ink.YMax()> room.YMax() + slack;
+    return (!left || (view->Horizontal() && offset.x > slack)) &&
+           (!right || (view->Horizontal() && offset.x < range.x - slack)) &&
+           (!below || (view->Vertical() && offset.y < range.y - slack)) &&
+           (!above || (view->Vertical() && offset.y > slack));
+}
+
+bool IsCut(const Drawn& entry) {
+    Text& text = *entry.text;
+    if (text.Arranged().IsTruncated() || text.Arranged().SplitsWord())
+        return true;
+    const Mat4 transform = text.Object()->LocalToWorld();
+    std::vector<Rect> glyphs;
+    Rect whole;
+    for (const Rect& glyph : text.Arranged().InkBoxes()) {
+        glyphs.push_back(TransformedBounds(transform, glyph));
+        whole = glyphs.size() == 1 ? glyphs.back() : whole.Union(glyphs.back());
+    }
+    // From the innermost clip outwards: a glyph that a scroll view can bring into view is not lost, whatever lies
+    // outside the view. A text that is out of view as a whole is not cut, only hidden.
+    const Rect screen = Rect::FromCorners({}, Screen::Size());
+    const auto lost = [&](const Rect& glyph) {
+        for (UIRect* clip : entry.clips) {
+            const Rect room = clip->WorldRect();
+            if (!Contains(room, glyph))
+                return whole.Overlaps(room) && !CanReveal(*clip, room, glyph);
+        }
+        return whole.Overlaps(screen) && !Contains(screen, glyph);
+    };
+    return std::ranges::any_of(glyphs, lost);
+}
+
+/// Shrunk by auto-size, or set so small.
+bool IsTooSmall(Text& text, float leastFontSize) {
+    return text.Arranged().FontSize() < leastFontSize - kSizeSlack;
+}
+
+/// Whether a picture fills its rectangle, rather than framing it as a selection does. Judged by its middle.
+bool IsSolid(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const Shared<Sprite> sprite = image ? image->GetSprite() : nullptr;
+    if (!sprite)
+        return true;
+    static std::map<const Sprite*, bool> known;
+    if (const auto found = known.find(sprite.Get()); found != known.end())
+        return found->second;
+    constexpr float kPixelsAcross = 16;
+    const Bitmap painted = sprite->Paint(kPixelsAcross / std::max(1.0f, std::max(sprite->Size().x, sprite->Size().y)));
+    const bool solid = !painted.pixels.empty() && painted.At(painted.width / 2, painted.height / 2).a >= 128;
+    return known.emplace(sprite.Get(), solid).first->second;
+}
+
+/// Whether an opaque picture drawn between the two hides the lower one where they meet.
+bool IsCoveredBetween(const std::vector<Drawn>& drawn, size_t lower, size_t upper, const Rect& meeting) {
+    for (size_t i = lower + 1; i < upper; ++i)
+        if (!drawn[i].text && drawn[i].opacity >= kOpaque && Contains(drawn[i].area, meeting) &&
+            IsSolid(*drawn[i].graphic))
+            return true;
+    return false;
+}
+
+bool IsShadow(const Drawn& a, const Drawn& b) {
+    const float size = a.text->Arranged().FontSize();
+    const Vec2 apart = a.area.Center() - b.area.Center();
+    return a.text->GetText() == b.text->GetText() && std::abs(size - b.text->Arranged().FontSize()) < kSizeSlack &&
+           std::abs(apart.x) <= kShadowEms * size && std::abs(apart.y) <= kShadowEms * size;
+}
+
+/// The children of the objects' nearest common ancestor on the way down to each of them.
+std::pair<SceneObject*, SceneObject*> Branches(SceneObject* a, SceneObject* b) {
+    std::vector<SceneObject*> aboveA;
+    for (SceneObject* object = a; object; object = object->Parent().Get())
+        aboveA.push_back(object);
+    for (SceneObject *fromB = b, *child = nullptr; fromB; child = fromB, fromB = fromB->Parent().Get()) {
+        if (const auto found = std::ranges::find(aboveA, fromB); found != aboveA.end())
+            return {found == aboveA.begin() ? nullptr : *(found - 1), child};
+    }
+    return {};
+}
+
+/// Where the text meets a picture in another cell of the same row, column or grid, outside its own cell. A picture
+/// that reaches out of its cell, as a glow does, may lie behind a neighbour.
+std::optional<Rect> StraysOver(const Drawn& text, const Drawn& picture) {
+    const auto [ownCell, otherCell] = Branches(text.graphic->Object().Get(), picture.graphic->Object().Get());
+    const auto laidOut = [](SceneObject* cell) {
+        const Ref<UIRect> box = cell ? cell->GetComponent<UIRect>() : nullptr;
+        return box && box->IsInLayout() ? box : nullptr;
+    };
+    const Ref<UIRect> own = laidOut(ownCell);
+    if (!own || !laidOut(otherCell))
+        return std::nullopt;
+    const std::optional<Rect> meeting = InkMeeting(text, picture.area);
+    return meeting && !Contains(own->WorldRect(), *meeting) ? meeting : std::nullopt;
+}
+
+/// Whether the lower of two things drawn, at least one of which is a text, is spoilt by the upper.
+std::optional<Rect> Spoils(const Drawn& lower, const Drawn& upper) {
+    if (lower.group != upper.group)
+        return std::nullopt;
+    if (lower.text && upper.text) {
+        if (!Meet(lower.area, upper.area) || IsShadow(lower, upper))
+            return std::nullopt;
+        for (const Rect& glyph : upper.ink)
+            if (const std::optional<Rect> meeting = InkMeeting(lower, glyph))
+                return meeting;
+        return std::nullopt;
+    }
+    if (lower.text) {
+        // A picture over the whole text covers it on purpose; one as large as a window is a window over it.
+        const float thickness = std::min(upper.area.width, upper.area.height);
+        const float size = lower.text->Arranged().FontSize();
+        if (upper.opacity < kOpaque || Contains(upper.area, lower.area) || thickness > kBadgeEms * size ||
+            upper.graphic->Object()->IsChildOf(lower.graphic->Object()))
+            return std::nullopt;
+        return InkMeeting(lower, upper.area);
+    }
+    // A text over a picture of its own is a caption; over a neighbour's, it has strayed.
+    return lower.opacity < kOpaque ? std::nullopt : StraysOver(upper, lower);
 }
 
 } // namespace
@@ -120,6 +370,47 @@ std::vector<Ref<Text>> OverflowingTexts(const Ref<SceneObject>& root) {
             if (text->IsActiveAndEnabled() && !text->GetText().empty() && (text->Overflows() || IsPushedOut(*text)))
                 found.push_back(text);
     return found;
+}
+
+std::string TextFault::Describe() const {
+    constexpr std::string_view kVerbs[] = {"is cut", "is drawn at", "overflows", "overlaps"};
+    std::string verb(kVerbs[size_t(kind)]);
+    if (kind == TextFaultKind::Shrunk)
+        verb += Format(" {0:0.#}", text->Arranged().FontSize());
+    if (other)
+        verb += ' ' + other->Path();
+    return Format("{0}: {1} \"{2}\"", verb, text->Object()->Path(), text->GetText());
+}
+
+std::vector<TextFault> TextFaults(const TextRules& rules) {
+    std::vector<TextFault> faults;
+    // One that was cut short as a last resort counts as cut.
+    for (const Ref<Text>& text : OverflowingTexts())
+        if (text->Arranged().Overflows() || IsPushedOut(*text))
+            faults.push_back({TextFaultKind::Overflows, text});
+
+    const std::vector<Drawn> drawn = Survey(rules).drawn;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i].text)
+            continue;
+        if (IsCut(drawn[i]))
+            faults.push_back({TextFaultKind::Cut, drawn[i].text});
+        if (IsTooSmall(*drawn[i].text, rules.leastFontSize))
+            faults.push_back({TextFaultKind::Shrunk, drawn[i].text});
+    }
+    for (size_t lower = 0; lower < drawn.size(); ++lower) {
+        for (size_t upper = lower + 1; upper < drawn.size(); ++upper) {
+            if (!drawn[lower].text && !drawn[upper].text)
+                continue;
+            const std::optional<Rect> meeting = Spoils(drawn[lower], drawn[upper]);
+            if (!meeting || IsCoveredBetween(drawn, lower, upper, *meeting))
+                continue;
+            const Drawn& text = drawn[lower].text ? drawn[lower] : drawn[upper];
+            const Drawn& other = &text == &drawn[lower] ? drawn[upper] : drawn[lower];
+            faults.push_back({TextFaultKind::Overlaps, text.text, other.graphic->Object()});
+        }
+    }
+    return faults;
 }
 
 } // namespace UIInspector

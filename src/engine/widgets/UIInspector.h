@@ -7,6 +7,37 @@ class Text;
 /// What a player would see, for scenarios and the gallery. See also EventSystem::TopAt().
 namespace UIInspector {
 
+/// What is wrong with a text, as a player sees it.
+enum class TextFaultKind {
+    /// Glyphs are lost: cut short, or clipped by a mask, a scroll view that can't bring them into view, or the screen.
+    /// Or a word too long for its line is broken in two.
+    Cut,
+    /// It is drawn smaller than the least size that reads, shrunk by auto-size or set so.
+    Shrunk,
+    /// It reaches out of its rectangle, or a layout pushed it out of its own.
+    Overflows,
+    /// Its glyphs meet those of another text, or a picture that is not its own background: a badge or an icon above
+    /// it, or one in a neighbouring cell of a layout.
+    Overlaps,
+};
+
+struct TextFault {
+    TextFaultKind kind = TextFaultKind::Cut;
+    Ref<Text> text;
+    /// What it overlaps.
+    Ref<SceneObject> other;
+    /// Such as `overlaps Root/Slot/Dot: Root/Slot/Level "Lv. 1"`.
+    std::string Describe() const;
+};
+
+struct TextRules {
+    /// The least size at which a text reads; 0 for any.
+    float leastFontSize = 0;
+    /// Overlaps are sought only between what has the same nearest of these above it (or else the same canvas), so
+    /// that a window may cover another.
+    std::vector<Ref<SceneObject>> groups;
+};
+
 /// The object's bounds in screen pixels; nothing unless it is below a canvas.
 std::optional<Rect> ScreenRect(const Ref<SceneObject>& object);
 /// What the screen's edges and the clipping ancestors leave of that; nothing if it is hidden or faded out.
@@ -24,5 +55,10 @@ std::optional<std::string> TapObstacle(const Ref<SceneObject>& object, bool grey
 /// The shown texts that reach out of their rectangle, or that a row, column or grid pushed out of its own.
 /// Below `root`, or else on every canvas.
 std::vector<Ref<Text>> OverflowingTexts(const Ref<SceneObject>& root = {});
+
+/// The faults of the texts shown on the screen canvases, in drawing order; also those that OverflowingTexts() finds.
+/// Ink is where the glyphs are drawn, so letters that merely come close are no fault, nor is a text over its own
+/// button, nor a shadow drawn as a copy of the text, nor what a window lays over another.
+std::vector<TextFault> TextFaults(const TextRules& rules = {});
 
 } // namespace UIInspector

@@ -25,7 +25,7 @@ using MessageData = MessageBox::MessageData;
 /// For a message that brings no title of its own.
 constexpr std::string_view kDefaultTitle = "UI_message_1";
 constexpr float kTextRoom = 70;
-constexpr float kItemsRoom = 155;
+constexpr float kItemsRoom = 166;
 constexpr float kInputRoom = 60;
 constexpr float kMaxMessageHeight = 400;
 

@@ -50,14 +50,26 @@ void Image::PaintWhole(DrawList& list, const Rect& rect, const CornerColors& sha
         list.AddRect(rect, shade);
 }
 
-void Image::Paint(DrawList& list, const Rect& rect, Color tint) {
+Rect Image::PictureArea(const Rect& rect) const {
     if (rect.IsEmpty() || picture.fillAmount <= 0 || GetColor().a <= 0 || (preserveAspect && !picture.sprite))
-        return;
-    Rect area = rect;
+        return {};
     if (const Vec2 natural = NaturalSize(); preserveAspect && natural.x > 0 && natural.y > 0) {
         const Vec2 half = natural * std::min(rect.width / natural.x, rect.height / natural.y) / 2;
-        area = Rect::FromCorners(rect.Center() - half, rect.Center() + half);
+        return Rect::FromCorners(rect.Center() - half, rect.Center() + half);
     }
+    return rect;
+}
+
+Rect Image::PaintedArea(const Rect& rect) const {
+    const Rect area = PictureArea(rect);
+    const bool cut = picture.fillAmount < 1 && fill != ImageFill::Clockwise && fill != ImageFill::CounterClockwise;
+    return cut && !area.IsEmpty() ? FilledPart(area) : area;
+}
+
+void Image::Paint(DrawList& list, const Rect& rect, Color tint) {
+    const Rect area = PictureArea(rect);
+    if (area.IsEmpty())
+        return;
 
     const CornerColors shade = Shade(tint);
     list.SetAdditive(additive);

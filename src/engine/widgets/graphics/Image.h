@@ -30,12 +30,17 @@ public:
     /// For what is below it too.
     void SetGrayscale(bool value) { ChangeLook(picture.grayscale, value); }
 
+    /// The part of `rect` in which it draws; empty when it draws nothing.
+    Rect PaintedArea(const Rect& rect) const;
+
     Extent Measure(int axis, float width) override;
     void Restyle(PaintStyle& style) const override { style.grayscale |= picture.grayscale; }
     void Paint(DrawList& list, const Rect& rect, Color tint) override;
 
 private:
     Vec2 NaturalSize() const;
+    /// Where the whole sprite goes, before any fill.
+    Rect PictureArea(const Rect& rect) const;
     Rect FilledPart(const Rect& rect) const;
     void PaintWhole(DrawList& list, const Rect& rect, const CornerColors& shade) const;
 

@@ -63,7 +63,8 @@ void SkillPopup::SetMaterialData(const SharedList<_MATERIAL_DATA>& materials) {
             continue;
         const int64_t owned = Zelqor::Extensions_Struct::GetItemCount(GameData::Inst()->UserData(), itemID);
         itemSlot[i]->SetTable(TableManager::instance().mTableItem.Find(itemID));
-        textCost[i]->SetText(Format(owned < needed ? "<color=\"red\">{0}</color>\n/ {1}" : "{0}\n/ {1}",
+        // On one line, so that "1 / 1" reads as one count and not as two.
+        textCost[i]->SetText(Format(owned < needed ? "<color=\"red\">{0}</color> / {1}" : "{0} / {1}",
                                     GameUtils::GetUnitNumber(owned), needed));
         ownsAll &= owned >= needed;
     }
