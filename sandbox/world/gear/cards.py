@@ -27,9 +27,9 @@ GUARDIANS = (
 )
 TEXTS = texts(
     {
-        "Slime Figure": ("슬라임 피규어", "スライム像"),
-        "Master Figure": ("마스터 피규어", "マスター像"),
-        "Dancer Figure": ("무희 피규어", "踊り子像"),
+        "Slime Figure": ("슬라임 피규어", "スライムフィギュア"),
+        "Master Figure": ("마스터 피규어", "マスターフィギュア"),
+        "Dancer Figure": ("무희 피규어", "踊り子フィギュア"),
         "A collector's piece that can be traded.": ("거래할 수 있는 수집품입니다.", "取引できるコレクション品です。"),
         "Wing Card": ("날개 카드", "翼のカード"),
         "Shield Card": ("방패 카드", "盾のカード"),
