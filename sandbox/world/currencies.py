@@ -92,7 +92,7 @@ TEXTS = texts(
         "Rerolls the options of an item.": ("아이템의 옵션을 다시 뽑습니다.", "アイテムのオプションを再抽選します。"),
         "Ancient Essence": ("고대의 정수", "古代のエッセンス"),
         "Can be exchanged for tokens in the wallet.": ("지갑에서 토큰으로 교환할 수 있습니다.", "ウォレットでトークンと交換できます。"),
-        "Pick Power": ("채집력", "採取力"),
+        "Pick Power": ("획득력", "獲得力"),
         "Each ruby that you pick up in the field uses one.": (
             "필드에서 루비를 하나 주울 때마다 1씩 소모됩니다.",
             "フィールドでルビーを1つ拾うたびに1消費します。",
