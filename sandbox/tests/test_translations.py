@@ -8,12 +8,26 @@ from collections import Counter, defaultdict
 from sandbox import world
 from sandbox.world import strings
 from sandbox.world.builder import LANGUAGES, Builder
+from sandbox.world.gear import items
 from sandbox.world.schema import STRING_TABLE
 
 TEXTS_FOLDER = "sandbox/texts/"
 
 # What a translation must carry over unchanged: format items such as {1:#,0}, and rich-text tags.
 FIXED_PARTS = re.compile(r"\{[^{}]*\}|</?[a-z]+(?:=[^<>]*)?>")
+
+# Texts of the windows and names of the world's zones that name the same place.
+SAME_NAMES = (
+    ("UI_Dungeon_name1", "zone_1001"),
+    ("UI_Dungeon_name2", "zone_2001"),
+    ("UI_Dungeon_name3", "zone_3001"),
+    ("UI_Dungeon_name4", "zone_4001"),
+    ("UI_Dungeon_name5", "zone_5001"),
+    ("UI_Dungeon_name6", "zone_6001"),
+    ("IG_string_szText_467", "zone_23001"),
+    ("UI_PVP_string1", "zone_9001"),
+)
+FIRST_GRADE_TEXT = 40  # IG_string_szText_40 is the first grade's name.
 
 
 def build(features):
@@ -83,6 +97,18 @@ class TranslationsTest(unittest.TestCase):
 
     def test_translations_keep_the_format_items_and_tags_of_the_english(self):
         self.assertNone(misplaced(self.builder, self.sources), "Format items or tags differ from the English")
+
+    def test_a_window_and_the_world_name_a_place_alike(self):
+        shown = texts(self.builder)
+        self.assertEqual([(window, world) for window, world in SAME_NAMES if shown[window] != shown[world]], [])
+
+    def test_an_items_name_says_its_grade_in_the_grades_own_word(self):
+        shown = texts(self.builder)
+        for grade, word in items.GRADE_WORDS.items():
+            label = shown[f"IG_string_szText_{FIRST_GRADE_TEXT + grade - 1}"]
+            with self.subTest(grade=grade):
+                self.assertEqual((word.en, word.ko), (label["en"], label["ko"]))
+                self.assertIn(word.ja, (label["ja"] + "の", label["ja"] + "な"))  # Japanese links it to the name.
 
     def test_the_checks_name_each_fault_under_its_file(self):
         def build_sample(builder):
