@@ -124,7 +124,7 @@ TEXTS = texts(
         "Moonstone": ("월석", "月光石"),
         "Expands the finest equipment.": ("최상급 장비를 확장합니다.", "最上級の装備を拡張します。"),
         "Gilded Leaf": ("금박 잎사귀", "金箔の葉"),
-        "Enchants gold cards.": ("골드 카드를 강화합니다.", "ゴールドカードを強化します。"),
+        "Enchants gold cards.": ("골드 카드를 강화합니다.", "金カードを強化します。"),
         "Essence of Challenge": ("도전의 정수", "挑戦のエッセンス"),
         "Awakens hidden potential.": ("숨겨진 잠재력을 깨웁니다.", "秘めた潜在能力を目覚めさせます。"),
         "Quarry Ticket": ("채석장 소탕권", "採石場掃討券"),
@@ -171,7 +171,7 @@ TEXTS = texts(
         "Relic Scroll": ("유물 소환서", "遺物召喚書"),
         "Summons one relic.": ("유물을 1개 소환합니다.", "遺物を1つ召喚します。"),
         "Golden Key": ("황금 열쇠", "黄金の鍵"),
-        "Summons one gold card.": ("골드 카드를 1장 소환합니다.", "ゴールドカードを1枚召喚します。"),
+        "Summons one gold card.": ("골드 카드를 1장 소환합니다.", "金カードを1枚召喚します。"),
         "Wing Capacity": ("날개 코스트", "翼コスト"),
         "Lets you equip costlier wing cards.": (
             "코스트가 더 높은 날개 카드를 장착할 수 있습니다.",
