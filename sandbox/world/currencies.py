@@ -161,7 +161,7 @@ TEXTS = texts(
         "Hearty Stew": ("든든한 스튜", "具だくさんシチュー"),
         "Trains a companion.": ("동료를 훈련시킵니다.", "仲間を訓練します。"),
         "Hero's Roast": ("영웅의 구이", "英雄のロースト"),
-        "Trains a companion a great deal.": ("동료를 크게 훈련시킵니다.", "仲間を大きく訓練します。"),
+        "Trains a companion a great deal.": ("동료를 많이 훈련시킵니다.", "仲間をたっぷり訓練します。"),
         "Weapon Scroll": ("무기 소환서", "武器召喚書"),
         "Summons one weapon.": ("무기를 1개 소환합니다.", "武器を1つ召喚します。"),
         "Armour Scroll": ("방어구 소환서", "防具召喚書"),

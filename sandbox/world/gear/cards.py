@@ -46,7 +46,7 @@ TEXTS = texts(
         "Watches over you.": ("당신을 지켜 줍니다.", "あなたを見守ります。"),
         "Trophy": ("트로피", "トロフィー"),
         "Won in the Dungeon Master contest.": ("던전 마스터 대전에서 얻습니다.", "ダンジョンマスター戦で獲得します。"),
-        "Reach level 100": ("레벨 100 달성", "レベル100到達"),
+        "Reach level 100": ("레벨 100 달성", "レベル100に到達"),
     }
 )
 COLLECTION = Text("{0} Regalia", "{0} 왕실 보물", "{0}宝具")  # A grade word
