@@ -25,6 +25,7 @@ SAME_NAMES = (
     ("UI_Dungeon_name5", "zone_5001"),
     ("UI_Dungeon_name6", "zone_6001"),
     ("IG_string_szText_467", "zone_23001"),
+    ("UI_GuildDungeon", "zone_21001"),
     ("UI_PVP_string1", "zone_9001"),
 )
 FIRST_GRADE_TEXT = 40  # IG_string_szText_40 is the first grade's name.
