@@ -76,8 +76,8 @@ def build(world):
     message = world.text(
         "condition_stage",
         "Clear stage {0}-{1} to unlock this.",
-        ko="{0}-{1} 스테이지를 클리어하면 열립니다.",
-        ja="ステージ{0}-{1}クリアで解放されます。",
+        ko="스테이지 {0}-{1} 클리어 시 해금",
+        ja="ステージ{0}-{1}クリアで解放",
     )
     for condition, (stage, *notice) in CONDITIONS.items():
         zone = zone_id(*stage)

@@ -27,7 +27,7 @@ EVENTS = (
 TEXTS = texts(
     {
         "Welcome Week": ("신규 환영 주간", "ウェルカムウィーク"),
-        "Daily Check-In": ("매일 출석", "デイリーログイン"),
+        "Daily Check-In": ("매일 출석", "毎日出席"),
         "Come back every day for a gift.": ("매일 접속하고 선물을 받으세요.", "毎日ログインしてプレゼントをもらおう。"),
         "Festival Market": ("축제 시장", "お祭りマーケット"),
         "Festival Raffle": ("축제 추첨", "お祭り福引"),

@@ -48,12 +48,12 @@ TEXTS = texts(
         "Clear 3 stages": ("스테이지 3회 클리어", "ステージを3回クリア"),
         "Reach level 3": ("레벨 3 달성", "レベル3に到達"),
         "Train with gold 5 times": ("골드로 5회 훈련", "ゴールドで5回訓練"),
-        "Enchant your equipment": ("장비 강화하기", "装備を強化する"),
-        "Raise a skill": ("스킬 강화하기", "スキルを強化する"),
+        "Enchant your equipment": ("장비 강화", "装備を強化"),
+        "Raise a skill": ("스킬 강화", "スキルを強化"),
         "Clear 20 stages": ("스테이지 20회 클리어", "ステージを20回クリア"),
-        "Summon 10 times": ("10회 소환하기", "10回召喚する"),
+        "Summon 10 times": ("10회 소환", "10回召喚"),
         "Combine 10 items": ("아이템 10개 합성", "アイテムを10個合成"),
-        "Log in": ("접속하기", "ログインする"),
+        "Log in": ("로그인", "ログイン"),
         "Wanderer": ("방랑자", "放浪者"),
         "Pathfinder": ("개척자", "開拓者"),
         "Champion": ("챔피언", "チャンピオン"),
@@ -62,7 +62,7 @@ TEXTS = texts(
         "Levels": ("레벨", "レベル"),
     }
 )
-TITLE_GOAL = Text("Reach level {0}.", "레벨 {0}에 도달하세요.", "レベル{0}に到達する。")
+TITLE_GOAL = Text("Reach level {0}.", "레벨 {0}에 도달하세요.", "レベル{0}に到達しましょう。")
 STAGE_GOAL = Text("Clear stage {0}-50", "스테이지 {0}-50 클리어", "ステージ{0}-50をクリア")
 LEVEL_GOAL = Text("Reach level {0}", "레벨 {0} 달성", "レベル{0}に到達")
 

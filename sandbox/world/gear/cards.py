@@ -27,9 +27,9 @@ GUARDIANS = (
 )
 TEXTS = texts(
     {
-        "Slime Figure": ("슬라임 피규어", "スライム像"),
-        "Master Figure": ("마스터 피규어", "マスター像"),
-        "Dancer Figure": ("무희 피규어", "踊り子像"),
+        "Slime Figure": ("슬라임 피규어", "スライムフィギュア"),
+        "Master Figure": ("마스터 피규어", "マスターフィギュア"),
+        "Dancer Figure": ("무희 피규어", "踊り子フィギュア"),
         "A collector's piece that can be traded.": ("거래할 수 있는 수집품입니다.", "取引できるコレクション品です。"),
         "Wing Card": ("날개 카드", "翼のカード"),
         "Shield Card": ("방패 카드", "盾のカード"),
@@ -46,7 +46,7 @@ TEXTS = texts(
         "Watches over you.": ("당신을 지켜 줍니다.", "あなたを見守ります。"),
         "Trophy": ("트로피", "トロフィー"),
         "Won in the Dungeon Master contest.": ("던전 마스터 대전에서 얻습니다.", "ダンジョンマスター戦で獲得します。"),
-        "Reach level 100": ("레벨 100 달성", "レベル100到達"),
+        "Reach level 100": ("레벨 100 달성", "レベル100に到達"),
     }
 )
 COLLECTION = Text("{0} Regalia", "{0} 왕실 보물", "{0}宝具")  # A grade word

@@ -60,7 +60,7 @@ TEXTS = texts(
         "Crown": ("왕관", "王冠"),
         "Raises your attack.": ("공격력을 올려 줍니다.", "攻撃力を上げます。"),
         "Raises your health.": ("체력을 올려 줍니다.", "体力を上げます。"),
-        "Helps you pierce armour.": ("적의 방어를 쉽게 꿰뚫게 해 줍니다.", "敵の防御を貫きやすくします。"),
+        "Helps you pierce armour.": ("적의 방어를 꿰뚫기 쉽게 해 줍니다.", "敵の防御を貫きやすくします。"),
         "Raises your defence.": ("방어력을 올려 줍니다.", "防御力を上げます。"),
     }
 )

@@ -5,9 +5,10 @@ from sandbox.world.builder import Text
 
 ICON_BASE = 4000000
 GRADES = range(1, 9)
-# As each language puts them before a name: "Legendary Trophy", "전설 트로피", "伝説のトロフィー".
+# As each language puts them before a name: "Legendary Trophy", "전설 트로피", "伝説のトロフィー". Each is the word of
+# the grade's own text (IG_string_szText_40 and on), and Japanese joins it to the name as that word needs.
 GRADE_WORDS = {
-    1: Text("Common", "일반", "ありふれた"),
+    1: Text("Common", "일반", "一般の"),
     2: Text("Fine", "고급", "上質な"),
     3: Text("Rare", "희귀", "希少な"),
     4: Text("Heroic", "영웅", "英雄の"),

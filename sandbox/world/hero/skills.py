@@ -410,7 +410,7 @@ TEXTS = texts(
 EXCEEDED = Text("True {0}", "진·{0}", "真・{0}")  # A skill
 RUNE = Text("Rune of {0}", "{0}의 룬", "{0}のルーン")
 RUNESTONE = Text("{0} Runestone", "{0}의 룬석", "{0}のルーン石")
-RUNESTONE_COMMENT = Text("Activates and raises the Rune of {0}.", "{0}의 룬을 활성화하고 강화합니다.", "{0}のルーンを発動・強化します。")
+RUNESTONE_COMMENT = Text("Activates and raises the Rune of {0}.", "{0}의 룬을 활성화하고 강화합니다.", "{0}のルーンを習得・強化します。")
 BOOK = Text("{0} Skill Book", "{0} 스킬북", "{0}スキル書")  # An element, or passives
 BOOK_COMMENT = Text("Raises the level of {0} skills.", "{0} 스킬의 레벨을 올립니다.", "{0}スキルのレベルを上げます。")
 
