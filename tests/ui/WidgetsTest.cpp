@@ -128,7 +128,8 @@ TEST_F(WidgetsTest, ALockExplainsItselfAndOpensWhenItsConditionIsAnnounced) {
 
 TEST_F(WidgetsTest, AGreyedControlSaysWhyWhenTapped) {
     JSONManager::SetTable(TableManager::instance().mTableCondition, R"([
-        {"dwID": 1, "dwCondition_Type": 1, "dwCondition_Value": 200101, "szStringID": "Clear {0}-{1}"}])");
+        {"dwID": 1, "dwCondition_Type": 1, "dwCondition_Value": 200101, "szStringID": "Clear {0}-{1}"},
+        {"dwID": 2, "dwCondition_Type": 4, "dwCondition_Value": 99}])");
     const auto answerTo = [&](const std::string& xml) {
         const Ref<SceneObject> shown = Show(xml);
         Tap(kCenter);
@@ -148,6 +149,8 @@ TEST_F(WidgetsTest, AGreyedControlSaysWhyWhenTapped) {
     EXPECT_EQ(answerTo(R"(<Button style="unbuilt" size="200"/>)"), "|Coming soon.");
     EXPECT_EQ(answerTo(R"(<Button style="unbuilt" UICondition.tableID="1" size="200"/>)"), "Clear 2-1|")
         << "a lock that is locked explains itself once";
+    EXPECT_EQ(answerTo(R"(<Button style="unbuilt" UICondition.tableID="2" size="200"/>)"), "|Coming soon.")
+        << "a lock of a level has no words, and leaves it to the hint";
     EXPECT_EQ(answerTo(R"(<Stack UICondition.tableID="1" size="300"><Row GreyedHint.message="Later"
                               FadeGroup.interactable="false"><Button size="200"/></Row></Stack>)"),
               "Clear 2-1|");

@@ -23,7 +23,9 @@ void GreyedHint::Answer(Ref<Control> control) {
     if (!control)
         return;
     const Ref<SceneObject> tapped = control->Object();
-    if (const Ref<UICondition> lock = Nearest<UICondition>(tapped, [](UICondition& lock) { return lock.IsLocked(); })) {
+    // A lock that has no words for what it takes leaves the answer to the hint.
+    const auto says = [](UICondition& lock) { return lock.IsLocked() && !lock.Message().empty(); };
+    if (const Ref<UICondition> lock = Nearest<UICondition>(tapped, says)) {
         // On the tapped object, the lock hears of the tap itself.
         if (lock->Object() != tapped || !lock->TellsOnTap())
             lock->OnClickLockBtn();

@@ -39,8 +39,12 @@ bool UICondition::CheckCondition(bool ret) {
 }
 
 void UICondition::OnClickLockBtn() {
-    if (const std::string message = Row() ? tblCondition->Message() : ""; !message.empty())
+    if (const std::string message = Message(); !message.empty())
         MessageBox::Set(message);
+}
+
+std::string UICondition::Message() {
+    return Row() ? tblCondition->Message() : "";
 }
 
 void UICondition::OnPointerClick(const PointerEvent&) {

@@ -18,6 +18,8 @@ public:
     bool CheckCondition(bool ret);
     /// Tells the player what it takes to unlock.
     void OnClickLockBtn();
+    /// What that is: empty without a row, or if the row has no words for it (as a row of a player level has not).
+    std::string Message();
     /// The row's type; 0 without a row.
     int32_t ConditionType();
     /// Whether it has a row that is not met. Unlike CheckCondition(), it changes nothing.

@@ -186,6 +186,24 @@ TEST_F(HudTest, ToastsComeOneAtATimeAndReuseTheirNodes) {
     EXPECT_LE(stack->ChildCount(), 7);
 }
 
+TEST_F(HudTest, AGreyedEntryNamesTheStageThatOpensItsWindow) {
+    OpenHub();
+    EventSystem::Click(Part("buttonMenu"));
+    const auto answerTo = [](std::string_view entry) {
+        MessageBox::Inst()->ClearMessageList();
+        EventSystem::Click(Part(entry));
+        const auto& said = MessageBox::Inst()->MessageList();
+        return said.empty() ? std::string() : said.back()->message;
+    };
+    // The stages of the sample world's rows that the game asks of these windows elsewhere too.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"buttonSummon", "1-5"}, {"buttonRelics", "1-10"}, {"buttonArena", "1-30"}, {"buttonGuild", "2-25"},
+        {"buttonPet", "4-35"},   {"buttonVault", "6-25"},  {"buttonMaster", "7-1"},
+    };
+    for (const auto& [entry, stage] : cases)
+        EXPECT_EQ(answerTo(entry), Format("Clear stage {0} to unlock this.", stage)) << entry;
+}
+
 TEST_F(HudTest, TheBackKeyClosesTheMenuBeforeAskingToLeave) {
     OpenHub();
     MessageBox::Inst()->LoadResource();
