@@ -111,10 +111,20 @@ def _wear(player, item_id, worn=True, level=0):
         player.record["nEquipItem"][tables.row("IG_item", item_id)["dwEquipItemType"]] = item_id
 
 
+def _trial_won(player, rank):
+    """Records the trial of advancement whose clear wins this rank as the last one cleared, as its end would."""
+    for zone_id, zone in tables.table("IG_zone").items():
+        reward = tables.table("IG_ZoneReward").get(zone["dwClearReward"], {"dwReward": []})["dwReward"]
+        if zone["dwZoneType"] == eZONETYPE.ZONETYPE_PROMOTE_DUNGEON and rank in [entry["ItemId"] for entry in reward]:
+            others = [each for each in player.record["DungeonData"] if each["nType"] != zone["dwZoneType"]]
+            player.record["DungeonData"] = [*others, {"nType": zone["dwZoneType"], "nDungeonID": zone_id}]
+
+
 def _advance_looks(player):
     ranks = _items_in(eEQUIPSLOT.EQUIPSLOT_SKIN)[:MID_GAME_RANKS]
     for item_id in ranks:
         _wear(player, item_id, worn=item_id == ranks[0])
+    _trial_won(player, ranks[-1])
     for slot, worn in MID_GAME_COSTUMES.items():
         _wear(player, _items_in(slot)[0], worn)
 

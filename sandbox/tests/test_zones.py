@@ -1,9 +1,11 @@
+from sandbox import world
 from sandbox.tests.client import ServerTest
-from sandbox.wire.enums import ePOINT, eZONETYPE
+from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.hero import auras
 
 QUARRY, FIRST_RUSH_STEP = 1001, 6001
+TRIAL = eZONETYPE.ZONETYPE_PROMOTE_DUNGEON
 
 
 class ZoneTest(ServerTest):
@@ -41,3 +43,22 @@ class ZoneTest(ServerTest):
         self.assertEqual(attacks[0], attacks[1])
         self.assertAlmostEqual(attacks[0], 1.5 * plain, delta=2)
         self.assertLess(client.ask("REGIST_AURA", nAuraID=1 + auras.PERMANENT_OFFSET)["nReturnCode"], 0)
+
+    def test_a_seasoned_players_ranks_are_those_that_the_trials_they_cleared_win(self):
+        client = self.log_in("mid-game")
+        (progress,) = [each["nDungeonID"] for each in client.user["DungeonData"] if each["nType"] == TRIAL]
+        tables = world.load()
+        trials = [zone for zone in tables["IG_zone"].values() if zone["dwZoneType"] == TRIAL]
+        won = {
+            entry["ItemId"]
+            for zone in trials
+            if zone["dwID"] <= progress
+            for entry in tables["IG_ZoneReward"][zone["dwClearReward"]]["dwReward"]
+            if entry["ItemId"]
+        }
+        skins = {
+            item_id
+            for item_id, item in tables["IG_item"].items()
+            if item["dwEquipItemType"] == eEQUIPSLOT.EQUIPSLOT_SKIN
+        }
+        self.assertEqual({item["nItemID"] for item in client.user["ItemData"]} & skins, won)

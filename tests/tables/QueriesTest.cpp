@@ -36,6 +36,8 @@ protected:
             {"dwID":26001, "dwEquipItemType":26, "dwItemAbilityIndex":2, "dwGradeMain":6},
             {"dwID":29001, "dwEquipItemType":29, "dwItemAbilityIndex":2, "dwGradeMain":6},
             {"dwID":14001, "dwEquipItemType":14, "dwItemType":14}, {"dwID":14002, "dwEquipItemType":14, "dwItemType":14},
+            {"dwID":90002, "dwEquipItemType":9}, {"dwID":300002, "dwEquipItemType":30},
+            {"dwID":91002, "dwEquipItemType":17}, {"dwID":91004, "dwEquipItemType":17},
             {"dwID":500001, "dwItemType":50}])");
         Fill(tables.mTableItemAbility, R"([
             {"dwID":1, "dwabilityIndex":[1,0,5], "dwabilitycount":[3,9,3]},
@@ -193,7 +195,10 @@ TEST_F(QueriesTest, RedDotsGoByKind) {
         {"dwID":10200701, "dwitem_id":100007, "dwvalue1":4}])");
     Fill(tables.mTableItemIntensionAcc, R"([{"dwID":50012001, "Material":[{"dwItemID":12, "dwCount":5}]}])");
     player->llPoint[kStone] = 5;
-    player->nEquipItem = {0, 10001};
+    player->nEquipItem = SharedList<int32_t>::Make(TOTAL_EQUIPSLOT);
+    player->nEquipItem[EQUIPSLOT_WEAPON] = 10001;
+    player->nEquipItem[EQUIPSLOT_SKIN] = 90001;
+    player->nEquipItem[EQUIPSLOT_POTENTIAL] = 91003;
     player->ItemData = {Item(R"({"nItemID":100007, "nCount":4})")};
     GameData::ActiveGradeWeapon = {6, 1};
 
@@ -208,6 +213,10 @@ TEST_F(QueriesTest, RedDotsGoByKind) {
         {R"({"nItemID":26001, "nRedDot":1, "nSlotID":8})", "!N"},
         {R"({"nItemID":100007, "nRedDot":1})", ""},
         {R"({"nItemID":101007, "nRedDot":33})", "!NS"},
+        {R"({"nItemID":90002, "nRedDot":2})", "!B"},
+        {R"({"nItemID":91002, "nRedDot":2})", ""},
+        {R"({"nItemID":91004, "nRedDot":2})", "!B"},
+        {R"({"nItemID":300002, "nRedDot":3})", "!N"},
         {R"({"nItemID":500001, "nRedDot":458752, "nCount":107})", ""},
         {R"({"nItemID":500001, "nRedDot":458752, "nCount":8})", "!"}};
     for (const auto& [item, expected] : cases)
