@@ -31,6 +31,9 @@ struct HttpOptions {
     std::string body;
     /// If set, the answer's body goes to this file, which is created or replaced only on success.
     std::string downloadTo;
+    /// If set, the most that the body may hold. A body that is announced or found to be longer is cut off at once, and
+    /// the request fails as a DataProcessingError for which IsTooLong() holds.
+    std::optional<int64_t> maxBytes;
     /// How long the server may stay silent before the request fails.
     std::chrono::seconds patience{60};
 };
@@ -52,6 +55,8 @@ public:
     bool IsDone() const { return Result() != HttpResult::InProgress; }
     bool Succeeded() const { return Result() == HttpResult::Success; }
     HttpResult Result() const;
+    /// Whether it failed for a body longer than its `maxBytes`.
+    bool IsTooLong() const;
 
     /// Blocks until the request is done.
     void Wait() const;
