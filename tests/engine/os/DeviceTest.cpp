@@ -21,10 +21,14 @@ TEST(Device, StoresANewIdInPlaceOfADamagedOne) {
     EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
-TEST(Device, KeepsTheIdOfAnEarlierRun) {
+TEST(Device, KeepsTheIdOfAnEarlierRunForItsOwnerAlone) {
     const std::string id(32, 'a');
-    Files::WriteAtomically(Paths::DataDir() + "/device-id", id);
+    const std::string path = Paths::DataDir() + "/device-id";
+    Files::WriteAtomically(path, id);
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
     EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read);
 }
 
 TEST(Device, TellsLanguagesApart) {
