@@ -1,5 +1,8 @@
+#include "app/desktop/StandIn.h"
+#include "engine/os/Device.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/os/files/Settings.h"
+#include "flow/platform/partners/AirbridgeManager.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
 #include "net/web/ControlService.h"
@@ -8,6 +11,7 @@
 #include "protocol/ErrorCode.h"
 #include "support/ExpectLog.h"
 #include "support/OnlineTest.h"
+#include "support/ReplaceJavaClass.h"
 #include "support/ScriptedPeer.h"
 #include "tables/TableHelper.h"
 
@@ -236,6 +240,42 @@ TEST_F(WebServices, ARedirectElsewhereGetsNeitherTheBodyNorTheCookieAndSetsNoCoo
     for (const std::string& request : home)
         EXPECT_THAT(request, HasSubstr("the-device-credential"));
     EXPECT_THAT(home.back(), testing::AllOf(testing::StartsWith("POST /users/again "), HasSubstr("connect.sid=login")));
+}
+
+TEST_F(WebServices, ThirdPartiesGetStableIdsThatSignNobodyIn) {
+    std::vector<std::string> handed;
+    ReplaceJavaClass("com.zelqor.attribution.UserTracker", [&](JavaPeer& type) {
+        type.Define("setUser", [&](const JavaObject& user, const JavaObject&) {
+            handed.push_back(user.As<JavaBundle>().ToString());
+        });
+        type.Define("setDeviceAlias", [&](const std::string&, const std::string& value) { handed.push_back(value); });
+    });
+    std::string body;
+    {
+        const ScriptedPeer partner([&](const Client& client) {
+            body = ReadRequest(client);
+            client.Write(HttpAnswer("200 OK"));
+        });
+        Settings::Override("wallet.serviceUrl", partner.Address());
+        WalletService::instance()->Setup();
+        Ask([](WebResult result) { WalletService::instance()->WalletQRLogin("qid", "pw", "given", result); });
+    }
+    for (int run = 0; run < 2; ++run) {
+        SignIn();
+        AirbridgeManager::instance()->AirbridgeSet();
+    }
+    ASSERT_EQ(handed.size(), 4u);
+    EXPECT_EQ(handed[2], handed[0]);
+    EXPECT_EQ(handed[3], handed[1]);
+    const std::string ids[] = {handed[0].substr(handed[0].find("id=") + 3), handed[1],
+                               WebReply::Parse(body.substr(body.find('{'))).Text("deviceid")};
+    for (const std::string& id : ids) {
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_THAT(id, Not(HasSubstr(Device::UniqueId()))) << "an id that signs in";
+    }
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
+    EXPECT_NE(ids[0], ids[2]);
 }
 
 } // namespace
