@@ -15,7 +15,7 @@ enum class HttpResult {
     InProgress,
     Success,
     ConnectionError,     ///< No whole answer arrived.
-    ProtocolError,       ///< The status is 400 or above.
+    ProtocolError,       ///< The status is 400 or above, or a redirect led where it might not.
     DataProcessingError, ///< The body could not be stored.
 };
 
@@ -24,6 +24,14 @@ const char* ToString(HttpResult result);
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// Where a redirect may send a request on to.
+enum class HttpRedirects {
+    Follow,
+    /// Only to the scheme, host and port that the request was made to. A redirect elsewhere ends the request as a
+    /// ProtocolError with the redirect's status, and nothing is sent there: neither the body nor the headers.
+    SameOrigin,
+};
+
 struct HttpOptions {
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -31,6 +39,7 @@ struct HttpOptions {
     std::string body;
     /// If set, the answer's body goes to this file, which is created or replaced only on success.
     std::string downloadTo;
+    HttpRedirects redirects = HttpRedirects::Follow;
     /// How long the server may stay silent before the request fails.
     std::chrono::seconds patience{60};
 };
@@ -38,7 +47,7 @@ struct HttpOptions {
 class HttpTransfer;
 
 /// One http(s) request. It starts when constructed, runs in the background and is abandoned when destroyed.
-/// Redirects are followed and certificates verified; no cookies are kept.
+/// Redirects are followed (see HttpOptions::redirects) and certificates verified; no cookies are kept.
 ///
 ///     HttpRequest request({.url = url});
 ///     co_await request;

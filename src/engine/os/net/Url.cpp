@@ -1,5 +1,7 @@
 #include "engine/os/net/Url.h"
 
+#include "engine/base/text/Strings.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -44,6 +46,13 @@ std::optional<Url> Url::Parse(const std::string& text) {
     if (const std::string query = Piece(parsed.get(), CURLUPART_QUERY); !query.empty())
         url.target += "?" + query;
     return url;
+}
+
+std::string Url::Origin() const {
+    std::string name = Strings::ToLower(host);
+    if (name.find(':') != std::string::npos)
+        name = "[" + name + "]";
+    return scheme + "://" + name + ":" + std::to_string(port);
 }
 
 std::string Url::Escape(std::string_view text) {
