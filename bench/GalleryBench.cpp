@@ -1,4 +1,5 @@
 #include "engine/os/files/Paths.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 #include "support/Bench.h"
@@ -14,7 +15,8 @@ namespace {
 /// Windows opened side by side, each in a process of its own as in the gallery.
 constexpr size_t kAtOnce = 4;
 
-/// The texts at fault in one window in one language, at both widths, that are cut, overflow or overlap.
+/// The texts of one window in one language that are cut, overflow or overlap, at either width. A text counts once
+/// however many faults it has, and both texts count that overlap each other.
 int CountFaults(const std::string& name, const Gallery::Language& language) {
     UseVirtualTime();
     LoadSampleTables();
@@ -25,13 +27,18 @@ int CountFaults(const std::string& name, const Gallery::Language& language) {
     Gallery::Speak(language);
     Gallery::Show(name);
     Gallery::Settle();
-    int count = 0;
+    std::set<std::string> atFault;
     for (const int width : Gallery::kWidths) {
         Gallery::Resize(width);
-        for (const UIInspector::TextFault& fault : Gallery::TextFaults())
-            count += fault.kind != UIInspector::TextFaultKind::Shrunk;
+        for (const UIInspector::TextFault& fault : Gallery::TextFaults()) {
+            if (fault.kind == UIInspector::TextFaultKind::Shrunk)
+                continue;
+            atFault.insert(fault.text->Object()->Path());
+            if (fault.other && fault.other->GetComponent<Text>())
+                atFault.insert(fault.other->Path());
+        }
     }
-    return count;
+    return static_cast<int>(atFault.size());
 }
 
 struct Child {

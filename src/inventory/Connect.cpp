@@ -3,6 +3,8 @@
 #include "growth/skills/InterSkill.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"
+#include "inventory/pages/UIInventoryConjurant.h"
+#include "inventory/pages/UIInventoryMercenary.h"
 #include "inventory/rewards/InterReward.h"
 #include "inventory/rewards/InterReward2.h"
 #include "inventory/rewards/InterRewardRecord.h"
@@ -75,6 +77,8 @@ void ConnectInventory() {
     UIHooks::drawNeededItem.Connect(&DrawNeededItem);
     UIHooks::drawTooltipItem.Connect(&DrawTooltipItem);
     UIHooks::windowsRemoved.Connect(&Inventory::ForgetTables);
+    UIHooks::windowsRemoved.Connect(&UIInventoryMercenary::ForgetTables);
+    UIHooks::windowsRemoved.Connect(&UIInventoryConjurant::ForgetTables);
     PushHooks::reloadInventory.Connect([](const Callback<>& done) {
         InterInventory::Send_InventoryInfo([done](bool /*answered*/) {
             // Skill books and rune stones come with the inventory, and the skill window counts them.

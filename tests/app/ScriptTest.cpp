@@ -23,6 +23,12 @@ constexpr std::string_view kScene = R"x(
       <Camera tag="MainCamera" position="0 0 -5" background="blue"/>
       <MeshRenderer name="figure" model="SelfTestFigure" position="3 0 0"/>
       <MeshRenderer name="offstage" model="SelfTestFigure" position="0 0 -9"/>
+      <MeshRenderer name="behind" model="SelfTestFigure" position="2 -2.3 0"/>
+      <MeshRenderer name="before" model="SelfTestFigure" position="1.2 -1.38 -2"/>
+      <MeshRenderer name="numbered" model="SelfTestFigure" position="-2 -2.3 0"/>
+      <Canvas name="number" worldSpace="true" size="200 200" position="-1.6 -1.84 -1" scale="0.01">
+        <Image color="#fff"/>
+      </Canvas>
     </Object>)x";
 
 struct Case {
@@ -119,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"FigureCovered", "tap open\nshot look seeing figure",
                          "shot look seeing figure: only 0% of figure shows in the picture"},
                     Case{"FigureOffTheScreen", "shot look seeing offstage", "only 0% of offstage shows"},
+                    Case{"FigureBehindAnother", "shot look seeing behind", "only 0% of behind shows"},
+                    Case{"FigureBehindAWorldText", "shot look seeing numbered", "only 0% of numbered shows"},
                     Case{"RoamsAndGoesOn", "roam 10\nwait 1", ""},
                     Case{"NoBattleToLeaveFor", "leave within 60",
                          "the screen can't be left after 15 tries: the battle is not open"},

@@ -148,14 +148,14 @@ void CameraManager::SetPosition(Vec3 position) {
     Object()->SetPosition(WalkableArea::NearestPoint(position, kGroundSearchRange).value_or(position));
 }
 
-void CameraManager::ShakeCamera(float strength, float duration) {
+void CameraManager::ShakeCamera(float _strength, float DurationUnit) {
     if (!shakeEnable || !WantsCameraMotion())
         return;
     shake = true;
     shakeStart = 0;
-    shakeDuration = duration;
+    shakeDuration = DurationUnit;
     shakePosition = Vec3(random.InUnitDisc());
-    shakeStrength = strength;
+    shakeStrength = _strength;
 }
 
 void CameraManager::OnLateUpdate() {

@@ -46,7 +46,7 @@ public:
     // These three do nothing during power saving or with the shake option off.
 
     /// Replaces any shake under way.
-    void ShakeCamera(float strength, float duration);
+    void ShakeCamera(float _strength, float DurationUnit);
     /// Goes to that field of view, holds it for a moment, and comes back.
     void SkillFOV(int32_t nTargetFOV);
     /// Widens the view while the character walks.

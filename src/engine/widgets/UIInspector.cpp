@@ -250,19 +250,23 @@ std::pair<SceneObject*, SceneObject*> Branches(SceneObject* a, SceneObject* b) {
     return {};
 }
 
-/// Where the text meets a picture in another cell of the same row, column or grid, outside its own cell. A picture
-/// that reaches out of its cell, as a glow does, may lie behind a neighbour.
-std::optional<Rect> StraysOver(const Drawn& text, const Drawn& picture) {
+/// The text's own cell, when the picture lies in another cell of the same row, column or grid.
+Ref<UIRect> CellApart(const Drawn& text, const Drawn& picture) {
     const auto [ownCell, otherCell] = Branches(text.graphic->Object().Get(), picture.graphic->Object().Get());
     const auto laidOut = [](SceneObject* cell) {
         const Ref<UIRect> box = cell ? cell->GetComponent<UIRect>() : nullptr;
         return box && box->IsInLayout() ? box : nullptr;
     };
     const Ref<UIRect> own = laidOut(ownCell);
-    if (!own || !laidOut(otherCell))
-        return std::nullopt;
-    const std::optional<Rect> meeting = InkMeeting(text, picture.area);
-    return meeting && !Contains(own->WorldRect(), *meeting) ? meeting : std::nullopt;
+    return own && laidOut(otherCell) ? own : nullptr;
+}
+
+/// Whether a picture under a text is a badge that the text was laid over, such as a red dot, rather than what the text
+/// is written on: a small solid one that is not the text's own, and that lies off the middle of the text.
+bool IsBadgeUnder(const Drawn& picture, const Drawn& text) {
+    const float thickness = std::min(picture.area.width, picture.area.height);
+    return thickness <= kBadgeEms * text.text->Arranged().FontSize() && !picture.area.Contains(text.area.Center()) &&
+           !text.graphic->Object()->IsChildOf(picture.graphic->Object()) && IsSolid(*picture.graphic);
 }
 
 /// Whether the lower of two things drawn, at least one of which is a text, is spoilt by the upper.
@@ -286,8 +290,16 @@ std::optional<Rect> Spoils(const Drawn& lower, const Drawn& upper) {
             return std::nullopt;
         return InkMeeting(lower, upper.area);
     }
-    // A text over a picture of its own is a caption; over a neighbour's, it has strayed.
-    return lower.opacity < kOpaque ? std::nullopt : StraysOver(upper, lower);
+    // A text over a picture of its own is a caption, and one over a badge hides it. Over a picture in another cell it
+    // has strayed where it leaves its own cell: a picture that reaches out of its cell, as a glow does, may lie behind
+    // a neighbour.
+    if (lower.opacity < kOpaque)
+        return std::nullopt;
+    if (const Ref<UIRect> cell = CellApart(upper, lower)) {
+        const std::optional<Rect> meeting = InkMeeting(upper, lower.area);
+        return meeting && !Contains(cell->WorldRect(), *meeting) ? meeting : std::nullopt;
+    }
+    return IsBadgeUnder(lower, upper) ? InkMeeting(upper, lower.area) : std::nullopt;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ enum class TextFaultKind {
     /// It reaches out of its rectangle, or a layout pushed it out of its own.
     Overflows,
     /// Its glyphs meet those of another text, or a picture that is not its own background: a badge or an icon above
-    /// it, or one in a neighbouring cell of a layout.
+    /// or below it, or one in a neighbouring cell of a layout.
     Overlaps,
 };
 

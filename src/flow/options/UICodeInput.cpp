@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "flow/StateManager.h"
 #include "flow/options/AccountMoveBody.h"
+#include "net/web/ForgetSession.h"
 #include "net/web/Leaderboard.h"
 #include "protocol/ErrorCode.h"
 #include "tables/TableHelper.h"
@@ -29,11 +30,14 @@ std::string LinkRefusal(int32_t code) {
 void OnLinkReply(const Ref<UICodeInput>& view, WebOutcome outcome, const WebReply& reply) {
     if (outcome != WebOutcome::OK)
         return;
-    if (reply.Succeeded())
+    if (reply.Succeeded()) {
+        // The session is that of the account which this device leaves.
+        Network::ForgetSession();
         MessageBox::Set(TableHelper::GetLocalization("UI_Interlock_Message6"),
                         [](bool) { StateManager::Reboot(false); });
-    else
+    } else {
         MessageBox::Set(LinkRefusal(reply.ReturnCode()));
+    }
     if (view)
         view->OnClose();
 }

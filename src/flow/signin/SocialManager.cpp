@@ -5,6 +5,7 @@
 #include "flow/signin/AppleMng.h"
 #include "flow/signin/GoogleMng.h"
 #include "flow/signin/PhoneDeviceMng.h"
+#include "net/web/ForgetSession.h"
 
 namespace Society {
 
@@ -60,10 +61,13 @@ void SocialManager::Login(AuthType type, Callback<bool> listner) {
 }
 
 void SocialManager::OnAnswer(AuthType type, bool signedIn) {
-    if (signedIn && m_States.main == AuthType::None)
+    if (signedIn && m_States.main == AuthType::None) {
         m_States.main = type;
-    else if (!signedIn && m_States.main == type)
+        if (type != m_SavedMain)
+            Network::ForgetSession();
+    } else if (!signedIn && m_States.main == type) {
         m_States.main = AuthType::None;
+    }
     m_States.authenticated[type] = signedIn;
 }
 
@@ -76,17 +80,21 @@ void SocialManager::Logout(Callback<AuthType> listner) {
             social->Logout({});
     }
     m_States.main = AuthType::None;
+    Network::ForgetSession();
     SaveAuthStates();
     listner(former);
 }
 
 void SocialManager::Reentrance(AuthType socialType) {
+    if (socialType != m_States.main)
+        Network::ForgetSession();
     m_States.main = socialType;
     SaveAuthStates();
 }
 
 void SocialManager::SaveAuthStates() {
     const std::string text = Json::Write(m_States);
+    m_SavedMain = m_States.main;
     Prefs::SetString(AuthStates::AuthStateKey, text);
     Log::Info("SaveAuthStates    AuthStates.AuthStateKey {0}  StatesValue {1}", AuthStates::AuthStateKey, text);
     Prefs::Save();
@@ -104,6 +112,7 @@ void SocialManager::ReadAuthStates() {
         Log::Error("The stored sign-in state is unusable: {0}", error.what());
         m_States = {};
     }
+    m_SavedMain = m_States.main;
 }
 
 } // namespace Society

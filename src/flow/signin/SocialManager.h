@@ -20,6 +20,9 @@ struct AuthStates {
 };
 
 /// Owns the sign-in providers. Its object outlives an in-process reload.
+///
+/// The game's session belongs to the main provider's account, so whatever changes that provider forgets the session:
+/// a log-out, a link that makes another provider the main one, and a sign-in with another provider than the saved one.
 class SocialManager : public MonoSingleton<SocialManager> {
 public:
     /// Signs in with the saved main provider; false at once without one.
@@ -45,6 +48,8 @@ private:
     void OnAnswer(AuthType type, bool signedIn);
 
     AuthStates m_States;
+    /// The main provider as last read or saved.
+    AuthType m_SavedMain = AuthType::None;
 
     REFLECT(SocialManager, Component);
 };

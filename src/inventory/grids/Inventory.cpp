@@ -7,6 +7,8 @@
 #include "flow/state/GameData.h"
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/EquippedKey.h"
+#include "inventory/pages/UIInventoryConjurant.h"
+#include "inventory/pages/UIInventoryMercenary.h"
 #include "protocol/Compare.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
@@ -161,7 +163,10 @@ void Inventory::UpdateSelect(bool scrollReposition) {
 
 InvenKey Inventory::DefaultKey() const {
     const InvenKey first = items.Shown().front()->Key();
-    // TODO(inventory): UIInventoryMercenary::GetSelectMercenary and UIInventoryConjurant::GetSelectConjurant
+    if (ItemType() == Enum::ITEMTYPE_MERCENARY || ItemType() == Enum::ITEMTYPE_ELITE_MERCENARY)
+        return UIInventoryMercenary::GetSelectMercenary(EquipType());
+    if (ItemType() == Enum::ITEMTYPE_BATTLE_CONJURANT)
+        return UIInventoryConjurant::GetSelectConjurant(EquipType());
     if (bGoldCard())
         return first;
     return FindEquippedKey(EquipType(), [this](InvenKey key) { return IndexOf(key) >= 0; }).value_or(first);

@@ -3,6 +3,7 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/EquippedKey.h"
+#include "inventory/pages/UIInventoryMercenary.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/rows/items/ItemRows.h"
@@ -34,8 +35,9 @@ bool IsMaterial(const Shared<ItemNode>& node, int32_t enchantLevel) {
 InvenKey DefaultKey(const InventoryTab::TabData& tab) {
     const InvenKey first = tab.list[0];
     const int32_t kind = tab.EquipType();
-    // TODO(inventory): on a tab of mercenaries, UIInventoryMercenary::GetSelectMercenary(tab.equipType)
-    if (tab.itemType == ITEMTYPE_MERCENARY || IsGoldCard(kind))
+    if (tab.itemType == ITEMTYPE_MERCENARY)
+        return UIInventoryMercenary::GetSelectMercenary(tab.equipType);
+    if (IsGoldCard(kind))
         return first;
     if (tab.lastSelect.first != 0 && (IsEquipment(kind) || IsAccessory(kind) || IsPet(kind)))
         return tab.lastSelect;

@@ -1,6 +1,7 @@
 #include "net/web/ControlService.h"
 
 #include "core/CoroutineAgent.h"
+#include "engine/os/PseudonymousId.h"
 #include "flow/platform/partners/AirbridgeManager.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
@@ -34,7 +35,8 @@ void ControlService::RequestLogin(WebResult result) {
     if (!IsSignedIn(social, result))
         return;
     const Ref<AirbridgeManager> attribution = AirbridgeManager::instance();
-    attribution->SetUserId(social->AccountID());
+    // The account id signs in; the attribution service gets an id of its own.
+    attribution->SetUserId(Device::PseudonymousId(AirbridgeManager::kUserPurpose));
     attribution->SetSocialType(social->socialType());
 
     const Login login{ToInt(social->socialType()), social->AccountID(), GameData::Inst()->szAppVersion};

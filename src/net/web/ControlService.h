@@ -42,6 +42,7 @@ public:
     /// Takes the server's end point; its methods lie under "users/".
     void Setup(std::string_view url);
     const std::string& GetUrl() const { return m_Service.GetUrl(); }
+    void ClearSessionCookie() { m_Service.ClearSessionCookie(); }
 
     /// With the main sign-in. Gives "accountid" and "otp"; a refusal may give "expiretime", "message", "unblocktime".
     void RequestLogin(WebResult result);

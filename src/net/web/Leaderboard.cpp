@@ -2,6 +2,7 @@
 
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
+#include "net/web/ControlService.h"
 #include "protocol/state/player/UserData.h"
 
 namespace Network {
@@ -30,8 +31,13 @@ void Leaderboard::UpdateAddress() {
 }
 
 void Leaderboard::PointAtGameServer() {
-    if (const Shared<GameData::SERVER> server = GameData::Inst()->GameServer())
-        m_Service.Setup(Format("http://{0}:{1}/users/", server->webaddr, server->webport), false);
+    const Shared<GameData::SERVER> server = GameData::Inst()->GameServer();
+    if (!server)
+        return;
+    // The game servers come from the control server's list.
+    const Ref<ControlService> control = ControlService::Get();
+    m_Service.Setup(Format("http://{0}:{1}/users/", server->webaddr, server->webport), false,
+                    control ? control->GetUrl() : "");
 }
 
 void Leaderboard::Request(std::string_view actionName, const WebBody& data, WebResult result) {

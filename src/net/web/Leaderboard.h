@@ -26,10 +26,12 @@ inline Hook<void(const std::string& serial)> nftMintingBegan{"nftMintingBegan"};
 /// The game server's web API. Each body is built from the client state as it is at the call.
 class Leaderboard : public MonoSingleton<Leaderboard> {
 public:
-    /// Follows the client state's game server, and takes up the latest session cookie.
+    /// Follows the client state's game server, and takes up the latest session cookie of the control server that
+    /// listed it.
     void UpdateAddress();
     const std::string& GetUrl() const { return m_Service.GetUrl(); }
     void SetDebug(bool bDebug) { m_Service.SetDebug(bDebug); }
+    void ClearSessionCookie() { m_Service.ClearSessionCookie(); }
 
     /// Any method: `Request("loadmail", {{"playerid", id}}, result)`.
     void Request(std::string_view actionName, const WebBody& data, WebResult result);

@@ -3,6 +3,7 @@
 #include "core/CoroutineAgent.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/os/net/Http.h"
+#include "engine/os/net/Url.h"
 #include "flow/platform/NativeManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
@@ -14,10 +15,22 @@ namespace Network {
 namespace {
 
 constexpr std::string_view STORE_SESSION_KEY = "SessionCookie";
+constexpr std::string_view STORE_SESSION_ORIGIN_KEY = "SessionCookieOrigin";
 constexpr const char* SESSION_COOKIE = "Cookie";
 constexpr const char* CONTENT_TYPE = "Content-Type";
 constexpr const char* CONTENT_TYPE_DATA = "application/json; charset=UTF-8";
 constexpr std::string_view kCookieName = "connect.sid";
+
+/// Empty for what is no web address.
+std::string OriginOf(std::string_view url) {
+    const std::optional<Url> parsed = Url::Parse(std::string(url));
+    return parsed && parsed->IsWeb() ? parsed->Origin() : "";
+}
+
+void DeleteStoredCookie() {
+    Prefs::DeleteKey(STORE_SESSION_KEY);
+    Prefs::DeleteKey(STORE_SESSION_ORIGIN_KEY);
+}
 
 WebReply DescribeFailure(const HttpRequest& request) {
     const WebBody members{{"error", request.Error()}, {"responseCode", request.Status()}, {"url", request.Address()}};
@@ -27,23 +40,46 @@ WebReply DescribeFailure(const HttpRequest& request) {
 } // namespace
 
 void SessionService::Setup(std::string_view baseUrl, bool debug) {
+    Configure(baseUrl, debug, {});
+    // A cookie of another control server, or one stored before its origin was, is no session of this one.
+    if (usesCookie && mCookie.empty() && Prefs::HasKey(STORE_SESSION_KEY))
+        DeleteStoredCookie();
+}
+
+void SessionService::Setup(std::string_view baseUrl, bool debug, std::string_view listedBy) {
+    Configure(baseUrl, debug, OriginOf(listedBy));
+}
+
+void SessionService::Configure(std::string_view baseUrl, bool debug, std::string_view listedBy) {
     m_Url = std::string(baseUrl) + (baseUrl.ends_with('/') ? "" : "/");
     m_Debug = debug;
-    if (usesCookie)
+    m_Origin = OriginOf(m_Url);
+    m_ListedBy = listedBy;
+    mCookie.clear();
+    if (usesCookie && MayCarry(Prefs::GetString(STORE_SESSION_ORIGIN_KEY)))
         mCookie = Prefs::GetString(STORE_SESSION_KEY);
 }
 
+bool SessionService::MayCarry(std::string_view cookieOrigin) const {
+    return !cookieOrigin.empty() && (cookieOrigin == m_Origin || cookieOrigin == m_ListedBy);
+}
+
 void SessionService::SetSessionCookie(std::string_view pair) {
-    if (!usesCookie)
+    StoreCookie(pair, m_Origin);
+}
+
+void SessionService::StoreCookie(std::string_view pair, std::string_view origin) {
+    if (!usesCookie || origin.empty())
         return;
     mCookie = pair;
     Prefs::SetString(STORE_SESSION_KEY, mCookie);
+    Prefs::SetString(STORE_SESSION_ORIGIN_KEY, origin);
 }
 
 void SessionService::ClearSessionCookie() {
     mCookie.clear();
     if (usesCookie)
-        Prefs::DeleteKey(STORE_SESSION_KEY);
+        DeleteStoredCookie();
 }
 
 void SessionService::Request(std::string_view action, const WebBody& data, Result result) {
@@ -58,8 +94,11 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
         headers.emplace_back(SESSION_COOKIE, mCookie);
 
     const Ref self(this);
-    const HttpRequest request(
-        {.method = HttpMethod::Post, .url = m_Url + action, .headers = headers, .body = data.Text()});
+    const HttpRequest request({.method = HttpMethod::Post,
+                               .url = m_Url + action,
+                               .headers = headers,
+                               .body = data.Text(),
+                               .redirects = HttpRedirects::SameOrigin});
     do
         co_await NextFrame();
     while (!request.IsDone());
@@ -89,7 +128,8 @@ void SessionService::CaptureCookie(const HttpRequest& request) {
     const std::string header = request.Header("SET-COOKIE").value_or("");
     for (const std::string_view piece : Strings::Split(header, ';')) {
         if (piece.size() > kCookieName.size() && Strings::ToLower(piece).starts_with(kCookieName)) {
-            SetSessionCookie(piece);
+            // The answer came from the request's own origin, since no redirect leads elsewhere.
+            StoreCookie(piece, OriginOf(request.Address()));
             return;
         }
     }

@@ -9,7 +9,12 @@ class HttpRequest;
 namespace Network {
 
 /// Posts JSON to the methods of one web service. The session cookie is shared through the preferences: a service reads
-/// it in Setup(), and stores a new one as soon as it gets it.
+/// it in Setup(), and stores a new one as soon as it gets it, with the origin (scheme, host and port) that set it.
+///
+/// The session is the control server's. Its cookie goes back only to the origin that set it and, from the control
+/// server, to the game servers' web APIs that its list names; a control server at another origin drops it. A request
+/// follows no redirect to another origin, so that neither the body nor the cookie goes there, nor does an answer from
+/// there count.
 class SessionService : public Tracked {
 public:
     /// OK says only that an object arrived. With Failed (no answer, or an HTTP error) the reply holds "error",
@@ -22,14 +27,18 @@ public:
 
     explicit SessionService(Cookie use = Cookie::Shared) : usesCookie(use == Cookie::Shared) {}
 
+    /// For the control server, whose session it is: a cookie that another origin set is dropped.
     void Setup(std::string_view baseUrl, bool debug);
+    /// For a game server's web API, which carries the session of the control server at `listedBy` whose list named it.
+    void Setup(std::string_view baseUrl, bool debug, std::string_view listedBy);
     const std::string& GetUrl() const { return m_Url; }
     /// Logs requests and replies, with credentials masked.
     void SetDebug(bool bDebug) { m_Debug = bDebug; }
 
-    /// The cookie is one name=value pair.
+    /// The cookie is one name=value pair. It is set for this service's own origin.
     const std::string& GetSessionCookie() const { return mCookie; }
     void SetSessionCookie(std::string_view pair);
+    /// Here and in the preferences; the other services keep theirs until their next Setup().
     void ClearSessionCookie();
     bool SessionCookieIsSet() const { return !mCookie.empty(); }
 
@@ -40,13 +49,19 @@ public:
     static void Quit_ERROR_CAN_NOT_USE_REGION();
 
 private:
+    void Configure(std::string_view baseUrl, bool debug, std::string_view listedBy);
+    bool MayCarry(std::string_view cookieOrigin) const;
     void Finish(std::string_view action, const HttpRequest& request, const Result& result);
     void CaptureCookie(const HttpRequest& request);
+    void StoreCookie(std::string_view pair, std::string_view origin);
 
     const bool usesCookie;
     bool m_Debug = false;
     std::string m_Url = "http://127.0.0.1:15000/users/";
     std::string mCookie;
+    /// Of m_Url, and of the control server that listed it; empty for none.
+    std::string m_Origin;
+    std::string m_ListedBy;
 };
 
 using WebOutcome = SessionService::ReturnCode;

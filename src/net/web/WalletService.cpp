@@ -1,6 +1,6 @@
 #include "net/web/WalletService.h"
 
-#include "engine/os/Device.h"
+#include "engine/os/PseudonymousId.h"
 #include "engine/os/files/Settings.h"
 
 namespace Network {
@@ -29,7 +29,8 @@ void WalletService::WalletQid(WebResult result) {
 
 void WalletService::WalletQRLogin(const std::string& id, const std::string& /*pw*/, const std::string& /*deviceid*/,
                                   WebResult result) {
-    const Network::WalletQRLogin body{"login", kGameCode.Value(), id, "Chrome", "web", Device::UniqueId()};
+    const Network::WalletQRLogin body{
+        "login", kGameCode.Value(), id, "Chrome", "web", Device::PseudonymousId(kDevicePurpose)};
     m_Service.Request("auth/gameLogin", body, std::move(result));
 }
 

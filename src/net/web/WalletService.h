@@ -35,12 +35,16 @@ struct WalletGain {
 /// The partner wallet's own web API. The game reaches the partner through Leaderboard instead.
 class WalletService : public MonoSingleton<WalletService> {
 public:
+    /// What Device::PseudonymousId() is asked for wherever the partner wants a "deviceid": it must never hold the
+    /// device id, which signs the player in.
+    static constexpr std::string_view kDevicePurpose = "wallet device";
+
     void Setup();
     const std::string& GetUrl() const { return m_Service.GetUrl(); }
 
     void WalletLogin(const std::string& id, const std::string& pw, const std::string& email, WebResult result);
     void WalletQid(WebResult result);
-    /// Sends neither `pw` nor `deviceid`, but this device's own id.
+    /// Sends neither `pw` nor `deviceid`, but this device's pseudonymous id for the wallet.
     void WalletQRLogin(const std::string& id, const std::string& pw, const std::string& deviceid, WebResult result);
     // These two send every field empty.
     void WalletBuyPoint(WebResult result);

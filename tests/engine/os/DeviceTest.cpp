@@ -1,5 +1,6 @@
 #include "engine/os/Device.h"
 
+#include "engine/os/PseudonymousId.h"
 #include "engine/os/files/Files.h"
 #include "engine/os/files/Paths.h"
 #include "support/TempFolder.h"
@@ -29,6 +30,29 @@ TEST(Device, KeepsTheIdOfAnEarlierRunForItsOwnerAlone) {
     std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
     EXPECT_EQ(Device::UniqueId(), id);
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read);
+}
+
+TEST(Device, APseudonymousIdKeepsToTheKeyOfItsDataFolderAndToItsPurpose) {
+    using std::filesystem::perms;
+    const std::string keyPath = Paths::DataDir() + "/pseudonym-key";
+    const std::string first = Device::PseudonymousId("a");
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(first, Device::UniqueId());
+    EXPECT_NE(Device::PseudonymousId("b"), first);
+    EXPECT_EQ(std::filesystem::status(keyPath).permissions() & perms::all, perms::owner_read | perms::owner_write);
+
+    // A later run finds the same key; another data folder has a key of its own.
+    const std::string key = Files::Read(keyPath).value();
+    EXPECT_EQ(Device::PseudonymousId("a"), first);
+    Files::WriteAtomically(keyPath, std::string(64, '0'));
+    EXPECT_NE(Device::PseudonymousId("a"), first);
+    Files::WriteAtomically(keyPath, key);
+    EXPECT_EQ(Device::PseudonymousId("a"), first);
+
+    Files::WriteAtomically(keyPath, "damaged");
+    EXPECT_NE(Device::PseudonymousId("a"), first);
+    EXPECT_THAT(Files::Read(keyPath).value(), testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_EQ(std::filesystem::status(keyPath).permissions() & perms::all, perms::owner_read | perms::owner_write);
 }
 
 TEST(Device, TellsLanguagesApart) {

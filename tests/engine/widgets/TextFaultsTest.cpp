@@ -95,6 +95,14 @@ TEST_F(TextFaultsTest, FindsTextsThatOverlapAndLetThoseStackThatAreMeantTo) {
         {R"(<Text name="a" size="120 40" text="Lv. 120"/><Image name="dot" size="20" offset="-20 12"/>)",
          "overlaps a dot"},
         {R"(<Image name="button" size="200 60"><Text name="a" text="Raise"/></Image>)", ""},
+        // The same badge under the text, an icon that the text runs over, and the bar that a gauge's label is on.
+        {R"(<Image name="dot" size="20" offset="-20 12"/><Text name="a" size="120 40" text="Lv. 120"/>)",
+         "overlaps a dot"},
+        {R"(<Image name="icon" size="32" anchor="left"/><Text name="a" anchor="left" wrap="false" text="Over the icon"/>)",
+         "overlaps a icon"},
+        {R"(<Image size="200 24"><Image anchor="left" size="80 24"/></Image>
+            <Text name="a" size="200 24" fontSize="16" text="40%"/>)",
+         ""},
         // A frame between them hides nothing.
         {R"(<Text name="a" size="120 40" text="Lv. 120"/><Image size="200 80" sprite="selection"/>
             <Image name="dot" size="20" offset="-20 12"/>)",

@@ -15,7 +15,7 @@ enum class HttpResult {
     InProgress,
     Success,
     ConnectionError,     ///< No whole answer arrived.
-    ProtocolError,       ///< The status is 400 or above.
+    ProtocolError,       ///< The status is 400 or above, or a redirect led where it might not.
     DataProcessingError, ///< The body could not be stored.
 };
 
@@ -23,6 +23,14 @@ enum class HttpResult {
 const char* ToString(HttpResult result);
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+/// Where a redirect may send a request on to.
+enum class HttpRedirects {
+    Follow,
+    /// Only to the scheme, host and port that the request was made to. A redirect elsewhere ends the request as a
+    /// ProtocolError with the redirect's status, and nothing is sent there: neither the body nor the headers.
+    SameOrigin,
+};
 
 struct HttpOptions {
     HttpMethod method = HttpMethod::Get;
@@ -34,6 +42,7 @@ struct HttpOptions {
     /// If set, the most that the body may hold. A body that is announced or found to be longer is cut off at once, and
     /// the request fails as a DataProcessingError for which IsTooLong() holds.
     std::optional<int64_t> maxBytes;
+    HttpRedirects redirects = HttpRedirects::Follow;
     /// How long the server may stay silent before the request fails.
     std::chrono::seconds patience{60};
 };
@@ -41,7 +50,7 @@ struct HttpOptions {
 class HttpTransfer;
 
 /// One http(s) request. It starts when constructed, runs in the background and is abandoned when destroyed.
-/// Redirects are followed and certificates verified; no cookies are kept.
+/// Redirects are followed (see HttpOptions::redirects) and certificates verified; no cookies are kept.
 ///
 ///     HttpRequest request({.url = url});
 ///     co_await request;

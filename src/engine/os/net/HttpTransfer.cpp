@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 10;
 constexpr size_t kMaxBodyInMemory = size_t{512} << 20;
@@ -16,6 +17,17 @@ constexpr int kIdleWaitMilliseconds = 60'000;
 
 bool IsLoopback(const Url& url) {
     return url.host == "localhost" || url.host == "127.0.0.1" || url.host == "::1";
+}
+
+/// Where a Location header leads from `base`; nothing if that is no address.
+std::optional<Url> Resolve(const char* base, const std::string& location) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (!base || curl_url_set(url.get(), CURLUPART_URL, base, 0) ||
+        curl_url_set(url.get(), CURLUPART_URL, location.c_str(), 0) || curl_url_get(url.get(), CURLUPART_URL, &text, 0))
+        return std::nullopt;
+    const std::unique_ptr<char, void (*)(void*)> owner(text, curl_free);
+    return Url::Parse(text);
 }
 
 } // namespace
@@ -126,6 +138,7 @@ void HttpTransfer::Prepare() {
     const std::optional<Url> url = Url::Parse(options.url);
     if (!url || !url->IsWeb())
         throw std::invalid_argument("Malformed URL");
+    homeOrigin = url->Origin();
 
     handle.reset(curl_easy_init());
     CURL* easy = handle.get();
@@ -143,9 +156,8 @@ void HttpTransfer::Prepare() {
 
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(
-        easy, CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) {
-            static_cast<HttpTransfer*>(self)->OnHeader({line, size});
-            return size;
+        easy, CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) -> size_t {
+            return static_cast<HttpTransfer*>(self)->OnHeader({line, size}) ? size : 0;
         });
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(
@@ -177,16 +189,34 @@ void HttpTransfer::SetMethod() {
     }
 }
 
-void HttpTransfer::OnHeader(std::string_view line) {
+bool HttpTransfer::OnHeader(std::string_view line) {
     if (line.starts_with("HTTP/")) {
         long status = 0;
         curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
         answer = {.status = static_cast<int>(status)}; // What a redirect said is forgotten.
-        return;
+        return true;
     }
     const size_t colon = line.find(':');
-    if (colon != line.npos)
+    if (colon == line.npos)
+        return true;
+    const auto& [name, value] =
         answer.headers.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+    // curl follows a redirect only once its answer is complete, so this is in time to keep the request home.
+    const bool isRedirect = answer.status >= kFirstRedirectStatus && answer.status < kFirstErrorStatus;
+    return !isRedirect || !Strings::EqualsIgnoreCase(name, "Location") || MayFollow(value);
+}
+
+bool HttpTransfer::MayFollow(const std::string& location) {
+    if (options.redirects == HttpRedirects::Follow)
+        return true;
+    char* current = nullptr;
+    curl_easy_getinfo(handle.get(), CURLINFO_EFFECTIVE_URL, &current);
+    const std::optional<Url> target = Resolve(current, location);
+    const std::string origin = target ? target->Origin() : "an unreadable address";
+    if (target && origin == homeOrigin)
+        return true;
+    refusedRedirect = origin;
+    return false;
 }
 
 bool HttpTransfer::OnBody(std::string_view bytes) {
@@ -218,6 +248,8 @@ AtomicFile& HttpTransfer::File() {
 }
 
 void HttpTransfer::Conclude(CURLcode code) {
+    if (refusedRedirect)
+        return Finish(HttpResult::ProtocolError, "A redirect to " + *refusedRedirect + " was not followed");
     if (storageError)
         return Finish(HttpResult::DataProcessingError, *storageError);
     if (code != CURLE_OK)

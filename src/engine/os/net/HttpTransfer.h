@@ -42,7 +42,9 @@ private:
     void Prepare();
     void SetHeaders();
     void SetMethod();
-    void OnHeader(std::string_view line);
+    /// False ends the transfer.
+    bool OnHeader(std::string_view line);
+    bool MayFollow(const std::string& location);
     bool OnBody(std::string_view bytes);
     AtomicFile& File();
     void Conclude(CURLcode code);
@@ -53,6 +55,9 @@ private:
     char curlError[CURL_ERROR_SIZE] = {};
     std::optional<AtomicFile> file;
     std::optional<std::string> storageError;
+    std::string homeOrigin;
+    /// Where a redirect wanted the request sent on to.
+    std::optional<std::string> refusedRedirect;
     Answer answer;
     std::atomic<bool> abandoned = false;
     std::optional<PendingWork> pending{std::in_place};

@@ -1,5 +1,6 @@
 #include "engine/os/net/Url.h"
 
+#include "engine/base/text/Strings.h"
 #include "engine/base/text/Utf.h"
 
 #include <curl/curl.h>
@@ -67,6 +68,13 @@ std::optional<std::string> Url::Normalised(const std::string& text) {
         curl_url_get(parsed.get(), CURLUPART_URL, &whole, CURLU_NO_DEFAULT_PORT))
         return std::nullopt;
     return Taken(whole);
+}
+
+std::string Url::Origin() const {
+    std::string name = Strings::ToLower(host);
+    if (name.find(':') != std::string::npos)
+        name = "[" + name + "]";
+    return scheme + "://" + name + ":" + std::to_string(port);
 }
 
 std::string Url::Escape(std::string_view text) {

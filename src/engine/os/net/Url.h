@@ -20,6 +20,9 @@ struct Url {
     /// Percent-encodes all but letters, digits and "-._~", for a value in a query.
     static std::string Escape(std::string_view text);
 
+    /// "scheme://host:port", the host in lower case: what tells one server's address from another's.
+    std::string Origin() const;
+
     bool IsWeb() const { return scheme == "http" || scheme == "https"; }
     bool IsWebSocket() const { return scheme == "ws" || scheme == "wss"; }
 };

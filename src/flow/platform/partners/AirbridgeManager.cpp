@@ -1,7 +1,7 @@
 #include "flow/platform/partners/AirbridgeManager.h"
 
 #include "engine/json/Json.h"
-#include "engine/os/Device.h"
+#include "engine/os/PseudonymousId.h"
 #include "engine/os/java/Java.h"
 #include "flow/platform/ToastMessage.h"
 #include "flow/state/GameData.h"
@@ -53,7 +53,7 @@ void AirbridgeManager::OnAttributionResultReceived(const std::string& jsonString
 void AirbridgeManager::AirbridgeSet() {
     SetUser();
     deviceKey = std::to_string(GameData::Inst()->mainAccount);
-    deviceValue = Device::UniqueId();
+    deviceValue = Device::PseudonymousId(kDevicePurpose);
     SetDeviceAlias();
 }
 
@@ -71,7 +71,7 @@ void AirbridgeManager::SetUser() {
     aliases.Call("putString", "AppVersion", GameData::Inst()->AppVersion());
 
     Tracker().Call("setUser", user, aliases);
-    // The id is all that it takes to log in.
+    // Whoever set the id may have handed over one that signs in.
     Log::Info("Apply User: UserId {0}  Email {1}", Network::kMasked, email);
 }
 

@@ -7,6 +7,11 @@
 /// Reports who plays, and a few of their actions, to the second attribution service.
 class AirbridgeManager : public MonoSingleton<AirbridgeManager> {
 public:
+    /// What Device::PseudonymousId() is asked for, for the user id and the device alias: the service must never hold
+    /// an id that signs the player in.
+    static constexpr std::string_view kUserPurpose = "attribution user";
+    static constexpr std::string_view kDevicePurpose = "attribution device";
+
     void Init();
 
     const std::string& UserId() const { return userId; }
@@ -22,7 +27,7 @@ public:
     Society::AuthType SocialType() const { return socialType; }
     void SetSocialType(Society::AuthType value) { socialType = value; }
 
-    /// Hands over the user, and ties this device to the main account.
+    /// Hands over the user, and ties this device to the main account by its pseudonymous id.
     void AirbridgeSet();
     void SetUser();
     void SetDeviceAlias();

@@ -1,0 +1,175 @@
+#include "inventory/pages/UIInventoryMercenary.h"
+
+#include "engine/widgets/controls/Toggle.h"
+#include "flow/state/GameData.h"
+#include "inventory/grids/Inventory.h"
+#include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ZoneRows.h"
+
+#include <ranges>
+
+DEFINE_TYPE(UIInventoryMercenary);
+
+using namespace Zelqor::Enum;
+using namespace Zelqor::Struct;
+namespace Struct = Zelqor::Extensions_Struct;
+
+SharedList<Shared<_TABLE_ITEM>> UIInventoryMercenary::listMercenary;
+
+namespace {
+
+/// A stage whose row carries this cannot be had yet.
+constexpr int32_t kNotOpen = 999999;
+constexpr int32_t kLastLevel = 5;
+
+struct Company {
+    int32_t slot;
+    int32_t baseItemID;
+    uint32_t firstRescueCondition;
+};
+
+constexpr std::array<Company, 5> kCompanies{{
+    {EQUIPSLOT_STEEL_MERCENARY, 4001, 10009},
+    {EQUIPSLOT_CROSS_MERCENARY, 4101, 10010},
+    {EQUIPSLOT_MIRAGE_MERCENARY, 4201, 10012},
+    {EQUIPSLOT_RED_MERCENARY, 4301, 10033},
+    {EQUIPSLOT_SHADOW_MERCENARY, 4401, 10034},
+}};
+
+const Company* FindCompany(int32_t slot) {
+    const auto found = std::ranges::find(kCompanies, slot, &Company::slot);
+    return found != kCompanies.end() ? &*found : nullptr;
+}
+
+TableManager& Tables() {
+    return TableManager::instance();
+}
+
+const _USER_DATA& Player() {
+    return *GameData::Inst()->UserData();
+}
+
+Shared<_ITEM_DATA> Owned(int32_t itemID) {
+    return Struct::Find(Player().ItemData, itemID);
+}
+
+/// The mercenary row of a stage, through its item row.
+Shared<_TABLE_MERCENARY_ABILITY> StageRow(int32_t itemID) {
+    const Shared<_TABLE_ITEM> item = Tables().mTableItem.Find(itemID);
+    return item ? Tables().mTableMercenaryAbility.Find(item->dwItemAbilityIndex) : nullptr;
+}
+
+/// Whether the player has the mercenary that a stage asks for, trained in full.
+bool HasTrained(int32_t itemID) {
+    const Shared<_TABLE_MERCENARY_ABILITY> row = StageRow(itemID);
+    const Shared<_ITEM_DATA> owned = Owned(itemID);
+    return row && owned && owned->nItemExp >= row->dwTotalEXP;
+}
+
+/// Whether the zone that a stage asks for is still ahead of the player.
+bool ZoneAhead(const _TABLE_MERCENARY_ABILITY& stage) {
+    const Shared<_TABLE_ZONE> zone = Tables().mTableZone.Find(stage.dwZoneID);
+    return zone && Player().nMaxZone < zone->dw_Condition;
+}
+
+bool FirstRescue(const Company& company) {
+    const Shared<_TABLE_CONDITION> condition = Tables().mTableCondition.Find(company.firstRescueCondition);
+    const bool reached = !condition || Player().nMaxZone >= condition->dwCondition_Value;
+    if (company.slot == EQUIPSLOT_STEEL_MERCENARY || !reached)
+        return reached;
+    const Shared<_TABLE_MERCENARY_ABILITY> base = StageRow(company.baseItemID);
+    return base && Tables().mTableItem.Find(base->dwOpenCondition) && HasTrained(base->dwOpenCondition);
+}
+
+} // namespace
+
+int32_t UIInventoryMercenary::GetMercenaryItemID(int32_t slot) {
+    const Company* company = FindCompany(slot);
+    return company ? company->baseItemID : 0;
+}
+
+bool UIInventoryMercenary::CheckEnableRescue(int32_t slot, bool enableTrain) {
+    const Company* company = FindCompany(slot);
+    if (!company)
+        return false;
+    const Shared<_ITEM_DATA> record = Owned(company->baseItemID);
+    if (!record)
+        return FirstRescue(*company);
+    if (enableTrain)
+        return true;
+    const int32_t level = record->nExpansionLevel;
+    if (level == 0 || level == kLastLevel)
+        return false;
+    const int32_t next = company->baseItemID + level;
+    if (Owned(next))
+        return false;
+    const Shared<_TABLE_MERCENARY_ABILITY> stage = StageRow(next);
+    if (!stage)
+        return true;
+    return stage->dwOpenCondition != kNotOpen && !ZoneAhead(*stage);
+}
+
+bool UIInventoryMercenary::CheckEnableOptionChange(int32_t slot) {
+    const int32_t base = GetMercenaryItemID(slot);
+    const Shared<_ITEM_DATA> record = base != 0 ? Owned(base) : nullptr;
+    const Shared<_TABLE_ITEM> item = record ? Tables().mTableItem.Find(base) : nullptr;
+    const Shared<_TABLE_ITEM_ABILITY> abilities =
+        item ? Tables().mTableItemAbility.Find(item->dwItemAbilityIndex) : nullptr;
+    if (!abilities)
+        return false;
+    const int32_t open = std::min(abilities->dwRanAbilityMaxCount, record->nExpansionLevel);
+    for (int32_t i = 0; i < open; ++i) {
+        // A line that the record does not hold is as empty as one that holds nothing.
+        const Shared<_RANDOM_ABILITY> line = record->RandomAbility.At(i);
+        if (!line || line->nIndex == 0)
+            return true;
+    }
+    return false;
+}
+
+SharedList<Shared<_TABLE_ITEM>> UIInventoryMercenary::GetMercenaryList(int32_t type) {
+    if (listMercenary.Count() == 0)
+        for (const Shared<_TABLE_ITEM>& row : Tables().mTableItem.Values())
+            if (row->dwItemType == ITEMTYPE_MERCENARY || row->dwItemType == ITEMTYPE_ELITE_MERCENARY)
+                listMercenary.Add(row);
+    if (type == 0)
+        return listMercenary;
+    SharedList<Shared<_TABLE_ITEM>> rows;
+    for (const Shared<_TABLE_ITEM>& row : listMercenary)
+        if (row->dwEquipItemType == type)
+            rows.Add(row);
+    return rows;
+}
+
+InvenKey UIInventoryMercenary::GetSelectMercenary(int32_t slot) {
+    const int32_t base = GetMercenaryItemID(slot);
+    const Shared<_ITEM_DATA> record = base != 0 ? Owned(base) : nullptr;
+    if (CheckEnableRescue(slot, false))
+        return {base + (record ? record->nExpansionLevel : 0), 0};
+    if (!record)
+        return {0, 0};
+    if (record->nExpansionLevel < kLastLevel)
+        return {base + record->nExpansionLevel, 0};
+    const Struct::KeyList equipped = Struct::GetEquipItems(GameData::Inst()->UserData(), slot);
+    return equipped.Count() > 0 ? equipped[0] : InvenKey(0, 0);
+}
+
+int32_t UIInventoryMercenary::GetEquipSlot(int32_t itemID) {
+    for (const Company& company : kCompanies | std::views::reverse)
+        if (company.baseItemID <= itemID)
+            return company.slot;
+    return EQUIPSLOT_STEEL_MERCENARY;
+}
+
+bool UIInventoryMercenary::BadgeCheckMercenaryRescue(const BadgeManager::Arguments& /*arguments*/) {
+    return std::ranges::any_of(arMercenary, [](int32_t slot) { return CheckEnableRescue(slot, false); });
+}
+
+bool UIInventoryMercenary::BadgeCheckMercenaryOptionChange(const BadgeManager::Arguments& /*arguments*/) {
+    return std::ranges::any_of(arMercenary, CheckEnableOptionChange);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+class Inventory;
+
+/// The inventory's page of slates, one element at a time, in three groups: the base elements, their revealed
+/// counterparts and the fusions. What it keeps statically (the group shown, the elements' tables) is read by every
+/// slate window and by the summons.
+class UIInventorySlate : public Component {
+public:
+    enum Group : int32_t { kBase = 0, kRevealed = 1, kFusion = 2 };
+
+    /// The tabs that the slate trade offers. The last two name no element.
+    static constexpr std::array<int32_t, 14> baseTabType{1071, 1072, 1073, 1074, 1075, 1076, 1077,
+                                                         1085, 1086, 1087, 1088, 1089, 1090, 1091};
+    /// A revealed element's tab to its base element's.
+    static const std::map<int32_t, int32_t> pairTabType;
+
+    /// What an element's row of `dicItemID` holds.
+    enum ElementValue : size_t { kKeyItem = 0, kSummonType = 1, kCompleteLevel = 2, kMarkStyle = 3 };
+    /// By the element's equip slot: the first slate, whose record carries the element's option lines; the summon type
+    /// that the summons mark; the number of open lines at which they mark it; and how (0 a frame, 1 a flame).
+    static const std::map<int32_t, std::array<int32_t, 4>> dicItemID;
+
+    /// The group shown, a Group.
+    static int32_t GroupTabIndex;
+
+    /// How many elements have all of their nine slates at the top grade.
+    static int32_t CompleteElements();
+    /// The revealed group opens once more than six elements are complete.
+    static bool RevealedOpen() { return CompleteElements() > 6; }
+    /// The fusions open by a condition.
+    static bool FusionOpen();
+
+    REFLECT(UIInventorySlate, Component);
+};

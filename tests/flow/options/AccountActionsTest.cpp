@@ -1,0 +1,70 @@
+#include "flow/options/AccountActions.h"
+
+#include "engine/os/Application.h"
+#include "engine/os/files/Prefs.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/controls/InputField.h"
+#include "flow/options/InterSetting.h"
+#include "net/web/ControlService.h"
+#include "protocol/ErrorCode.h"
+#include "support/Frames.h"
+#include "support/OnlineTest.h"
+#include "tables/TableHelper.h"
+#include "ui/panels/UGUIManager.h"
+
+#include <gmock/gmock.h>
+
+using namespace Network;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct EndOfSession : OnlineTest, testing::WithParamInterface<std::string_view> {
+    /// Moves this device to the account of another device's code, in the options window as a player does.
+    void MoveAccountHere() {
+        UGUIManager::LoadManager();
+        StepFrames(2);
+        const Ref<InterSetting> window = UGUIManager::Open<InterSetting>();
+        StepFrames(2);
+        const auto find = [&](std::string_view name) { return window->Object()->FindDescendant(name); };
+        window->OnClickAccountMove();
+        EventSystem::Click(find("enterCode"));
+        find("_inputMessage")->GetComponent<InputField>()->SetText("48151623");
+        server.Answer("accountlink", R"({"returncode":1})");
+        EventSystem::Click(find("link"));
+        ConfirmPopup();
+        const std::string moved = TableHelper::GetLocalization("UI_Interlock_Message6");
+        ASSERT_TRUE(StepUntil([&] { return !PopupTexts().empty() && PopupTexts().back() == moved; }));
+        ConfirmPopup();
+    }
+};
+
+TEST_P(EndOfSession, LeavesNoCookieStoredOrSent) {
+    EnterGame();
+    Prefs::Save();
+    ASSERT_TRUE(Prefs::HasKey("SessionCookie"));
+
+    const std::string_view action = GetParam();
+    if (action == "LogOut")
+        AccountActions::LogOut();
+    else if (action == "DeleteAccount")
+        AccountActions::DeleteAccount();
+    else if (action == "LinkWithGoogle")
+        AccountActions::LinkWith(Society::AuthType::Google);
+    else
+        MoveAccountHere();
+    ASSERT_TRUE(StepUntil(Application::IsRelaunchRequested));
+
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("SessionCookie"));
+    const Answer answer = Ask(Bind(ControlService::instance(), &ControlService::RequestServerTime));
+    EXPECT_EQ(answer.reply.ReturnCode(), Zelqor::ErrorCode::ERROR_INVALID_USERID);
+    EXPECT_THAT(server.TakeProblems(), ElementsAre(HasSubstr("came without a session")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, EndOfSession,
+                         testing::Values("LogOut", "DeleteAccount", "LinkWithGoogle", "MoveAccount"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
