@@ -31,6 +31,7 @@ TEST_F(FirstStart, KeepsWhatItStoresForItsOwnerAlone) {
         {data + "/cache", perms::owner_all},
         {data + "/prefs.json", perms::owner_read | perms::owner_write},
         {data + "/device-id", perms::owner_read | perms::owner_write},
+        {data + "/pseudonym-key", perms::owner_read | perms::owner_write},
         {ReportsPath(), perms::owner_read | perms::owner_write},
     };
     for (const auto& [path, mode] : expected) {

@@ -48,6 +48,8 @@ TEST(Device, APseudonymousIdKeepsToTheKeyOfItsDataFolderAndToItsPurpose) {
     EXPECT_NE(Device::PseudonymousId("a"), first);
     Files::WriteAtomically(keyPath, key);
     EXPECT_EQ(Device::PseudonymousId("a"), first);
+    EXPECT_EQ(std::filesystem::status(keyPath).permissions() & perms::all, perms::owner_read | perms::owner_write)
+        << "a key that others could read is closed to them";
 
     Files::WriteAtomically(keyPath, "damaged");
     EXPECT_NE(Device::PseudonymousId("a"), first);
