@@ -81,6 +81,23 @@ TEST_F(SocialManagerTest, AFailedAutomaticSignInIsForgottenInMemoryOnly) {
     EXPECT_EQ(Stored(), R"({"main":4,"authenticated":[]})");
 }
 
+TEST_F(SocialManagerTest, ASignInWithAnotherProviderThanTheSavedOneForgetsTheSession) {
+    const JavaObject apple = Record({{"user", Record({{"userId", "u1"}, {"name", "Ada"}, {"email", nullptr}})},
+                                     {"data", Record({{"accessToken", "a"}, {"refreshToken", "r"}})}});
+    // The saved provider's automatic sign-in fails, and the player picks one on the provider page.
+    for (const AuthType chosen : {AuthType::Device, AuthType::Apple}) {
+        Prefs::SetString("AuthStates", R"({"main":4,"authenticated":[]})");
+        Prefs::SetString("SessionCookie", "connect.sid=s");
+        manager->CheckLogIn(hear);
+        AnswerApple("OnLoginFailure", 1, "no network");
+        manager->Login(chosen, hear);
+        if (chosen == AuthType::Apple)
+            AnswerApple("OnLoginSuccess", apple);
+        EXPECT_EQ(manager->MainSocialType(), chosen);
+        EXPECT_EQ(Prefs::HasKey("SessionCookie"), chosen == AuthType::Apple) << EnumName(chosen);
+    }
+}
+
 TEST_F(SocialManagerTest, AStoredStateWithoutAProviderGetsInNobodysWay) {
     const ExpectLog damaged("sign-in state is unusable");
     for (const char* stored : {"{broken", R"({"main":2,"authenticated":[true,false,true,false,false]})",
