@@ -66,8 +66,8 @@ void SocketMng::OnFixedUpdate() {
     m_Mode->Proc();
 }
 
-void SocketMng::OnFocus(bool focused) {
-    if (!focused)
+void SocketMng::OnFocus(bool focusStatus) {
+    if (!focusStatus)
         m_PauseTime = Time::LocalNow();
     else if ((Time::LocalNow() - m_PauseTime).TotalSeconds() > kMaxSecondsInBackground)
         StateManager::Reboot(false);
@@ -94,31 +94,33 @@ void SocketMng::Initialize_Init() {
 }
 
 void SocketMng::OpenGame_Init() {
-    plannedAttempt = StartTask(BeginSeries(&SocketMng::OnOpenGameOpen));
+    plannedAttempt =
+        StartTask(BeginSeries(&SocketMng::OnOpenGameOpen, &SocketMng::OnOpenGameClose, &SocketMng::OnOpenGameError));
 }
 
 void SocketMng::OpenGame_Term() {
-    StopListening(&SocketMng::OnOpenGameOpen, &SocketMng::Reconnect);
+    StopListening(&SocketMng::OnOpenGameOpen, &SocketMng::OnOpenGameClose, &SocketMng::OnOpenGameError);
 }
 
 void SocketMng::GameProcess_Init() {
-    Listen(nullptr, &SocketMng::OnGameProcessClose);
+    Listen(nullptr, &SocketMng::OnGameProcessClose, &SocketMng::OnGameProcessError);
     // The loss may have come in the same step as the log-in reply.
     if (state == SocketState::Closed)
         OnGameProcessClose();
 }
 
 void SocketMng::GameProcess_Term() {
-    StopListening(nullptr, &SocketMng::OnGameProcessClose);
+    StopListening(nullptr, &SocketMng::OnGameProcessClose, &SocketMng::OnGameProcessError);
 }
 
 void SocketMng::Error_Init() {
     Disconnect();
-    plannedAttempt = StartTask(BeginSeries(&SocketMng::OnErrorOpen));
+    plannedAttempt =
+        StartTask(BeginSeries(&SocketMng::OnErrorOpen, &SocketMng::OnErrorClose, &SocketMng::OnErrorError));
 }
 
 void SocketMng::Error_Term() {
-    StopListening(&SocketMng::OnErrorOpen, &SocketMng::Reconnect);
+    StopListening(&SocketMng::OnErrorOpen, &SocketMng::OnErrorClose, &SocketMng::OnErrorError);
 }
 
 void SocketMng::Logout_Init() {
@@ -126,31 +128,52 @@ void SocketMng::Logout_Init() {
     packetManager->RemoveAllEvent();
 }
 
-void SocketMng::Listen(Operation opened, Operation lost) {
+void SocketMng::Listen(Operation opened, Operation closed, Operation failed) {
     if (opened)
         OnOpen += Bind(this, opened);
-    OnClose += Bind(this, lost);
-    OnError += Bind(this, lost);
+    OnClose += Bind(this, closed);
+    OnError += Bind(this, failed);
 }
 
-void SocketMng::StopListening(Operation opened, Operation lost) {
+void SocketMng::StopListening(Operation opened, Operation closed, Operation failed) {
     plannedAttempt.Stop();
     if (opened)
         OnOpen -= Bind(this, opened);
-    OnClose -= Bind(this, lost);
-    OnError -= Bind(this, lost);
+    OnClose -= Bind(this, closed);
+    OnError -= Bind(this, failed);
 }
 
 void SocketMng::OnOpenGameOpen() {
     LogIn(kFirstLogin, &SocketMng::OnFirstLogin);
 }
 
+void SocketMng::OnOpenGameClose() {
+    if (state == SocketState::Closed)
+        Reconnect();
+}
+
+void SocketMng::OnOpenGameError() {
+    OnOpenGameClose();
+}
+
 void SocketMng::OnGameProcessClose() {
     SetBehaviorState(BehaviorState::Error);
 }
 
+void SocketMng::OnGameProcessError() {
+    OnGameProcessClose();
+}
+
 void SocketMng::OnErrorOpen() {
     ControllServerLogin([this] { LogIn(kLoginAgain, &SocketMng::OnLoginAgain); });
+}
+
+void SocketMng::OnErrorClose() {
+    Reconnect();
+}
+
+void SocketMng::OnErrorError() {
+    Reconnect();
 }
 
 // Connecting.
@@ -161,11 +184,11 @@ Task SocketMng::Settle() {
     co_await Seconds(kSecondsBetweenAttempts);
 }
 
-Task SocketMng::BeginSeries(Operation opened) {
+Task SocketMng::BeginSeries(Operation opened, Operation closed, Operation failed) {
     co_await Settle();
     m_NumberOfRetry = 0;
     m_BeginOfTicks = Timer::TickCount();
-    Listen(opened, &SocketMng::Reconnect);
+    Listen(opened, closed, failed);
     OnConnecting();
 }
 
@@ -200,20 +223,20 @@ void SocketMng::OnConnecting(float waitTime) {
     Connect(Format("{0}://{1}:{2}/", "net.tcp", server->gameaddr, server->gameport), {}, waitTime);
 }
 
-void SocketMng::Connect(const std::string& url, Callback<> listener, float waitTime) {
+void SocketMng::Connect(const std::string& url, Callback<> linster, float waitTime) {
     // From here on the old connection is not pumped, so nothing more is heard of it.
     DropSocket();
     socket = MakeShared<CommonSocket>(url, *packetManager);
     state = SocketState::Open;
-    opening = StartTask(OpenSocket(std::move(listener), waitTime));
+    opening = StartTask(OpenSocket(std::move(linster), waitTime));
 }
 
-Task SocketMng::OpenSocket(Callback<> listener, float waitTime) {
+Task SocketMng::OpenSocket(Callback<> linster, float waitTime) {
     co_await Seconds(waitTime);
-    const auto opened = [this, listener] {
+    const auto opened = [this, linster] {
         state = SocketState::Connected;
         packetManager->Open(socket);
-        listener();
+        linster();
         OnOpen();
     };
     const Shared<CommonSocket> current = socket;

@@ -47,7 +47,7 @@ public:
     /// Connects to the chosen game server.
     void OnConnecting(float waitTime = 0);
     /// Replaces the connection by one to `url`, opened after `waitTime` seconds or else in the next frame.
-    void Connect(const std::string& url, Callback<> listener = {}, float waitTime = 0);
+    void Connect(const std::string& url, Callback<> linster = {}, float waitTime = 0);
     void Disconnect();
     /// Whether this series of attempts has used up its time or its tries.
     bool IsConnectingOverload() const;
@@ -66,7 +66,7 @@ public:
 private:
     void OnCreate() override;
     void OnFixedUpdate() override;
-    void OnFocus(bool focused) override;
+    void OnFocus(bool focusStatus) override;
     void OnDestroy() override;
 
     void Initialize_Init();
@@ -79,17 +79,22 @@ private:
     void Logout_Init();
 
     using Operation = void (SocketMng::*)();
-    /// Binds what a state does when the connection opens, and when it is lost.
-    void Listen(Operation opened, Operation lost);
-    void StopListening(Operation opened, Operation lost);
+    /// Binds what a state does when the connection opens, closes and fails.
+    void Listen(Operation opened, Operation closed, Operation failed);
+    void StopListening(Operation opened, Operation closed, Operation failed);
     void OnOpenGameOpen();
+    void OnOpenGameClose();
+    void OnOpenGameError();
     void OnGameProcessClose();
+    void OnGameProcessError();
     void OnErrorOpen();
+    void OnErrorClose();
+    void OnErrorError();
 
-    Task BeginSeries(Operation opened);
+    Task BeginSeries(Operation opened, Operation closed, Operation failed);
     Task Retry();
     Task Settle();
-    Task OpenSocket(Callback<> listener, float waitTime);
+    Task OpenSocket(Callback<> linster, float waitTime);
     void OnSocketLost(const Callback<>& listeners);
     void DropSocket();
 

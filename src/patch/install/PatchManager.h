@@ -101,6 +101,8 @@ private:
     void FailSize(const FileEntry& entry);
 
     // Planning.
+    /// The platform's row of a manifest database.
+    static aVersion GetVersion(const std::string& path);
     void VersionDownloadListener();
     std::optional<aVersion> InstalledVersion() const;
     void DownloadFullPackage(const aVersion& latest);

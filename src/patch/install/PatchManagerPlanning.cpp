@@ -79,7 +79,7 @@ std::optional<aVersion> PatchManager::InstalledVersion() const {
     if (std::error_code missing; std::filesystem::file_size(layout.database, missing) == 0 || missing)
         return std::nullopt;
     try {
-        return ManifestDatabase(layout.database).Version();
+        return GetVersion(layout.database);
     } catch (const std::exception& failure) {
         Log::Warning("The installed asset database is unreadable: {0}", failure.what());
         // A record of patching it would be taken for one of the full package.
@@ -89,8 +89,12 @@ std::optional<aVersion> PatchManager::InstalledVersion() const {
     }
 }
 
+aVersion PatchManager::GetVersion(const std::string& path) {
+    return ManifestDatabase(path).Version();
+}
+
 void PatchManager::VersionDownloadListener() {
-    const aVersion latest = ManifestDatabase(layout.downloadedDatabase).Version();
+    const aVersion latest = GetVersion(layout.downloadedDatabase);
     if (AppVersionChecker(Application::kVersion, latest.AppVersion)) {
         SetState(State::Upgrade);
         return;

@@ -6,7 +6,7 @@
 PatchLayout::PatchLayout()
     : root(AssetBundleCommon::GetDirectoryName(Paths::Persistent()) + "/Resources/"), library(root + "Library/"),
       dbRoot(root + ".db/"), temp(root + ".temp/"), database(dbRoot + "AssetDataBase.db"),
-      downloadedDatabase(temp + "AssetDataBase.db"), resumeRecord(dbRoot + "PatchState.db") {}
+      downloadedDatabase(temp + "AssetDataBase.db"), resumeRecord(dbRoot + std::string(patchStateFile)) {}
 
 bool BundleNames::IsSafe(std::string_view name) {
     constexpr std::string_view kForbidden("/\\\0", 3);

@@ -5,6 +5,9 @@
 
 /// Where the patcher's files lie on the device. Folders end with "/".
 struct PatchLayout {
+    /// Of the resume record, in ".db/".
+    static constexpr std::string_view patchStateFile = "PatchState.db";
+
     /// Below "Resources/", beside the persistent folder.
     PatchLayout();
 

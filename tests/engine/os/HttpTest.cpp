@@ -160,6 +160,15 @@ TEST(Http, ABodyLongerThanAllowedIsCutOffAndLeavesTheFileAlone) {
     EXPECT_TRUE(request.Succeeded()) << request.Error();
     EXPECT_FALSE(request.IsTooLong());
     EXPECT_EQ(request.Body(), "12345");
+
+    // The page that tells of a missing file is no part of the file, however long it is.
+    const ScriptedPeer missing(Answering(Answer("404 Not Found", std::string(1000, 'x'))));
+    HttpRequest absent({.url = missing.Address(), .downloadTo = file, .maxBytes = 5});
+    absent.Wait();
+    EXPECT_STREQ(ToString(absent.Result()), "ProtocolError");
+    EXPECT_EQ(absent.Error(), "HTTP status 404");
+    EXPECT_FALSE(absent.IsTooLong());
+    EXPECT_EQ(Files::Read(file), "old");
 }
 
 TEST(Http, AnAbandonedDownloadHangsUpAndLeavesNothing) {

@@ -25,10 +25,16 @@ fs::path& ChosenDataDir() {
     return folder;
 }
 
+/// The default folder is the game's own, even when the player names it; another that the player names may hold more
+/// than the game's.
+bool& IsOwnDataDir() {
+    static bool isOwn = true;
+    return isOwn;
+}
+
 /// What the game keeps, the account id and what signs the player in among it, is for the owner's eyes only. A folder
-/// that the game makes is so from the start. One of the game's own within the data folder that is open to others, as
-/// an earlier version left it, is closed to them when `isOwn`; the data folder may be one that the player named, and
-/// is left as it is.
+/// that the game makes is so from the start. One of the game's own that is open to others, as an earlier version left
+/// it, is closed to them when `isOwn`.
 std::string Created(const fs::path& path, bool isOwn) {
     fs::path folder = path.lexically_normal();
     if (!folder.has_filename())
@@ -58,18 +64,21 @@ std::string Created(const fs::path& path, bool isOwn) {
 }
 
 std::string Within(std::string_view name) {
-    Created(ChosenDataDir(), false);
+    Created(ChosenDataDir(), IsOwnDataDir());
     return Created(ChosenDataDir() / name, true);
 }
 
 } // namespace
 
 void Paths::SetDataDir(const std::string& folder) {
-    ChosenDataDir() = fs::canonical(Created(folder, false));
+    std::error_code unlike;
+    const bool isOwn = fs::equivalent(Created(folder, false), DefaultDataDir(), unlike);
+    ChosenDataDir() = fs::canonical(Created(folder, isOwn));
+    IsOwnDataDir() = isOwn;
 }
 
 std::string Paths::DataDir() {
-    return Created(ChosenDataDir(), false);
+    return Created(ChosenDataDir(), IsOwnDataDir());
 }
 
 std::string Paths::Persistent() {

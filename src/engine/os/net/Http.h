@@ -40,7 +40,8 @@ struct HttpOptions {
     /// If set, the answer's body goes to this file, which is created or replaced only on success.
     std::string downloadTo;
     /// If set, the most that the body may hold. A body that is announced or found to be longer is cut off at once, and
-    /// the request fails as a DataProcessingError for which IsTooLong() holds.
+    /// the request fails as a DataProcessingError for which IsTooLong() holds. The page of an error status is cut off
+    /// there too, and the request fails for its status.
     std::optional<int64_t> maxBytes;
     HttpRedirects redirects = HttpRedirects::Follow;
     /// How long the server may stay silent before the request fails.

@@ -224,6 +224,11 @@ bool HttpTransfer::OnBody(std::string_view bytes) {
     curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     expectedBytes = length;
     if (options.maxBytes && std::max<int64_t>(length, receivedBytes + std::ssize(bytes)) > *options.maxBytes) {
+        // The page that comes with an error status is no part of what was asked for: the status tells all.
+        if (answer.status >= kFirstErrorStatus) {
+            errorPageCut = true;
+            return false;
+        }
         tooLong = true;
         storageError = "The answer is longer than " + std::to_string(*options.maxBytes) + " bytes";
         return false;
@@ -252,7 +257,7 @@ void HttpTransfer::Conclude(CURLcode code) {
         return Finish(HttpResult::ProtocolError, "A redirect to " + *refusedRedirect + " was not followed");
     if (storageError)
         return Finish(HttpResult::DataProcessingError, *storageError);
-    if (code != CURLE_OK)
+    if (code != CURLE_OK && !errorPageCut)
         return Finish(HttpResult::ConnectionError, curlError[0] ? curlError : curl_easy_strerror(code));
     if (answer.status >= kFirstErrorStatus)
         return Finish(HttpResult::ProtocolError, "HTTP status " + std::to_string(answer.status));

@@ -55,6 +55,8 @@ private:
     char curlError[CURL_ERROR_SIZE] = {};
     std::optional<AtomicFile> file;
     std::optional<std::string> storageError;
+    /// The page of an error status was longer than `maxBytes`, and was not read to its end.
+    bool errorPageCut = false;
     std::string homeOrigin;
     /// Where a redirect wanted the request sent on to.
     std::optional<std::string> refusedRedirect;
