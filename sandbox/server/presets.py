@@ -40,7 +40,8 @@ def _lengths():
         "RingDeck": decks(3, "nEquipRing", 3),
         "NeklaceDeck": decks(3, "nEquipNeklace", 3),
         "PetDeck": decks(3, "nEquipPet", 5),
-        "FigureTab": decks(3, "nEquipFigure", 7),
+        # A place for each grade.
+        "FigureTab": decks(3, "nEquipFigure", 8),
         "GoldCardTab": decks(3, "nEquipGoldCard", 7),
         "GuardianCardTab": decks(8, "nEquipGuardianCard", 5),
         "SlateData": {group: [0] * 9 for group in records.types("_SLATE_DATA")},
