@@ -2,12 +2,16 @@
 
 #include "battle/hud/InterInGame.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "inventory/boxes/UISuppliesUse.h"
+#include "inventory/boxes/UISuppliesUseAll.h"
+#include "inventory/details/ItemInfoUse.h"
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/grids/InventoryTab.h"
 #include "inventory/pages/UIInventoryCostume.h"
 #include "inventory/pages/UIInventoryEquip.h"
+#include "inventory/pages/UIInventorySupplies.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/EquipSlotTool.h"
@@ -25,6 +29,7 @@ namespace {
 // Positions among the toggles.
 constexpr size_t kEquipmentToggle = 0;
 constexpr size_t kCostumeToggle = 4;
+constexpr size_t kSuppliesToggle = 5;
 
 constexpr int32_t kEveryTabType = 0;
 
@@ -36,8 +41,27 @@ bool IsOnEquipmentPage(eEQUIPSLOT slot) {
 
 void InterInventory::OnCreate() {
     uiItemInfo->Init();
+    if (uiItemInfo->itemInfoUse)
+        uiItemInfo->itemInfoUse->onUse = Bind(this, &InterInventory::OnUse);
     uiInventoryCostume->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
-    // TODO(inventory): OnUse(), by which the details' use button opens UISuppliesUse; and uiSuppliesUseAll
+    uiInventorySupplies->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+}
+
+Ref<UISuppliesUse> InterInventory::uiSuppliesUse() {
+    if (!_uiSuppliesUse)
+        _uiSuppliesUse = LoadUI<UISuppliesUse>(UISuppliesUse::kTemplate);
+    return _uiSuppliesUse;
+}
+
+Ref<UISuppliesUseAll> InterInventory::uiSuppliesUseAll() {
+    if (!_uiSuppliesUseAll)
+        _uiSuppliesUseAll = LoadUI<UISuppliesUseAll>(UISuppliesUseAll::kTemplate);
+    return _uiSuppliesUseAll;
+}
+
+void InterInventory::OnUse(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData) {
+    if (itemData && uiSuppliesUse())
+        uiSuppliesUse()->SetData(itemData->nItemID);
 }
 
 // Opening and closing
@@ -70,7 +94,9 @@ void InterInventory::OnOpen(eEQUIPSLOT equipSlot) {
 
 void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
     InterBase::OnOpen();
-    if (IsOnEquipmentPage(equipSlot)) {
+    if (equipSlot == EQUIPSLOT_STONE) {
+        tabs[kSuppliesToggle]->SetIsOn(true);
+    } else if (IsOnEquipmentPage(equipSlot)) {
         uiInventoryEquip->inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, equipSlot);
         tabs[kEquipmentToggle]->SetIsOn(true);
     } else if (Zelqor::EquipSlotTool::IsCostume(equipSlot)) {
@@ -78,7 +104,7 @@ void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
         tabs[kCostumeToggle]->SetIsOn(true);
         uiInventoryCostume->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
     }
-    // TODO(inventory): slot 0 to the supplies, 5-7 to the accessories, 33 to the conjurants and 71-77 to the slates
+    // TODO(inventory): slots 5-7 to the accessories, 33 to the conjurants and 71-77 to the slates
     BadgeAllCheck(kEveryTabType);
 }
 
@@ -116,7 +142,9 @@ void InterInventory::UpdateInventory() {
         grid->UpdateData(/*scrollReposition=*/false);
     else if (tab == kCostume)
         uiInventoryCostume->UpdateData();
-    // TODO(inventory): likewise the accessory, figure, supplies and gold-card pages
+    else if (tab == kSupplies)
+        uiInventorySupplies->UpdateData();
+    // TODO(inventory): likewise the accessory, figure and gold-card pages
 }
 
 void InterInventory::UpdateCount(int32_t nItemID) {

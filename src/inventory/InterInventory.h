@@ -9,7 +9,10 @@ class Inventory;
 class Toggle;
 class UIInventoryCostume;
 class UIInventoryEquip;
+class UIInventorySupplies;
 class UIItemInfo;
+class UISuppliesUse;
+class UISuppliesUseAll;
 class ItemNode;
 
 /// The inventory window: pages of items beside one panel of details. Its static operations need no window.
@@ -47,8 +50,16 @@ public:
     /// Some of the item were used.
     void UpdateCount(int32_t nItemID);
     void UpdateTabRedDot();
+    /// The use button of the details: opens the item's box.
+    void OnUse(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData);
+
+    // Loaded on first use.
+    Ref<UISuppliesUse> uiSuppliesUse();
+    Ref<UISuppliesUseAll> uiSuppliesUseAll();
 
     Ref<UIItemInfo> uiItemInfo;
+    // The pages that other windows refresh.
+    Ref<UIInventorySupplies> uiInventorySupplies;
 
     // Requests and red dots, in InterInventoryRequests.cpp.
 
@@ -94,9 +105,12 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the accessory, slate, figure, supplies, mercenary, gold-card and conjurant pages
+    // TODO(inventory): the accessory, slate, figure, mercenary, gold-card and conjurant pages
+    Ref<UISuppliesUse> _uiSuppliesUse;
+    Ref<UISuppliesUseAll> _uiSuppliesUseAll;
     int32_t tab = kAccessory;
 
-    REFLECT(InterInventory, InterBase, FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiItemInfo),
+    REFLECT(InterInventory, InterBase,
+            FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiInventorySupplies, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

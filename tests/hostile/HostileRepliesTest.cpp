@@ -11,6 +11,7 @@
 #include "growth/steps/LevelTrack.h"
 #include "hostile/HostileFixture.h"
 #include "inventory/InterInventory.h"
+#include "inventory/boxes/UISuppliesUse.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "net/PacketManager.h"
 #include "protocol/Packets.h"
@@ -259,6 +260,11 @@ std::vector<Asking> ItemAskings() {
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
         Asks<_PACKET_REQUEST_EQUIP_ACC>(
             "a ring deck", [none](Test&) { InterInventory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
+                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
+                                                                      "toggleAll", "UISuppliesUseAll/button"}),
+        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
         PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
         PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
         PieceCall<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked", &InterInventory::Send_FigureLock, 1, 1),
