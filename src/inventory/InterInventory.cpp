@@ -9,6 +9,7 @@
 #include "inventory/grids/Inventory.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/grids/InventoryTab.h"
+#include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryCostume.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventorySupplies.h"
@@ -28,6 +29,7 @@ namespace {
 
 // Positions among the toggles.
 constexpr size_t kEquipmentToggle = 0;
+constexpr size_t kAccessoryToggle = 1;
 constexpr size_t kCostumeToggle = 4;
 constexpr size_t kSuppliesToggle = 5;
 
@@ -43,6 +45,7 @@ void InterInventory::OnCreate() {
     uiItemInfo->Init();
     if (uiItemInfo->itemInfoUse)
         uiItemInfo->itemInfoUse->onUse = Bind(this, &InterInventory::OnUse);
+    uiInventoryAccessory->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
     uiInventoryCostume->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
     uiInventorySupplies->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
 }
@@ -99,12 +102,15 @@ void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
     } else if (IsOnEquipmentPage(equipSlot)) {
         uiInventoryEquip->inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, equipSlot);
         tabs[kEquipmentToggle]->SetIsOn(true);
+    } else if (equipSlot >= EQUIPSLOT_COMB1 && equipSlot <= EQUIPSLOT_NEKLACE1) {
+        tabs[kAccessoryToggle]->SetIsOn(true);
+        uiInventoryAccessory->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
     } else if (Zelqor::EquipSlotTool::IsCostume(equipSlot)) {
         // The page comes first, since its grid only listens to its tabs once it has been shown.
         tabs[kCostumeToggle]->SetIsOn(true);
         uiInventoryCostume->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
     }
-    // TODO(inventory): slots 5-7 to the accessories, 33 to the conjurants and 71-77 to the slates
+    // TODO(inventory): slot 33 to the conjurants and 71-77 to the slates
     BadgeAllCheck(kEveryTabType);
 }
 
@@ -140,11 +146,13 @@ Ref<Inventory> InterInventory::CurrentGrid() {
 void InterInventory::UpdateInventory() {
     if (const Ref<Inventory> grid = GetInventory())
         grid->UpdateData(/*scrollReposition=*/false);
+    else if (tab == kAccessory)
+        uiInventoryAccessory->UpdateData(true, true);
     else if (tab == kCostume)
         uiInventoryCostume->UpdateData();
     else if (tab == kSupplies)
         uiInventorySupplies->UpdateData();
-    // TODO(inventory): likewise the accessory, figure and gold-card pages
+    // TODO(inventory): likewise the figure and gold-card pages
 }
 
 void InterInventory::UpdateCount(int32_t nItemID) {

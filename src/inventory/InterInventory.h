@@ -7,6 +7,7 @@
 
 class Inventory;
 class Toggle;
+class UIInventoryAccessory;
 class UIInventoryCostume;
 class UIInventoryEquip;
 class UIInventorySupplies;
@@ -59,6 +60,7 @@ public:
 
     Ref<UIItemInfo> uiItemInfo;
     // The pages that other windows refresh.
+    Ref<UIInventoryAccessory> uiInventoryAccessory;
     Ref<UIInventorySupplies> uiInventorySupplies;
 
     // Requests and red dots, in InterInventoryRequests.cpp.
@@ -67,9 +69,6 @@ public:
     /// accessories' refresh, if they needed one.
     static void Send_InventoryInfo(Callback<bool> response = {}, Callback<> response2 = {});
     static void Send_AccInfo(Callback<> response = {});
-    /// Replaces a deck of combs (type 0), rings (1) or necklaces (2). Calls `response` on success only.
-    static void Send_EquipAcc(int32_t nType, int32_t AccDeck, const SharedList<int32_t>& nEquipAcc,
-                              Callback<> response);
 
     /// Flips the lock. The locks call `response` on success only.
     static void Send_Lock(const Shared<ItemNode>& itemNode, Callback<> response);
@@ -105,12 +104,12 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the accessory, slate, figure, mercenary, gold-card and conjurant pages
+    // TODO(inventory): the slate, figure, mercenary, gold-card and conjurant pages
     Ref<UISuppliesUse> _uiSuppliesUse;
     Ref<UISuppliesUseAll> _uiSuppliesUseAll;
     int32_t tab = kAccessory;
 
     REFLECT(InterInventory, InterBase,
-            FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiInventorySupplies, uiItemInfo),
+            FIELDS(tabs, uiInventoryEquip, uiInventoryAccessory, uiInventoryCostume, uiInventorySupplies, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

@@ -110,6 +110,13 @@ GALLERY_VIEW(InterInventory_CostumeWorn) {
     window->Object()->GetComponentInChildren<InventoryTab>()->SetTab(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_COSTUME_HAIR);
 }
 
+/// The sample player wears a ring in the current preset, and owns two more and a comb and a necklace.
+GALLERY_VIEW(InterInventory_Accessories) {
+    const Ref<InterInventory> window = OpenInventory();
+    Gallery::Choose(window->Object(), "tabAccessories");
+    window->Object()->GetComponentInChildren<InventoryTab>()->SetTab(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_RING1);
+}
+
 /// The sample player has a stack of chests, a few boxes of every other kind, and pouches.
 GALLERY_VIEW(InterInventory_Supplies) {
     Gallery::Choose(OpenInventory()->Object(), "tabSupplies");
