@@ -12,6 +12,8 @@
 #include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryCostume.h"
 #include "inventory/pages/UIInventoryEquip.h"
+#include "inventory/pages/UIInventoryFigure.h"
+#include "inventory/pages/UIInventoryGoldCard.h"
 #include "inventory/pages/UIInventorySupplies.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
@@ -47,7 +49,9 @@ void InterInventory::OnCreate() {
         uiItemInfo->itemInfoUse->onUse = Bind(this, &InterInventory::OnUse);
     uiInventoryAccessory->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
     uiInventoryCostume->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+    uiInventoryFigure->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
     uiInventorySupplies->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+    uiInventoryGoldCard->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
 }
 
 Ref<UISuppliesUse> InterInventory::uiSuppliesUse() {
@@ -148,11 +152,14 @@ void InterInventory::UpdateInventory() {
         grid->UpdateData(/*scrollReposition=*/false);
     else if (tab == kAccessory)
         uiInventoryAccessory->UpdateData(true, true);
+    else if (tab == kFigure)
+        uiInventoryFigure->UpdateData(true, true, true);
     else if (tab == kCostume)
         uiInventoryCostume->UpdateData();
     else if (tab == kSupplies)
         uiInventorySupplies->UpdateData();
-    // TODO(inventory): likewise the figure and gold-card pages
+    else if (tab == kGoldCard)
+        uiInventoryGoldCard->UpdateData(true, true, true);
 }
 
 void InterInventory::UpdateCount(int32_t nItemID) {

@@ -10,6 +10,8 @@ class Toggle;
 class UIInventoryAccessory;
 class UIInventoryCostume;
 class UIInventoryEquip;
+class UIInventoryFigure;
+class UIInventoryGoldCard;
 class UIInventorySupplies;
 class UIItemInfo;
 class UISuppliesUse;
@@ -61,7 +63,9 @@ public:
     Ref<UIItemInfo> uiItemInfo;
     // The pages that other windows refresh.
     Ref<UIInventoryAccessory> uiInventoryAccessory;
+    Ref<UIInventoryFigure> uiInventoryFigure;
     Ref<UIInventorySupplies> uiInventorySupplies;
+    Ref<UIInventoryGoldCard> uiInventoryGoldCard;
 
     // Requests and red dots, in InterInventoryRequests.cpp.
 
@@ -104,12 +108,13 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the slate, figure, mercenary, gold-card and conjurant pages
+    // TODO(inventory): the slate, mercenary and conjurant pages
     Ref<UISuppliesUse> _uiSuppliesUse;
     Ref<UISuppliesUseAll> _uiSuppliesUseAll;
     int32_t tab = kAccessory;
 
     REFLECT(InterInventory, InterBase,
-            FIELDS(tabs, uiInventoryEquip, uiInventoryAccessory, uiInventoryCostume, uiInventorySupplies, uiItemInfo),
+            FIELDS(tabs, uiInventoryEquip, uiInventoryAccessory, uiInventoryFigure, uiInventoryCostume,
+                   uiInventorySupplies, uiInventoryGoldCard, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

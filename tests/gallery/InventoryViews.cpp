@@ -117,6 +117,16 @@ GALLERY_VIEW(InterInventory_Accessories) {
     window->Object()->GetComponentInChildren<InventoryTab>()->SetTab(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_RING1);
 }
 
+/// The sample player has a figure of each kind, one of them worn.
+GALLERY_VIEW(InterInventory_Figures) {
+    Gallery::Choose(OpenInventory()->Object(), "tabFigures");
+}
+
+/// The sample player wears a card of each kind, within a capacity of 8.
+GALLERY_VIEW(InterInventory_GoldCards) {
+    Gallery::Choose(OpenInventory()->Object(), "tabGoldCards");
+}
+
 /// The sample player has a stack of chests, a few boxes of every other kind, and pouches.
 GALLERY_VIEW(InterInventory_Supplies) {
     Gallery::Choose(OpenInventory()->Object(), "tabSupplies");

@@ -14,6 +14,8 @@
 #include "inventory/boxes/UISuppliesUse.h"
 #include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryEquip.h"
+#include "inventory/pages/UIInventoryFigure.h"
+#include "inventory/pages/UIInventoryGoldCard.h"
 #include "net/PacketManager.h"
 #include "protocol/Packets.h"
 #include "protocol/state/player/UserData.h"
@@ -274,6 +276,15 @@ std::vector<Asking> ItemAskings() {
                                                }),
         Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
                                                [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
+        // The sample player wears a monster figure of grade 2, and a wing card.
+        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
+                                             {"buttonInventory", "tabFigures", "place1"}),
+        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
+                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
+                                               {"buttonInventory", "tabGoldCards", "place0"}),
+        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
+                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
         Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
         PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
         PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
