@@ -8,6 +8,7 @@
 #include "inventory/boxes/UISuppliesUseAll.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/grids/InventoryTab.h"
+#include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventorySupplies.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Extensions_Struct.h"
@@ -120,6 +121,27 @@ GALLERY_VIEW(InterInventory_Accessories) {
 /// The sample player has a figure of each kind, one of them worn.
 GALLERY_VIEW(InterInventory_Figures) {
     Gallery::Choose(OpenInventory()->Object(), "tabFigures");
+}
+
+/// A figure that is not worn, on each of its tabs.
+GALLERY_VIEW(UIItemInfo_Figure) {
+    const Ref<InterInventory> window = OpenInventory();
+    Gallery::Choose(window->Object(), "tabFigures");
+    window->Object()->GetComponentInChildren<InventoryTab>()->SetTab(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_MONSTER_FIGURE);
+    StepFrames(1);
+    const auto figure = GameUtils::FindChildByName("160031", window->uiInventoryFigure->Object());
+    figure->GetComponent<ItemSlot>()->OnClickSlot();
+}
+
+GALLERY_VIEW(UIItemInfo_FigureOptions) {
+    Gallery::Show("UIItemInfo_Figure");
+    Gallery::Choose(UGUIManager::GetUI<InterInventory>()->Object(), "tabCardOptions");
+}
+
+GALLERY_VIEW(UIItemInfo_GoldCardEnchantEffects) {
+    Gallery::Choose(OpenInventory()->Object(), "tabGoldCards");
+    StepFrames(1);
+    Gallery::Choose(UGUIManager::GetUI<InterInventory>()->Object(), "tabCardEnchant");
 }
 
 /// The sample player wears a card of each kind, within a capacity of 8.

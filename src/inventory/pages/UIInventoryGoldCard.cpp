@@ -20,6 +20,7 @@
 #include "ui/StoreReply.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/hints/HelpPopup.h"
+#include "ui/hints/InterWhy.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UIInventoryGoldCard);
@@ -157,6 +158,15 @@ void UIInventoryGoldCard::OnUnequip(int32_t index) {
 void UIInventoryGoldCard::Send_GoldcardEquip(int32_t nSlotID, int32_t nType, int32_t nEquipSlot, Callback<> response) {
     Network::Packets().Send_GoldcardEquip(StoreReply(&StoreEquipped, IfSucceeded(response)), nSlotID, nType,
                                           nEquipSlot);
+}
+
+void UIInventoryGoldCard::PointAtRow() const {
+    if (!equipSlots.empty())
+        InterWhy::Show(equipSlots.front()->Object()->Parent());
+}
+
+void UIInventoryGoldCard::PointAtCost() const {
+    InterWhy::Show(textCost->Object()->Parent());
 }
 
 void UIInventoryGoldCard::OnHelp() {

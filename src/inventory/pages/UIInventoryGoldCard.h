@@ -26,11 +26,12 @@ public:
     static void Send_GoldcardEquip(int32_t nSlotID, int32_t nType, int32_t nEquipSlot, Callback<> response);
     void OnHelp();
     void OnToggleTab0(bool on);
+    /// Frame the row, and the line of the cost, for a refusal that is about them.
+    void PointAtRow() const;
+    void PointAtCost() const;
 
     /// Both are null when nothing is selected.
     Callback<Shared<_TABLE_ITEM>, Shared<Zelqor::Struct::_ITEM_DATA>> onSelectItem;
-    /// The line of the cost, which a refusal points at.
-    Ref<Text> textCost;
 
 protected:
     void OnCreate() override;
@@ -47,6 +48,7 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<Text> textSlotCount;
     Ref<Slider> slider;
+    Ref<Text> textCost;
     // TODO(enhance): uiCollectionGoldCard, shown by the second tab; OnGoldCardExpansion()
     // TODO(economy): OnSell(), by the gold-card sale popup
 
