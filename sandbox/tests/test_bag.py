@@ -59,9 +59,12 @@ class BagTest(ServerTest):
         client = self.log_in("mid-game", items={LEVEL_BOX: 2, GOLD_POUCH: 1})
         stones = client.ask("BOX_OPEN", nBoxID=LEVEL_BOX, nCount=2, nReward=0)
         self.assertIn(counts(stones, "RewardItem")[ENCHANT_STONE], range(100, 201))
+        owned = next(
+            item["nCount"] for item in self.server.command("player")["Inventory"] if item["nItemID"] == GOLD_POUCH
+        )
         gold = client.ask("BOX_OPEN", nBoxID=GOLD_POUCH, nCount=1, nReward=0)
         self.assertGreater(gold["nReturnCode"], 0)
-        self.assertEqual(counts(gold, "ItemData"), {GOLD_POUCH: 0})
+        self.assertEqual(counts(gold, "ItemData"), {GOLD_POUCH: owned - 1})
 
     def test_a_preset_changes_only_its_kind_and_its_abilities_follow(self):
         ring_decks = [{"nEquipRing": [0, 0, 0]}, {"nEquipRing": [CHOICE_RING, 0, 0]}, {"nEquipRing": [0, 0, 0]}]

@@ -193,7 +193,11 @@ void UIInventoryAccessory::OnEquipSetTab(int32_t index) {
                           : equipType == EQUIPSLOT_NEKLACE1 ? ACCDECKSLOT_NEKLACE
                                                             : ACCDECKSLOT_COMB;
     InterWait::Show(true);
-    Send_AccPresetChange(nType, index, AfterChange());
+    // A refusal puts the toggles back on the preset that is still the current one.
+    Send_AccPresetChange(nType, index, AfterChange(), [page = Ref(this)] {
+        if (page)
+            page->UpdateEquip();
+    });
 }
 
 void UIInventoryAccessory::Send_EquipAcc(int32_t nType, int32_t AccDeck, const SharedList<int32_t>& nEquipAcc,
@@ -202,9 +206,11 @@ void UIInventoryAccessory::Send_EquipAcc(int32_t nType, int32_t AccDeck, const S
     Network::Packets().Send_EquipAcc(StoreReply(store, IfSucceeded(response)), nType, AccDeck, nEquipAcc);
 }
 
-void UIInventoryAccessory::Send_AccPresetChange(int32_t nType, int32_t nAccPreset, Callback<> response) {
+void UIInventoryAccessory::Send_AccPresetChange(int32_t nType, int32_t nAccPreset, Callback<> response,
+                                                Callback<> refused) {
     const auto store = [nType](const _PACKET_RESPONSE_ACCPRESET_CHANGE& reply) { StorePreset(reply, nType); };
-    Network::Packets().Send_AccPresetChange(StoreReply(store, IfSucceeded(response)), nType, nAccPreset);
+    const auto answered = [response, refused](bool succeeded) { succeeded ? response() : refused(); };
+    Network::Packets().Send_AccPresetChange(StoreReply(store, answered), nType, nAccPreset);
 }
 
 // The red dot

@@ -29,8 +29,8 @@ public:
     /// Replaces a preset of combs (type 0), rings (1) or necklaces (2) whole. Calls `response` on success only.
     static void Send_EquipAcc(int32_t nType, int32_t AccDeck, const SharedList<int32_t>& nEquipAcc,
                               Callback<> response);
-    /// Makes a preset of the kind the current one. Calls `response` on success only.
-    static void Send_AccPresetChange(int32_t nType, int32_t nAccPreset, Callback<> response);
+    /// Makes a preset of the kind the current one. Calls `response` on success only, and `refused` on a refusal.
+    static void Send_AccPresetChange(int32_t nType, int32_t nAccPreset, Callback<> response, Callback<> refused = {});
 
     void OnEquipSetTab0(bool on);
     void OnEquipSetTab1(bool on);
