@@ -41,6 +41,8 @@ public:
     void OnClose() override;
 
     int32_t GetTabIndex() const { return tab; }
+    /// The toggles of the pages, in the order of their positions.
+    const std::vector<Ref<Toggle>>& PageToggles() const { return tabs; }
     /// Records the page; one with a single-select grid is rebuilt and scrolled to its selection.
     void OnTab(int32_t index);
     void UpdateData() { OnTab(tab); }
