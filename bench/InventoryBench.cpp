@@ -156,8 +156,9 @@ double SlowestPage(bool again) {
             toggles.front() == toggle ? toggles.back()->SetIsOn(true) : toggles.front()->SetIsOn(true);
             StepFrames(2);
             const double milliseconds = MillisecondsToShow(toggle);
-            if (round == (again ? 1 : 0))
-                slowest = std::max(slowest, milliseconds);
+            if (round != (again ? 1 : 0))
+                continue;
+            slowest = std::max(slowest, milliseconds);
             Report(Format("inventory.page_{0}_{1}_ms", toggle->Object()->Name(), again ? "again" : "first"),
                    milliseconds);
         }
