@@ -1,21 +1,37 @@
 #include "battle/hud/InterInGame.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
+#include "inventory/boxes/UISuppliesUse.h"
+#include "inventory/rewards/InterReward2.h"
+#include "net/PacketManager.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/ItemData.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
+#include "ui/popups/InterWait.h"
 
 #include <chrono>
+#include <numeric>
 
 namespace {
 
 constexpr int32_t kItemCount = 400;
 constexpr int32_t kFirstEquipmentID = 10001;
 constexpr int kReopenings = 10;
+constexpr int32_t kPieces = 400;
+constexpr int32_t kFirstFigure = 160021;
+constexpr int32_t kFirstGoldCard = 310021;
+constexpr int32_t kGrades = 7;
+constexpr int32_t kBox = 500001;
+constexpr int kReplies = 200;
+constexpr int kCompared = 20;
 
 /// Tops the player's items up with every weapon and piece of armour, and then with whatever follows in the table.
 void FillBag(Zelqor::Struct::_USER_DATA& player) {
@@ -32,11 +48,35 @@ void FillBag(Zelqor::Struct::_USER_DATA& player) {
     }
 }
 
+/// Pieces of the three kinds and the grades of a family, each with a slot id of its own.
+void FillPieces(Zelqor::Extensions_Struct::ItemList& pieces, int32_t firstID, int32_t& slotID) {
+    pieces = Zelqor::Extensions_Struct::ItemList::Make();
+    for (int32_t i = 0; i < kPieces; ++i) {
+        const auto piece = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+        piece->nItemID = firstID + i % 3 * 10000 + i / 3 % kGrades * 10;
+        piece->nCount = 1;
+        piece->nSlotID = ++slotID;
+        piece->nCost = 1 + i % 3;
+        piece->Safety();
+        pieces.Add(piece);
+    }
+}
+
+/// A bag full of everything that the pages show.
+void FillPages(Zelqor::Struct::_USER_DATA& player) {
+    int32_t slotID = 0;
+    FillPieces(player.FigureData, kFirstFigure, slotID);
+    FillPieces(player.GoldCardData, kFirstGoldCard, slotID);
+    // Every page open.
+    player.nMaxZone = 999999;
+}
+
 void ShowHud() {
     UseVirtualTime();
     LoadSampleTables();
     const auto player = ReadSamplePlayer("mid-game");
     FillBag(*player);
+    FillPages(*player);
     GameData::Inst()->UpdateUserData(player);
     UGUIManager::LoadManager();
     StepFrames();
@@ -77,4 +117,105 @@ FIGURE("inventory.draw_calls") {
     MillisecondsToOpen();
     Display::Capture();
     return Display::DrawCalls();
+}
+
+namespace {
+
+/// The pages that can be shown, by the positions of their toggles.
+std::vector<Ref<Toggle>> PageToggles(const Ref<InterInventory>& window) {
+    std::vector<Ref<Toggle>> toggles;
+    std::ranges::copy_if(window->PageToggles(), std::back_inserter(toggles), &Toggle::Interactable);
+    return toggles;
+}
+
+/// From the tap on its toggle to the page laid out and its drawing prepared.
+double MillisecondsToShow(const Ref<Toggle>& toggle) {
+    const auto start = std::chrono::steady_clock::now();
+    toggle->SetIsOn(true);
+    Loop::Step();
+    UGUIManager::Inst()->GetCanvas()->Painted();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Ref<InterInventory> OpenBag() {
+    ShowHud();
+    const auto window = UGUIManager::Open<InterInventory>();
+    InterWait::Show(false);
+    StepFrames(2);
+    return window;
+}
+
+/// The slowest page, each shown for the first time, or else after all of them have been shown once.
+double SlowestPage(bool again) {
+    const Ref<InterInventory> window = OpenBag();
+    double slowest = 0;
+    const std::vector<Ref<Toggle>> toggles = PageToggles(window);
+    for (int round = 0; round < (again ? 2 : 1); ++round)
+        for (const Ref<Toggle>& toggle : toggles) {
+            // Away and back, so that the page is shown anew.
+            toggles.front() == toggle ? toggles.back()->SetIsOn(true) : toggles.front()->SetIsOn(true);
+            StepFrames(2);
+            const double milliseconds = MillisecondsToShow(toggle);
+            if (round != (again ? 1 : 0))
+                continue;
+            slowest = std::max(slowest, milliseconds);
+            Report(Format("inventory.page_{0}_{1}_ms", toggle->Object()->Name(), again ? "again" : "first"),
+                   milliseconds);
+        }
+    return slowest;
+}
+
+Shared<Zelqor::Packet::_REWARD_ITEM> Entry(int32_t itemID, int64_t count, int32_t slotID = 0) {
+    const auto entry = MakeShared<Zelqor::Packet::_REWARD_ITEM>();
+    entry->nItemID = itemID;
+    entry->nCount = count;
+    entry->nSlotID = slotID;
+    return entry;
+}
+
+} // namespace
+
+FIGURE("inventory.page_first_ms") {
+    return SlowestPage(false);
+}
+
+FIGURE("inventory.page_again_ms") {
+    return SlowestPage(true);
+}
+
+FIGURE("inventory.page_draw_calls") {
+    const Ref<InterInventory> window = OpenBag();
+    int busiest = 0;
+    for (const Ref<Toggle>& toggle : PageToggles(window)) {
+        toggle->SetIsOn(true);
+        StepFrames(2);
+        Display::Capture();
+        busiest = std::max(busiest, Display::DrawCalls());
+    }
+    return busiest;
+}
+
+/// The replies of a long series of openings, each of which brings a figure and new counts, and the rewards shown.
+FIGURE("inventory.use_all_ratio") {
+    OpenBag();
+    const Ref<InterReward2> rewards = UGUIManager::GetUI<InterReward2>();
+    std::vector<double> seconds;
+    int32_t slotID = 100000;
+    for (int i = 0; i < kReplies; ++i) {
+        UISuppliesUse::Send_BoxOpen(
+            kBox, 1, 0, [&](int32_t, const UISuppliesUse::Rewards& gained) { rewards->OpenReward(gained); });
+        const auto reply = MakeShared<Zelqor::Packet::_PACKET_RESPONSE_BOX_OPEN>();
+        reply->nReturnCode = 1;
+        reply->ItemData = {Entry(kBox, kReplies - i), Entry(kFirstEquipmentID + i % 40, 3 + i)};
+        reply->FigureData = {Entry(kFirstFigure, 1, ++slotID)};
+        reply->RewardItem = {Entry(kFirstEquipmentID + i % 40, 1), Entry(kFirstFigure, 1, slotID)};
+        const auto start = std::chrono::steady_clock::now();
+        Network::Packets().RunEvent(reply->nID, reply);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        StepFrames();
+    }
+    const auto sum = [&](size_t from) {
+        return std::accumulate(seconds.begin() + from, seconds.begin() + from + kCompared, 0.0);
+    };
+    return sum(seconds.size() - kCompared) / sum(0);
 }

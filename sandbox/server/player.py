@@ -102,9 +102,25 @@ class Player:
             self.points[point] = min(self.points[point] + count, MAX_POINT)
         elif list_name(item_id) in PIECE_LISTS:
             for _ in range(count):
-                self._add_item(item_id, nCount=1, nSlotID=self.next_number("slots"))
+                self.add_piece(item_id)
         else:
             (self.item(item_id) or self._add_item(item_id))["nCount"] += count
+
+    def add_piece(self, nItemID, **fields):
+        """Adds one figure, card or trophy, with a slot id of its own unless the fields give one."""
+        require(list_name(nItemID) in PIECE_LISTS, ErrorCode.ERROR_TABLE)
+        defaults = {"nCount": 1, "nSlotID": fields.get("nSlotID") or self.next_number("slots")}
+        return self._add_item(nItemID, **defaults | self._piece_fields(nItemID) | fields)
+
+    def _piece_fields(self, item_id):
+        """A gold card costs what a roll within its grade's range gives."""
+        if list_name(item_id) != "GoldCardData":
+            return {}
+        costs = tables.table("IG_GolenCard_Cost").get(tables.row("IG_item", item_id)["dwGradeMain"])
+        if not costs:
+            return {}
+        choices = [costs["dwCostMin"], costs["dwCostMax"]]
+        return {"nCost": self.random.choices(choices, costs["dwCostRate"][: len(choices)])[0]}
 
     def _add_item(self, item_id, **fields):
         item = records.make("_ITEM_DATA", nItemID=item_id, nRedDot=REDDOTMASK.NEW, **fields)

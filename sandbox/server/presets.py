@@ -18,6 +18,15 @@ COSTUME_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, eEQUIPSLOT.EQUIPSLOT
 MID_GAME_RANKS = 2
 MID_GAME_COSTUMES = {eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR: True, eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES: False}
 RICH_POTENTIAL_LEVELS = (3, 1)
+# Mid-game: a stack of chests that is opened in two goes, a few of each other kind of box, some accessories, figures
+# and gold cards of each kind, the first of each worn.
+MID_GAME_BOXES = {500001: 350, 500007: 3, 500008: 5, 520001: 20, 510001: 5, 530001: 10, 540001: 10}
+MID_GAME_ACCESSORIES = (60021, 60031, 60021, 50021, 70021)
+MID_GAME_FIGURES = (160021, 160031, 170021, 180041)
+MID_GAME_GOLD_CARDS = (310021, 310031, 320021, 330031)
+MID_GAME_CARD_CAPACITY = 8
+# The rich have all but filled the places of their figures.
+RICH_FIGURES = 395
 # Points that measure progress or capacity, and that no wealth buys.
 NOT_CURRENCIES = {ePOINT.EXP, ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.TROPHY_EQUIP_ADD_POINT} | set(
     range(ePOINT.GOLD_CARD_WING_COST, ePOINT.GOLD_CARD_CROWN_COST + 1)
@@ -40,7 +49,8 @@ def _lengths():
         "RingDeck": decks(3, "nEquipRing", 3),
         "NeklaceDeck": decks(3, "nEquipNeklace", 3),
         "PetDeck": decks(3, "nEquipPet", 5),
-        "FigureTab": decks(3, "nEquipFigure", 7),
+        # A place for each grade.
+        "FigureTab": decks(3, "nEquipFigure", 8),
         "GoldCardTab": decks(3, "nEquipGoldCard", 7),
         "GuardianCardTab": decks(8, "nEquipGuardianCard", 5),
         "SlateData": {group: [0] * 9 for group in records.types("_SLATE_DATA")},
@@ -143,6 +153,34 @@ def _dress_richly(player):
             _wear(player, item_id, worn=item_id == costumes[-1])
 
 
+def _first_of_kind(player, pieces, first_slot):
+    """The first owned piece of each kind, with its kind."""
+    worn = {}
+    for piece in player.record[pieces]:
+        kind = tables.row("IG_item", piece["nItemID"])["dwEquipItemType"] - first_slot
+        worn.setdefault(kind, piece)
+    return worn.items()
+
+
+def _advance_bag(player):
+    for item_id, count in MID_GAME_BOXES.items():
+        player.give(item_id, count)
+    for item_id in MID_GAME_ACCESSORIES:
+        player.give(item_id)
+    player.record["RingDeck"][player.record["nRingPreset"]]["nEquipRing"][0] = MID_GAME_ACCESSORIES[0]
+    for item_id in MID_GAME_FIGURES + MID_GAME_GOLD_CARDS:
+        player.give(item_id)
+    for kind, figure in _first_of_kind(player, "FigureData", eEQUIPSLOT.EQUIPSLOT_MONSTER_FIGURE):
+        grade = tables.row("IG_item", figure["nItemID"])["dwGradeMain"]
+        player.record["FigureTab"][kind]["nEquipFigure"][grade - 1] = figure["nSlotID"]
+    for kind, card in _first_of_kind(player, "GoldCardData", eEQUIPSLOT.EQUIPSLOT_GOLDCARD_WING):
+        player.record["GoldCardTab"][kind]["nEquipGoldCard"][0] = card["nSlotID"]
+    for point in range(ePOINT.GOLD_CARD_WING_COST, ePOINT.GOLD_CARD_CROWN_COST + 1):
+        player.points[point] = MID_GAME_CARD_CAPACITY
+    for item in player.record["AccData"] + player.record["FigureData"] + player.record["GoldCardData"]:
+        item["nRedDot"] = 0
+
+
 def _advance_skills(player):
     for skill in player.record["SkillData"][:3]:
         skill["nState"] = eSKILLSTATE.SKILLSTATE_ACTIVE
@@ -158,7 +196,7 @@ def _attack(player):
 def mid_game(player):
     """Has grown just as much as the monsters have since the first zone."""
     first_attack = _attack(player)
-    for advance in (_advance_zones, _advance_levels, _advance_equipment, _advance_looks, _advance_skills):
+    for advance in (_advance_zones, _advance_levels, _advance_equipment, _advance_looks, _advance_bag, _advance_skills):
         advance(player)
     toughness = tables.row("IG_zone", player.record["nZone"])["fBalance"][0]
     for level in GROWTH_TRIES:
@@ -180,6 +218,7 @@ def rich(player):
     for item_id, item in tables.table("IG_item").items():
         if not tables.point_of(item_id) and item["dwItemType"] not in {eITEMTYPE.ITEMTYPE_EQUIP_ITEM, *owned_once}:
             player.give(item_id, 1_000)
+    player.give(MID_GAME_FIGURES[0], RICH_FIGURES - len(player.record["FigureData"]))
 
 
 def developer(player):

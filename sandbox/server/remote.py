@@ -91,8 +91,9 @@ def player(server, playerid=None):
 
 
 @command
-def edit_player(server, playerid=None, fields=None, points=None, items=None, skills=None):
-    """Sets members of the record and points by name, adds items by id, and sets members of skills by id.
+def edit_player(server, playerid=None, fields=None, points=None, items=None, skills=None, pieces=None):
+    """Sets members of the record and points by name, adds items by id, and sets members of skills by id. Each of
+    `pieces` is one figure, card or trophy, given with the members of its record that it names.
 
     The client sees it at its next log-in.
     """
@@ -102,6 +103,8 @@ def edit_player(server, playerid=None, fields=None, points=None, items=None, ski
         edited.points[ePOINT[name]] = amount
     for item_id, count in (items or {}).items():
         edited.give(int(item_id), count)
+    for piece in pieces or []:
+        edited.add_piece(**piece)
     for skill in edited.record["SkillData"]:
         skill.update((skills or {}).get(str(skill["nSkillID"]), {}))
     server.store.save(edited)

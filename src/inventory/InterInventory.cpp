@@ -2,12 +2,19 @@
 
 #include "battle/hud/InterInGame.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "inventory/boxes/UISuppliesUse.h"
+#include "inventory/boxes/UISuppliesUseAll.h"
+#include "inventory/details/ItemInfoUse.h"
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/grids/InventoryTab.h"
+#include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryCostume.h"
 #include "inventory/pages/UIInventoryEquip.h"
+#include "inventory/pages/UIInventoryFigure.h"
+#include "inventory/pages/UIInventoryGoldCard.h"
+#include "inventory/pages/UIInventorySupplies.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/EquipSlotTool.h"
@@ -24,7 +31,9 @@ namespace {
 
 // Positions among the toggles.
 constexpr size_t kEquipmentToggle = 0;
+constexpr size_t kAccessoryToggle = 1;
 constexpr size_t kCostumeToggle = 4;
+constexpr size_t kSuppliesToggle = 5;
 
 constexpr int32_t kEveryTabType = 0;
 
@@ -36,8 +45,30 @@ bool IsOnEquipmentPage(eEQUIPSLOT slot) {
 
 void InterInventory::OnCreate() {
     uiItemInfo->Init();
+    if (uiItemInfo->itemInfoUse)
+        uiItemInfo->itemInfoUse->onUse = Bind(this, &InterInventory::OnUse);
+    uiInventoryAccessory->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
     uiInventoryCostume->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
-    // TODO(inventory): OnUse(), by which the details' use button opens UISuppliesUse; and uiSuppliesUseAll
+    uiInventoryFigure->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+    uiInventorySupplies->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+    uiInventoryGoldCard->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+}
+
+Ref<UISuppliesUse> InterInventory::uiSuppliesUse() {
+    if (!_uiSuppliesUse)
+        _uiSuppliesUse = LoadUI<UISuppliesUse>(UISuppliesUse::kTemplate);
+    return _uiSuppliesUse;
+}
+
+Ref<UISuppliesUseAll> InterInventory::uiSuppliesUseAll() {
+    if (!_uiSuppliesUseAll)
+        _uiSuppliesUseAll = LoadUI<UISuppliesUseAll>(UISuppliesUseAll::kTemplate);
+    return _uiSuppliesUseAll;
+}
+
+void InterInventory::OnUse(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData) {
+    if (itemData && uiSuppliesUse())
+        uiSuppliesUse()->SetData(itemData->nItemID);
 }
 
 // Opening and closing
@@ -70,15 +101,20 @@ void InterInventory::OnOpen(eEQUIPSLOT equipSlot) {
 
 void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
     InterBase::OnOpen();
-    if (IsOnEquipmentPage(equipSlot)) {
+    if (equipSlot == EQUIPSLOT_STONE) {
+        tabs[kSuppliesToggle]->SetIsOn(true);
+    } else if (IsOnEquipmentPage(equipSlot)) {
         uiInventoryEquip->inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, equipSlot);
         tabs[kEquipmentToggle]->SetIsOn(true);
+    } else if (equipSlot >= EQUIPSLOT_COMB1 && equipSlot <= EQUIPSLOT_NEKLACE1) {
+        tabs[kAccessoryToggle]->SetIsOn(true);
+        uiInventoryAccessory->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
     } else if (Zelqor::EquipSlotTool::IsCostume(equipSlot)) {
         // The page comes first, since its grid only listens to its tabs once it has been shown.
         tabs[kCostumeToggle]->SetIsOn(true);
         uiInventoryCostume->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
     }
-    // TODO(inventory): slot 0 to the supplies, 5-7 to the accessories, 33 to the conjurants and 71-77 to the slates
+    // TODO(inventory): slot 33 to the conjurants and 71-77 to the slates
     BadgeAllCheck(kEveryTabType);
 }
 
@@ -114,9 +150,16 @@ Ref<Inventory> InterInventory::CurrentGrid() {
 void InterInventory::UpdateInventory() {
     if (const Ref<Inventory> grid = GetInventory())
         grid->UpdateData(/*scrollReposition=*/false);
+    else if (tab == kAccessory)
+        uiInventoryAccessory->UpdateData(true, true);
+    else if (tab == kFigure)
+        uiInventoryFigure->UpdateData(true, true, true);
     else if (tab == kCostume)
         uiInventoryCostume->UpdateData();
-    // TODO(inventory): likewise the accessory, figure, supplies and gold-card pages
+    else if (tab == kSupplies)
+        uiInventorySupplies->UpdateData();
+    else if (tab == kGoldCard)
+        uiInventoryGoldCard->UpdateData(true, true, true);
 }
 
 void InterInventory::UpdateCount(int32_t nItemID) {

@@ -7,9 +7,15 @@
 
 class Inventory;
 class Toggle;
+class UIInventoryAccessory;
 class UIInventoryCostume;
 class UIInventoryEquip;
+class UIInventoryFigure;
+class UIInventoryGoldCard;
+class UIInventorySupplies;
 class UIItemInfo;
+class UISuppliesUse;
+class UISuppliesUseAll;
 class ItemNode;
 
 /// The inventory window: pages of items beside one panel of details. Its static operations need no window.
@@ -35,6 +41,8 @@ public:
     void OnClose() override;
 
     int32_t GetTabIndex() const { return tab; }
+    /// The toggles of the pages, in the order of their positions.
+    const std::vector<Ref<Toggle>>& PageToggles() const { return tabs; }
     /// Records the page; one with a single-select grid is rebuilt and scrolled to its selection.
     void OnTab(int32_t index);
     void UpdateData() { OnTab(tab); }
@@ -47,8 +55,19 @@ public:
     /// Some of the item were used.
     void UpdateCount(int32_t nItemID);
     void UpdateTabRedDot();
+    /// The use button of the details: opens the item's box.
+    void OnUse(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData);
+
+    // Loaded on first use.
+    Ref<UISuppliesUse> uiSuppliesUse();
+    Ref<UISuppliesUseAll> uiSuppliesUseAll();
 
     Ref<UIItemInfo> uiItemInfo;
+    // The pages that other windows refresh.
+    Ref<UIInventoryAccessory> uiInventoryAccessory;
+    Ref<UIInventoryFigure> uiInventoryFigure;
+    Ref<UIInventorySupplies> uiInventorySupplies;
+    Ref<UIInventoryGoldCard> uiInventoryGoldCard;
 
     // Requests and red dots, in InterInventoryRequests.cpp.
 
@@ -56,9 +75,6 @@ public:
     /// accessories' refresh, if they needed one.
     static void Send_InventoryInfo(Callback<bool> response = {}, Callback<> response2 = {});
     static void Send_AccInfo(Callback<> response = {});
-    /// Replaces a deck of combs (type 0), rings (1) or necklaces (2). Calls `response` on success only.
-    static void Send_EquipAcc(int32_t nType, int32_t AccDeck, const SharedList<int32_t>& nEquipAcc,
-                              Callback<> response);
 
     /// Flips the lock. The locks call `response` on success only.
     static void Send_Lock(const Shared<ItemNode>& itemNode, Callback<> response);
@@ -94,9 +110,13 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the accessory, slate, figure, supplies, mercenary, gold-card and conjurant pages
+    // TODO(inventory): the slate, mercenary and conjurant pages
+    Ref<UISuppliesUse> _uiSuppliesUse;
+    Ref<UISuppliesUseAll> _uiSuppliesUseAll;
     int32_t tab = kAccessory;
 
-    REFLECT(InterInventory, InterBase, FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiItemInfo),
+    REFLECT(InterInventory, InterBase,
+            FIELDS(tabs, uiInventoryEquip, uiInventoryAccessory, uiInventoryFigure, uiInventoryCostume,
+                   uiInventorySupplies, uiInventoryGoldCard, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

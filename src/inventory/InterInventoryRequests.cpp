@@ -195,20 +195,6 @@ void InterInventory::Send_AccInfo(Callback<> response) {
     Packets().Send_AccInfo(StoreReply(&StoreAccessories, Always(response)));
 }
 
-void InterInventory::Send_EquipAcc(int32_t nType, int32_t AccDeck, const SharedList<int32_t>& nEquipAcc,
-                                   Callback<> response) {
-    const auto store = [nType](const _PACKET_RESPONSE_EQUIP_ACC& reply) {
-        if (nType == ACCDECKSLOT_COMB)
-            StoreIfSent(Player().CombDeck, reply.CombDeck);
-        else if (nType == ACCDECKSLOT_RING)
-            StoreIfSent(Player().RingDeck, reply.RingDeck);
-        else if (nType == ACCDECKSLOT_NEKLACE)
-            StoreIfSent(Player().NeklaceDeck, reply.NeklaceDeck);
-        GameData::Inst()->UpdateAbility(reply);
-    };
-    Packets().Send_EquipAcc(StoreReply(store, IfSucceeded(response)), nType, AccDeck, nEquipAcc);
-}
-
 void InterInventory::Send_Lock(const Shared<ItemNode>& itemNode, Callback<> response) {
     if (!itemNode || !itemNode->tbl)
         return;

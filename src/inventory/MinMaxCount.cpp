@@ -48,6 +48,10 @@ void MinMaxCount::ShowCount() {
         inputCount->SetTextSilently(text);
 }
 
+void MinMaxCount::SetCountText(std::string_view text) {
+    textCount->SetText(text);
+}
+
 void MinMaxCount::OnCountMax() {
     Setcount(max);
     onCountMax();

@@ -23,6 +23,8 @@ public:
     void countPlus();
     bool OnPressTicMinus();
     bool OnPressTicPlus();
+    /// In place of the bare number, until the count is shown again.
+    void SetCountText(std::string_view text);
     /// What is no number picks the maximum.
     void OnEndEdit(std::string_view text);
     void OnValueChanged(float rate);

@@ -3,6 +3,7 @@
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
 #include "inventory/MinMaxCount.h"
+#include "inventory/details/ItemAbilityBase.h"
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/rewards/InterReward.h"
 #include "inventory/rewards/InterReward2.h"
@@ -141,4 +142,14 @@ GALLERY_VIEW(UIItemInfo_Accessory) {
 
 GALLERY_VIEW(UIItemInfo_Box) {
     ShowDetails(Make({.nItemID = kBox, .nCount = 12}));
+}
+
+/// Two figures to step through, the second shown.
+GALLERY_VIEW(ItemAbilityBase) {
+    const auto panel = Resources::RequireTemplate("Datas/UI/Items/ItemAbilityBase")
+                           ->Instantiate(UGUIManager::GetUIGroupTransform(UGUIManager::UIGroup::Popup))
+                           ->GetComponent<ItemAbilityBase>();
+    panel->SetList(
+        {Make({.nItemID = kFigure, .nSlotID = 1}), Make({.nItemID = kFigure + 10, .nEnchant = 3, .nSlotID = 2})});
+    panel->SetSelect(2);
 }

@@ -11,7 +11,11 @@
 #include "growth/steps/LevelTrack.h"
 #include "hostile/HostileFixture.h"
 #include "inventory/InterInventory.h"
+#include "inventory/boxes/UISuppliesUse.h"
+#include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryEquip.h"
+#include "inventory/pages/UIInventoryFigure.h"
+#include "inventory/pages/UIInventoryGoldCard.h"
 #include "net/PacketManager.h"
 #include "protocol/Packets.h"
 #include "protocol/state/player/UserData.h"
@@ -258,7 +262,30 @@ std::vector<Asking> ItemAskings() {
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
         Asks<_PACKET_REQUEST_EQUIP_ACC>(
-            "a ring deck", [none](Test&) { InterInventory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+            "a ring deck",
+            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
+                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
+                                                                      "toggleAll", "UISuppliesUseAll/button"}),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
+                                               [](Test& test) {
+                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
+                                                   test.TapAll({"buttonInventory", "tabAccessories",
+                                                                preset == 1 ? "preset2" : "preset1"});
+                                               }),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
+                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
+        // The sample player wears a monster figure of grade 2, and a wing card.
+        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
+                                             {"buttonInventory", "tabFigures", "place1"}),
+        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
+                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
+                                               {"buttonInventory", "tabGoldCards", "place0"}),
+        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
+                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
         PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
         PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
         PieceCall<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked", &InterInventory::Send_FigureLock, 1, 1),

@@ -1,4 +1,5 @@
 #include "inventory/InterInventory.h"
+#include "inventory/pages/UIInventoryAccessory.h"
 #include "net/PacketManager.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
@@ -91,7 +92,7 @@ TEST_F(InventoryRequestsTest, ANewAccessoryCanBeWornButLightsNoDotWhileTheyAreLo
     EXPECT_FALSE(InterInventory::BadgeCheckInven({"none", "1005"}));
     EXPECT_TRUE(InterInventory::BadgeCheckInven({"1005", "1002"}));
 
-    InterInventory::Send_EquipAcc(0, 0, {0, 0, kComb}, count);
+    UIInventoryAccessory::Send_EquipAcc(0, 0, {0, 0, kComb}, count);
     Refresh();
     EXPECT_EQ(responses, 1);
     EXPECT_THAT(player->CombDeck[0]->nEquipComb, ElementsAre(0, 0, kComb));

@@ -21,6 +21,7 @@ MASTERY_BUFF_TYPE = 1
 SET_ID_OFFSETS = (0, 10000, 20000, 30000)
 SET_STEPS = (100, 150, 200, 250)
 ACCESSORY_DECKS = (("CombDeck", "nEquipComb"), ("RingDeck", "nEquipRing"), ("NeklaceDeck", "nEquipNeklace"))
+ACCESSORY_PRESETS = ("nCombPreset", "nRingPreset", "nNeklacePreset")
 
 
 def float32(value):
@@ -70,10 +71,36 @@ def set_abilities(player):
                 yield from lines
 
 
+def worn_accessories(player):
+    """Those in the current deck of each kind."""
+    for (decks, key), preset in zip(ACCESSORY_DECKS, ACCESSORY_PRESETS):
+        deck = (
+            player.record[decks][player.record[preset]]
+            if player.record[preset] in range(len(player.record[decks]))
+            else {}
+        )
+        yield from filter(None, map(player.item, filter(None, deck.get(key, []))))
+
+
+def accessory_abilities(accessory):
+    """By the row of its stars, with the bonus of its enchant level."""
+    stars = tables.table("IG_item").get(accessory["nItemID"] + accessory["nStarGradeLevel"])
+    level = accessory["nEnchant"]
+    enchant = (
+        tables.table("IG_item_intension_acc").get((accessory["nItemID"] + level) * 1000 + level) if level else None
+    )
+    bonus = enchant["dwabilitycount"] if enchant else []
+    entry = tables.table("IG_item_ability").get(stars["dwItemAbilityIndex"]) if stars else None
+    for index, (ability_id, value) in enumerate(tables.abilities_of(entry)):
+        yield ability_id, value + (bonus[index] if index < len(bonus) else 0)
+
+
 @ability_source("ItemSystem")
 def item_abilities(player):
     yield from mastery_abilities(player)
     yield from set_abilities(player)
+    for accessory in worn_accessories(player):
+        yield from accessory_abilities(accessory)
     for item in player.record["ItemData"]:
         if item["nItemID"] in player.record["nEquipItem"]:
             yield from enchanted_abilities(item)
@@ -178,3 +205,12 @@ def equip_accessories(player, request):
         require(slot == eEQUIPSLOT.EQUIPSLOT_COMB1 + request.nType, ErrorCode.ERROR_TABLE)
     deck[key] = request.nEquipAcc
     return members_for(player, "EQUIP_ACC")
+
+
+@rule("ACCPRESET_CHANGE")
+def change_accessory_preset(player, request):
+    require(request.nType in range(len(ACCESSORY_DECKS)), ErrorCode.ERROR_CONDITION)
+    decks, _ = ACCESSORY_DECKS[request.nType]
+    require(request.nAccPreset in range(len(player.record[decks])), ErrorCode.ERROR_CONDITION)
+    player.record[ACCESSORY_PRESETS[request.nType]] = request.nAccPreset
+    return {"nAccPreset": request.nAccPreset}

@@ -7,11 +7,14 @@ from sandbox.world.balance import CERTAIN
 from sandbox.world.builder import texts
 from sandbox.world.currencies import Currency
 
-WEAPON_BOX, ARMOUR_BOX, ACCESSORY_BOX, BOOK_BOX, RUNE_BOX, SEAL_BOX = range(500001, 500007)
+WEAPON_BOX, ARMOUR_BOX, ACCESSORY_BOX, BOOK_BOX, RUNE_BOX, SEAL_BOX, CHOICE_BOX, MIXED_BOX = range(500001, 500009)
 LEVEL_BOX, FIGURE_BOX, EXPERIENCE_POUCH, GOLD_POUCH = 510001, 520001, 530001, 540001
 TONIC = 550001
 
 BOOK_DROPS = 1
+# The count type of a group from which the player picks one item, in place of a draw.
+CHOICE_GROUP = 3
+MIXED_BOX_STONES = 100
 
 TEXTS = texts(
     {
@@ -38,6 +41,13 @@ TEXTS = texts(
         ),
         "Sack of Gold": ("골드 자루", "ゴールド袋"),
         "Gives gold by your best stage.": ("최고 스테이지에 따라 골드를 줍니다.", "最高到達ステージに応じたゴールドを得ます。"),
+        "Jeweller's Choice": ("보석 세공사의 선택", "宝石職人の選択"),
+        "Pick one accessory.": ("장신구를 하나 골라 가지세요.", "アクセサリーを1つ選べます。"),
+        "Explorer's Bundle": ("탐험가의 꾸러미", "探検家の包み"),
+        "Holds enchant stones, and an accessory of your choice.": (
+            "강화석과 원하는 장신구 하나가 들어 있습니다.",
+            "強化石と、好きなアクセサリーが1つ入っています。",
+        ),
         "Battle Tonic": ("전투 강장제", "戦闘の秘薬"),
         "Raises your attack for a short while.": ("잠시 동안 공격력을 올려 줍니다.", "しばらくの間、攻撃力を上げます。"),
     }
@@ -92,6 +102,34 @@ def _add_box(world, item, name, comment, sprite, groups, item_type=eITEMTYPE.ITE
     )
 
 
+def _add_choice_box(world, item, name, comment, sprite, choices, drawn=()):
+    """Adds a box whose last group is the player's to pick from. The groups before it are each given in full."""
+    items.add(
+        world,
+        item,
+        TEXTS[name],
+        TEXTS[comment],
+        sprite,
+        dwItemType=eITEMTYPE.ITEMTYPE_PACK_NORM_ITEM,
+        dwGradeMain=4,
+        dwItemDropIndex=item,
+    )
+    groups = [*((1, [reward], [count]) for reward, count in drawn), (CHOICE_GROUP, choices, [1] * len(choices))]
+    keys = [
+        world.add(
+            "IG_item_pack_norm_01",
+            key,
+            dwCountType=count_type,
+            dwCount=1,
+            dwItemIndex=rewards,
+            dwItemrate=even_chances(rewards),
+            dwItemcount=counts,
+        )
+        for key, (count_type, rewards, counts) in enumerate(groups, item * 10)
+    ]
+    world.add("IG_item_pack_norm", item, dwItemGroupIndex=keys, dwItemGroupRate=[CERTAIN] * len(keys))
+
+
 def _add_boxes(world):
     grades = range(1, 5)
     weapons = [equipment.of_grade(equipment.WEAPON, grade) for grade in grades]
@@ -119,6 +157,18 @@ def _add_boxes(world):
     _add_box(world, SEAL_BOX, "Seal Chest", "Holds one seal.", "chest_seals", [seals])
     _add_box(
         world, FIGURE_BOX, "Figure Capsule", "Holds one figure.", "gift", figures, eITEMTYPE.ITEMTYPE_PACK_FIGURE_ITEM
+    )
+    _add_choice_box(
+        world, CHOICE_BOX, "Jeweller's Choice", "Pick one accessory.", "chest_plain", accessories.of_grade(2)
+    )
+    _add_choice_box(
+        world,
+        MIXED_BOX,
+        "Explorer's Bundle",
+        "Holds enchant stones, and an accessory of your choice.",
+        "purse",
+        accessories.of_grade(3),
+        drawn=[(Currency.ENCHANT_STONE, MIXED_BOX_STONES)],
     )
 
     for item, item_type, name, comment, sprite in (

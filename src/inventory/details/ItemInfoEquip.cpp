@@ -7,6 +7,7 @@
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory.h"
+#include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
@@ -38,30 +39,15 @@ const Items::User& Player() {
     return GameData::Inst()->UserData();
 }
 
+Ref<UIInventoryAccessory> AccessoryPage() {
+    const auto window = UGUIManager::GetOpened<InterInventory>();
+    return window ? window->uiInventoryAccessory : Ref<UIInventoryAccessory>();
+}
+
 void Offer(const Ref<Button>& button, bool enabled = true) {
     SetActive(button, true);
     if (button)
         button->SetInteractable(enabled);
-}
-
-/// The current preset of one kind of accessory.
-struct AccessoryDeck {
-    int32_t type = 0;
-    int32_t preset = 0;
-    /// A copy, free to be changed.
-    SharedList<int32_t> places;
-};
-
-AccessoryDeck CurrentDeck(int32_t equipSlot) {
-    const auto copy = [](const auto& deck) { return deck ? deck->Clone() : SharedList<int32_t>(); };
-    const Items::User& player = Player();
-    switch (equipSlot) {
-    case EQUIPSLOT_COMB1: return {ACCDECKSLOT_COMB, player->nCombPreset, copy(Items::CurrentCombDeck(player))};
-    case EQUIPSLOT_RING1: return {ACCDECKSLOT_RING, player->nRingPreset, copy(Items::CurrentRingDeck(player))};
-    case EQUIPSLOT_NEKLACE1:
-        return {ACCDECKSLOT_NEKLACE, player->nNeklacePreset, copy(Items::CurrentNeklaceDeck(player))};
-    default: return {};
-    }
 }
 
 } // namespace
@@ -78,7 +64,9 @@ void ItemInfoEquip::SetItemData() {
         return;
     equipSlot = tbl()->dwEquipItemType;
     SetActive(goHelpMiracle, tbl()->dwGradeMain == ITEMGRADE_MIRACLE);
-    // TODO(inventory): for an accessory, UIInventoryAccessory::UpdateData(true, false)
+    if (IsAccessory(equipSlot))
+        if (const Ref<UIInventoryAccessory> page = AccessoryPage())
+            page->UpdateData(true, false);
     ShowTabs();
     UpdateAbility(IsSetTabOn() ? kSetTab : kBaseTab);
     if (itemData())
@@ -233,15 +221,21 @@ void ItemInfoEquip::SendEquip(int32_t nItemID) {
 }
 
 bool ItemInfoEquip::SendDeckChange(int32_t from, int32_t to) {
-    const AccessoryDeck deck = CurrentDeck(equipSlot);
+    const UIInventoryAccessory::Deck deck = UIInventoryAccessory::CurrentDeck(equipSlot);
     if (!deck.places.TrySet(deck.places.IndexOf(from), to))
         return false;
-    // TODO(inventory): refresh the accessory page first, UIInventoryAccessory::UpdateData(true, true)
-    Callback<> response = AfterEquipChange();
-    response +=
-        [key = Format("UIInventoryAccessory.BadgeCheckEmptySlot.{0}", equipSlot)] { BadgeManager::InstanceCheck(key); };
+    const auto response = [panel = uiItemInfo, tabType = tbl()->TabType(),
+                           key = Format("UIInventoryAccessory.BadgeCheckEmptySlot.{0}", equipSlot)] {
+        InterWait::Show(false);
+        if (const Ref<UIInventoryAccessory> page = AccessoryPage())
+            page->UpdateData(true, true);
+        if (panel)
+            panel->ResetData();
+        InterInventory::BadgeAllCheck(tabType);
+        BadgeManager::InstanceCheck(key);
+    };
     InterWait::Show(true);
-    InterInventory::Send_EquipAcc(deck.type, deck.preset, deck.places, response);
+    UIInventoryAccessory::Send_EquipAcc(deck.nType, deck.preset, deck.places, response);
     return true;
 }
 

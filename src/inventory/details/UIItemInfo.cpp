@@ -4,8 +4,12 @@
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/ItemInfoFigure.h"
 #include "inventory/details/ItemInfoUse.h"
 #include "inventory/grids/Inventory.h"
+#include "inventory/grids/Inventory2.h"
+#include "inventory/pages/UIInventoryFigure.h"
+#include "inventory/pages/UIInventoryGoldCard.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/ItemData.h"
@@ -67,6 +71,8 @@ void UIItemInfo::Init() {
     itemInfoEquip->Init();
     if (itemInfoUse)
         itemInfoUse->Init();
+    if (itemInfoFigure)
+        itemInfoFigure->Init();
     SetActive(goBaseInfo, true);
 }
 
@@ -77,6 +83,7 @@ void UIItemInfo::Clear() {
     SetActive(goAdd, false);
     SetActive(itemInfoEquip, false);
     SetActive(itemInfoUse, false);
+    SetActive(itemInfoFigure, false);
     textID->SetText("");
     SetActive(goBaseInfo, true);
 }
@@ -127,9 +134,13 @@ void UIItemInfo::DrawSubGrade() {
 void UIItemInfo::ShowDetails() {
     switch (tblItem->dwItemType) {
     case ITEMTYPE_EQUIP_ITEM:
-        // TODO(inventory): ItemInfoFigure for cards; ItemInfoSlate, which hides goBaseInfo, for slates
-        if (!IsCard(tblItem->dwEquipItemType) && !IsSlate(tblItem->dwEquipItemType))
+        // TODO(inventory): ItemInfoSlate, which hides goBaseInfo, for slates
+        if (IsCard(tblItem->dwEquipItemType)) {
+            if (itemInfoFigure)
+                itemInfoFigure->SetItemData();
+        } else if (!IsSlate(tblItem->dwEquipItemType)) {
             itemInfoEquip->SetItemData();
+        }
         break;
     case ITEMTYPE_ABILITY_ITEM: itemInfoEquip->SetItemData(); break;
     case ITEMTYPE_MERCENARY:
@@ -147,10 +158,11 @@ void UIItemInfo::ReportSeen() {
     const int32_t mask = TableHelper::GetRedDotMask(itemData, tblItem, tblItemAbility);
     if (mask == ToInt(itemData->nRedDot))
         return;
-    const auto reported = [self = Ref(this), tabType = tblItem->TabType(), key = itemData->Key()] {
+    const auto reported = [self = Ref(this), tabType = tblItem->TabType(), key = itemData->Key(),
+                           equipSlot = tblItem->dwEquipItemType] {
         InterInventory::BadgeAllCheck(tabType);
         if (self)
-            self->OnSeenReported(key);
+            self->OnSeenReported(key, equipSlot);
     };
     if (IsFigure(tblItem->dwEquipItemType))
         InterInventory::Send_FigureReddot(itemData->nSlotID, mask, reported);
@@ -160,10 +172,14 @@ void UIItemInfo::ReportSeen() {
         InterInventory::Send_Reddot(itemData->nItemID, mask, reported);
 }
 
-void UIItemInfo::OnSeenReported(std::pair<int32_t, int32_t> key) {
-    // TODO(inventory): for a card, ReloadTab(kKeepPosition) on the grid of the figure or gold-card page
+void UIItemInfo::OnSeenReported(std::pair<int32_t, int32_t> key, int32_t equipSlot) {
     // TODO(enhance): while only the treasure window is open, UpdateRedDot() on the selected slot of its loot rewards
-    if (const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>(); window && window->GetInventory())
+    const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>();
+    if (window && IsFigure(equipSlot))
+        window->uiInventoryFigure->inventory->ReloadTab(Inventory2::kKeepPosition);
+    else if (window && IsGoldCard(equipSlot))
+        window->uiInventoryGoldCard->inventory->ReloadTab(Inventory2::kKeepPosition);
+    else if (window && window->GetInventory())
         if (const Ref<ItemSlot> slot = window->GetInventory()->GetItemSlot(key))
             slot->UpdateRedDot();
     // The panel may have been emptied meanwhile.

@@ -5,6 +5,7 @@
 #include "tables/rows/RowsFwd.h"
 
 class ItemInfoEquip;
+class ItemInfoFigure;
 class ItemInfoUse;
 class ItemSlot;
 class Slider;
@@ -33,7 +34,8 @@ public:
     Ref<ItemSlot> itemSlot;
     Ref<ItemInfoEquip> itemInfoEquip;
     Ref<ItemInfoUse> itemInfoUse;
-    // TODO(inventory): itemInfoSlate, itemInfoMercenary, itemInfoFigure and itemInfoConjurant
+    Ref<ItemInfoFigure> itemInfoFigure;
+    // TODO(inventory): itemInfoSlate, itemInfoMercenary and itemInfoConjurant
 
     /// 0 while the panel is empty.
     uint32_t itemID = 0;
@@ -60,7 +62,7 @@ private:
     void DrawSubGrade();
     void ShowDetails();
     void ReportSeen();
-    void OnSeenReported(std::pair<int32_t, int32_t> key);
+    void OnSeenReported(std::pair<int32_t, int32_t> key, int32_t equipSlot);
     const std::vector<int32_t>& Thresholds(int32_t equipItemType);
 
     Ref<SceneObject> goAdd;
@@ -73,7 +75,7 @@ private:
     std::map<int32_t, std::vector<int32_t>> dicTypeExp;
 
     REFLECT(UIItemInfo, Component, FIELDS(goSelectData, goUnselectData, textID, itemSlot, itemInfoEquip),
-            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, goAdd, sliderAdd,
-                            textAddTitle, textAddAbility, textAddLevel, textAddPoint),
+            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, itemInfoFigure, goAdd,
+                            sliderAdd, textAddTitle, textAddAbility, textAddLevel, textAddPoint),
             OPERATIONS(OnHelp));
 };

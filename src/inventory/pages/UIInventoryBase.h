@@ -15,6 +15,8 @@ public:
     /// Redraws what is in view.
     void Refresh();
 
+    Ref<Inventory2> inventory;
+
 protected:
     void OnCreate() override;
     void OnStart() override { UpdateEquip(); }
@@ -25,7 +27,6 @@ protected:
     /// The button of a place in the row.
     virtual void OnUnequip(int32_t /*index*/) {}
 
-    Ref<Inventory2> inventory;
     std::vector<Ref<ItemSlotThin>> equipSlots;
 
 private:

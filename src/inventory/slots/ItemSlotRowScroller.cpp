@@ -2,6 +2,7 @@
 
 #include "flow/state/inventory/InventoryData.h"
 #include "protocol/state/player/ItemData.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 
 DEFINE_TYPE(ItemSlotRow);
@@ -28,6 +29,8 @@ void ItemSlotRow::DrawSlot(ItemSlot& slot, InvenKey key, int32_t index) const {
     if (!filled)
         return slot.Clear();
     slot.SetItemNode(node);
+    // Pieces of one item share its name.
+    slot.Object()->SetName(FormatValue(node->tbl->dwID));
     slot.index = index;
     slot.onClickSlot = onClickSlot;
     slot.onButton = onClickLock;

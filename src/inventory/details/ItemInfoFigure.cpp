@@ -1,0 +1,263 @@
+#include "inventory/details/ItemInfoFigure.h"
+
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
+#include "flow/state/GameData.h"
+#include "growth/stats/AbilityScroll.h"
+#include "inventory/InterInventory.h"
+#include "inventory/pages/UIInventoryFigure.h"
+#include "inventory/pages/UIInventoryGoldCard.h"
+#include "protocol/EquipSlotTool.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
+#include "tables/rows/items/ItemRows.h"
+#include "ui/Controls.h"
+#include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
+
+DEFINE_TYPE(ItemInfoFigure);
+
+using namespace Controls;
+using namespace Zelqor::EquipSlotTool;
+namespace Items = Zelqor::Extensions_Struct;
+
+namespace {
+
+constexpr float kLockedAlpha = 0.5f;
+
+const Items::User& Player() {
+    return GameData::Inst()->UserData();
+}
+
+void Offer(const Ref<Button>& button, bool shown) {
+    SetActive(button, shown);
+}
+
+Ref<InterInventory> Window() {
+    return UGUIManager::GetOpened<InterInventory>();
+}
+
+/// An entry that the record lacks reads as an empty line.
+Shared<Zelqor::Struct::_RANDOM_ABILITY> OptionAt(const Items::OptionLines& lines, int32_t index) {
+    return lines.At(index);
+}
+
+} // namespace
+
+void ItemInfoFigure::Init() {
+    abilityScroll->Clear();
+    uiItemInfo = GetComponentInParent<UIItemInfo>();
+}
+
+bool ItemInfoFigure::IsFigureCard() const {
+    return IsFigure(equipSlot);
+}
+
+// Showing a card
+
+void ItemInfoFigure::SetItemData() {
+    if (!tbl() || !itemData())
+        return;
+    Object()->SetActive(true);
+    const auto slot = static_cast<Zelqor::Enum::eEQUIPSLOT>(tbl()->dwEquipItemType);
+    if (slot == equipSlot) {
+        UpdateAbility(tab);
+    } else {
+        equipSlot = slot;
+        for (const Ref<Toggle>& toggle : toggles)
+            toggle->SetIsOnSilently(false);
+        if (!toggles.empty())
+            toggles.front()->SetIsOn(true);
+        else
+            UpdateAbility(kBaseTab);
+    }
+    const bool equipped = Items::IsEquip(Player(), itemData()->nItemID, itemData()->nSlotID);
+    Offer(btnEquip, !equipped);
+    Offer(btnUnequip, equipped);
+    Offer(btnEnchnat, itemData()->nEnchant < tbl()->dwItemIntensionMax);
+    Offer(btnEnchnatSuccession, itemData()->nEnchant > 0);
+    Offer(btnMix, true);
+    Offer(btnOption, true);
+}
+
+void ItemInfoFigure::OnToggle01(bool on) {
+    if (on)
+        UpdateAbility(kBaseTab);
+}
+
+void ItemInfoFigure::OnToggle02(bool on) {
+    if (on)
+        UpdateAbility(kEnchantTab);
+}
+
+void ItemInfoFigure::OnToggle03(bool on) {
+    if (on)
+        UpdateAbility(kOptionTab);
+}
+
+void ItemInfoFigure::UpdateAbility(int32_t newTab) {
+    tab = newTab;
+    // A card whose row is missing keeps the lines that were there.
+    const Shared<_TABLE_ITEM_ABILITY> abilities = uiItemInfo->tblItemAbility;
+    if (!itemData() || !abilities)
+        return;
+    abilityScroll->Clear();
+    switch (tab) {
+    case kBaseTab: AddBaseAbilities(); break;
+    case kEnchantTab: AddEnchantEffects(); break;
+    case kOptionTab: IsFigureCard() ? AddFigureOptions(*abilities) : AddGoldCardOptions(*abilities); break;
+    default: break;
+    }
+    if (abilityScroll->GetCount() == 0)
+        abilityScroll->AddString(Localize("UI_NoAbility2"));
+}
+
+void ItemInfoFigure::AddBaseAbilities() {
+    const auto add = Bind(abilityScroll, &AbilityScroll::addAbilityValue);
+    if (IsFigureCard())
+        TableHelper::GetAbilityFigure(itemData()->nItemID, itemData()->nEnchant, add);
+    else
+        TableHelper::GetAbilityGoldCard(itemData()->nItemID, itemData()->nEnchant, add);
+}
+
+void ItemInfoFigure::AddEnchantEffects() {
+    const auto& effects = uiItemInfo->tblItemAbility->SpAbility;
+    std::string levels;
+    for (int32_t i = 0; i < effects.Count(); ++i) {
+        const _TABLE_ITEM_ABILITY::SpecialAbility& effect = effects[i];
+        if (effect.dwRanID == 0)
+            continue;
+        levels += Format("[{0}], ", effect.dwConditionLv);
+        const auto special = OptionAt(itemData()->SpecialAbility, i);
+        const int32_t index = special ? special->nIndex : 0;
+        const Ref<AbilityValue> line =
+            abilityScroll->AddAbility(TableHelper::FindAbilityOrder(index), special ? special->nPoint : 0.0, 0.0);
+        // An ability without a row of its own has no line to decorate.
+        if (!line)
+            continue;
+        if (index != 0)
+            line->SetGrade(special->nGrade);
+        if (itemData()->nEnchant < effect.dwConditionLv) {
+            SetActive(line->imageLock, true);
+            if (line->textGrade)
+                line->textGrade->SetAlpha(kLockedAlpha);
+            line->textValue->SetAlpha(kLockedAlpha);
+        }
+    }
+    if (levels.empty())
+        return;
+    levels.resize(levels.size() - 2);
+    const Ref<Text> condition = abilityScroll->AddString2(
+        Localize(IsFigureCard() ? "UI_FigureEnchantEffectCondition" : "UI_GoldenCard09", levels));
+    condition->SetColor(AbilityValue::colorPossible);
+}
+
+Ref<AbilityValue> ItemInfoFigure::AddOption(const Shared<Zelqor::Struct::_RANDOM_ABILITY>& option) {
+    const int32_t index = option ? option->nIndex : 0;
+    const Ref<AbilityValue> line = abilityScroll->AddAbility(index, option ? option->nPoint : 0.0, 0.0);
+    if (line && index != 0)
+        line->SetGrade(option->nGrade);
+    return line;
+}
+
+void ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
+    for (int32_t i = 0; i < abilities.dwRanAbilityMaxCount; ++i) {
+        const auto option = OptionAt(itemData()->RandomAbility, i);
+        const Ref<AbilityValue> line = AddOption(option);
+        if (!line || (option && option->nIndex != 0) || i < itemData()->nExpansionLevel)
+            continue;
+        // A place that no expansion has opened yet.
+        line->SetString(Localize("IG_string_szText_430"));
+        line->textValue->SetColor(AbilityValue::colorImpossible);
+    }
+}
+
+void ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities) {
+    const int32_t enchant = itemData()->nEnchant;
+    const int32_t maxLevel = abilities.dwRanAbilityconditionID.At(itemData()->nExpansionLevel);
+    abilities.GetRandomAbilityCondition([&](int32_t i, int32_t required) {
+        // The level is reached, but the place still waits for its expansion.
+        if (enchant < required || (enchant == required && required == maxLevel))
+            abilityScroll->SetAbilityNeedLevel(Localize("UI_GoldenCard16", required));
+        else
+            AddOption(OptionAt(itemData()->RandomAbility, i));
+    });
+}
+
+// Equipping
+
+void ItemInfoFigure::OnEquip() {
+    if (!tbl() || !itemData())
+        return;
+    if (IsFigure(equipSlot)) {
+        InterWait::Show(true);
+        UIInventoryFigure::Send_FigureEquip(itemData()->nSlotID, Items::GetFigureType(equipSlot),
+                                            tbl()->dwGradeMain - 1, AfterEquipChange());
+    } else if (IsGoldCard(equipSlot)) {
+        EquipGoldCard();
+    }
+}
+
+void ItemInfoFigure::OnUnequip() {
+    if (!tbl() || !itemData())
+        return;
+    if (IsFigure(equipSlot)) {
+        InterWait::Show(true);
+        UIInventoryFigure::Send_FigureEquip(0, Items::GetFigureType(equipSlot), tbl()->dwGradeMain - 1,
+                                            AfterEquipChange());
+    } else if (IsGoldCard(equipSlot)) {
+        UnequipGoldCard();
+    }
+}
+
+void ItemInfoFigure::EquipGoldCard() {
+    const Items::KeyList places = Items::GetEquipItems(Player(), equipSlot);
+    const int32_t empty = places.IndexOf({0, 0});
+    const Ref<InterInventory> window = Window();
+    const Ref<UIInventoryGoldCard> page = window ? window->uiInventoryGoldCard : Ref<UIInventoryGoldCard>();
+    if (empty < 0) {
+        if (page)
+            page->PointAtRow();
+        MessageBox::Set(Localize("UI_GoldenCard18"));
+        return;
+    }
+    const int32_t point = Items::GetPointCost(equipSlot);
+    const int64_t capacity = point >= 1 ? Player()->llPoint.At(point) : 0;
+    if (capacity < int64_t{Items::GetEquipCost(Player(), equipSlot)} + itemData()->nCost) {
+        if (page)
+            page->PointAtCost();
+        MessageBox::Set(Localize("UI_GoldenCard17"));
+        return;
+    }
+    InterWait::Show(true);
+    UIInventoryGoldCard::Send_GoldcardEquip(itemData()->nSlotID, Items::GetGoldCardType(equipSlot), empty,
+                                            AfterEquipChange());
+}
+
+void ItemInfoFigure::UnequipGoldCard() {
+    const int32_t place = Items::GetEquipItems(Player(), equipSlot).IndexOf({0, itemData()->nSlotID});
+    if (place < 0)
+        return;
+    InterWait::Show(true);
+    UIInventoryGoldCard::Send_GoldcardEquip(0, Items::GetGoldCardType(equipSlot), place, AfterEquipChange());
+}
+
+Callback<> ItemInfoFigure::AfterEquipChange() const {
+    return [panel = uiItemInfo, figure = IsFigure(equipSlot), tabType = tbl()->TabType()] {
+        InterWait::Show(false);
+        if (const Ref<InterInventory> window = Window()) {
+            if (figure)
+                window->uiInventoryFigure->UpdateData(true, true, false);
+            else
+                window->uiInventoryGoldCard->UpdateData(true, true, false);
+        }
+        if (panel)
+            panel->ResetData();
+        InterInventory::BadgeAllCheck(tabType);
+    };
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "inventory/details/UIItemInfo.h"
+#include "protocol/enums/SlotEnums.h"
+
+class AbilityScroll;
+class AbilityValue;
+class Button;
+class Toggle;
+struct _TABLE_ITEM_ABILITY;
+
+/// The details of a figure or a gold card: its stats, its enchant effects and its options in three tabs, and the
+/// buttons that put it into a place of its kind or take it out.
+class ItemInfoFigure : public Component {
+public:
+    enum Tab : int32_t { kBaseTab, kEnchantTab, kOptionTab };
+
+    void Init();
+    /// Shows the owned card of the UIItemInfo above it. Another card of the same slot keeps the tab.
+    void SetItemData();
+    void UpdateAbility(int32_t newTab);
+    void OnToggle01(bool on);
+    void OnToggle02(bool on);
+    void OnToggle03(bool on);
+    virtual void OnEquip();
+    virtual void OnUnequip();
+    void Clear() {}
+    // TODO(enhance): OnEnchnat, OnEnchnatSuccession, OnMix and OnOption, by the windows of card enchant, succession,
+    // combine and options; and uiGoldCardExpansion, which the gold-card page opens
+
+    const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
+    const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
+
+private:
+    bool IsFigureCard() const;
+    void AddBaseAbilities();
+    void AddEnchantEffects();
+    void AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities);
+    void AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities);
+    /// The line of one of the record's options, where the option has a row; none is an empty line.
+    Ref<AbilityValue> AddOption(const Shared<Zelqor::Struct::_RANDOM_ABILITY>& option);
+    void EquipGoldCard();
+    void UnequipGoldCard();
+    Callback<> AfterEquipChange() const;
+
+    std::vector<Ref<Toggle>> toggles;
+    Ref<AbilityScroll> abilityScroll;
+    Ref<Button> btnEquip;
+    Ref<Button> btnUnequip;
+    Ref<Button> btnOption;
+    Ref<Button> btnEnchnat;
+    Ref<Button> btnEnchnatSuccession;
+    Ref<Button> btnMix;
+    Ref<UIItemInfo> uiItemInfo;
+    Zelqor::Enum::eEQUIPSLOT equipSlot{};
+    int32_t tab = kBaseTab;
+
+    REFLECT(ItemInfoFigure, Component, FIELDS(toggles, abilityScroll, btnEquip, btnUnequip),
+            OPTIONAL_FIELDS(btnOption, btnEnchnat, btnEnchnatSuccession, btnMix),
+            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip));
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "inventory/pages/UIInventoryBase.h"
+
+class ItemSlot;
+class Text;
+struct _TABLE_ITEM;
+
+/// The inventory's page of monster, master and costume figures, with the row of those that are equipped. A figure
+/// has the place of its grade in the row of its kind.
+class UIInventoryFigure : public UIInventoryBase {
+public:
+    static constexpr int32_t kFigurePlaces = 400;
+
+    /// `bInventory` reloads the grid where it stands, and `bSlotCount` the count of figures.
+    void UpdateData(bool bUpdateEquip, bool bInventory, bool bSlotCount);
+    void UpdateEquip(int32_t itemType, int32_t equipType);
+    /// Flips the lock of the figure that the slot shows.
+    static void OnClickLock(const Ref<ItemSlot>& itemSlot);
+    /// Puts the figure into a place of its kind (0 monster, 1 master, 2 costume), or with the slot id 0 empties the
+    /// place. Calls `response` on success only.
+    static void Send_FigureEquip(int32_t nSlotID, int32_t nType, int32_t nEquipSlot, Callback<> response);
+
+    /// Both are null when nothing is selected.
+    Callback<Shared<_TABLE_ITEM>, Shared<Zelqor::Struct::_ITEM_DATA>> onSelectItem;
+
+protected:
+    void OnCreate() override;
+    SharedList<Shared<Zelqor::Struct::_ITEM_DATA>> UpdateEquipList() override;
+    void UpdateEquip() override;
+    void OnUnequip(int32_t index) override;
+
+private:
+    Ref<Text> textSlotCount;
+    // TODO(economy): OnSell(), by the figure sale popup
+    // TODO(enhance): OnMagicCrystal(), by InterMagicCrystal
+
+    REFLECT(UIInventoryFigure, UIInventoryBase, FIELDS(textSlotCount));
+};

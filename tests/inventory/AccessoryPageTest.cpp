@@ -1,0 +1,88 @@
+#include "engine/widgets/controls/Button.h"
+#include "inventory/pages/UIInventoryAccessory.h"
+#include "inventory/slots/ItemSlotThin.h"
+#include "protocol/state/player/EquipmentSets.h"
+#include "support/Items.h"
+#include "ui/Controls.h"
+#include "ui/UITest.h"
+
+using namespace SampleItems;
+using namespace Zelqor::Enum;
+using Zelqor::Struct::_USER_DATA;
+
+namespace {
+
+constexpr int32_t kRing = 60021;
+constexpr int32_t kOtherRing = 60031;
+constexpr int32_t kThirdRing = 60041;
+
+class AccessoryPageTest : public UITest {
+protected:
+    AccessoryPageTest() {
+        player->nMaxZone = 999999;
+        page = Show(R"(<Include src="Datas/UI/Inventory/UIInventoryAccessory"/>)")
+                   ->GetComponentInChildren<UIInventoryAccessory>();
+        StepFrames(2);
+    }
+
+    void WearRings(SharedList<int32_t> places) {
+        const auto deck = MakeShared<Zelqor::Struct::_RING_DECK>();
+        deck->nEquipRing = std::move(places);
+        player->RingDeck = {MakeShared<Zelqor::Struct::_RING_DECK>(), deck};
+        player->nRingPreset = 1;
+    }
+
+    /// For each place: its item, whether it offers to take it off, and whether it is marked as free to fill.
+    std::vector<std::tuple<int32_t, bool, bool>> Row() const {
+        std::vector<std::tuple<int32_t, bool, bool>> places;
+        for (const Ref<ItemSlotThin>& slot : page->GetComponentsInChildren<ItemSlotThin>())
+            places.emplace_back(slot->itemID, Controls::IsActive(slot->button), Controls::IsActive(slot->goNew));
+        return places;
+    }
+
+    Ref<UIInventoryAccessory> page;
+};
+
+using Place = std::tuple<int32_t, bool, bool>;
+
+TEST_F(AccessoryPageTest, TheRowShowsTheCurrentPresetAndMarksAsManyFreePlacesAsThereAreRingsToFillThem) {
+    for (const int32_t ring : {kRing, kOtherRing, kThirdRing})
+        Give({.nItemID = ring}, &_USER_DATA::AccData);
+    // A place that names a ring no longer owned is free.
+    WearRings({999991, kRing, 0});
+    page->UpdateEquip(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_RING1);
+    EXPECT_THAT(Row(), testing::ElementsAre(Place{0, false, true}, Place{kRing, true, false}, Place{0, false, true}));
+    EXPECT_EQ(UIInventoryAccessory::CountEquipableItem(EQUIPSLOT_RING1), 2);
+
+    WearRings({0, kRing, kOtherRing});
+    page->UpdateEquip(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_RING1);
+    EXPECT_THAT(Row(),
+                testing::ElementsAre(Place{0, false, true}, Place{kRing, true, false}, Place{kOtherRing, true, false}));
+
+    // A preset shorter than the row leaves its last places empty.
+    WearRings({kRing});
+    page->UpdateEquip(ITEMTYPE_EQUIP_ITEM, EQUIPSLOT_RING1);
+    EXPECT_THAT(Row(), testing::ElementsAre(Place{kRing, true, false}, Place{0, false, true}, Place{0, false, true}));
+}
+
+TEST_F(AccessoryPageTest, TheRedDotWantsAnEmptyPlaceAndARingToFillItOnceAccessoriesAreOpen) {
+    using Arguments = BadgeManager::Arguments;
+    Give({.nItemID = kRing}, &_USER_DATA::AccData);
+    WearRings({0, 0, 0});
+    EXPECT_TRUE(UIInventoryAccessory::BadgeCheckEmptySlot(Arguments{"none", "6"}));
+    EXPECT_FALSE(UIInventoryAccessory::BadgeCheckEmptySlot(Arguments{"5"}));
+    EXPECT_FALSE(UIInventoryAccessory::BadgeCheckEmptySlot(Arguments{"none"}));
+
+    WearRings({kRing, 0, 0});
+    EXPECT_FALSE(UIInventoryAccessory::BadgeCheckEmptySlot(Arguments{"6"}));
+    Give({.nItemID = kOtherRing}, &_USER_DATA::AccData);
+    EXPECT_TRUE(UIInventoryAccessory::BadgeCheckEmptySlot(Arguments{"6"}));
+    WearRings({kRing, kOtherRing, kRing + 1});
+    EXPECT_FALSE(UIInventoryAccessory::BadgeCheckEmptySlot(Arguments{"6"}));
+
+    WearRings({0, 0, 0});
+    player->nMaxZone = 0;
+    EXPECT_FALSE(UIInventoryAccessory::BadgeCheckEmptySlot(Arguments{"6"}));
+}
+
+} // namespace
