@@ -7,8 +7,10 @@
 
 class Inventory;
 class Toggle;
+class UIInventoryConjurant;
 class UIInventoryCostume;
 class UIInventoryEquip;
+class UIInventoryMercenary;
 class UIItemInfo;
 class ItemNode;
 
@@ -94,9 +96,12 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the accessory, slate, figure, supplies, mercenary, gold-card and conjurant pages
+    // TODO(inventory): the accessory, slate, figure, supplies and gold-card pages
+    Ref<UIInventoryMercenary> uiInventoryMercenary;
+    Ref<UIInventoryConjurant> uiInventoryConjurant;
     int32_t tab = kAccessory;
 
-    REFLECT(InterInventory, InterBase, FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiItemInfo),
+    REFLECT(InterInventory, InterBase,
+            FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiInventoryMercenary, uiInventoryConjurant, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

@@ -168,6 +168,7 @@ def _add_companion(world, company, rank, item_type, comment, opened_by):
         dwItemType=item_type,
         dwEquipItemType=company.slot,
         dwGradeMain=grade,
+        dwGradeSub=rank + 1,
         dwItemAbilityIndex=ability_index(item),
     )
     world.add(

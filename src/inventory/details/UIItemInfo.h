@@ -4,7 +4,9 @@
 #include "protocol/Forward.h"
 #include "tables/rows/RowsFwd.h"
 
+class ItemInfoConjurant;
 class ItemInfoEquip;
+class ItemInfoMercenary;
 class ItemInfoUse;
 class ItemSlot;
 class Slider;
@@ -33,7 +35,9 @@ public:
     Ref<ItemSlot> itemSlot;
     Ref<ItemInfoEquip> itemInfoEquip;
     Ref<ItemInfoUse> itemInfoUse;
-    // TODO(inventory): itemInfoSlate, itemInfoMercenary, itemInfoFigure and itemInfoConjurant
+    // TODO(inventory): itemInfoSlate and itemInfoFigure
+    Ref<ItemInfoMercenary> itemInfoMercenary;
+    Ref<ItemInfoConjurant> itemInfoConjurant;
 
     /// 0 while the panel is empty.
     uint32_t itemID = 0;
@@ -73,7 +77,8 @@ private:
     std::map<int32_t, std::vector<int32_t>> dicTypeExp;
 
     REFLECT(UIItemInfo, Component, FIELDS(goSelectData, goUnselectData, textID, itemSlot, itemInfoEquip),
-            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, goAdd, sliderAdd,
-                            textAddTitle, textAddAbility, textAddLevel, textAddPoint),
+            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, itemInfoMercenary,
+                            itemInfoConjurant, goAdd, sliderAdd, textAddTitle, textAddAbility, textAddLevel,
+                            textAddPoint),
             OPERATIONS(OnHelp));
 };
