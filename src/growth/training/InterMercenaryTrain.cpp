@@ -64,9 +64,9 @@ struct TabLabel {
 /// By toggle, from the second. A conjurant has no fifth.
 constexpr std::array<TabLabel, 4> kMercenaryTabs{
     {{1, "IG_string_szText_4"}, {2, "IG_string_szText_5"}, {3, "IG_string_szText_6"}, {4, "IG_string_szText_7"}}};
-constexpr std::array<TabLabel, 3> kConjurantTabs{
-    {{EQUIPSLOT_RING1, "IG_string_szText_68"}, {EQUIPSLOT_NEKLACE1, "IG_string_szText_69"},
-     {EQUIPSLOT_COMB1, "IG_string_szText_67"}}};
+constexpr std::array<TabLabel, 3> kConjurantTabs{{{EQUIPSLOT_RING1, "IG_string_szText_68"},
+                                                  {EQUIPSLOT_NEKLACE1, "IG_string_szText_69"},
+                                                  {EQUIPSLOT_COMB1, "IG_string_szText_67"}}};
 
 TableManager& Tables() {
     return TableManager::instance();
@@ -219,8 +219,7 @@ void InterMercenaryTrain::OnCreate() {
     SetActive(baseItem, false);
     for (const Shared<_TABLE_ITEM>& row : Tables().mTableItem.Values())
         if (IsMaterial(*row))
-            listItemInfo.try_emplace(row->dwID,
-                                     ItemInfo{.id = row->dwID, .tab = row->dwEquipItemType, .tblItem = row});
+            listItemInfo.try_emplace(row->dwID, ItemInfo{.id = row->dwID, .tab = row->dwEquipItemType, .tblItem = row});
 }
 
 void InterMercenaryTrain::OnOpen(Shared<_TABLE_ITEM> tbl) {
@@ -316,8 +315,8 @@ void InterMercenaryTrain::ShowLabels() {
     txtTitle->SetText(Localize(conjurant ? "UI_BattleConjurant11" : "UI_mercenary10"));
     txtHelp->SetText(Localize(conjurant ? "UI_BattleConjurant14" : "UI_mercenary14"));
     for (size_t i = 1; i < std::min(txtToggle.size(), size_t{5}); ++i) {
-        const std::string_view label = conjurant ? (i <= kConjurantTabs.size() ? kConjurantTabs[i - 1].text : "")
-                                                 : kMercenaryTabs[i - 1].text;
+        const std::string_view label =
+            conjurant ? (i <= kConjurantTabs.size() ? kConjurantTabs[i - 1].text : "") : kMercenaryTabs[i - 1].text;
         if (!label.empty())
             txtToggle[i]->SetText(Localize(label));
     }
@@ -334,7 +333,7 @@ bool InterMercenaryTrain::IsListed(const ItemInfo& info) const {
     if (selectedTab != 0)
         return info.tab == selectedTab;
     return IsConjurant() ? info.tab >= kFirstAccessory && info.tab <= kLastAccessory
-                     : info.tab >= EQUIPSLOT_WEAPON && info.tab <= kLastEquipment;
+                         : info.tab >= EQUIPSLOT_WEAPON && info.tab <= kLastEquipment;
 }
 
 void InterMercenaryTrain::UpdateItemList() {
@@ -358,11 +357,11 @@ void InterMercenaryTrain::OnTabToggle(int32_t position, bool isOn) {
 
 void InterMercenaryTrain::OnClickTab(int32_t tab) {
     if (IsConjurant())
-        selectedTab = tab >= 1 && tab <= std::ssize(kConjurantTabs) ? kConjurantTabs[static_cast<size_t>(tab - 1)].equipSlot
-                                                                      : 0;
+        selectedTab =
+            tab >= 1 && tab <= std::ssize(kConjurantTabs) ? kConjurantTabs[static_cast<size_t>(tab - 1)].equipSlot : 0;
     else
-        selectedTab = tab >= 1 && tab <= std::ssize(kMercenaryTabs) ? kMercenaryTabs[static_cast<size_t>(tab - 1)].equipSlot
-                                                                      : 0;
+        selectedTab =
+            tab >= 1 && tab <= std::ssize(kMercenaryTabs) ? kMercenaryTabs[static_cast<size_t>(tab - 1)].equipSlot : 0;
     UpdateItemList();
 }
 
@@ -409,7 +408,8 @@ void InterMercenaryTrain::OnClickItem(uint32_t id) {
 }
 
 void InterMercenaryTrain::OnClickRegisted(const Ref<ItemSlot>& itemSlot) {
-    const auto found = std::ranges::find_if(listItemInfo, [&](const auto& entry) { return entry.second.itemSlot == itemSlot; });
+    const auto found =
+        std::ranges::find_if(listItemInfo, [&](const auto& entry) { return entry.second.itemSlot == itemSlot; });
     if (found == listItemInfo.end())
         return;
     ItemInfo& info = found->second;

@@ -74,7 +74,8 @@ void ItemInfoCompanion::OnToggle(int32_t tab, bool isOn) {
 
 void ItemInfoCompanion::AddOptionLines(const SharedList<Shared<_TABLE_ITEM>>& companions,
                                        const UIItemInfo::Item& options, std::string_view opensWith) {
-    const Shared<_TABLE_ITEM_ABILITY> ability = TableManager::instance().mTableItemAbility.Find(tbl()->dwItemAbilityIndex);
+    const Shared<_TABLE_ITEM_ABILITY> ability =
+        TableManager::instance().mTableItemAbility.Find(tbl()->dwItemAbilityIndex);
     if (!ability)
         return;
     for (int32_t i = 0; i < ability->dwRanAbilityMaxCount; ++i) {

@@ -81,8 +81,7 @@ void ItemInfoConjurant::UpdateAbility(int32_t type) {
     if (type == kOptions) {
         const Shared<Zelqor::Struct::_ITEM_DATA> options =
             Zelqor::Extensions_Struct::FindSlotID(Player().BattleConjurantData, tbl()->dwEquipItemType);
-        AddOptionLines(UIInventoryConjurant::GetConjurantList(tbl()->dwEquipItemType), options,
-                       "UI_BattleConjurant13");
+        AddOptionLines(UIInventoryConjurant::GetConjurantList(tbl()->dwEquipItemType), options, "UI_BattleConjurant13");
         return;
     }
     const Growth<_TABLE_CONJURANT_ABILITY> growth = ConjurantGrowth(tbl()->dwItemAbilityIndex);

@@ -98,11 +98,10 @@ bool ItemInfoMercenary::IsEquipping() const {
 }
 
 void ItemInfoMercenary::SendEquip() {
-    SendMercenaryEquip(static_cast<int32_t>(tbl()->dwID), tbl()->dwEquipItemType,
-                       [panel = Ref(this)] {
-                           if (panel)
-                               panel->OnEquipped();
-                       });
+    SendMercenaryEquip(static_cast<int32_t>(tbl()->dwID), tbl()->dwEquipItemType, [panel = Ref(this)] {
+        if (panel)
+            panel->OnEquipped();
+    });
 }
 
 void ItemInfoMercenary::SendMercenaryEquip(int32_t itemID, int32_t equipSlot, Callback<> ret) {

@@ -79,9 +79,8 @@ Shared<_TABLE_CONJURANT_ABILITY> AbilityRow(int32_t itemID) {
 
 /// An effect's value: its own, `scale` times that of `add`, and that of `bonus`. A missing entry counts as 0.
 int64_t EffectValue(SharedList<_TABLE_CONJURANT_ABILITY::AbilityInfo> _TABLE_CONJURANT_ABILITY::* effects,
-                    const _TABLE_CONJURANT_ABILITY& ability, int32_t index,
-                    const Shared<_TABLE_CONJURANT_ABILITY>& add, int64_t scale,
-                    const Shared<_TABLE_CONJURANT_ABILITY>& bonus) {
+                    const _TABLE_CONJURANT_ABILITY& ability, int32_t index, const Shared<_TABLE_CONJURANT_ABILITY>& add,
+                    int64_t scale, const Shared<_TABLE_CONJURANT_ABILITY>& bonus) {
     const auto at = [&](const Shared<_TABLE_CONJURANT_ABILITY>& row) -> int64_t {
         return row ? ((*row).*effects).At(index).dwValue : 0;
     };
@@ -244,7 +243,9 @@ void UIInventoryConjurant::SetInfoToAbilityScroll(AbilityScroll& abilityScroll, 
     if (type != kBondEffect)
         return;
     const auto plus = [](int32_t own, const Shared<_TABLE_CONJURANT_ABILITY>& row,
-                         int32_t _TABLE_CONJURANT_ABILITY::* field) { return int64_t{own} + (row ? (*row).*field : 0); };
+                         int32_t _TABLE_CONJURANT_ABILITY::* field) {
+        return int64_t{own} + (row ? (*row).*field : 0);
+    };
     const int64_t coolTime = plus(ability->dwCoolTime, bonus, &_TABLE_CONJURANT_ABILITY::dwCoolTime);
     const int64_t duration = plus(ability->dwDurationTime, bonus, &_TABLE_CONJURANT_ABILITY::dwDurationTime);
     const int64_t damage = plus(ability->dwDamage, bonus, &_TABLE_CONJURANT_ABILITY::dwDamage) / kDamageScale;

@@ -203,8 +203,8 @@ void UIInventoryMercenary::OnDisable() {
 void UIInventoryMercenary::UpdateData() {
     inventory->UpdateData(/*scrollReposition=*/true);
     for (size_t i = 0; i < std::min(goMarkNew.size(), arMercenary.size()); ++i)
-        Controls::SetActive(goMarkNew[i], CheckEnableRescue(arMercenary[i], false) ||
-                                              CheckEnableOptionChange(arMercenary[i]));
+        Controls::SetActive(goMarkNew[i],
+                            CheckEnableRescue(arMercenary[i], false) || CheckEnableOptionChange(arMercenary[i]));
 }
 
 void UIInventoryMercenary::OnToggleRevealTab0(bool isOn) {
