@@ -236,7 +236,6 @@ void InterMercenaryTrain::OnOpen(Shared<_TABLE_ITEM> tbl) {
         tblMercenaryAbility = Tables().mTableMercenaryAbility.Find(tblTrainee->dwItemAbilityIndex);
     PlaceBonusLamps();
     ShowLabels();
-    txtName->SetText(Format("{0} : {1}", TableHelper::GetMercenaryCompany(tblTrainee), tblTrainee->ItemName()));
     txtComment->SetText("");
     itemMercenary->SetTable(tblTrainee);
 
@@ -261,6 +260,18 @@ void InterMercenaryTrain::OnOpen(Shared<_TABLE_ITEM> tbl) {
     } else {
         tglEffect[0]->SetIsOn(true);
     }
+}
+
+void InterMercenaryTrain::UpdateLanguage() {
+    if (!tblTrainee)
+        return;
+    ShowLabels();
+    UpdateComment(kIdle);
+    for (auto& [id, info] : listItemInfo)
+        if (info.expSlot)
+            info.expSlot->SetTable(info.tblItem);
+    UpdateItemList();
+    UpdateAbility(false);
 }
 
 bool InterMercenaryTrain::IsConjurant() const {
@@ -313,6 +324,7 @@ void InterMercenaryTrain::PlaceBonusLamps() {
 void InterMercenaryTrain::ShowLabels() {
     const bool conjurant = IsConjurant();
     txtTitle->SetText(Localize(conjurant ? "UI_BattleConjurant11" : "UI_mercenary10"));
+    txtName->SetText(Format("{0} : {1}", TableHelper::GetMercenaryCompany(tblTrainee), tblTrainee->ItemName()));
     txtHelp->SetText(Localize(conjurant ? "UI_BattleConjurant14" : "UI_mercenary14"));
     for (size_t i = 1; i < std::min(txtToggle.size(), size_t{5}); ++i) {
         const std::string_view label =

@@ -54,6 +54,7 @@ public:
     using InterBase::OnOpen;
     /// For the trainee's item row.
     void OnOpen(Shared<_TABLE_ITEM> tbl);
+    void UpdateLanguage() override;
 
     void OnClickItem(uint32_t id);
     void OnClickRegisted(const Ref<ItemSlot>& itemSlot);
