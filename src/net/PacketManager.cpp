@@ -31,14 +31,14 @@ void ShowErrorText(int32_t code) {
         MessageBox::Set({.message = text, .blame = 1});
 }
 
-/// Gives an empty record for a document that does not fit it.
-AnyRecord Fill(AnyRecord record, const JsonReader& reader, std::string_view text) {
+/// Gives an empty record for a document that does not fit it. What the document holds stays out of the log: it may
+/// be anything that the server knows of the player.
+AnyRecord Fill(AnyRecord record, const JsonReader& reader, int32_t id, std::string_view text) {
     try {
         reader.Read(*record.Type(), record.Address());
         return record;
     } catch (const JsonError& error) {
-        Log::Error("{0} {1}", record.Type()->Name(), error.what());
-        Log::Write(LogLevel::Error, text);
+        Log::Error("The packet {0} of {1} bytes does not fit: {2}", id, text.size(), error.what());
         return {};
     }
 }
@@ -155,7 +155,7 @@ AnyRecord PacketManager::Parse(std::string_view buffer, int32_t& id) {
     id = static_cast<int32_t>(*number);
     AnyRecord record = MakeIncomingPacket(id);
     if (record)
-        record = Fill(std::move(record), reader, buffer);
+        record = Fill(std::move(record), reader, id, buffer);
     RunImmediatelyEvent(id, record);
     return record;
 }

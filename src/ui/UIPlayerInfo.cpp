@@ -1,5 +1,6 @@
 #include "ui/UIPlayerInfo.h"
 
+#include "engine/text/RichText.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -75,7 +76,7 @@ void UIPlayerInfo::OnUpdate() {
 
 void UIPlayerInfo::UpdateData() {
     const auto& player = GameData::Inst()->UserData();
-    textName->SetText(player->szNickName);
+    textName->SetText(RichText::Literal(player->szNickName));
     uiLevelInfo->SetLevel(player->llPoint.At(Zelqor::Enum::LEVEL), player->llPoint.At(Zelqor::Enum::LEVEL2));
     textTitle->SetText("");
 }

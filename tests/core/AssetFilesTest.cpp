@@ -23,8 +23,9 @@ TEST(AssetFiles, ConvertsLargeFilesThereAndBack) {
     EXPECT_EQ(Common::FileCopyDecode(folder / "text", folder / "decoded"), bytes.size());
     const uint32_t packed = Common::FileCompress(folder / "decoded", folder / "packed");
     EXPECT_EQ(packed, fs::file_size(folder / "packed"));
-    Common::FileDecompress(folder / "packed", folder / "unpacked");
+    Common::FileDecompress(folder / "packed", folder / "unpacked", bytes.size());
     EXPECT_EQ(Common::FileChecksums(folder / "unpacked"), sums);
+    EXPECT_THROW(Common::FileDecompress(folder / "packed", folder / "unpacked", bytes.size() - 1), std::runtime_error);
 
     fs::resize_file(folder / "packed", packed - 4);
     EXPECT_THROW(Common::FileDecompress(folder / "packed", folder / "unpacked"), std::runtime_error);

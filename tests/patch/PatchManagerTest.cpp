@@ -1,10 +1,15 @@
+#include "core/assets/DownloadLimits.h"
 #include "engine/os/files/Files.h"
+#include "engine/os/files/Gzip.h"
 #include "engine/os/files/Paths.h"
 #include "patch/PatchTest.h"
 #include "patch/install/ResourceChecker.h"
 #include "patch/manifest/ManifestDatabase.h"
+#include "support/Eventually.h"
 #include "support/ExpectLog.h"
+#include "support/ScriptedPeer.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace fs = std::filesystem;
@@ -171,6 +176,65 @@ TEST_F(PatchManagerTest, FailsWithoutHarmOnAHostileManifest) {
     EXPECT_EQ(InstalledVersion(), 1);
     Publish(2, R"("sql": "UPDATE aVersion SET AppVersion = '1.0.0.1'")");
     EXPECT_EQ(RunPatcher(url).state, State::Upgrade);
+}
+
+TEST_F(PatchManagerTest, AHostThatSendsMoreThanItShouldIsCutOff) {
+    Install(1);
+    Publish(2);
+    std::string bomb;
+    for (const std::string member = Gzip(std::string(size_t{1} << 20, '\0')); bomb.size() < member.size() * 300;)
+        bomb += member;
+
+    struct Host {
+        std::string file;
+        /// In place of the published file.
+        std::optional<std::string> body;
+        /// Garbage after the file, for as long as the client reads.
+        bool floods = false;
+        int32_t code = 0;
+        int64_t allowed = 0;
+    };
+    const std::string patch = "/Patch/Android/patch2.tar";
+    const std::string manifest = "/AssetDataBase.1.db.gz";
+    const Host hosts[] = {
+        {.file = patch, .floods = true, .code = -3, .allowed = std::ssize(*Files::Read(served + patch))},
+        {.file = manifest, .floods = true, .code = -2, .allowed = DownloadLimits::kAssetManifest},
+        {.file = manifest, .body = bomb, .code = -2, .allowed = std::ssize(bomb)},
+    };
+    for (const Host& host : hosts) {
+        SCOPED_TRACE(host.file);
+        std::atomic<int64_t> sent = 0;
+        std::atomic<bool> stopped = false;
+        // The published files, with no length announced.
+        const ScriptedPeer peer([&](const ScriptedPeer::Client& client) {
+            const std::string head = client.ReadHttpHead();
+            const std::vector<std::string_view> line = Strings::Words(head);
+            const std::string path(line.size() > 1 ? line[1] : "");
+            const std::string body =
+                path == host.file && host.body ? *host.body : Files::Read(served + path).value_or("");
+            client.Write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            if (path != host.file) {
+                client.Write(body);
+                return;
+            }
+            if (client.Write(body))
+                sent += std::ssize(body);
+            const std::string piece(size_t{1} << 16, 'x');
+            for (int i = 0; host.floods && i < (1 << 14) && client.Write(piece); ++i)
+                sent += std::ssize(piece);
+            stopped = true;
+        });
+
+        const ExpectLog unpacked("unpacks to more than", host.body ? ExpectLog::Required : ExpectLog::Optional);
+        const PatchOutcome outcome = RunPatcher(peer.Address());
+        EXPECT_EQ(outcome.state, State::Failed);
+        EXPECT_EQ(outcome.code, host.code);
+        EXPECT_EQ(InstalledVersion(), 1);
+        ASSERT_TRUE(Eventually([&] { return stopped.load(); }));
+        EXPECT_LT(sent, host.allowed + (int64_t{32} << 20)) << "the patcher hung up";
+    }
+    EXPECT_EQ(RunPatcher(url).state, State::Completed);
+    EXPECT_EQ(InstalledVersion(), 2);
 }
 
 TEST_F(PatchManagerTest, RecordsNothingFromABadDownloadAndCompletesNextTime) {

@@ -50,6 +50,12 @@ std::string ScriptedPeer::Client::ReadThrough(std::string_view end) const {
     return bytes;
 }
 
-void ScriptedPeer::Client::Write(std::string_view bytes) const {
-    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+bool ScriptedPeer::Client::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
 }

@@ -20,7 +20,8 @@ public:
         std::string ReadThrough(std::string_view end) const;
         std::string ReadHttpHead() const { return ReadThrough("\r\n\r\n"); }
         std::string ReadToEnd() const { return Read(SIZE_MAX); }
-        void Write(std::string_view bytes) const;
+        /// Whether all of it went out: not once the client has hung up.
+        bool Write(std::string_view bytes) const;
 
     private:
         int socket;

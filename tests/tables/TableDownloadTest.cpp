@@ -5,9 +5,11 @@
 #include "engine/scene/Scene.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
+#include "support/Eventually.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/LocalServer.h"
+#include "support/ScriptedPeer.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/archive/TableArchive.h"
@@ -18,6 +20,8 @@
 #include "ui/popups/MessagePopup.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace {
 
@@ -153,6 +157,66 @@ TEST_F(TableDownload, AFailureIsShownAndSparesTheGoodArchive) {
         EXPECT_TRUE(Tables().mTableItem.Find(10001));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(JSONManager::ArchiveFolder()), {}), 1);
+}
+
+/// The same zip archive, sound and longer by a comment.
+std::string Lengthened(std::string zip, uint16_t extra) {
+    // The record that ends the archive ends with the length of the comment that follows it. Readers look for the
+    // record only so far from the end.
+    constexpr size_t kEndRecord = 22;
+    EXPECT_EQ(zip.substr(zip.size() - kEndRecord, 4), "PK\5\6");
+    zip[zip.size() - 2] = static_cast<char>(extra & 0xff);
+    zip[zip.size() - 1] = static_cast<char>(extra >> 8);
+    return zip + std::string(extra, 'x');
+}
+
+TEST_F(TableDownload, AHostThatSendsMoreThanItAnnouncedIsCutOffAndTheTablesStayWhole) {
+    Start();
+    const std::string good = Files::Read(ArchiveOf("1.2.3")).value();
+    const std::string validators = Prefs::GetString("tdatare1.2.3");
+    const std::string longer = Lengthened(good, 10'000);
+    ASSERT_TRUE(TableArchive(longer).IsIntact());
+
+    struct Host {
+        std::string headLength, getLength, body;
+        /// Garbage after the body, for as long as the client reads.
+        bool floods = false;
+        int64_t allowed = 0;
+    };
+    const std::string announced = Format("Content-Length: {0}\r\n", good.size());
+    const Host hosts[] = {
+        {.headLength = announced, .body = longer, .allowed = std::ssize(good)},
+        {.headLength = announced, .getLength = Format("Content-Length: {0}\r\n", longer.size()), .body = longer},
+        {.body = longer, .floods = true, .allowed = int64_t{128} << 20},
+    };
+    for (const Host& host : hosts) {
+        SCOPED_TRACE(host.headLength + host.getLength);
+        std::atomic<int64_t> sent = 0;
+        std::atomic<bool> stopped = false;
+        const ScriptedPeer peer([&](const ScriptedPeer::Client& client) {
+            const bool isHead = client.ReadHttpHead().starts_with("HEAD");
+            client.Write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/zip\r\nETag: \"new\"\r\n" +
+                         (isHead ? host.headLength : host.getLength) + "\r\n");
+            if (isHead)
+                return;
+            if (client.Write(host.body))
+                sent += std::ssize(host.body);
+            const std::string piece(size_t{1} << 16, 'x');
+            for (int i = 0; host.floods && i < (1 << 14) && client.Write(piece); ++i)
+                sent += std::ssize(piece);
+            stopped = true;
+        });
+        StartupServices::instance()->SetServices({.defaults = {{.store = Market::PlayStore, .url = peer.Address()}}});
+
+        const ExpectLog cutOff("longer than");
+        EXPECT_THAT(Start(), Contains(HasSubstr("\n(RE 1.2.3)")));
+        EXPECT_TRUE(Files::Read(ArchiveOf("1.2.3")) == good);
+        EXPECT_EQ(Prefs::GetString("tdatare1.2.3"), validators);
+        EXPECT_TRUE(Tables().mTableItem.Find(10001));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(JSONManager::ArchiveFolder()), {}), 1);
+        ASSERT_TRUE(Eventually([&] { return stopped.load(); }));
+        EXPECT_LT(sent, host.allowed + (int64_t{32} << 20)) << "the client hung up";
+    }
 }
 
 TEST_F(TableDownload, FallingBackToBuiltInTablesForgetsTheValidators) {

@@ -4,7 +4,9 @@
 #include "engine/os/files/Checksums.h"
 #include "engine/os/files/Paths.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,8 +40,18 @@ void RecordReport(std::string_view service, std::string_view report) {
     const std::string path = ReportsPath();
     std::error_code missing;
     const bool isFull = std::filesystem::file_size(path, missing) > kMaxReportsBytes && !missing;
-    std::ofstream file(path, isFull ? std::ios::trunc : std::ios::app);
-    file << Time::LocalNow().ToString() << ' ' << service << ' ' << Strings::Trim(report) << '\n';
+    // What the services hear of the player, the account id among it, is for the owner's eyes only; so is a file
+    // that an earlier version left open to others.
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (isFull ? O_TRUNC : O_APPEND), kOwnerOnly);
+    if (file < 0)
+        return;
+    fchmod(file, kOwnerOnly);
+    const std::string text = Format("{0} {1} {2}\n", Time::LocalNow().ToString(), service, Strings::Trim(report));
+    std::string_view line = text;
+    for (ssize_t written = 0; !line.empty() && (written = write(file, line.data(), line.size())) > 0;)
+        line.remove_prefix(static_cast<size_t>(written));
+    close(file);
 }
 
 template <class T>

@@ -151,15 +151,19 @@ uint32_t AssetBundleCommon::FileCompress(const std::string& source, const std::s
     return fs::file_size(destination);
 }
 
-void AssetBundleCommon::FileDecompress(const std::string& source, const std::string& destination) {
+void AssetBundleCommon::FileDecompress(const std::string& source, const std::string& destination, uint64_t limit) {
     GzipFile from = OpenGzip(source, "rbe");
     if (gzdirect(from.get()))
         throw std::runtime_error(Format("'{0}' is not a gzip file", source));
     const std::unique_ptr<FileStream> to = CreateDestination(source, destination);
     std::vector<uint8_t> buffer(BufferSize);
     int count = 0;
-    while ((count = gzread(from.get(), buffer.data(), BufferSize)) > 0)
+    for (uint64_t written = 0; (count = gzread(from.get(), buffer.data(), BufferSize)) > 0;) {
+        written += static_cast<uint64_t>(count);
+        if (written > limit)
+            throw std::runtime_error(Format("'{0}' unpacks to more than {1} bytes", source, limit));
         to->Write(std::span(buffer).first(count));
+    }
     // Only closing tells a stream that was cut short from one that ended.
     if (gzclose(from.release()) != Z_OK || count < 0)
         throw std::runtime_error(Format("'{0}' is damaged", source));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/os/files/Gzip.h"
 
 /// File tools for what is downloaded after installation.
 class AssetBundleCommon {
@@ -32,9 +33,10 @@ public:
     static Checksums FileChecksums(const std::string& path);
     /// Of the decoded bytes.
     static Checksums Base64FileChecksums(const std::string& path);
-    /// To and from gzip; the first gives the length written.
+    /// To and from gzip; the first gives the length written. The second throws for content of more than `limit` bytes.
     static uint32_t FileCompress(const std::string& source, const std::string& destination);
-    static void FileDecompress(const std::string& source, const std::string& destination);
+    static void FileDecompress(const std::string& source, const std::string& destination,
+                               uint64_t limit = kDefaultGunzipLimit);
     /// Entries are named without their folders. The outcome is only printed, never thrown.
     static void CompressZip(std::span<const std::string> filenames, const std::string& OutputFilePath,
                             const std::string& Password, int32_t CompressionLevel);

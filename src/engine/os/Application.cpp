@@ -84,10 +84,14 @@ void Application::OpenUrl(const std::string& url, Callback<> failed) {
         if (!told->exchange(true))
             Loop::Post(failed);
     };
-    if (const std::optional<Url> address = Url::Parse(url); address && address->IsWeb())
-        urlOpener(url, std::move(fail));
-    else
+    const std::optional<Url> address = Url::Parse(url);
+    const std::optional<std::string> normalised = Url::Normalised(url);
+    if (!address || !address->IsWeb())
         Log::Warning("Refused to open an address that is not http or https");
+    else if (!normalised)
+        Log::Warning("Refused to open an address that holds a blank");
+    else
+        urlOpener(*normalised, std::move(fail));
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {

@@ -17,8 +17,9 @@ void Quit();
 void Relaunch();
 bool IsRelaunchRequested();
 
-/// Shows an http(s) address in the browser, handed over as one argument and never through a shell. Anything else is
-/// refused with a warning, and nothing more: it is no address to offer anyone. When no browser opens a web address,
+/// Shows an http(s) address in the browser, handed over as one argument and never through a shell, in the form that
+/// it was checked in (`Url::Normalised`). Anything else, and an address that holds a blank, is refused with a
+/// warning, and nothing more: it is no address to offer anyone. When no browser opens a web address,
 /// `failed` runs on the main thread in a later frame; a browser that opens it may take its time, and nothing tells
 /// of that.
 void OpenUrl(const std::string& url, Callback<> failed = {});

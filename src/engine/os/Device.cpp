@@ -19,7 +19,7 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 std::string LoadOrMakeId() {
     const std::string path = Paths::DataDir() + "/device-id";
-    std::string id = Files::Read(path).value_or("").substr(0, kIdDigits);
+    std::string id = Files::Read(path, Files::Readers::OwnerOnly).value_or("").substr(0, kIdDigits);
     if (id.size() == kIdDigits && id.find_first_not_of(kHexDigits) == id.npos)
         return id;
 

@@ -19,7 +19,7 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 /// Read at each use, so that the file stays what decides.
 std::string LoadOrMakeKey() {
     const std::string path = Paths::DataDir() + "/pseudonym-key";
-    std::string key = Files::Read(path).value_or("");
+    std::string key = Files::Read(path, Files::Readers::OwnerOnly).value_or("");
     if (key.size() == kKeyDigits && key.find_first_not_of(kHexDigits) == key.npos)
         return key;
 

@@ -1,5 +1,6 @@
 #include "patch/install/PatchManager.h"
 
+#include "core/assets/DownloadLimits.h"
 #include "engine/os/net/Http.h"
 #include "engine/os/net/Url.h"
 
@@ -175,14 +176,16 @@ void PatchManager::Completed_Init() {
 
 Task PatchManager::RequestVersion() {
     const std::string packed = layout.downloadedDatabase + ".gz";
-    const HttpRequest request(
-        {.url = Format("{0}/AssetDataBase.{1}.db.gz", mUrl, ToInt(kMainPlatform)), .downloadTo = packed});
+    const HttpRequest request({.url = Format("{0}/AssetDataBase.{1}.db.gz", mUrl, ToInt(kMainPlatform)),
+                               .downloadTo = packed,
+                               .maxBytes = DownloadLimits::kAssetManifest});
     Note("download : {0}", request.Address());
     co_await NextFrame{};
     co_await request;
     if (Arrived(request)) {
         Attempt([&] {
-            AssetBundleCommon::FileDecompress(packed, layout.downloadedDatabase);
+            AssetBundleCommon::FileDecompress(packed, layout.downloadedDatabase,
+                                              DownloadLimits::kAssetManifestUnpacked);
             VersionDownloadListener();
         });
     }
@@ -192,12 +195,14 @@ Task PatchManager::DownloadQueuedFiles() {
     while (!IsFinished()) {
         const FileEntry entry = mDownLoadQueue.front();
         mDownLoadQueue.pop_front();
-        const auto request =
-            std::make_shared<HttpRequest>(HttpOptions{.url = AddressOf(entry), .downloadTo = DraftOf(entry)});
+        const auto request = std::make_shared<HttpRequest>(
+            HttpOptions{.url = AddressOf(entry), .downloadTo = DraftOf(entry), .maxBytes = std::max(entry.size, 0)});
         mRequest = request;
         Note("download : {0}", request->Address());
         co_await request;
-        if (Arrived(*request))
+        if (request->IsTooLong())
+            FailSize(entry);
+        else if (Arrived(*request))
             Attempt([&] { Accept(entry, *request); });
         if (mDownLoadQueue.empty())
             break;
@@ -231,13 +236,15 @@ bool PatchManager::Arrived(const HttpRequest& request) {
 
 void PatchManager::Accept(const FileEntry& entry, const HttpRequest& request) {
     if (request.DownloadedBytes() != entry.size ||
-        (entry.checksums && LibraryFiles::Measure(DraftOf(entry)) != entry.checksums)) {
-        Fail(ERROR_CODE_FILE_SIZE, Format("The size of the '{0}' file do not match.", entry.fileName));
-        if (mLog)
-            Log::Error(mErrorMsg);
-        return;
-    }
+        (entry.checksums && LibraryFiles::Measure(DraftOf(entry)) != entry.checksums))
+        return FailSize(entry);
     const std::scoped_lock lock(extractMutex);
     mExtractQueue.emplace_back(entry, std::make_unique<PendingWork>());
     extractWanted.notify_one();
+}
+
+void PatchManager::FailSize(const FileEntry& entry) {
+    Fail(ERROR_CODE_FILE_SIZE, Format("The size of the '{0}' file do not match.", entry.fileName));
+    if (mLog)
+        Log::Error(mErrorMsg);
 }

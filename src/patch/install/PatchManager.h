@@ -98,6 +98,7 @@ private:
     std::string DraftOf(const FileEntry& entry) const;
     bool Arrived(const HttpRequest& request);
     void Accept(const FileEntry& entry, const HttpRequest& request);
+    void FailSize(const FileEntry& entry);
 
     // Planning.
     void VersionDownloadListener();

@@ -17,7 +17,8 @@ BundleDownload::BundleDownload(const aFile& file, const std::string& serverLibra
       request({.url = serverLibrary + BundleNames::OnServer(file.UUID),
                .headers = {{"Cache-Control", "no-cache, no-store, must-revalidate"},
                            {"Content-Type", "application/octet-stream"}},
-               .downloadTo = draft}) {}
+               .downloadTo = draft,
+               .maxBytes = std::max<int64_t>(file.PackedSize, 0)}) {}
 
 BundleDownload::~BundleDownload() {
     std::error_code ignored;

@@ -1,5 +1,6 @@
 #include "core/GameUtils.h"
 #include "core/assets/AssetBundleCommon.h"
+#include "core/assets/DownloadLimits.h"
 #include "engine/base/events/PendingWork.h"
 #include "engine/os/files/Checksums.h"
 #include "engine/os/files/Files.h"
@@ -30,6 +31,13 @@ std::optional<std::string> Md5InTag(std::string_view entityTag) {
     if (parts.size() != 4 || parts[1].size() != kMd5Digits)
         return std::nullopt;
     return Strings::ToUpper(parts[1]);
+}
+
+/// What the player agreed to download: no more than the HEAD announced, and never more than the limit.
+int64_t AllowedBytes(std::string_view contentLength) {
+    const std::optional<int64_t> announced = Strings::Parse<int64_t>(contentLength);
+    return announced && *announced >= 0 ? std::min(*announced, DownloadLimits::kTableArchive)
+                                        : DownloadLimits::kTableArchive;
 }
 
 std::string SizeText(std::string_view contentLength) {
@@ -102,7 +110,7 @@ struct TableDownload {
         const std::string download = file + ".download";
         // A start that was killed in its download leaves the part it had.
         Files::RemoveDeadDrafts(download);
-        const HttpRequest get({.url = url, .downloadTo = download});
+        const HttpRequest get({.url = url, .downloadTo = download, .maxBytes = AllowedBytes(contentLength)});
         while (!get.IsDone()) {
             progress("", get.Progress());
             co_await NextFrame();

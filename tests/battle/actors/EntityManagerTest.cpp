@@ -1,5 +1,8 @@
 #include "battle/actors/ActorTest.h"
 #include "battle/actors/entities/EntityPet.h"
+#include "battle/stage/screens/UIEntity.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/graphics/Text.h"
 #include "protocol/state/contents/PvpData.h"
 #include "tables/rows/items/ItemRows.h"
 
@@ -69,6 +72,26 @@ TEST_F(EntityManagerTest, PlayersFightEachOtherOnlyInPvp) {
     StepFrames();
     EXPECT_FALSE(rival);
     EXPECT_THAT(registry->GetPlayerList(), ElementsAre(hero));
+}
+
+TEST_F(EntityManagerTest, NicknamesOverTheHeadsAreShownAsTheyWereTyped) {
+    const std::string typed = "<color=red>Ada</color><link=\"x\"><u>";
+    const auto shownOver = [](const Ref<EntityPlayer>& actor) {
+        const Ref<Text> name = actor->uiEntity->Object()->FindDescendant("textName")->GetComponent<Text>();
+        return name->Rich() ? RichText::Strip(name->GetText()) : name->GetText();
+    };
+    Ref<EntityPlayer> rival;
+    registry->LoadPlayer([&](const Ref<SceneObject>& model) { rival = model->AddComponent<EntityPlayer>(); });
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(rival); }));
+    rival->SetData(MakeShared<Zelqor::Struct::_PLAYER_DATA>(
+        Zelqor::Struct::_PLAYER_DATA{.szNickName = typed, .llAbility = player->llAbility, .LastAbility = {"6"}}));
+    player->szNickName = typed;
+
+    game->zoneType = Zelqor::Enum::ZONETYPE_1VS1_PVP;
+    for (const Ref<EntityPlayer>& named : {Ref<EntityPlayer>(hero), rival}) {
+        named->Init();
+        EXPECT_EQ(shownOver(named), typed);
+    }
 }
 
 TEST_F(EntityManagerTest, PetsFollowTheDeckAndTheirOwner) {

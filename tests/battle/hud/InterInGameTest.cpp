@@ -2,6 +2,7 @@
 #include "battle/hud/bars/UIMoneyInfo.h"
 #include "battle/hud/bars/UIWaveBar.h"
 #include "engine/input/Input.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -31,6 +32,13 @@ TEST_F(HudTest, ToolsFollowThePermission) {
     EXPECT_THAT(toolsOf(PERMISSION_USER), ElementsAre(false, false, false));
     EXPECT_THAT(toolsOf(PERMISSION_GAMEMASTER), ElementsAre(true, true, false));
     EXPECT_THAT(toolsOf(PERMISSION_DEVELOPER), ElementsAre(true, true, true));
+}
+
+TEST_F(HudTest, ThePlateShowsTheNicknameAsItWasTyped) {
+    player->szNickName = "<color=red>Ada</color><u>";
+    OpenHub();
+    const Ref<Text> name = Part("textName")->GetComponent<Text>();
+    EXPECT_EQ(name->Rich() ? RichText::Strip(name->GetText()) : name->GetText(), player->szNickName);
 }
 
 TEST_F(HudTest, TheRaidButtonShowsThePartysState) {

@@ -18,13 +18,20 @@ TEST(Application, HandsTheBrowserAWebAddressAsOneArgumentAndNothingElse) {
 
     const ExpectLog refused("Refused");
     int failures = 0;
-    for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", ""})
+    const char* const refusals[] = {
+        "file:///etc/passwd",          "--help",
+        "javascript:alert(1)",         "",
+        "https://example.invalid/a b", " https://example.invalid/",
+        "https://example.invalid/\t",  "https://example.invalid/\u3000x",
+    };
+    for (const char* url : refusals)
         Application::OpenUrl(url, [&] { ++failures; });
-    EXPECT_EQ(refused.Count(), 4);
+    EXPECT_EQ(refused.Count(), std::ssize(refusals));
 
-    const std::string url = "https://example.invalid/?a=$(id) b;c&d='e'";
-    Application::OpenUrl(url, [&] { ++failures; });
-    EXPECT_TRUE(Eventually([&] { return Files::Read(opener + ".seen") == "[" + url + "]"; }));
+    // The browser gets what was checked, in the form that it was checked in.
+    Application::OpenUrl("HTTPS://example.invalid:443/x/../?a=$(id);c&d='e'#top", [&] { ++failures; });
+    EXPECT_TRUE(
+        Eventually([&] { return Files::Read(opener + ".seen") == "[https://example.invalid/?a=$(id);c&d='e'#top]"; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Loop::Step();
     EXPECT_EQ(failures, 0);

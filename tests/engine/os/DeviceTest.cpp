@@ -22,10 +22,14 @@ TEST(Device, StoresANewIdInPlaceOfADamagedOne) {
     EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
-TEST(Device, KeepsTheIdOfAnEarlierRun) {
+TEST(Device, KeepsTheIdOfAnEarlierRunForItsOwnerAlone) {
     const std::string id(32, 'a');
-    Files::WriteAtomically(Paths::DataDir() + "/device-id", id);
+    const std::string path = Paths::DataDir() + "/device-id";
+    Files::WriteAtomically(path, id);
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
     EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read);
 }
 
 TEST(Device, APseudonymousIdKeepsToTheKeyOfItsDataFolderAndToItsPurpose) {
@@ -44,6 +48,8 @@ TEST(Device, APseudonymousIdKeepsToTheKeyOfItsDataFolderAndToItsPurpose) {
     EXPECT_NE(Device::PseudonymousId("a"), first);
     Files::WriteAtomically(keyPath, key);
     EXPECT_EQ(Device::PseudonymousId("a"), first);
+    EXPECT_EQ(std::filesystem::status(keyPath).permissions() & perms::all, perms::owner_read | perms::owner_write)
+        << "a key that others could read is closed to them";
 
     Files::WriteAtomically(keyPath, "damaged");
     EXPECT_NE(Device::PseudonymousId("a"), first);

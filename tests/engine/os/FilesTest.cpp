@@ -37,4 +37,17 @@ TEST(Files, OnlyTheDraftsOfDeadWritersAreRemoved) {
     Files::RemoveDeadDrafts(folder / "missing/a.zip");
 }
 
+TEST(Files, AFileForItsOwnerIsClosedToOthersWhenRead) {
+    using std::filesystem::perms;
+    const TempFolder folder;
+    const std::string path = folder.Write("key", "secret");
+    constexpr perms kOpen = perms::owner_read | perms::group_read | perms::group_write | perms::others_read;
+    std::filesystem::permissions(path, kOpen);
+    EXPECT_EQ(Files::Read(path), "secret");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), kOpen);
+    EXPECT_EQ(Files::Read(path, Files::Readers::OwnerOnly), "secret");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read);
+    EXPECT_EQ(Files::Read(folder / "missing", Files::Readers::OwnerOnly), std::nullopt);
+}
+
 } // namespace

@@ -120,6 +120,48 @@ TEST(Http, FailuresAreToldApartAndLeaveTheFileAlone) {
     }
 }
 
+TEST(Http, ABodyLongerThanAllowedIsCutOffAndLeavesTheFileAlone) {
+    constexpr int64_t kAllowed = 100'000;
+    const TempFolder folder;
+    const std::string file = folder.Write("archive", "old");
+    std::atomic<int64_t> sent = 0;
+    std::atomic<bool> stopped = false;
+    // Up to a gibibyte, for as long as the client reads.
+    const auto flooding = [&](std::string head) {
+        return [&, head](const Client& client) {
+            client.ReadHttpHead();
+            client.Write(head);
+            const std::string piece(size_t{1} << 16, 'x');
+            for (int i = 0; i < (1 << 14) && client.Write(piece); ++i)
+                sent += std::ssize(piece);
+            stopped = true;
+        };
+    };
+    const ScriptedPeer unannounced(flooding("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"));
+    const ScriptedPeer announced(flooding("HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n"));
+    for (const ScriptedPeer* peer : {&unannounced, &announced}) {
+        sent = 0;
+        stopped = false;
+        HttpRequest request({.url = peer->Address(), .downloadTo = file, .maxBytes = kAllowed});
+        request.Wait();
+        EXPECT_STREQ(ToString(request.Result()), "DataProcessingError");
+        EXPECT_TRUE(request.IsTooLong());
+        EXPECT_THAT(request.Error(), HasSubstr("longer than 100000 bytes"));
+        EXPECT_LE(request.DownloadedBytes(), kAllowed);
+        EXPECT_EQ(Files::Read(file), "old");
+        EXPECT_EQ(FileCount(folder), 1u);
+        ASSERT_TRUE(Eventually([&] { return stopped.load(); }));
+        EXPECT_LT(sent, int64_t{64} << 20) << "the client hung up";
+    }
+
+    const ScriptedPeer exact(Answering(Answer("200 OK", "12345")));
+    HttpRequest request({.url = exact.Address(), .maxBytes = 5});
+    request.Wait();
+    EXPECT_TRUE(request.Succeeded()) << request.Error();
+    EXPECT_FALSE(request.IsTooLong());
+    EXPECT_EQ(request.Body(), "12345");
+}
+
 TEST(Http, AnAbandonedDownloadHangsUpAndLeavesNothing) {
     const TempFolder folder;
     const ScriptedPeer server([](const Client& client) {

@@ -42,6 +42,21 @@ TEST(Prefs, KeepAnyKeyInAFileThatOnlyItsOwnerReads) {
     EXPECT_EQ(std::filesystem::status(PrefsFile()).permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST(Prefs, AFileThatOthersMayReadIsClosedToThemWhenLoaded) {
+    using std::filesystem::perms;
+    const auto modeOf = [](const std::string& path) { return std::filesystem::status(path).permissions(); };
+    for (const char* content : {R"({"SessionCookie": "connect.sid=s%3Aabc"})", "damaged"}) {
+        const ExpectLog damaged("set aside", ExpectLog::Optional);
+        Files::WriteAtomically(PrefsFile(), content);
+        std::filesystem::permissions(PrefsFile(), perms::owner_read | perms::owner_write | perms::group_read |
+                                                      perms::others_read | perms::others_write);
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::HasKey("SessionCookie"), content[0] == '{');
+        const std::string loaded = std::filesystem::exists(PrefsFile()) ? PrefsFile() : PrefsFile() + ".damaged";
+        EXPECT_EQ(modeOf(loaded), perms::owner_read | perms::owner_write) << content;
+    }
+}
+
 TEST(Prefs, EveryDamagedFileIsSetAside) {
     const ExpectLog expected("set aside");
     const std::pair<const char*, const char*> cases[] = {

@@ -10,9 +10,13 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+
 using namespace Network;
 using namespace Zelqor::Packet;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -92,10 +96,19 @@ TEST_F(Socket, AnAddressThatLeadsNowhereIsAnError) {
 }
 
 TEST_F(Socket, UnusablePayloadsAreDroppedAndTheRestArrives) {
-    ExpectLog notJson("not JSON"), misfit("_PACKET_RESPONSE_HEARTBEAT"), itsText("one");
+    ExpectLog notJson("not JSON"), misfit("_PACKET_RESPONSE_HEARTBEAT");
+    // What a record that does not fit holds may be anything the server knows of the player.
+    constexpr std::string_view kMisfit = R"({"nID":4,"nReturnCode":"one","szOTP":"otp-of-the-player"})";
+    std::mutex logged;
+    std::string log;
+    const Log::Listener listener = [&](LogLevel, std::string_view line) {
+        const std::scoped_lock lock(logged);
+        log += line;
+    };
+    Log::AddListener(listener);
     std::string stream;
-    for (const std::string_view payload :
-         {"<html>", "[4]", R"({"nID":11005})", R"({"nID":4294967300})", R"({"nID":4,"nReturnCode":"one"})"})
+    const std::string_view payloads[] = {"<html>", "[4]", R"({"nID":11005})", R"({"nID":4294967300})", kMisfit};
+    for (const std::string_view payload : payloads)
         stream += codec.Frame(payload);
     stream += codec.Frame(kHeartbeat);
     const ScriptedPeer peer([&](const ScriptedPeer::Client& client) { client.Write(stream); });
@@ -110,6 +123,10 @@ TEST_F(Socket, UnusablePayloadsAreDroppedAndTheRestArrives) {
     ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(heartbeats, 1);
     EXPECT_THAT(readable, ElementsAre(false, true));
+    Log::RemoveListener(listener);
+    EXPECT_THAT(log, HasSubstr(Format("packet 4 of {0} bytes does not fit", kMisfit.size())));
+    EXPECT_THAT(log, HasSubstr("nReturnCode: expected an integer"));
+    EXPECT_THAT(log, Not(HasSubstr("otp-of-the-player")));
 }
 
 TEST_F(Socket, ABurstIsSpreadOverStepsAndEventsDoNotWaitForIt) {

@@ -7,6 +7,7 @@
 #include "battle/stage/screens/UIEntity.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/render/devgui/DevGui.h"
+#include "engine/text/RichText.h"
 #include "flow/state/GameData.h"
 #include "growth/skills/decks/UISkillQuickSlot.h"
 #include "protocol/state/player/UserData.h"
@@ -44,7 +45,7 @@ void EntityMyself::OnCreate() {
     if (const auto bar = UISkillQuickSlot::Get())
         bar->SetSkillAuto(autoSkill);
     if (uiEntity)
-        uiEntity->SetName(Player().szNickName, kNameColor);
+        uiEntity->SetName(RichText::Literal(Player().szNickName), kNameColor);
 }
 
 // The record
@@ -74,7 +75,7 @@ SharedList<Shared<_SKILL_DATA>> EntityMyself::SkillRecords() const {
 // The overhead bar
 
 void EntityMyself::ShowNickName() {
-    uiEntity->SetName(Player().szNickName);
+    uiEntity->SetName(RichText::Literal(Player().szNickName));
 }
 
 void EntityMyself::ShowLevelupMark(bool show) {

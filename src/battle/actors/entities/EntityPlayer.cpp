@@ -11,6 +11,7 @@
 #include "battle/sound/AnimationSpeedController.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/screens/UIEntity.h"
+#include "engine/text/RichText.h"
 #include "flow/state/GameData.h"
 #include "protocol/enums/SlotEnums.h"
 #include "protocol/state/contents/PvpData.h"
@@ -119,7 +120,8 @@ void EntityPlayer::Init(Vec3 position, Vec3 lookat) {
 
 void EntityPlayer::ShowNickName() {
     if (playerData)
-        uiEntity->SetName(playerData->szNickName, Situation::InPvp() ? kOpponentColor : Color::White());
+        uiEntity->SetName(RichText::Literal(playerData->szNickName),
+                          Situation::InPvp() ? kOpponentColor : Color::White());
 }
 
 void EntityPlayer::Ready() {

@@ -1,5 +1,6 @@
 #include "engine/os/files/Files.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/text/Strings.h"
 
 #include <fcntl.h>
@@ -47,10 +48,17 @@ bool IsGone(pid_t process) {
 
 } // namespace
 
-std::optional<std::string> Files::Read(const std::string& path) {
+std::optional<std::string> Files::Read(const std::string& path, Readers readers) {
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file)
         return std::nullopt;
+    // Through the open file, which a rename in the meantime can't swap for another.
+    constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+    struct stat status{};
+    if (readers == Readers::OwnerOnly && fstat(fileno(file.get()), &status) == 0 && (status.st_mode & kOthers) != 0 &&
+        fchmod(fileno(file.get()), status.st_mode & ~kOthers & ALLPERMS) != 0)
+        Log::Warning("{0} is open to others, and could not be closed to them: {1}", path,
+                     std::generic_category().message(errno));
     std::string bytes;
     char piece[1 << 16];
     while (const size_t size = std::fread(piece, 1, sizeof piece, file.get()))

@@ -9,8 +9,9 @@ namespace Files {
 
 enum class Readers { Anyone, OwnerOnly };
 
-/// Nothing if the file is missing or cannot be read.
-std::optional<std::string> Read(const std::string& path);
+/// Nothing if the file is missing or cannot be read. A file for its owner only, such as one that signs the player in,
+/// is first made so if others may read or change it.
+std::optional<std::string> Read(const std::string& path, Readers readers = Readers::Anyone);
 
 /// Creates or replaces a file, and the folders that lead to it. Whenever the process dies, the path holds
 /// the old or the new content, whole. Throws std::system_error.

@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// Where the game keeps its data. A folder exists once it has been asked for, and has no trailing slash.
+/// Where the game keeps its data. A folder exists once it has been asked for, and has no trailing slash. What the game
+/// makes of them is for the owner's eyes only.
 namespace Paths {
 
 /// Call before anything is read or stored. The default is "zelqor" under XDG_DATA_HOME.

@@ -61,7 +61,8 @@ Store Load() {
     Files::RemoveDeadDrafts(store.path);
     if (!std::filesystem::exists(store.path))
         return store;
-    if (std::optional<Values> values = Parse(Files::Read(store.path).value_or("")))
+    // It holds what signs the player in.
+    if (std::optional<Values> values = Parse(Files::Read(store.path, Files::Readers::OwnerOnly).value_or("")))
         store.values = std::move(*values);
     else
         SetAside(store.path);

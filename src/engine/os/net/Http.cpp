@@ -26,6 +26,10 @@ HttpResult HttpRequest::Result() const {
     return transfer->result;
 }
 
+bool HttpRequest::IsTooLong() const {
+    return IsDone() && transfer->tooLong;
+}
+
 void HttpRequest::Wait() const {
     transfer->result.wait(HttpResult::InProgress);
 }

@@ -39,6 +39,9 @@ struct HttpOptions {
     std::string body;
     /// If set, the answer's body goes to this file, which is created or replaced only on success.
     std::string downloadTo;
+    /// If set, the most that the body may hold. A body that is announced or found to be longer is cut off at once, and
+    /// the request fails as a DataProcessingError for which IsTooLong() holds.
+    std::optional<int64_t> maxBytes;
     HttpRedirects redirects = HttpRedirects::Follow;
     /// How long the server may stay silent before the request fails.
     std::chrono::seconds patience{60};
@@ -61,6 +64,8 @@ public:
     bool IsDone() const { return Result() != HttpResult::InProgress; }
     bool Succeeded() const { return Result() == HttpResult::Success; }
     HttpResult Result() const;
+    /// Whether it failed for a body longer than its `maxBytes`.
+    bool IsTooLong() const;
 
     /// Blocks until the request is done.
     void Wait() const;

@@ -223,6 +223,11 @@ bool HttpTransfer::OnBody(std::string_view bytes) {
     curl_off_t length = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     expectedBytes = length;
+    if (options.maxBytes && std::max<int64_t>(length, receivedBytes + std::ssize(bytes)) > *options.maxBytes) {
+        tooLong = true;
+        storageError = "The answer is longer than " + std::to_string(*options.maxBytes) + " bytes";
+        return false;
+    }
     try {
         if (!options.downloadTo.empty() && answer.status < kFirstErrorStatus)
             File().Write(bytes);

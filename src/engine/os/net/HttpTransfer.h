@@ -33,6 +33,8 @@ public:
     std::atomic<HttpResult> result = HttpResult::InProgress;
     std::atomic<int64_t> receivedBytes = 0;
     std::atomic<int64_t> expectedBytes = 0;
+    /// Told before the result.
+    std::atomic<bool> tooLong = false;
 
 private:
     class Worker;

@@ -1,8 +1,10 @@
 #include "engine/os/net/Url.h"
 
 #include "engine/base/text/Strings.h"
+#include "engine/base/text/Utf.h"
 
 #include <curl/curl.h>
+#include <unicode/uchar.h>
 
 #include <memory>
 
@@ -20,6 +22,16 @@ std::string Piece(CURLU* url, CURLUPart which) {
     char* text = nullptr;
     curl_url_get(url, which, &text, 0);
     return Taken(text);
+}
+
+/// Spaces and line breaks, of any script, and control characters.
+bool HasBlank(std::string_view text) {
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t code = Utf::Next(text, offset);
+        if (u_isUWhiteSpace(static_cast<UChar32>(code)) || u_iscntrl(static_cast<UChar32>(code)))
+            return true;
+    }
+    return false;
 }
 
 uint16_t DefaultPort(std::string_view scheme) {
@@ -46,6 +58,16 @@ std::optional<Url> Url::Parse(const std::string& text) {
     if (const std::string query = Piece(parsed.get(), CURLUPART_QUERY); !query.empty())
         url.target += "?" + query;
     return url;
+}
+
+std::optional<std::string> Url::Normalised(const std::string& text) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    char* whole = nullptr;
+    if (text.find('\0') != std::string::npos || HasBlank(text) ||
+        curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) ||
+        curl_url_get(parsed.get(), CURLUPART_URL, &whole, CURLU_NO_DEFAULT_PORT))
+        return std::nullopt;
+    return Taken(whole);
 }
 
 std::string Url::Origin() const {

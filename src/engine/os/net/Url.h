@@ -13,6 +13,9 @@ struct Url {
     std::string target; ///< Path and query; at least "/".
 
     static std::optional<Url> Parse(const std::string& text);
+    /// The whole address as it was understood: scheme in lower case, dot segments resolved, no default port. Nothing
+    /// for one that is malformed or holds a blank.
+    static std::optional<std::string> Normalised(const std::string& text);
 
     /// Percent-encodes all but letters, digits and "-._~", for a value in a query.
     static std::string Escape(std::string_view text);
