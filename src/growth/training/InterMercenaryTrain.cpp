@@ -437,7 +437,7 @@ void InterMercenaryTrain::OnClickAutoRegist() {
     if (registed == 2)
         return;
     const int64_t total = TotalExp();
-    int64_t reached = TraineeExp();
+    int64_t reached = std::max<int64_t>(TraineeExp(), 0);
     for (const auto& [id, info] : listItemInfo)
         reached = SaturatingMultiplyAdd(reached, info.registedCount, info.tblItem->dwegoexp);
     std::vector<ItemInfo*> richestFirst;
@@ -495,7 +495,7 @@ void InterMercenaryTrain::UpdateAbility(bool bAni) {
             sum = SaturatingMultiplyAdd(sum, info.registedCount, info.tblItem->dwegoexp);
             registed = 1;
         }
-    int64_t shown = sum > std::numeric_limits<int64_t>::max() - experience ? total : experience + sum;
+    int64_t shown = SaturatingMultiplyAdd(experience, 1, sum);
     if (shown >= total) {
         registed = 2;
         shown = total;

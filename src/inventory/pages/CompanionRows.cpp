@@ -88,9 +88,9 @@ bool IsZoneAhead(int32_t zoneID) {
 
 int64_t MercenaryValue(const Growth<_TABLE_MERCENARY_ABILITY>& growth, int32_t index, int64_t experience,
                        const Shared<_TABLE_MERCENARY_ABILITY>& bonus) {
-    // The product stays within 64 bits for any experience that the player record can hold at a table's 32-bit values.
-    return ValueAt(growth.base, index) + experience * ValueAt(growth.increment, index) / kMercenaryStep +
-           ValueAt(bonus, index);
+    // Experience from the record may be anything, so the sums wrap rather than overflow.
+    const int64_t trained = WrappingMul(experience, ValueAt(growth.increment, index)) / kMercenaryStep;
+    return WrappingAdd(WrappingAdd(ValueAt(growth.base, index), trained), ValueAt(bonus, index));
 }
 
 } // namespace CompanionRows

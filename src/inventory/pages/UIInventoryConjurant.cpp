@@ -84,7 +84,8 @@ int64_t EffectValue(SharedList<_TABLE_CONJURANT_ABILITY::AbilityInfo> _TABLE_CON
     const auto at = [&](const Shared<_TABLE_CONJURANT_ABILITY>& row) -> int64_t {
         return row ? ((*row).*effects).At(index).dwValue : 0;
     };
-    return int64_t{(ability.*effects)[index].dwValue} + scale * at(add) + at(bonus);
+    // The scale comes from a record's experience, which may be anything.
+    return WrappingAdd(WrappingAdd(int64_t{(ability.*effects)[index].dwValue}, WrappingMul(scale, at(add))), at(bonus));
 }
 
 void AddEffects(AbilityScroll& abilityScroll,
@@ -135,7 +136,7 @@ bool UIInventoryConjurant::CheckEnableRescue(int32_t slot, bool enableTrain) {
     if (enableTrain)
         return true;
     const int32_t level = group->nExpansionLevel;
-    return level != 0 && level != kLastLevel && !Held(FirstID(slot) + level);
+    return level != 0 && level != kLastLevel && !Held(WrappingAdd(FirstID(slot), level));
 }
 
 bool UIInventoryConjurant::CheckEnableOptionChange(int32_t slot) {
@@ -174,10 +175,10 @@ InvenKey UIInventoryConjurant::GetSelectConjurant(int32_t slot) {
     const int32_t first = FirstID(slot);
     const int32_t level = group ? group->nExpansionLevel : 0;
     if (CheckEnableRescue(slot, false))
-        return {first + level, 0};
+        return {WrappingAdd(first, level), 0};
     if (const int32_t equipped = Player().BattleConjurantEquip; equipped >= first && equipped < first + kPerKind)
         return {equipped, 0};
-    return {first + std::min(level, kPerKind - 1), 0};
+    return {WrappingAdd(first, std::min(level, kPerKind - 1)), 0};
 }
 
 bool UIInventoryConjurant::BadgeCheckConjurantRescue(const BadgeManager::Arguments& /*arguments*/) {

@@ -108,7 +108,8 @@ bool UIInventoryMercenary::CheckEnableRescue(int32_t slot, bool enableTrain) {
     const int32_t level = record->nExpansionLevel;
     if (level == 0 || level == kLastLevel)
         return false;
-    const int32_t next = company->baseItemID + level;
+    // A level from the record may be anything; the sum wraps, and names no item.
+    const int32_t next = WrappingAdd(company->baseItemID, level);
     if (Owned(next))
         return false;
     const Shared<_TABLE_MERCENARY_ABILITY> stage = StageRow(next);
@@ -153,11 +154,11 @@ InvenKey UIInventoryMercenary::GetSelectMercenary(int32_t slot) {
     const int32_t base = GetMercenaryItemID(slot);
     const Shared<_ITEM_DATA> record = base != 0 ? Owned(base) : nullptr;
     if (CheckEnableRescue(slot, false))
-        return {base + (record ? record->nExpansionLevel : 0), 0};
+        return {WrappingAdd(base, record ? record->nExpansionLevel : 0), 0};
     if (!record)
         return {0, 0};
     if (record->nExpansionLevel < kLastLevel)
-        return {base + record->nExpansionLevel, 0};
+        return {WrappingAdd(base, record->nExpansionLevel), 0};
     const Struct::KeyList equipped = Struct::GetEquipItems(GameData::Inst()->UserData(), slot);
     return equipped.Count() > 0 ? equipped[0] : InvenKey(0, 0);
 }
