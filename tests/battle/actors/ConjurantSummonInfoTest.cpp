@@ -3,6 +3,7 @@
 #include "battle/actors/ActorTest.h"
 #include "battle/actors/entities/EntityConjurant.h"
 #include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 namespace {
 
