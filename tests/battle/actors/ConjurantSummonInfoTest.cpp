@@ -22,8 +22,7 @@ protected:
         const auto base = static_cast<uint32_t>(tables.mTableItem.Find(kItem)->dwItemAbilityIndex);
         set(base, {.dwDamage = 2000, .dwCoolTime = 30, .dwDurationTime = 5});
         for (uint32_t k = 1; k <= 5; ++k)
-            set(base + k,
-                {.dwBonusEXP = static_cast<int32_t>(100 * k), .dwDamage = static_cast<int32_t>(500 * k)});
+            set(base + k, {.dwBonusEXP = static_cast<int32_t>(100 * k), .dwDamage = static_cast<int32_t>(500 * k)});
         const auto group = MakeShared<_BATTLE_CONJURANT_DATA>();
         group->BattleConjurant = {MakeShared<_CONJURANT_INFO>(_CONJURANT_INFO{.nItemID = kItem, .llExp = 200})};
         player->BattleConjurantData = {group};
