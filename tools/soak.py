@@ -33,6 +33,13 @@ HOUR = 3600
 MIB = 1 << 20
 LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
+# So that the hub leads to the windows that a new player reaches later: the field cleared up to stage 6-10, which
+# opens the pages of mercenaries and conjurants, and one of each, whose training opens too.
+FAR_ON = [
+    """server edit_player fields='{"nMaxZone": 601001}' items='{"4001": 1, "8001": 1}'""",
+    "server disconnect",
+    "server logged_in within 60",
+]
 
 
 class Node:
@@ -259,7 +266,7 @@ def hour_of_play(windows):
 def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
-    game.run([f"include {STEPS}/enter_game", "wait 1"])
+    game.run([f"include {STEPS}/enter_game", "wait 1", *FAR_ON])
     windows = find_windows(game)
     if not windows:
         sys.exit("No button of the hub opens a window.")

@@ -27,6 +27,8 @@ PIECE_LISTS = {
     "GoldCardData": range(51, 54),
     "GuardianCardData": range(92, 100),
 }
+# Conjurants are kept in groups of their kind, from the first kind's equip slot on, each in the place of its last digit.
+FIRST_CONJURANT_SLOT = 33
 SHORTAGE_CODES = {
     ePOINT.DIAMOND: ErrorCode.ERROR_NEED_DIAMOND,
     ePOINT.RED_DIAMOND: ErrorCode.ERROR_NEED_RED_DIAMOND,
@@ -77,9 +79,25 @@ class Player:
         """Gives the _ITEM_DATA of an owned item, or None."""
         return next((item for item in self.record[list_name(item_id)] if item["nItemID"] == item_id), None)
 
+    def conjurant(self, item_id):
+        """Gives the _CONJURANT_INFO of a conjurant that the player holds, or None."""
+        infos = self._conjurant_places(item_id)
+        return next((info for info in infos if info["nItemID"] == item_id), None)
+
+    def _conjurant_places(self, item_id):
+        row = tables.row("IG_item", item_id)
+        if row["dwItemType"] != eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT:
+            return []
+        groups = self.record["BattleConjurantData"]
+        group = row["dwEquipItemType"] - FIRST_CONJURANT_SLOT
+        require(0 <= group < len(groups), ErrorCode.ERROR_TABLE)
+        return groups[group]["BattleConjurant"]
+
     def count(self, item_id):
         if point := tables.point_of(item_id):
             return self.points[point]
+        if places := self._conjurant_places(item_id):
+            return int(any(info["nItemID"] == item_id for info in places))
         return sum(item["nCount"] for item in self.record[list_name(item_id)] if item["nItemID"] == item_id)
 
     def spend(self, point, amount):
@@ -100,6 +118,12 @@ class Player:
         """Adds points or items without telling the client."""
         if point := tables.point_of(item_id):
             self.points[point] = min(self.points[point] + count, MAX_POINT)
+        elif places := self._conjurant_places(item_id):
+            place, row = item_id % 10 - 1, tables.row("IG_item", item_id)
+            require(0 <= place < len(places), ErrorCode.ERROR_TABLE)
+            if places[place]["nItemID"] != item_id:
+                fields = {"nItemID": item_id, "nAbilityIndex": row["dwItemAbilityIndex"]}
+                places[place] = records.make("_CONJURANT_INFO", **fields)
         elif list_name(item_id) in PIECE_LISTS:
             for _ in range(count):
                 self.add_piece(item_id)

@@ -17,6 +17,11 @@ CONDITIONS = {
     20011: ((2, 25), "Guilds", "castle"),
     30002: ((2, 40), "Crystal Quarry", "enchant_stone"),
     10009: ((3, 1), "Mercenaries", "guard"),
+    # The first rescue of each company after the first, which also waits for the one before it
+    10010: ((3, 25),),
+    10012: ((4, 25),),
+    10033: ((5, 25),),
+    10034: ((6, 25),),
     30004: ((3, 20), "Sunken Treasury", "chest_jewels"),
     50001: ((3, 40), "Greater relics", "orb"),
     30006: ((4, 10), "Hall of Blessings", "fleur"),

@@ -2,6 +2,8 @@
 #include "engine/widgets/graphics/Image.h"
 #include "growth/skills/InterSkill.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoConjurant.h"
+#include "inventory/details/ItemInfoMercenary.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/pages/UIInventoryConjurant.h"
 #include "inventory/pages/UIInventoryMercenary.h"
@@ -79,6 +81,8 @@ void ConnectInventory() {
     UIHooks::windowsRemoved.Connect(&Inventory::ForgetTables);
     UIHooks::windowsRemoved.Connect(&UIInventoryMercenary::ForgetTables);
     UIHooks::windowsRemoved.Connect(&UIInventoryConjurant::ForgetTables);
+    PushHooks::mercenaryReceived.Connect([](int32_t itemID) { ItemInfoMercenary::SendMercenaryEquip(itemID); });
+    PushHooks::conjurantReceived.Connect(&ItemInfoConjurant::AddConjurantData);
     PushHooks::reloadInventory.Connect([](const Callback<>& done) {
         InterInventory::Send_InventoryInfo([done](bool /*answered*/) {
             // Skill books and rune stones come with the inventory, and the skill window counts them.

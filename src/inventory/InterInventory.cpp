@@ -10,10 +10,12 @@
 #include "inventory/grids/Inventory2.h"
 #include "inventory/grids/InventoryTab.h"
 #include "inventory/pages/UIInventoryAccessory.h"
+#include "inventory/pages/UIInventoryConjurant.h"
 #include "inventory/pages/UIInventoryCostume.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "inventory/pages/UIInventoryMercenary.h"
 #include "inventory/pages/UIInventorySupplies.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
@@ -34,6 +36,7 @@ constexpr size_t kEquipmentToggle = 0;
 constexpr size_t kAccessoryToggle = 1;
 constexpr size_t kCostumeToggle = 4;
 constexpr size_t kSuppliesToggle = 5;
+constexpr size_t kConjurantToggle = 8;
 
 constexpr int32_t kEveryTabType = 0;
 
@@ -113,8 +116,11 @@ void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
         // The page comes first, since its grid only listens to its tabs once it has been shown.
         tabs[kCostumeToggle]->SetIsOn(true);
         uiInventoryCostume->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
+    } else if (equipSlot == EQUIPSLOT_BATTLE_CONJURANT_RAGE) {
+        uiInventoryConjurant->inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, equipSlot);
+        tabs[kConjurantToggle]->SetIsOn(true);
     }
-    // TODO(inventory): slot 33 to the conjurants and 71-77 to the slates
+    // TODO(inventory): 71-77 to the slates
     BadgeAllCheck(kEveryTabType);
 }
 
@@ -134,12 +140,21 @@ void InterInventory::OnTab(int32_t index) {
     tab = index;
     if (tab == kEquipment)
         uiInventoryEquip->UpdateData();
-    // TODO(inventory): likewise the mercenary, conjurant and slate pages
+    else if (tab == kMercenary)
+        uiInventoryMercenary->UpdateData();
+    else if (tab == kConjurant)
+        uiInventoryConjurant->UpdateData();
+    // TODO(inventory): likewise the slate page
 }
 
 Ref<Inventory> InterInventory::GetInventory() const {
-    // TODO(inventory): the grids of the mercenary, conjurant and slate pages
-    return tab == kEquipment ? uiInventoryEquip->inventory : Ref<Inventory>();
+    // TODO(inventory): the grid of the slate page
+    switch (tab) {
+    case kEquipment: return uiInventoryEquip->inventory;
+    case kMercenary: return uiInventoryMercenary->inventory;
+    case kConjurant: return uiInventoryConjurant->inventory;
+    default: return {};
+    }
 }
 
 Ref<Inventory> InterInventory::CurrentGrid() {

@@ -8,10 +8,12 @@
 class Inventory;
 class Toggle;
 class UIInventoryAccessory;
+class UIInventoryConjurant;
 class UIInventoryCostume;
 class UIInventoryEquip;
 class UIInventoryFigure;
 class UIInventoryGoldCard;
+class UIInventoryMercenary;
 class UIInventorySupplies;
 class UIItemInfo;
 class UISuppliesUse;
@@ -110,13 +112,15 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the slate, mercenary and conjurant pages
+    // TODO(inventory): the slate page
+    Ref<UIInventoryMercenary> uiInventoryMercenary;
+    Ref<UIInventoryConjurant> uiInventoryConjurant;
     Ref<UISuppliesUse> _uiSuppliesUse;
     Ref<UISuppliesUseAll> _uiSuppliesUseAll;
     int32_t tab = kAccessory;
 
     REFLECT(InterInventory, InterBase,
             FIELDS(tabs, uiInventoryEquip, uiInventoryAccessory, uiInventoryFigure, uiInventoryCostume,
-                   uiInventorySupplies, uiInventoryGoldCard, uiItemInfo),
+                   uiInventorySupplies, uiInventoryGoldCard, uiInventoryMercenary, uiInventoryConjurant, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

@@ -9,9 +9,12 @@
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
 #include "growth/steps/LevelTrack.h"
+#include "growth/training/InterMercenaryTrain.h"
 #include "hostile/HostileFixture.h"
 #include "inventory/InterInventory.h"
 #include "inventory/boxes/UISuppliesUse.h"
+#include "inventory/details/ItemInfoConjurant.h"
+#include "inventory/details/ItemInfoMercenary.h"
 #include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
@@ -23,6 +26,7 @@
 #include "support/Frames.h"
 #include "support/Items.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
@@ -306,6 +310,42 @@ std::vector<Asking> ItemAskings() {
     };
 }
 
+/// A steel mercenary and a rage conjurant, and what trains them: ancient swords and rings.
+void RecruitCompanions(HostileRepliesTest& test) {
+    test.server.EditPlayer(R"({"items": {"4001": 1, "8001": 1, "10025": 500, "60071": 500}})");
+    test.LogInAgain();
+}
+
+/// Trained in the window, with what it registers by itself.
+template <class Request>
+Asking TrainedByButton(std::string what, int32_t trainee) {
+    const auto ask = [trainee](HostileRepliesTest& test) {
+        const auto window = UGUIManager::Open<InterMercenaryTrain>(TableManager::instance().mTableItem.Find(trainee));
+        window->OnClickAutoRegist();
+        test.TapAll({"buttonTrain"});
+    };
+    return Asks<Request>(std::move(what), ask, 5, &RecruitCompanions);
+}
+
+/// Mercenaries and conjurants.
+std::vector<Asking> CompanionAskings() {
+    using Test = HostileRepliesTest;
+    const auto swords = [] {
+        return SharedList<Shared<Zelqor::Struct::_MATERIAL_DATA>>{{MakeShared<Zelqor::Struct::_MATERIAL_DATA>(
+            Zelqor::Struct::_MATERIAL_DATA{.nItemID = 10025, .nCount = 1})}};
+    };
+    return {
+        Asks<_PACKET_REQUEST_EQUIP_MERCENARY>(
+            "a mercenary equipped", [](Test&) { ItemInfoMercenary::SendMercenaryEquip(4001); }, 5, &RecruitCompanions),
+        Asks<_PACKET_REQUEST_BATTLE_CONJURANT_EQUIP>("a conjurant equipped",
+                                                     [](Test&) { ItemInfoConjurant::SendConjurantEquip(8001, {}); }),
+        TrainedByButton<_PACKET_REQUEST_ENCHANT_MERCENARY>("a mercenary trained by its button", 4001),
+        TrainedByButton<_PACKET_REQUEST_BATTLE_CONJURANT_ENCHANT>("a conjurant trained by its button", 8001),
+        Asks<_PACKET_REQUEST_ENCHANT_MERCENARY>(
+            "a mercenary trained", [swords](Test&) { InterMercenaryTrain::SendRequestEnchant(4001, swords(), {}); }),
+    };
+}
+
 /// The hub, the battle and its zones.
 std::vector<Asking> HubAskings() {
     using Test = HostileRepliesTest;
@@ -346,7 +386,7 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -420,6 +460,10 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(ItemAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(CompanionAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

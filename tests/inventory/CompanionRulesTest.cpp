@@ -39,7 +39,9 @@ protected:
             AddConjurant(kDark + stage, EQUIPSLOT_BATTLE_CONJURANT_DARK, stage == 0 ? kNature + 4 : 0);
         }
         SetCondition(10009, 3000);
+        SetCondition(10010, 3000);
         SetCondition(10020, 5000);
+        player->BattleConjurantData = SharedList<Shared<_BATTLE_CONJURANT_DATA>>::Make();
         for (int32_t kind = 0; kind < 3; ++kind)
             player->BattleConjurantData.Add(MakeShared<_BATTLE_CONJURANT_DATA>(
                 _BATTLE_CONJURANT_DATA{{.nType = EQUIPSLOT_BATTLE_CONJURANT_RAGE + kind}}));

@@ -87,6 +87,8 @@ TEXTS = texts(
     }
 )
 RESCUE = Text("Rescue of {0}", "{0} 구출", "{0}の救出")  # A companion
+# The field chapter whose first stage the first rank of a company waits for; each later rank waits for the next.
+RESCUE_CHAPTER = 3
 
 
 def _setting(land):
@@ -219,6 +221,8 @@ def _add_rescues(world):
                 dwZoneType=company.zone_type,
                 dwZoneStage=rank + 1,
                 szZoneName=world.text(f"zone_{zone}", RESCUE.format(companions.TEXTS[name])),
+                # A mercenary's later stages wait for the field to be cleared further, too.
+                dw_Condition=zone_id(RESCUE_CHAPTER + rank, 1) if company in companions.MERCENARIES else 0,
                 **_setting(land),
             )
 

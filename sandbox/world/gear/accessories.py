@@ -15,6 +15,8 @@ KINDS = {
 STONES = dict(zip(items.GRADES, ("Pebble", "Jade", "Azure", "Amethyst", "Topaz", "Garnet", "Opal", "Comet")))
 MAX_STARS = 6
 MIX_BASE = 50000
+# A conjurant is trained with spare accessories of this grade, without stars.
+TRAINING_GRADE, TRAINING_EXPERIENCE = 7, 150
 
 NAME = Text("{0} {1}", "{0} {1}", "{0}の{1}")  # Stone, kind
 COMMENT = Text("Part of the {0} set.", "{0} 세트의 장신구입니다.", "{0}セットのひとつです。")
@@ -57,6 +59,7 @@ def _add_accessory(world, slot, grade, set_buff):
         dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_ACC,
         dwItemIntensionMax=MAX_STARS,
         dwItemMix=int(grade + 1 in items.GRADES),
+        dwegoexp=TRAINING_EXPERIENCE if grade == TRAINING_GRADE else 0,
     )
     for stars in range(MAX_STARS + 1):
         item = items.add_starred(world, base, base + stars, stars) if stars else base

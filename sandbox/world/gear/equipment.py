@@ -69,6 +69,17 @@ FIRST_OPTION_GRADE = 6
 EXPANSION_CAPS = (50, 100, 150, 200)
 PIECES_PER_COMBINE = 5
 
+# What a spare piece gives a mercenary that is trained with it: the pieces of the two highest grades that drop, from
+# the third tier of the lower one.
+TRAINING_GRADES = {6: 3, 7: 4}
+
+
+def training_experience(grade, sub_grade):
+    if sub_grade > TRAINING_GRADES.get(grade, 0):
+        return 0
+    return 20 * (grade - 5) ** 2 * (5 - sub_grade)
+
+
 # The hero always holds a weapon, so weapons carry the look that skins and costumes replace.
 PLAIN_LOOK = {"body_mesh": "Body_Squire", "face_mesh": "Face_Hero", "hair_mesh": "Hair_Short"}
 
@@ -99,6 +110,7 @@ def _add_piece(world, slot, tier):
         dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_EQUIP,
         dwItemIntensionMax=250 if has_options else 20 * grade,
         dwItemMix=int(tier != TIERS[-1]),
+        dwegoexp=training_experience(grade, SHAPE_COUNT - shape_index),
     )
     items.add_abilities(
         world,

@@ -27,7 +27,7 @@ def _conjurant_trio(number):
 
 MERCENARIES = (
     Company(
-        7001,
+        4001,
         eEQUIPSLOT.EQUIPSLOT_STEEL_MERCENARY,
         eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_1,
         trio("EGO"),
@@ -35,7 +35,7 @@ MERCENARIES = (
         ("Bram", "Hilda", "Osric", "Tove", "Garrick"),
     ),
     Company(
-        7101,
+        4101,
         eEQUIPSLOT.EQUIPSLOT_CROSS_MERCENARY,
         eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_2,
         trio("CROSS"),
@@ -43,7 +43,7 @@ MERCENARIES = (
         ("Elric", "Maren", "Lucan", "Sela", "Aldous"),
     ),
     Company(
-        7201,
+        4201,
         eEQUIPSLOT.EQUIPSLOT_MIRAGE_MERCENARY,
         eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_3,
         trio("MIRAGE"),
@@ -51,7 +51,7 @@ MERCENARIES = (
         ("Zahra", "Idris", "Nima", "Farid", "Soraya"),
     ),
     Company(
-        7301,
+        4301,
         eEQUIPSLOT.EQUIPSLOT_RED_MERCENARY,
         eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_4,
         trio("RED_MECENARY"),
@@ -59,7 +59,7 @@ MERCENARIES = (
         ("Rurik", "Carmine", "Vesna", "Dario", "Scarlet"),
     ),
     Company(
-        7401,
+        4401,
         eEQUIPSLOT.EQUIPSLOT_SHADOW_MERCENARY,
         eZONETYPE.ZONETYPE_MERCENARY_DUNGEON_5,
         trio("SHADOW_MECENARY"),
@@ -144,10 +144,19 @@ TEXTS = texts(
 # A companion's ability rows follow each other: its base, what training adds, then four bonuses earned on the way.
 BASE, TRAINING, BONUS = range(3)
 BONUS_COUNT = 4
+# Under their own keys, clear of the ability rows of the items that are keyed by their ids.
+ABILITY_BASE = 900000
+# The client counts a mercenary's training row once for every 5 experience, and a conjurant's for every 10.
+MERCENARY_STEP, CONJURANT_STEP = 5, 10
 
 
-def _add_companion(world, company, rank, item_type, comment):
-    """Adds a companion's item, and gives the key, common fields and weight of each of its ability rows."""
+def ability_index(item):
+    return ABILITY_BASE + item * 10
+
+
+def _add_companion(world, company, rank, item_type, comment, opened_by):
+    """Adds a companion's item, and gives the key, common fields and weight of each of its ability rows. The first is
+    opened by the companion `opened_by`, trained in full, and each of the others by the one before it."""
     item = company.first_item + rank
     grade = rank + 2
     items.add(
@@ -159,11 +168,12 @@ def _add_companion(world, company, rank, item_type, comment):
         dwItemType=item_type,
         dwEquipItemType=company.slot,
         dwGradeMain=grade,
-        dwItemAbilityIndex=item * 10,
+        dwGradeSub=rank + 1,
+        dwItemAbilityIndex=ability_index(item),
     )
     world.add(
         "IG_item_ability",
-        item * 10,
+        ability_index(item),
         dwEquipItemType=company.slot,
         dwGradeMain=grade,
         dwEquipconditionbuff=[0],
@@ -175,7 +185,7 @@ def _add_companion(world, company, rank, item_type, comment):
         "dwZoneID": company.rescue_zone(rank),
         "dwGroup": item,
         "dwTotalEXP": total,
-        "dwOpenCondition": item - 1 if rank else 0,
+        "dwOpenCondition": item - 1 if rank else opened_by,
     }
     rows = [
         (BASE, 0, 10),
@@ -184,43 +194,48 @@ def _add_companion(world, company, rank, item_type, comment):
     ]
     return [
         (key, shared | {"dwType": row_type, "dwBonusEXP": needed}, weight * (rank + 1))
-        for key, (row_type, needed, weight) in enumerate(rows, item * 10)
+        for key, (row_type, needed, weight) in enumerate(rows, ability_index(item))
     ]
 
 
-def _add_mercenary(world, company, rank):
+def _value(fields, weight, experience_per_step):
+    """A training row counts once for each step of experience, and trained in full it adds its weight."""
+    if fields["dwType"] != TRAINING:
+        return percent(weight)
+    return max(1, round(percent(weight) * experience_per_step / fields["dwTotalEXP"]))
+
+
+def _add_mercenary(world, company, rank, opened_by):
     for key, fields, weight in _add_companion(
-        world, company, rank, eITEMTYPE.ITEMTYPE_MERCENARY, "Lends you strength once rescued."
+        world, company, rank, eITEMTYPE.ITEMTYPE_MERCENARY, "Lends you strength once rescued.", opened_by
     ):
-        world.add(
-            "IG_mercenary_ability", key, Ability=[(ability, percent(weight)) for ability in company.abilities], **fields
-        )
+        value = _value(fields, weight, MERCENARY_STEP)
+        world.add("IG_mercenary_ability", key, Ability=[(ability, value) for ability in company.abilities], **fields)
 
 
 def _add_conjurant(world, company, rank, opened_by):
     attack, *others = company.abilities
     for key, fields, weight in _add_companion(
-        world, company, rank, eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT, "Answers your call in battle."
+        world, company, rank, eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT, "Answers your call in battle.", opened_by
     ):
-        is_base = fields["dwType"] == BASE
+        is_base, value = fields["dwType"] == BASE, _value(fields, weight, CONJURANT_STEP)
         world.add(
             "IG_BattleConjurant_ability",
             key,
-            dwDamage=100 * weight,
+            dwDamage=100 * weight if fields["dwType"] != TRAINING else 0,
             dwCoolTime=40 if is_base else 0,
             dwDurationTime=12 if is_base else 1,
-            BondEffect=[(attack, percent(weight))],
-            OwnedEffect=[(ability, percent(weight)) for ability in others],
-            **fields | {"dwOpenCondition": opened_by},
+            BondEffect=[(attack, value)],
+            OwnedEffect=[(ability, value) for ability in others],
+            **fields,
         )
 
 
 def build(world):
-    for company in MERCENARIES:
-        for rank in range(len(company.names)):
-            _add_mercenary(world, company, rank)
-    previous = 0
-    for company in CONJURANTS:
-        for rank in range(len(company.names)):
-            _add_conjurant(world, company, rank, previous)
-            previous = company.first_item + rank
+    """Each company and each kind of conjurant opens with the last of the one before it, trained in full."""
+    for add, companies in ((_add_mercenary, MERCENARIES), (_add_conjurant, CONJURANTS)):
+        previous = 0
+        for company in companies:
+            for rank in range(len(company.names)):
+                add(world, company, rank, previous)
+            previous = company.first_item + len(company.names) - 1

@@ -3,8 +3,10 @@
 #include "engine/widgets/controls/Slider.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoConjurant.h"
 #include "inventory/details/ItemInfoEquip.h"
 #include "inventory/details/ItemInfoFigure.h"
+#include "inventory/details/ItemInfoMercenary.h"
 #include "inventory/details/ItemInfoUse.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/grids/Inventory2.h"
@@ -73,6 +75,10 @@ void UIItemInfo::Init() {
         itemInfoUse->Init();
     if (itemInfoFigure)
         itemInfoFigure->Init();
+    if (itemInfoMercenary)
+        itemInfoMercenary->Init();
+    if (itemInfoConjurant)
+        itemInfoConjurant->Init();
     SetActive(goBaseInfo, true);
 }
 
@@ -84,6 +90,8 @@ void UIItemInfo::Clear() {
     SetActive(itemInfoEquip, false);
     SetActive(itemInfoUse, false);
     SetActive(itemInfoFigure, false);
+    SetActive(itemInfoMercenary, false);
+    SetActive(itemInfoConjurant, false);
     textID->SetText("");
     SetActive(goBaseInfo, true);
 }
@@ -145,8 +153,16 @@ void UIItemInfo::ShowDetails() {
     case ITEMTYPE_ABILITY_ITEM: itemInfoEquip->SetItemData(); break;
     case ITEMTYPE_MERCENARY:
     case ITEMTYPE_ELITE_MERCENARY:
+        if (IsMercenary(tblItem->dwEquipItemType) && itemInfoMercenary) {
+            SetActive(goBaseInfo, false);
+            itemInfoMercenary->SetItemData();
+        }
+        break;
     case ITEMTYPE_BATTLE_CONJURANT:
-        // TODO(inventory): ItemInfoMercenary and ItemInfoConjurant, which hide goBaseInfo, for their equip slots
+        if (IsConjurant(tblItem->dwEquipItemType) && itemInfoConjurant) {
+            SetActive(goBaseInfo, false);
+            itemInfoConjurant->SetItemData();
+        }
         break;
     default:
         if (itemInfoUse)

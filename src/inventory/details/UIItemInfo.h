@@ -4,8 +4,10 @@
 #include "protocol/Forward.h"
 #include "tables/rows/RowsFwd.h"
 
+class ItemInfoConjurant;
 class ItemInfoEquip;
 class ItemInfoFigure;
+class ItemInfoMercenary;
 class ItemInfoUse;
 class ItemSlot;
 class Slider;
@@ -35,7 +37,9 @@ public:
     Ref<ItemInfoEquip> itemInfoEquip;
     Ref<ItemInfoUse> itemInfoUse;
     Ref<ItemInfoFigure> itemInfoFigure;
-    // TODO(inventory): itemInfoSlate, itemInfoMercenary and itemInfoConjurant
+    // TODO(inventory): itemInfoSlate
+    Ref<ItemInfoMercenary> itemInfoMercenary;
+    Ref<ItemInfoConjurant> itemInfoConjurant;
 
     /// 0 while the panel is empty.
     uint32_t itemID = 0;
@@ -75,7 +79,8 @@ private:
     std::map<int32_t, std::vector<int32_t>> dicTypeExp;
 
     REFLECT(UIItemInfo, Component, FIELDS(goSelectData, goUnselectData, textID, itemSlot, itemInfoEquip),
-            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, itemInfoFigure, goAdd,
-                            sliderAdd, textAddTitle, textAddAbility, textAddLevel, textAddPoint),
+            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, itemInfoFigure,
+                            itemInfoMercenary, itemInfoConjurant, goAdd, sliderAdd, textAddTitle, textAddAbility,
+                            textAddLevel, textAddPoint),
             OPERATIONS(OnHelp));
 };

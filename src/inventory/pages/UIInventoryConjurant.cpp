@@ -1,14 +1,22 @@
 #include "inventory/pages/UIInventoryConjurant.h"
 
 #include "flow/state/GameData.h"
+#include "growth/stats/AbilityScroll.h"
+#include "growth/training/InterMercenaryTrain.h"
 #include "inventory/grids/Inventory.h"
+#include "inventory/pages/CompanionRows.h"
+#include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/CompanionData.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ZoneRows.h"
+#include "ui/Controls.h"
+#include "ui/popups/InterAttention.h"
 
 DEFINE_TYPE(UIInventoryConjurant);
 
@@ -25,6 +33,14 @@ constexpr int32_t kLastLevel = 5;
 constexpr int32_t kPerKind = 5;
 /// The rage kind's first rescue waits for a zone; the others for a conjurant trained in full.
 constexpr uint32_t kRageCondition = 10020;
+constexpr int32_t kBondEffect = 0;
+constexpr int32_t kOwnedEffect = 1;
+constexpr int32_t kDamageScale = 100;
+constexpr Color kChanged{0, 1, 0, 1};
+constexpr Color kUnchanged{1, 1, 1, 1};
+/// What says that a conjurant of this kind must be trained in full first, by kind.
+constexpr std::array<std::string_view, 3> kTrainFirst{"UI_BattleConjurant18", "UI_BattleConjurant19",
+                                                      "UI_BattleConjurant20"};
 
 TableManager& Tables() {
     return TableManager::instance();
@@ -58,8 +74,40 @@ Shared<_CONJURANT_INFO> Held(int32_t itemID) {
 }
 
 Shared<_TABLE_CONJURANT_ABILITY> AbilityRow(int32_t itemID) {
-    const Shared<_TABLE_ITEM> item = Tables().mTableItem.Find(itemID);
-    return item ? Tables().mTableConjurantAbility.Find(item->dwItemAbilityIndex) : nullptr;
+    return CompanionRows::ConjurantRow(itemID);
+}
+
+/// An effect's value: its own, `scale` times that of `add`, and that of `bonus`. A missing entry counts as 0.
+int64_t EffectValue(SharedList<_TABLE_CONJURANT_ABILITY::AbilityInfo> _TABLE_CONJURANT_ABILITY::* effects,
+                    const _TABLE_CONJURANT_ABILITY& ability, int32_t index, const Shared<_TABLE_CONJURANT_ABILITY>& add,
+                    int64_t scale, const Shared<_TABLE_CONJURANT_ABILITY>& bonus) {
+    const auto at = [&](const Shared<_TABLE_CONJURANT_ABILITY>& row) -> int64_t {
+        return row ? ((*row).*effects).At(index).dwValue : 0;
+    };
+    // The scale comes from a record's experience, which may be anything.
+    return WrappingAdd(WrappingAdd(int64_t{(ability.*effects)[index].dwValue}, WrappingMul(scale, at(add))), at(bonus));
+}
+
+void AddEffects(AbilityScroll& abilityScroll,
+                SharedList<_TABLE_CONJURANT_ABILITY::AbilityInfo> _TABLE_CONJURANT_ABILITY::* effects,
+                const _TABLE_CONJURANT_ABILITY& ability, const Shared<_TABLE_CONJURANT_ABILITY>& add, int64_t scale,
+                const Shared<_TABLE_CONJURANT_ABILITY>& bonus, bool changeColor, bool nameTheEmpty) {
+    for (int32_t i = 0; i < (ability.*effects).Count(); ++i) {
+        const int32_t abilityID = (ability.*effects)[i].dwID;
+        if (abilityID != 0) {
+            const auto value = static_cast<double>(EffectValue(effects, ability, i, add, scale, bonus));
+            abilityScroll.AddAbility(TableHelper::FindAbilityOrder(abilityID), value,
+                                     changeColor ? kChanged : kUnchanged);
+        } else if (nameTheEmpty) {
+            if (const Ref<AbilityValue> line = abilityScroll.AddAbility(AbilityScroll::Row(), int64_t{0}))
+                line->AddString(Localize("UI_BattleConjurant22"));
+        }
+    }
+}
+
+/// A figure in green where it differs from what it is compared with.
+std::string Figure(int64_t shown, int64_t comparedWith, bool colour) {
+    return colour && shown != comparedWith ? Format("<color=#{0}>{1}</color>", "00FF00", shown) : Format("{0}", shown);
 }
 
 bool FirstRescue(int32_t slot) {
@@ -88,7 +136,7 @@ bool UIInventoryConjurant::CheckEnableRescue(int32_t slot, bool enableTrain) {
     if (enableTrain)
         return true;
     const int32_t level = group->nExpansionLevel;
-    return level != 0 && level != kLastLevel && !Held(FirstID(slot) + level);
+    return level != 0 && level != kLastLevel && !Held(WrappingAdd(FirstID(slot), level));
 }
 
 bool UIInventoryConjurant::CheckEnableOptionChange(int32_t slot) {
@@ -127,10 +175,10 @@ InvenKey UIInventoryConjurant::GetSelectConjurant(int32_t slot) {
     const int32_t first = FirstID(slot);
     const int32_t level = group ? group->nExpansionLevel : 0;
     if (CheckEnableRescue(slot, false))
-        return {first + level, 0};
+        return {WrappingAdd(first, level), 0};
     if (const int32_t equipped = Player().BattleConjurantEquip; equipped >= first && equipped < first + kPerKind)
         return {equipped, 0};
-    return {first + std::min(level, kPerKind - 1), 0};
+    return {WrappingAdd(first, std::min(level, kPerKind - 1)), 0};
 }
 
 bool UIInventoryConjurant::BadgeCheckConjurantRescue(const BadgeManager::Arguments& /*arguments*/) {
@@ -139,4 +187,80 @@ bool UIInventoryConjurant::BadgeCheckConjurantRescue(const BadgeManager::Argumen
 
 bool UIInventoryConjurant::BadgeCheckConjurantOptionChange(const BadgeManager::Arguments& /*arguments*/) {
     return std::ranges::any_of(kKinds, [](int32_t slot) { return CheckEnableOptionChange(slot); });
+}
+
+// The page
+
+void UIInventoryConjurant::OnCreate() {
+    inventory->onClickItem = &UIInventoryConjurant::OnClickItem;
+}
+
+void UIInventoryConjurant::OnEnable() {
+    const auto* rescuable = std::ranges::find_if(kKinds, [](int32_t slot) { return CheckEnableRescue(slot, false); });
+    if (rescuable != kKinds.end())
+        return inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, *rescuable);
+    if (const Shared<_TABLE_ITEM> equipped = Tables().mTableItem.Find(Player().BattleConjurantEquip))
+        inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, equipped->dwEquipItemType);
+}
+
+void UIInventoryConjurant::OnDisable() {
+    // TODO(modes): the rescue window, InterDungeonRescue, is closed here too
+    if (const Ref<InterMercenaryTrain> training = UGUIManager::GetOpened<InterMercenaryTrain>())
+        training->OnClose();
+}
+
+void UIInventoryConjurant::UpdateData() {
+    inventory->UpdateData(/*scrollReposition=*/true);
+    for (size_t i = 0; i < std::min(goMarkNew.size(), kKinds.size()); ++i)
+        Controls::SetActive(goMarkNew[i], CheckEnableRescue(kKinds[i], false) || CheckEnableOptionChange(kKinds[i]));
+}
+
+void UIInventoryConjurant::OnClickItem(const Ref<ItemSlot>& slot) {
+    const Shared<_TABLE_CONJURANT_ABILITY> ability =
+        slot && slot->tbl ? AbilityRow(static_cast<int32_t>(slot->tbl->dwID)) : nullptr;
+    const Shared<_TABLE_ITEM> first =
+        ability && ability->dwOpenCondition != 0 ? Tables().mTableItem.Find(ability->dwOpenCondition) : nullptr;
+    if (!first)
+        return;
+    const Shared<_TABLE_CONJURANT_ABILITY> firstAbility = AbilityRow(ability->dwOpenCondition);
+    const Shared<_CONJURANT_INFO> held = Held(ability->dwOpenCondition);
+    if (held && (!firstAbility || held->llExp >= firstAbility->dwTotalEXP))
+        return;
+    const int32_t kind = first->dwEquipItemType - EQUIPSLOT_BATTLE_CONJURANT_RAGE;
+    if (kind >= 0 && kind < std::ssize(kTrainFirst))
+        InterAttention::Set(Localize(kTrainFirst[static_cast<size_t>(kind)], first->ItemName()), /*showfx=*/true);
+}
+
+void UIInventoryConjurant::SetInfoToAbilityScroll(AbilityScroll& abilityScroll, int32_t type,
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& ability,
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& add, int64_t scale,
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& bonus, bool changeColor,
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& current) {
+    if (!ability)
+        return;
+    if (type == kOwnedEffect)
+        return AddEffects(abilityScroll, &_TABLE_CONJURANT_ABILITY::OwnedEffect, *ability, add, scale, bonus,
+                          changeColor, /*nameTheEmpty=*/false);
+    if (type != kBondEffect)
+        return;
+    const auto plus = [](int32_t own, const Shared<_TABLE_CONJURANT_ABILITY>& row,
+                         int32_t _TABLE_CONJURANT_ABILITY::* field) {
+        return int64_t{own} + (row ? (*row).*field : 0);
+    };
+    const int64_t coolTime = plus(ability->dwCoolTime, bonus, &_TABLE_CONJURANT_ABILITY::dwCoolTime);
+    const int64_t duration = plus(ability->dwDurationTime, bonus, &_TABLE_CONJURANT_ABILITY::dwDurationTime);
+    const int64_t damage = plus(ability->dwDamage, bonus, &_TABLE_CONJURANT_ABILITY::dwDamage) / kDamageScale;
+    const bool colour = changeColor && bonus != current;
+    const int64_t damageBefore = plus(ability->dwDamage, current, &_TABLE_CONJURANT_ABILITY::dwDamage) / kDamageScale;
+    const std::string text =
+        Localize("UI_BattleConjurant100", Figure(damage, damageBefore, colour),
+                 Figure(duration, plus(ability->dwDurationTime, current, &_TABLE_CONJURANT_ABILITY::dwDurationTime),
+                        colour)) +
+        "\n" +
+        Localize("UI_BattleConjurant101",
+                 Figure(coolTime, plus(ability->dwCoolTime, current, &_TABLE_CONJURANT_ABILITY::dwCoolTime), colour)) +
+        "\n\n" + Localize("UI_BattleConjurant21");
+    abilityScroll.SetText(text);
+    AddEffects(abilityScroll, &_TABLE_CONJURANT_ABILITY::BondEffect, *ability, add, scale, bonus, changeColor,
+               /*nameTheEmpty=*/true);
 }

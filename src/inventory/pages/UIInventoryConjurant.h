@@ -5,7 +5,10 @@
 #include "protocol/Forward.h"
 #include "ui/badges/BadgeManager.h"
 
+class AbilityScroll;
 class Inventory;
+class ItemSlot;
+struct _TABLE_CONJURANT_ABILITY;
 struct _TABLE_ITEM;
 
 /// The inventory's page of battle conjurants: one tab for each kind (rage, nature, dark), whose conjurants are rescued
@@ -27,13 +30,31 @@ public:
     static bool BadgeCheckConjurantRescue(const BadgeManager::Arguments& arguments);
     static bool BadgeCheckConjurantOptionChange(const BadgeManager::Arguments& arguments);
 
+    /// The effects of a conjurant as `ability` has them: its bond effect (type 0), with the damage, duration and
+    /// cooldown above it, or its owned effect (type 1). `add` counts `scale` times and `bonus` once, and both may be
+    /// null. With `changeColor` the lines are green, and so are the figures that differ from those with `current`.
+    static void SetInfoToAbilityScroll(AbilityScroll& abilityScroll, int32_t type,
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& ability,
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& add, int64_t scale,
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& bonus, bool changeColor,
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& current);
+
+    /// Rebuilds the grid, scrolled to its selection, and marks the kinds that have something to do.
+    void UpdateData();
+
     Ref<Inventory> inventory;
     /// The marks of the rage, nature and dark tabs.
     std::vector<Ref<SceneObject>> goMarkNew;
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Says which conjurant must be trained in full before this one.
+    static void OnClickItem(const Ref<ItemSlot>& slot);
+
     static SharedList<Shared<_TABLE_ITEM>> listConjurant;
 
-    REFLECT(UIInventoryConjurant, Component, FIELDS(inventory, goMarkNew),
+    REFLECT(UIInventoryConjurant, Component, FIELDS(inventory), OPTIONAL_FIELDS(goMarkNew),
             OPERATIONS(BadgeCheckConjurantRescue, BadgeCheckConjurantOptionChange));
 };

@@ -2,14 +2,21 @@
 
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
+#include "growth/training/InterMercenaryTrain.h"
 #include "inventory/grids/Inventory.h"
+#include "inventory/pages/CompanionRows.h"
+#include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ZoneRows.h"
+#include "ui/Controls.h"
+#include "ui/popups/InterAttention.h"
 
 #include <ranges>
 
@@ -23,22 +30,25 @@ SharedList<Shared<_TABLE_ITEM>> UIInventoryMercenary::listMercenary;
 
 namespace {
 
-/// A stage whose row carries this cannot be had yet.
-constexpr int32_t kNotOpen = 999999;
+using CompanionRows::kNotOpen;
 constexpr int32_t kLastLevel = 5;
+/// The grid's tab of the last company, which shows only once the company is open.
+constexpr size_t kLastCompanyTab = 4;
 
 struct Company {
     int32_t slot;
     int32_t baseItemID;
     uint32_t firstRescueCondition;
+    /// What says that a stage of this company must be trained in full before the next.
+    std::string_view trainFirst;
 };
 
 constexpr std::array<Company, 5> kCompanies{{
-    {EQUIPSLOT_STEEL_MERCENARY, 4001, 10009},
-    {EQUIPSLOT_CROSS_MERCENARY, 4101, 10010},
-    {EQUIPSLOT_MIRAGE_MERCENARY, 4201, 10012},
-    {EQUIPSLOT_RED_MERCENARY, 4301, 10033},
-    {EQUIPSLOT_SHADOW_MERCENARY, 4401, 10034},
+    {EQUIPSLOT_STEEL_MERCENARY, 4001, 10009, "UI_mercenary32"},
+    {EQUIPSLOT_CROSS_MERCENARY, 4101, 10010, "UI_mercenary33"},
+    {EQUIPSLOT_MIRAGE_MERCENARY, 4201, 10012, "UI_mercenary34"},
+    {EQUIPSLOT_RED_MERCENARY, 4301, 10033, "UI_mercenary36"},
+    {EQUIPSLOT_SHADOW_MERCENARY, 4401, 10034, "UI_mercenary38"},
 }};
 
 const Company* FindCompany(int32_t slot) {
@@ -55,26 +65,19 @@ const _USER_DATA& Player() {
 }
 
 Shared<_ITEM_DATA> Owned(int32_t itemID) {
-    return Struct::Find(Player().ItemData, itemID);
+    return CompanionRows::OwnedMercenary(itemID);
 }
 
-/// The mercenary row of a stage, through its item row.
 Shared<_TABLE_MERCENARY_ABILITY> StageRow(int32_t itemID) {
-    const Shared<_TABLE_ITEM> item = Tables().mTableItem.Find(itemID);
-    return item ? Tables().mTableMercenaryAbility.Find(item->dwItemAbilityIndex) : nullptr;
+    return CompanionRows::MercenaryRow(itemID);
 }
 
-/// Whether the player has the mercenary that a stage asks for, trained in full.
 bool HasTrained(int32_t itemID) {
-    const Shared<_TABLE_MERCENARY_ABILITY> row = StageRow(itemID);
-    const Shared<_ITEM_DATA> owned = Owned(itemID);
-    return row && owned && owned->nItemExp >= row->dwTotalEXP;
+    return CompanionRows::IsTrainedMercenary(itemID);
 }
 
-/// Whether the zone that a stage asks for is still ahead of the player.
 bool ZoneAhead(const _TABLE_MERCENARY_ABILITY& stage) {
-    const Shared<_TABLE_ZONE> zone = Tables().mTableZone.Find(stage.dwZoneID);
-    return zone && Player().nMaxZone < zone->dw_Condition;
+    return CompanionRows::IsZoneAhead(stage.dwZoneID);
 }
 
 bool FirstRescue(const Company& company) {
@@ -105,7 +108,8 @@ bool UIInventoryMercenary::CheckEnableRescue(int32_t slot, bool enableTrain) {
     const int32_t level = record->nExpansionLevel;
     if (level == 0 || level == kLastLevel)
         return false;
-    const int32_t next = company->baseItemID + level;
+    // A level from the record may be anything; the sum wraps, and names no item.
+    const int32_t next = WrappingAdd(company->baseItemID, level);
     if (Owned(next))
         return false;
     const Shared<_TABLE_MERCENARY_ABILITY> stage = StageRow(next);
@@ -150,11 +154,11 @@ InvenKey UIInventoryMercenary::GetSelectMercenary(int32_t slot) {
     const int32_t base = GetMercenaryItemID(slot);
     const Shared<_ITEM_DATA> record = base != 0 ? Owned(base) : nullptr;
     if (CheckEnableRescue(slot, false))
-        return {base + (record ? record->nExpansionLevel : 0), 0};
+        return {WrappingAdd(base, record ? record->nExpansionLevel : 0), 0};
     if (!record)
         return {0, 0};
     if (record->nExpansionLevel < kLastLevel)
-        return {base + record->nExpansionLevel, 0};
+        return {WrappingAdd(base, record->nExpansionLevel), 0};
     const Struct::KeyList equipped = Struct::GetEquipItems(GameData::Inst()->UserData(), slot);
     return equipped.Count() > 0 ? equipped[0] : InvenKey(0, 0);
 }
@@ -172,4 +176,71 @@ bool UIInventoryMercenary::BadgeCheckMercenaryRescue(const BadgeManager::Argumen
 
 bool UIInventoryMercenary::BadgeCheckMercenaryOptionChange(const BadgeManager::Arguments& /*arguments*/) {
     return std::ranges::any_of(arMercenary, CheckEnableOptionChange);
+}
+
+// The page
+
+bool UIInventoryMercenary::CheckActivateTab(int32_t slot) {
+    return CheckEnableRescue(slot, false) || Owned(GetMercenaryItemID(slot));
+}
+
+void UIInventoryMercenary::OnCreate() {
+    const Shared<_TABLE_MERCENARY_ABILITY> last = StageRow(kCompanies.back().baseItemID);
+    if (inventory->tabs.size() > kLastCompanyTab)
+        inventory->tabs[kLastCompanyTab]->Object()->SetActive(last && last->dwOpenCondition != kNotOpen);
+    inventory->onClickItem = Bind(this, &UIInventoryMercenary::OnClickItem);
+}
+
+void UIInventoryMercenary::OnEnable() {
+    Controls::SetActive(goReveal, false);
+}
+
+void UIInventoryMercenary::OnDisable() {
+    // TODO(modes): the rescue window, InterDungeonRescue, is closed here too
+    if (const Ref<InterMercenaryTrain> training = UGUIManager::GetOpened<InterMercenaryTrain>())
+        training->OnClose();
+}
+
+void UIInventoryMercenary::UpdateData() {
+    inventory->UpdateData(/*scrollReposition=*/true);
+    for (size_t i = 0; i < std::min(goMarkNew.size(), arMercenary.size()); ++i)
+        Controls::SetActive(goMarkNew[i],
+                            CheckEnableRescue(arMercenary[i], false) || CheckEnableOptionChange(arMercenary[i]));
+}
+
+void UIInventoryMercenary::OnToggleRevealTab0(bool isOn) {
+    if (isOn)
+        UpdateRevealTab(0);
+}
+
+void UIInventoryMercenary::OnToggleRevealTab1(bool /*isOn*/) {}
+
+void UIInventoryMercenary::UpdateRevealTab(int32_t index) {
+    if (index != 0)
+        return;
+    constexpr std::array kFurthestFirst{EQUIPSLOT_SHADOW_MERCENARY, EQUIPSLOT_RED_MERCENARY, EQUIPSLOT_MIRAGE_MERCENARY,
+                                        EQUIPSLOT_CROSS_MERCENARY};
+    const auto* furthest = std::ranges::find_if(kFurthestFirst, CheckActivateTab);
+    inventory->ChangeType(ITEMTYPE_EQUIP_ITEM,
+                          furthest != kFurthestFirst.end() ? *furthest : EQUIPSLOT_STEEL_MERCENARY);
+}
+
+void UIInventoryMercenary::OnClickItem(const Ref<ItemSlot>& slot) {
+    if (!slot || !slot->tbl || slot->itemData)
+        return;
+    const Shared<_TABLE_MERCENARY_ABILITY> stage = StageRow(static_cast<int32_t>(slot->tbl->dwID));
+    if (!stage)
+        return;
+    if (const Shared<_TABLE_ZONE> zone = Tables().mTableZone.Find(stage->dwZoneID);
+        zone && Player().nMaxZone < zone->dw_Condition) {
+        const auto [chapter, number] = TableHelper::GetChapterStage(zone->dw_Condition);
+        return InterAttention::Set(Localize("IG_string_szText_177", chapter, number));
+    }
+    const Shared<_TABLE_ITEM> prerequisite =
+        stage->dwOpenCondition != 0 ? Tables().mTableItem.Find(stage->dwOpenCondition) : nullptr;
+    if (!prerequisite || HasTrained(stage->dwOpenCondition))
+        return;
+    const auto company = std::ranges::find(kCompanies, prerequisite->dwEquipItemType, &Company::slot);
+    if (company != kCompanies.end())
+        InterAttention::Set(Localize(company->trainFirst, prerequisite->ItemName()));
 }

@@ -6,6 +6,7 @@
 #include "ui/badges/BadgeManager.h"
 
 class Inventory;
+class ItemSlot;
 class Toggle;
 struct _TABLE_ITEM;
 
@@ -35,6 +36,15 @@ public:
     static bool BadgeCheckMercenaryRescue(const BadgeManager::Arguments& arguments);
     static bool BadgeCheckMercenaryOptionChange(const BadgeManager::Arguments& arguments);
 
+    /// Rebuilds the grid, scrolled to its selection, and marks the companies that have something to do.
+    void UpdateData();
+    /// Whether the company can be rescued now or has been begun.
+    static bool CheckActivateTab(int32_t slot);
+    /// View 0 goes to the furthest company that has been begun or can be; the other view has nothing to go to.
+    void UpdateRevealTab(int32_t index);
+    void OnToggleRevealTab0(bool isOn);
+    void OnToggleRevealTab1(bool isOn);
+
     Ref<Inventory> inventory;
     /// One for each company, in the order of `arMercenary`; some may be absent.
     std::vector<Ref<SceneObject>> goMarkNew;
@@ -42,8 +52,15 @@ public:
     std::vector<Ref<Toggle>> tglElite;
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Says why a stage that the player lacks can't be had yet.
+    void OnClickItem(const Ref<ItemSlot>& slot);
+
     static SharedList<Shared<_TABLE_ITEM>> listMercenary;
 
-    REFLECT(UIInventoryMercenary, Component, FIELDS(inventory, goMarkNew, goReveal, tglElite),
-            OPERATIONS(BadgeCheckMercenaryRescue, BadgeCheckMercenaryOptionChange));
+    REFLECT(UIInventoryMercenary, Component, FIELDS(inventory), OPTIONAL_FIELDS(goMarkNew, goReveal, tglElite),
+            OPERATIONS(BadgeCheckMercenaryRescue, BadgeCheckMercenaryOptionChange, OnToggleRevealTab0,
+                       OnToggleRevealTab1));
 };

@@ -3,6 +3,7 @@
 #include "battle/actors/ActorTest.h"
 #include "battle/actors/entities/EntityConjurant.h"
 #include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/items/ItemRows.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ protected:
             row.dwID = id;
             *tables.mTableConjurantAbility.Find(id) = row;
         };
-        set(kItem * 10, {.dwDamage = 2000, .dwCoolTime = 30, .dwDurationTime = 5});
+        const auto base = static_cast<uint32_t>(tables.mTableItem.Find(kItem)->dwItemAbilityIndex);
+        set(base, {.dwDamage = 2000, .dwCoolTime = 30, .dwDurationTime = 5});
         for (uint32_t k = 1; k <= 5; ++k)
-            set(kItem * 10 + k,
-                {.dwBonusEXP = static_cast<int32_t>(100 * k), .dwDamage = static_cast<int32_t>(500 * k)});
+            set(base + k, {.dwBonusEXP = static_cast<int32_t>(100 * k), .dwDamage = static_cast<int32_t>(500 * k)});
         const auto group = MakeShared<_BATTLE_CONJURANT_DATA>();
         group->BattleConjurant = {MakeShared<_CONJURANT_INFO>(_CONJURANT_INFO{.nItemID = kItem, .llExp = 200})};
         player->BattleConjurantData = {group};
