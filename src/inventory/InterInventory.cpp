@@ -8,6 +8,7 @@
 #include "inventory/grids/InventoryTab.h"
 #include "inventory/pages/UIInventoryCostume.h"
 #include "inventory/pages/UIInventoryEquip.h"
+#include "inventory/pages/UIInventorySlate.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/EquipSlotTool.h"
@@ -24,6 +25,7 @@ namespace {
 
 // Positions among the toggles.
 constexpr size_t kEquipmentToggle = 0;
+constexpr size_t kSlateToggle = 2;
 constexpr size_t kCostumeToggle = 4;
 
 constexpr int32_t kEveryTabType = 0;
@@ -77,8 +79,12 @@ void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
         // The page comes first, since its grid only listens to its tabs once it has been shown.
         tabs[kCostumeToggle]->SetIsOn(true);
         uiInventoryCostume->inventory->GetInventoryTab()->SetTab(ITEMTYPE_EQUIP_ITEM, equipSlot);
+    } else if (equipSlot >= EQUIPSLOT_SLATE_FIRE && equipSlot <= EQUIPSLOT_SLATE_DARK) {
+        // Likewise, and the page starts on a group of its own when first shown.
+        tabs[kSlateToggle]->SetIsOn(true);
+        uiInventorySlate->ShowElement(equipSlot);
     }
-    // TODO(inventory): slot 0 to the supplies, 5-7 to the accessories, 33 to the conjurants and 71-77 to the slates
+    // TODO(inventory): slot 0 to the supplies, 5-7 to the accessories and 33 to the conjurants
     BadgeAllCheck(kEveryTabType);
 }
 
@@ -98,11 +104,15 @@ void InterInventory::OnTab(int32_t index) {
     tab = index;
     if (tab == kEquipment)
         uiInventoryEquip->UpdateData();
-    // TODO(inventory): likewise the mercenary, conjurant and slate pages
+    else if (tab == kSlate)
+        uiInventorySlate->UpdateData();
+    // TODO(inventory): likewise the mercenary and conjurant pages
 }
 
 Ref<Inventory> InterInventory::GetInventory() const {
-    // TODO(inventory): the grids of the mercenary, conjurant and slate pages
+    // TODO(inventory): the grids of the mercenary and conjurant pages
+    if (tab == kSlate)
+        return uiInventorySlate->inventory;
     return tab == kEquipment ? uiInventoryEquip->inventory : Ref<Inventory>();
 }
 

@@ -9,6 +9,7 @@ class Inventory;
 class Toggle;
 class UIInventoryCostume;
 class UIInventoryEquip;
+class UIInventorySlate;
 class UIItemInfo;
 class ItemNode;
 
@@ -94,9 +95,10 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the accessory, slate, figure, supplies, mercenary, gold-card and conjurant pages
+    Ref<UIInventorySlate> uiInventorySlate;
+    // TODO(inventory): the accessory, figure, supplies, mercenary, gold-card and conjurant pages
     int32_t tab = kAccessory;
 
-    REFLECT(InterInventory, InterBase, FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiItemInfo),
+    REFLECT(InterInventory, InterBase, FIELDS(tabs, uiInventoryEquip, uiInventoryCostume, uiInventorySlate, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

@@ -4,6 +4,7 @@
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/ItemInfoSlate.h"
 #include "inventory/details/ItemInfoUse.h"
 #include "inventory/grids/Inventory.h"
 #include "protocol/EquipSlotTool.h"
@@ -67,6 +68,8 @@ void UIItemInfo::Init() {
     itemInfoEquip->Init();
     if (itemInfoUse)
         itemInfoUse->Init();
+    if (itemInfoSlate)
+        itemInfoSlate->Init();
     SetActive(goBaseInfo, true);
 }
 
@@ -77,6 +80,7 @@ void UIItemInfo::Clear() {
     SetActive(goAdd, false);
     SetActive(itemInfoEquip, false);
     SetActive(itemInfoUse, false);
+    SetActive(itemInfoSlate, false);
     textID->SetText("");
     SetActive(goBaseInfo, true);
 }
@@ -127,9 +131,14 @@ void UIItemInfo::DrawSubGrade() {
 void UIItemInfo::ShowDetails() {
     switch (tblItem->dwItemType) {
     case ITEMTYPE_EQUIP_ITEM:
-        // TODO(inventory): ItemInfoFigure for cards; ItemInfoSlate, which hides goBaseInfo, for slates
-        if (!IsCard(tblItem->dwEquipItemType) && !IsSlate(tblItem->dwEquipItemType))
+        // TODO(inventory): ItemInfoFigure for cards
+        if (IsSlate(tblItem->dwEquipItemType)) {
+            SetActive(goBaseInfo, false);
+            if (itemInfoSlate)
+                itemInfoSlate->SetItemData();
+        } else if (!IsCard(tblItem->dwEquipItemType)) {
             itemInfoEquip->SetItemData();
+        }
         break;
     case ITEMTYPE_ABILITY_ITEM: itemInfoEquip->SetItemData(); break;
     case ITEMTYPE_MERCENARY:

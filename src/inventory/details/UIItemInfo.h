@@ -5,6 +5,7 @@
 #include "tables/rows/RowsFwd.h"
 
 class ItemInfoEquip;
+class ItemInfoSlate;
 class ItemInfoUse;
 class ItemSlot;
 class Slider;
@@ -33,7 +34,8 @@ public:
     Ref<ItemSlot> itemSlot;
     Ref<ItemInfoEquip> itemInfoEquip;
     Ref<ItemInfoUse> itemInfoUse;
-    // TODO(inventory): itemInfoSlate, itemInfoMercenary, itemInfoFigure and itemInfoConjurant
+    Ref<ItemInfoSlate> itemInfoSlate;
+    // TODO(inventory): itemInfoMercenary, itemInfoFigure and itemInfoConjurant
 
     /// 0 while the panel is empty.
     uint32_t itemID = 0;
@@ -73,7 +75,7 @@ private:
     std::map<int32_t, std::vector<int32_t>> dicTypeExp;
 
     REFLECT(UIItemInfo, Component, FIELDS(goSelectData, goUnselectData, textID, itemSlot, itemInfoEquip),
-            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, goAdd, sliderAdd,
-                            textAddTitle, textAddAbility, textAddLevel, textAddPoint),
+            OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, itemInfoSlate, goAdd,
+                            sliderAdd, textAddTitle, textAddAbility, textAddLevel, textAddPoint),
             OPERATIONS(OnHelp));
 };
