@@ -14,6 +14,7 @@ those tried behind it. A window is closed with the back key, and so is each one 
 """
 
 import concurrent.futures
+import json
 import pathlib
 import re
 import shutil
@@ -25,6 +26,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import scenario  # noqa: E402
 
 STEPS = scenario.TOP / "tests/scenarios/steps"
+# Stage 6-10, which opens the last of the bag's pages.
+SOAKED_ZONE = 601001
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -259,7 +262,16 @@ def hour_of_play(windows):
 def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
-    game.run([f"include {STEPS}/enter_game", "wait 1"])
+    # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then.
+    reached = json.dumps({"nMaxZone": SOAKED_ZONE})
+    game.run(
+        [
+            f"include {STEPS}/reach_welcome",
+            f"server edit_player fields='{reached}'",
+            f"include {STEPS}/start_game",
+            "wait 1",
+        ]
+    )
     windows = find_windows(game)
     if not windows:
         sys.exit("No button of the hub opens a window.")
