@@ -14,6 +14,7 @@ those tried behind it. A window is closed with the back key, and so is each one 
 """
 
 import concurrent.futures
+import json
 import pathlib
 import re
 import shutil
@@ -25,6 +26,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import scenario  # noqa: E402
 
 STEPS = scenario.TOP / "tests/scenarios/steps"
+# Stage 6-10, which opens the last of the bag's pages.
+SOAKED_ZONE = 601001
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -35,13 +38,6 @@ LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
 # So that the hub leads to the windows that a new player reaches later: the field cleared up to stage 6-10, which
 # opens the pages of mercenaries and conjurants, and one of each, whose training opens too.
-FAR_ON = [
-    """server edit_player fields='{"nMaxZone": 601001}' items='{"4001": 1, "8001": 1}'""",
-    "server disconnect",
-    "server logged_in within 60",
-]
-
-
 class Node:
     def __init__(self, name, text, disabled, depth, parent):
         self.name, self.text, self.disabled, self.depth, self.parent = name, text, disabled, depth, parent
@@ -266,7 +262,18 @@ def hour_of_play(windows):
 def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
-    game.run([f"include {STEPS}/enter_game", "wait 1", *FAR_ON])
+    # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
+    # owns a mercenary and a conjurant to train.
+    reached = json.dumps({"nMaxZone": SOAKED_ZONE})
+    owned = json.dumps({"4001": 1, "8001": 1})
+    game.run(
+        [
+            f"include {STEPS}/reach_welcome",
+            f"server edit_player fields='{reached}' items='{owned}'",
+            f"include {STEPS}/start_game",
+            "wait 1",
+        ]
+    )
     windows = find_windows(game)
     if not windows:
         sys.exit("No button of the hub opens a window.")

@@ -3,7 +3,7 @@
 import functools
 import random
 
-from sandbox.server import records, tables
+from sandbox.server import records, registry, tables
 from sandbox.server.registry import require
 from sandbox.wire.enums import REDDOTMASK, eITEMTYPE, ePOINT, eUI
 from sandbox.wire.errors import ErrorCode
@@ -149,6 +149,8 @@ class Player:
     def _add_item(self, item_id, **fields):
         item = records.make("_ITEM_DATA", nItemID=item_id, nRedDot=REDDOTMASK.NEW, **fields)
         self.record[list_name(item_id)].append(item)
+        for step in registry.NEW_ITEM_STEPS:
+            step(self, item)
         return item
 
     # Pushes

@@ -27,6 +27,11 @@ MID_GAME_GOLD_CARDS = (310021, 310031, 320021, 330031)
 MID_GAME_CARD_CAPACITY = 8
 # The rich have all but filled the places of their figures.
 RICH_FIGURES = 395
+# Elements whose nine slates are all at the top grade: one short of the revealed elements at mid-game, and enough
+# for them when rich.
+MID_GAME_COMPLETE_SLATES = 6
+RICH_COMPLETE_SLATES = 7
+TOP_SLATE_STARS = 7
 # Points that measure progress or capacity, and that no wealth buys.
 NOT_CURRENCIES = {ePOINT.EXP, ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.TROPHY_EQUIP_ADD_POINT} | set(
     range(ePOINT.GOLD_CARD_WING_COST, ePOINT.GOLD_CARD_CROWN_COST + 1)
@@ -181,6 +186,14 @@ def _advance_bag(player):
         item["nRedDot"] = 0
 
 
+def _complete_slates(player, elements):
+    for element in range(elements):
+        for item_id in _items_in(eEQUIPSLOT.EQUIPSLOT_SLATE_FIRE + element):
+            if tables.row("IG_item", item_id)["dwStarGrade"] == 0:
+                _wear(player, item_id, worn=False)
+                player.item(item_id)["nStarGradeLevel"] = TOP_SLATE_STARS
+
+
 def _advance_skills(player):
     for skill in player.record["SkillData"][:3]:
         skill["nState"] = eSKILLSTATE.SKILLSTATE_ACTIVE
@@ -198,6 +211,8 @@ def mid_game(player):
     first_attack = _attack(player)
     for advance in (_advance_zones, _advance_levels, _advance_equipment, _advance_looks, _advance_bag, _advance_skills):
         advance(player)
+    # Before the growth that makes up the rest of the hero's strength.
+    _complete_slates(player, MID_GAME_COMPLETE_SLATES)
     toughness = tables.row("IG_zone", player.record["nZone"])["fBalance"][0]
     for level in GROWTH_TRIES:
         _set_growth(player, level)
@@ -214,6 +229,7 @@ def rich(player):
         player.points[point] = 1_000_000
     player.points[ePOINT.GOLD] = 10**12
     _dress_richly(player)
+    _complete_slates(player, RICH_COMPLETE_SLATES)
     owned_once = {eITEMTYPE.ITEMTYPE_MERCENARY, eITEMTYPE.ITEMTYPE_ELITE_MERCENARY, eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT}
     for item_id, item in tables.table("IG_item").items():
         if not tables.point_of(item_id) and item["dwItemType"] not in {eITEMTYPE.ITEMTYPE_EQUIP_ITEM, *owned_once}:

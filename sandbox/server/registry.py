@@ -4,6 +4,7 @@ from sandbox.server import records
 
 GAME_RULES = {}  # Request name -> function.
 NEW_PLAYER_STEPS = []
+NEW_ITEM_STEPS = []
 ABILITY_SOURCES = []  # (system, function)
 
 
@@ -41,6 +42,12 @@ def rule(*names):
 def new_player(function):
     """Makes function(player) fill in a feature's share of every new player."""
     NEW_PLAYER_STEPS.append(function)
+    return function
+
+
+def new_item(function):
+    """Makes function(player, item) settle an _ITEM_DATA that a player has just come to own."""
+    NEW_ITEM_STEPS.append(function)
     return function
 
 

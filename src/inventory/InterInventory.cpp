@@ -16,6 +16,7 @@
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "inventory/pages/UIInventoryMercenary.h"
+#include "inventory/pages/UIInventorySlate.h"
 #include "inventory/pages/UIInventorySupplies.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
@@ -34,6 +35,7 @@ namespace {
 // Positions among the toggles.
 constexpr size_t kEquipmentToggle = 0;
 constexpr size_t kAccessoryToggle = 1;
+constexpr size_t kSlateToggle = 2;
 constexpr size_t kCostumeToggle = 4;
 constexpr size_t kSuppliesToggle = 5;
 constexpr size_t kConjurantToggle = 8;
@@ -119,8 +121,11 @@ void InterInventory::OpenAtSlot(eEQUIPSLOT equipSlot) {
     } else if (equipSlot == EQUIPSLOT_BATTLE_CONJURANT_RAGE) {
         uiInventoryConjurant->inventory->ChangeType(ITEMTYPE_EQUIP_ITEM, equipSlot);
         tabs[kConjurantToggle]->SetIsOn(true);
+    } else if (equipSlot >= EQUIPSLOT_SLATE_FIRE && equipSlot <= EQUIPSLOT_SLATE_DARK) {
+        // Likewise, and the page starts on a group of its own when first shown.
+        tabs[kSlateToggle]->SetIsOn(true);
+        uiInventorySlate->ShowElement(equipSlot);
     }
-    // TODO(inventory): 71-77 to the slates
     BadgeAllCheck(kEveryTabType);
 }
 
@@ -144,15 +149,16 @@ void InterInventory::OnTab(int32_t index) {
         uiInventoryMercenary->UpdateData();
     else if (tab == kConjurant)
         uiInventoryConjurant->UpdateData();
-    // TODO(inventory): likewise the slate page
+    else if (tab == kSlate)
+        uiInventorySlate->UpdateData();
 }
 
 Ref<Inventory> InterInventory::GetInventory() const {
-    // TODO(inventory): the grid of the slate page
     switch (tab) {
     case kEquipment: return uiInventoryEquip->inventory;
     case kMercenary: return uiInventoryMercenary->inventory;
     case kConjurant: return uiInventoryConjurant->inventory;
+    case kSlate: return uiInventorySlate->inventory;
     default: return {};
     }
 }

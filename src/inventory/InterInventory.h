@@ -14,6 +14,7 @@ class UIInventoryEquip;
 class UIInventoryFigure;
 class UIInventoryGoldCard;
 class UIInventoryMercenary;
+class UIInventorySlate;
 class UIInventorySupplies;
 class UIItemInfo;
 class UISuppliesUse;
@@ -112,15 +113,16 @@ private:
     std::vector<Ref<Toggle>> tabs;
     Ref<UIInventoryEquip> uiInventoryEquip;
     Ref<UIInventoryCostume> uiInventoryCostume;
-    // TODO(inventory): the slate page
     Ref<UIInventoryMercenary> uiInventoryMercenary;
     Ref<UIInventoryConjurant> uiInventoryConjurant;
+    Ref<UIInventorySlate> uiInventorySlate;
     Ref<UISuppliesUse> _uiSuppliesUse;
     Ref<UISuppliesUseAll> _uiSuppliesUseAll;
     int32_t tab = kAccessory;
 
     REFLECT(InterInventory, InterBase,
             FIELDS(tabs, uiInventoryEquip, uiInventoryAccessory, uiInventoryFigure, uiInventoryCostume,
-                   uiInventorySupplies, uiInventoryGoldCard, uiInventoryMercenary, uiInventoryConjurant, uiItemInfo),
+                   uiInventorySupplies, uiInventoryGoldCard, uiInventoryMercenary, uiInventoryConjurant,
+                   uiInventorySlate, uiItemInfo),
             OPERATIONS(OnTab, BadgeCheckInven));
 };

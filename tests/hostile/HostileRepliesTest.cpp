@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/UIItemGradeUpAccessory.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
@@ -262,6 +263,19 @@ std::vector<Asking> ItemAskings() {
                                              [](Test&) { UIItemEnchnat::Send_ExpensionItem(kFirstSword, {}); }),
         Asks<_PACKET_REQUEST_ITEM_EQUIP>("a sword equipped",
                                          [](Test&) { UIInventoryEquip::Send_ItemEquip(kFirstSword, 0, {}); }),
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>("a slate's next star",
+                                           [](Test&) { UIItemGradeUpAccessory::Send_GradeupItem(kSlate, {}, {}); }),
+        // The rich player has seven elements complete, which opens the revealed slates, but has not reached the page.
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "a revealed slate's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabSlates", "uiInventorySlate/207101", "UISlateInfo/button"});
+            },
+            5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
+                test.LogInAgain();
+            }),
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),

@@ -50,8 +50,10 @@ void OnlineTest::SignIn(std::string_view preset) {
     game->playerID = Ask(Bind(Leaderboard::instance(), &Leaderboard::RequestPlayerID)).reply.Int("playerid");
 }
 
-void OnlineTest::EnterGame(std::string_view preset) {
+void OnlineTest::EnterGame(std::string_view preset, std::string_view edits) {
     SignIn(preset);
+    if (!edits.empty())
+        server.EditPlayer(edits);
     const Ref<SocketMng> connection = SocketMng::Inst();
     connection->SetBehaviorState(SocketMng::BehaviorState::OpenGame);
     if (!StepUntil([&] { return connection->behaviorState() == SocketMng::BehaviorState::GameProcess; }))

@@ -23,8 +23,8 @@ protected:
 
     /// Does what the flow does up to the game connection, with the device sign-in.
     void SignIn(std::string_view preset = "new");
-    /// And then connects and logs in.
-    void EnterGame(std::string_view preset = "new");
+    /// And then connects and logs in; with `edits`, after edit_player has made them.
+    void EnterGame(std::string_view preset = "new", std::string_view edits = {});
 
     /// Steps until the condition holds, letting no game time race by: for what the server does unasked.
     static bool AwaitServer(const Delegate<bool()>& condition);

@@ -32,16 +32,33 @@ FUSED = ("Iron", "Ice", "Poison", "Twilight", "Storm")
 ELEMENTS = (*map(TEXTS.get, BASIC), *(REVEALED.format(TEXTS[name]) for name in BASIC), *map(TEXTS.get, FUSED))
 NUMERALS = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX")
 MAX_STARS = 7
+# A slate's tier is T8 without stars and T1 at the top, or T15 and T8 for a fusion, whose brackets of set effects
+# begin at T14. The client reads the element's progress from the tier of its first slate.
+FIRST_TIER = MAX_STARS + 1
+FIRST_FUSED_TIER = 15
 ATLAS = "Icon_Elemental_Tablet_01"
+# The tiers at which an element's weakest slate opens one more option line of the element and a better set effect.
+TIERS = (7, 5, 3, 1)
+FUSED_TIERS = (14, 10, 6, 3, 1)
 
 
 def of_element(element):
     return [200101 + element * 1000 + place * 100 for place in range(len(NUMERALS))]
 
 
+def is_fused(element):
+    return element >= 2 * len(BASIC)
+
+
+def tiers_of(element):
+    return FUSED_TIERS if is_fused(element) else TIERS
+
+
 def _add_slate(world, element, place, base):
     is_revealed = len(BASIC) <= element < 2 * len(BASIC)
     ability = trio("TABLET" if element < len(BASIC) else "SUPER_SLATE")[place % 3]
+    # The first slate of an element holds the element's option lines.
+    option_lines = len(tiers_of(element)) if place == 0 else 0
     name = ELEMENTS[element]
     items.add(
         world,
@@ -57,9 +74,14 @@ def _add_slate(world, element, place, base):
     food = base - len(BASIC) * 1000 if is_revealed else base
     for stars in range(MAX_STARS + 1):
         item = items.add_starred(world, base, base + stars, stars) if stars else base
-        world.tables["IG_item"][item]["dwGradeMain"] = stars + 1
+        first_tier = FIRST_FUSED_TIER if is_fused(element) else FIRST_TIER
+        world.tables["IG_item"][item].update(dwGradeMain=stars + 1, dwGradeSub=first_tier - stars)
         items.add_abilities(
-            world, item, {ability: percent(1 + stars)}, dwRanAbilityMaxCount=2, dwRanAbilityconditionID=[0, 0]
+            world,
+            item,
+            {ability: percent((1 + stars) / 4)},
+            dwRanAbilityMaxCount=option_lines,
+            dwRanAbilityconditionID=[0] * option_lines,
         )
         if stars:
             stones = items.costs((Currency.ENCHANT_STONE, 100 * stars))
@@ -78,12 +100,14 @@ def build(world):
     for element in range(len(ELEMENTS)):
         for place, base in enumerate(of_element(element)):
             _add_slate(world, element, place, base)
-        for grade in (2, 4, 6):
+        # A set effect for each bracket of the weakest slate's tier, in the order of the brackets.
+        tiers = tiers_of(element)
+        for bracket, tier in enumerate(tiers):
             world.add(
                 "IG_elemental_tablet",
-                (element + 1) * 100 + grade,
+                (element + 1) * 100 + bracket,
                 dwTablet=element + 1,
-                dwNeedGrade=grade,
+                dwNeedGrade=tier,
                 dwAbilityIndex=[Ability.ELEMENTAL_ATTACK_PERCENT],
-                dwAbilityCount=[percent(3 * grade)],
+                dwAbilityCount=[percent(bracket + 1)],
             )

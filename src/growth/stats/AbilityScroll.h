@@ -38,6 +38,22 @@ public:
     /// Takes the reports of missing rows, which players don't get to see.
     Ref<AbilityValue> AddError(std::string_view /*text*/) { return {}; }
 
+    // The option lines of an item or a blessing, in AbilityScrollOptions.cpp. Each adds a line for every option place,
+    // either its option or what opens it, and hands it to the caller, which may add controls of its own. Clear() first.
+
+    /// Hears (equip slot of the item's row, place, line).
+    using ItemLineAction = Callback<int32_t, int32_t, Ref<AbilityValue>>;
+    /// Hears (place, line).
+    using BlessLineAction = Callback<int32_t, Ref<AbilityValue>>;
+
+    /// A trainee's places are those of its company or kind, and the lines of one not yet rescued are not handed on.
+    static void SetRandomAbility(const Ref<AbilityScroll>& abilityScroll,
+                                 const Shared<Zelqor::Struct::_ITEM_DATA>& itemData,
+                                 const ItemLineAction& actionAbility);
+    static void SetRandomAbility(const Ref<AbilityScroll>& abilityScroll,
+                                 const Shared<Zelqor::Struct::_BLESS_DATA>& blessData,
+                                 const BlessLineAction& actionAbility);
+
     /// The closing text, after the lines that were added so far.
     void SetText(std::string_view text);
     /// Its check box. While that is off, the text is dimmed.

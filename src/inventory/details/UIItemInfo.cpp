@@ -7,6 +7,7 @@
 #include "inventory/details/ItemInfoEquip.h"
 #include "inventory/details/ItemInfoFigure.h"
 #include "inventory/details/ItemInfoMercenary.h"
+#include "inventory/details/ItemInfoSlate.h"
 #include "inventory/details/ItemInfoUse.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/grids/Inventory2.h"
@@ -79,6 +80,8 @@ void UIItemInfo::Init() {
         itemInfoMercenary->Init();
     if (itemInfoConjurant)
         itemInfoConjurant->Init();
+    if (itemInfoSlate)
+        itemInfoSlate->Init();
     SetActive(goBaseInfo, true);
 }
 
@@ -92,6 +95,7 @@ void UIItemInfo::Clear() {
     SetActive(itemInfoFigure, false);
     SetActive(itemInfoMercenary, false);
     SetActive(itemInfoConjurant, false);
+    SetActive(itemInfoSlate, false);
     textID->SetText("");
     SetActive(goBaseInfo, true);
 }
@@ -142,11 +146,14 @@ void UIItemInfo::DrawSubGrade() {
 void UIItemInfo::ShowDetails() {
     switch (tblItem->dwItemType) {
     case ITEMTYPE_EQUIP_ITEM:
-        // TODO(inventory): ItemInfoSlate, which hides goBaseInfo, for slates
-        if (IsCard(tblItem->dwEquipItemType)) {
+        if (IsSlate(tblItem->dwEquipItemType)) {
+            SetActive(goBaseInfo, false);
+            if (itemInfoSlate)
+                itemInfoSlate->SetItemData();
+        } else if (IsCard(tblItem->dwEquipItemType)) {
             if (itemInfoFigure)
                 itemInfoFigure->SetItemData();
-        } else if (!IsSlate(tblItem->dwEquipItemType)) {
+        } else {
             itemInfoEquip->SetItemData();
         }
         break;

@@ -8,6 +8,7 @@ class ItemInfoConjurant;
 class ItemInfoEquip;
 class ItemInfoFigure;
 class ItemInfoMercenary;
+class ItemInfoSlate;
 class ItemInfoUse;
 class ItemSlot;
 class Slider;
@@ -37,9 +38,9 @@ public:
     Ref<ItemInfoEquip> itemInfoEquip;
     Ref<ItemInfoUse> itemInfoUse;
     Ref<ItemInfoFigure> itemInfoFigure;
-    // TODO(inventory): itemInfoSlate
     Ref<ItemInfoMercenary> itemInfoMercenary;
     Ref<ItemInfoConjurant> itemInfoConjurant;
+    Ref<ItemInfoSlate> itemInfoSlate;
 
     /// 0 while the panel is empty.
     uint32_t itemID = 0;
@@ -80,7 +81,7 @@ private:
 
     REFLECT(UIItemInfo, Component, FIELDS(goSelectData, goUnselectData, textID, itemSlot, itemInfoEquip),
             OPTIONAL_FIELDS(goBaseInfo, textEnchnat, textGrade, textGradeSub, itemInfoUse, itemInfoFigure,
-                            itemInfoMercenary, itemInfoConjurant, goAdd, sliderAdd, textAddTitle, textAddAbility,
-                            textAddLevel, textAddPoint),
+                            itemInfoMercenary, itemInfoConjurant, itemInfoSlate, goAdd, sliderAdd, textAddTitle,
+                            textAddAbility, textAddLevel, textAddPoint),
             OPERATIONS(OnHelp));
 };

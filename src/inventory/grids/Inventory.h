@@ -43,6 +43,8 @@ public:
     void ChangeType(int32_t itemType, int32_t equipType);
     void OnTabChosen();
     void OnTab(int32_t itemType, int32_t equipType);
+    /// Has the next choice of a tab rebuild the grid, though it be the tab shown.
+    void ForgetTab() { lastTabType = -1; }
     void LogTab() const;
 
     /// Drops the catalogues, which the next tables may change.

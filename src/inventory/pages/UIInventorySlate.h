@@ -2,7 +2,11 @@
 
 #include "engine/Prelude.h"
 
+class Button;
 class Inventory;
+class ItemSlot;
+class Toggle;
+class UISlateInfo;
 
 /// The inventory's page of slates, one element at a time, in three groups: the base elements, their revealed
 /// counterparts and the fusions. What it keeps statically (the group shown, the elements' tables) is read by every
@@ -33,5 +37,42 @@ public:
     /// The fusions open by a condition.
     static bool FusionOpen();
 
-    REFLECT(UIInventorySlate, Component);
+    /// Rebuilds the grid and scrolls to its selection. The window calls it when the page comes to the front.
+    void UpdateData();
+    /// Shows the element of a slate's equip slot, in its group.
+    void ShowElement(int32_t equipSlot);
+    void OnToggleRevealTab0(bool isOn);
+    void OnToggleRevealTab1(bool isOn);
+    void OnToggleRevealTab2(bool isOn);
+    // TODO(enhance): OnOption, which tells a player without the element's first slate "UI_ElementalTablet25" outside
+    // the revealed group and else opens UIItemOption for that slate, calling UpdateData() as it closes; OnCombine,
+    // which says the same when no slate of the grid is owned and else opens UICombineSlate on the grid's tab; and
+    // OnExchange, which opens UISlateExchange on it. Their buttons are greyed out until those windows exist.
+
+    /// The slate grade-up popup, loaded on first use below the window.
+    Ref<UISlateInfo> uiSlateInfo();
+
+    Ref<Inventory> inventory;
+
+private:
+    void OnCreate() override;
+    void UpdateRevealTab(int32_t index);
+    /// Has the group's first tab chosen, unless one of its tabs was chosen meanwhile.
+    void ChooseGroupTab();
+    bool GroupShowsTab(int32_t group, const Ref<Toggle>& tab) const;
+    void UpdateButtons();
+    void ShowRevealed(const Ref<ItemSlot>& slot) const;
+    void OnClickItem(const Ref<ItemSlot>& slot);
+
+    /// The three groups' toggles, and their strips of tabs.
+    std::vector<Ref<Toggle>> revealTab;
+    std::vector<Ref<SceneObject>> tabGroup;
+    /// Holds the grid's group of tabs on while a group changes, so that the next choice of a tab rebuilds the grid.
+    Ref<Toggle> inventoryTempTab;
+    Ref<Button> btnOption;
+    Ref<Button> btnMix;
+    Ref<UISlateInfo> _uiSlateInfo;
+
+    REFLECT(UIInventorySlate, Component, FIELDS(revealTab, tabGroup, inventoryTempTab, inventory),
+            OPTIONAL_FIELDS(btnOption, btnMix), OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2));
 };
