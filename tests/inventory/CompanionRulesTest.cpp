@@ -48,20 +48,21 @@ protected:
     }
 
     void AddMercenary(int32_t id, int32_t slot, int32_t openCondition = 0) {
-        AddItem(id, ITEMTYPE_MERCENARY, slot);
-        tables.mTableMercenaryAbility.Set(id, MakeShared<_TABLE_MERCENARY_ABILITY>(_TABLE_MERCENARY_ABILITY{
-                                                  .dwID = static_cast<uint32_t>(id),
-                                                  .dwTotalEXP = kTrained,
-                                                  .dwOpenCondition = openCondition,
-                                              }));
+        AddCompanion(tables.mTableMercenaryAbility, id, ITEMTYPE_MERCENARY, slot, openCondition);
     }
     void AddConjurant(int32_t id, int32_t slot, int32_t openCondition = 0) {
-        AddItem(id, ITEMTYPE_BATTLE_CONJURANT, slot);
-        tables.mTableConjurantAbility.Set(id, MakeShared<_TABLE_CONJURANT_ABILITY>(_TABLE_CONJURANT_ABILITY{
-                                                  .dwID = static_cast<uint32_t>(id),
-                                                  .dwTotalEXP = kTrained,
-                                                  .dwOpenCondition = openCondition,
-                                              }));
+        AddCompanion(tables.mTableConjurantAbility, id, ITEMTYPE_BATTLE_CONJURANT, slot, openCondition);
+    }
+    /// An item row with an ability row of the same id, trained in full at kTrained.
+    template <class Row>
+    void AddCompanion(TableCache<uint32_t, Row>& abilities, int32_t id, int32_t type, int32_t slot,
+                      int32_t openCondition) {
+        AddItem(id, type, slot);
+        const auto row = MakeShared<Row>();
+        row->dwID = static_cast<uint32_t>(id);
+        row->dwTotalEXP = kTrained;
+        row->dwOpenCondition = openCondition;
+        abilities.Set(id, row);
     }
     void AddItem(int32_t id, int32_t type, int32_t slot) {
         tables.mTableItem.Set(id, MakeShared<_TABLE_ITEM>(_TABLE_ITEM{

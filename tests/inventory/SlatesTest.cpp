@@ -57,10 +57,18 @@ protected:
         return window->Object()->GetComponentInChildren<UIInventorySlate>();
     }
 
-    static void ChooseGroup(int32_t group) {
-        Find("Segments")->GetComponentsInChildren<Toggle>()[group]->SetIsOn(true);
+    /// Within the page and the slate details, for the window's other pages have objects of the same names.
+    Ref<SceneObject> InPage(std::string_view name) const {
+        return window->Object()->GetComponentInChildren<UIInventorySlate>()->Object()->FindDescendant(name);
+    }
+    Ref<ItemInfoSlate> Details() const { return window->uiItemInfo->itemInfoSlate; }
+    Ref<AbilityScroll> DetailLines() const { return Details()->Object()->GetComponentInChildren<AbilityScroll>(); }
+
+    void ChooseGroup(int32_t group) const {
+        InPage("Segments")->GetComponentsInChildren<Toggle>()[group]->SetIsOn(true);
         StepFrames(3);
     }
+    bool PopupButtonOn() const { return InPopup("button")->GetComponent<Button>()->Interactable(); }
 
     Ref<UISlateInfo> Popup() const { return window->Object()->GetComponentInChildren<UISlateInfo>(Inactive::Include); }
     /// Within the popup, for the grid has slots too.
@@ -101,7 +109,7 @@ TEST_F(SlatesTest, AClosedGroupIsShownWithANoticeAndItsSlatesOpenNothing) {
 
 TEST_F(SlatesTest, ChoosingTheFusionsChoosesTheirFirstTabOnTheNextFrame) {
     const Ref<UIInventorySlate> page = OpenPage();
-    Find("Segments")->GetComponentsInChildren<Toggle>()[UIInventorySlate::kFusion]->SetIsOn(true);
+    InPage("Segments")->GetComponentsInChildren<Toggle>()[UIInventorySlate::kFusion]->SetIsOn(true);
     EXPECT_TRUE(std::ranges::none_of(page->inventory->tabs, [](const auto& tab) { return tab->IsOn(); }));
     StepFrames();
     EXPECT_TRUE(page->inventory->tabs[kFirstFusion]->IsOn());
@@ -116,7 +124,8 @@ TEST_F(SlatesTest, TheOptionsNeedAllNineSlatesAndACombineFourCopies) {
     const auto buttons = [&] {
         page->inventory->UpdateData(false);
         StepFrames();
-        return std::pair(Get<Button>("btnOption")->Interactable(), Get<Button>("btnMix")->Interactable());
+        return std::pair(InPage("btnOption")->GetComponent<Button>()->Interactable(),
+                         InPage("btnMix")->GetComponent<Button>()->Interactable());
     };
     EXPECT_EQ(buttons(), std::pair(false, false));
     Give(kFire, 3, 0);
@@ -135,10 +144,9 @@ TEST_F(SlatesTest, TheSetEffectInForceFollowsTheWeakestSlate) {
         page->inventory->GetItemSlot(kFireI)->OnClickSlot();
         StepFrames();
         std::string lines;
-        window->uiItemInfo->Object()->GetComponentInChildren<AbilityScroll>()->GetAbilityValue(
-            [&](int32_t index, const Ref<AbilityValue>& line) {
-                lines += line->select->Object()->ActiveSelf() ? FormatValue(index) : "-";
-            });
+        DetailLines()->GetAbilityValue([&](int32_t index, const Ref<AbilityValue>& line) {
+            lines += line->select->Object()->ActiveSelf() ? FormatValue(index) : "-";
+        });
         return lines;
     };
     EXPECT_EQ(selected(), "---3") << "all at the top grade";
@@ -154,9 +162,9 @@ TEST_F(SlatesTest, TheFusionsOptionsOpenAtTiersOfTheirOwn) {
     StepFrames(3);
     page->inventory->GetItemSlot(SlateID(kFirstFusion, 0))->OnClickSlot();
     StepFrames();
-    Find("tabOptions")->GetComponent<Toggle>()->SetIsOn(true);
+    Details()->Object()->FindDescendant("tabOptions")->GetComponent<Toggle>()->SetIsOn(true);
     std::vector<std::string> texts;
-    window->uiItemInfo->Object()->GetComponentInChildren<AbilityScroll>()->GetAbilityValue(
+    DetailLines()->GetAbilityValue(
         [&](int32_t, const Ref<AbilityValue>& line) { texts.push_back(line->textValue->GetText()); });
     EXPECT_THAT(texts, testing::ElementsAre("Opens when all nine are T14", "Opens when all nine are T10",
                                             "Opens when all nine are T6", "Opens when all nine are T3",
@@ -172,7 +180,7 @@ TEST_F(SlatesTest, TheGradeUpWalksTheElementAndStopsAtTheTop) {
 
     popup->OnOpen(kFireI);
     EXPECT_TRUE(IsShown("goMax"));
-    EXPECT_FALSE(Get<Button>("button")->Interactable());
+    EXPECT_FALSE(PopupButtonOn());
     EXPECT_FALSE(InPopup("iconCost1")->Parent()->ActiveSelf());
     EXPECT_EQ(PopupText("textCount"), "Copies : 1") << "read through the step to the top grade";
     popup->OnPre();
@@ -183,7 +191,7 @@ TEST_F(SlatesTest, TheGradeUpWalksTheElementAndStopsAtTheTop) {
 
     popup->OnOpen(SlateID(kDark, 0));
     EXPECT_FALSE(IsShown("goMax"));
-    EXPECT_TRUE(Get<Button>("button")->Interactable());
+    EXPECT_TRUE(PopupButtonOn());
     EXPECT_EQ(PopupText("textCost3"), R"(<color="red">1</color> / 2)");
     popup->OnGradeup();
     ASSERT_EQ(MessageBox::Inst()->MessageList().size(), 1);
@@ -191,7 +199,7 @@ TEST_F(SlatesTest, TheGradeUpWalksTheElementAndStopsAtTheTop) {
     EXPECT_FALSE(Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_GRADEUP_ITEM>());
 
     popup->OnOpen(SlateID(kDark, 1));
-    EXPECT_FALSE(Get<Button>("button")->Interactable()) << "not owned";
+    EXPECT_FALSE(PopupButtonOn()) << "not owned";
     EXPECT_EQ(PopupText("textCount"), "Copies : 0");
 }
 
@@ -201,7 +209,7 @@ TEST_F(SlatesTest, ARevealedSlateIsGradedUpOnlyOnceTheRevealedAreOpen) {
     const Ref<UIInventorySlate> page = OpenPage();
     ChooseGroup(UIInventorySlate::kRevealed);
     page->uiSlateInfo()->OnOpen(kFireI + kRevealed);
-    EXPECT_FALSE(Get<Button>("button")->Interactable());
+    EXPECT_FALSE(PopupButtonOn());
     EXPECT_EQ(PopupText("textCount"), "Copies : 1") << "the copies of the basic slate that it grows on";
 }
 

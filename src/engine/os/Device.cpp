@@ -17,23 +17,6 @@ namespace {
 constexpr size_t kIdDigits = 32;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
-std::string LoadOrMakeId() {
-    const std::string path = Paths::DataDir() + "/device-id";
-    std::string id = Files::Read(path, Files::Readers::OwnerOnly).value_or("").substr(0, kIdDigits);
-    if (id.size() == kIdDigits && id.find_first_not_of(kHexDigits) == id.npos)
-        return id;
-
-    // Not the game's random numbers: the id signs the player in, and must not follow from --seed.
-    std::random_device entropy;
-    id.resize(kIdDigits);
-    for (char& digit : id)
-        digit = kHexDigits[entropy() % kHexDigits.size()];
-    // A first start that was killed while writing the id leaves its draft beside it.
-    Files::RemoveDeadDrafts(path);
-    Files::WriteAtomically(path, id, Files::Readers::OwnerOnly);
-    return id;
-}
-
 std::optional<std::string> ToLocaleTag(std::string_view code) {
     const icu::Locale locale(std::string(code.substr(0, code.find_first_of(".@"))).c_str());
     if (*locale.getISO3Language() == '\0')
@@ -61,8 +44,25 @@ int64_t KernelFigureBytes(const char* file, std::string_view label) {
 
 } // namespace
 
+std::string Device::OwnSecret(std::string_view name, size_t digits) {
+    const std::string path = Paths::DataDir() + "/" + std::string(name);
+    std::string secret = Files::Read(path, Files::Readers::OwnerOnly).value_or("").substr(0, digits);
+    if (secret.size() == digits && secret.find_first_not_of(kHexDigits) == secret.npos)
+        return secret;
+
+    std::random_device entropy;
+    secret.resize(digits);
+    for (char& digit : secret)
+        digit = kHexDigits[entropy() % kHexDigits.size()];
+    // A first start that was killed while writing leaves its draft beside it.
+    Files::RemoveDeadDrafts(path);
+    Files::WriteAtomically(path, secret, Files::Readers::OwnerOnly);
+    return secret;
+}
+
 const std::string& Device::UniqueId() {
-    static const std::string id = LoadOrMakeId();
+    // It signs the player in.
+    static const std::string id = OwnSecret("device-id", kIdDigits);
     return id;
 }
 

@@ -14,6 +14,11 @@ namespace Device {
 const std::string& UniqueId();
 std::string Name();
 
+/// So many hexadecimal digits from the system's entropy, made once into the data folder's file `name` and kept there
+/// for the owner only; a file that holds something else is made anew. Not the game's random numbers, which follow
+/// --seed.
+std::string OwnSecret(std::string_view name, size_t digits);
+
 /// Always "Android": the servers and the asset paths know no other.
 inline constexpr std::string_view kPlatform = "Android";
 

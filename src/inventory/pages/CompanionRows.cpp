@@ -93,4 +93,33 @@ int64_t MercenaryValue(const Growth<_TABLE_MERCENARY_ABILITY>& growth, int32_t i
     return WrappingAdd(WrappingAdd(ValueAt(growth.base, index), trained), ValueAt(bonus, index));
 }
 
+bool HasEmptyOpenLine(int32_t itemID, const SharedList<Shared<Zelqor::Struct::_RANDOM_ABILITY>>& lines,
+                      int32_t expansionLevel) {
+    const Shared<_TABLE_ITEM> item = Tables().mTableItem.Find(itemID);
+    const Shared<_TABLE_ITEM_ABILITY> abilities =
+        item ? Tables().mTableItemAbility.Find(item->dwItemAbilityIndex) : nullptr;
+    if (!abilities)
+        return false;
+    const int32_t open = std::min(abilities->dwRanAbilityMaxCount, expansionLevel);
+    for (int32_t i = 0; i < open; ++i)
+        if (const Shared<Zelqor::Struct::_RANDOM_ABILITY> line = lines.At(i); !line || line->nIndex == 0)
+            return true;
+    return false;
+}
+
+SharedList<Shared<_TABLE_ITEM>> RowsOfKind(SharedList<Shared<_TABLE_ITEM>>& cache, bool (*isKind)(const _TABLE_ITEM&),
+                                           int32_t type) {
+    if (cache.Count() == 0)
+        for (const Shared<_TABLE_ITEM>& row : Tables().mTableItem.Values())
+            if (isKind(*row))
+                cache.Add(row);
+    if (type == 0)
+        return cache;
+    SharedList<Shared<_TABLE_ITEM>> rows;
+    for (const Shared<_TABLE_ITEM>& row : cache)
+        if (row->dwEquipItemType == type)
+            rows.Add(row);
+    return rows;
+}
+
 } // namespace CompanionRows

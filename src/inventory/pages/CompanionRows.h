@@ -64,4 +64,14 @@ bool IsZoneAhead(int32_t zoneID);
 int64_t MercenaryValue(const Growth<_TABLE_MERCENARY_ABILITY>& growth, int32_t index, int64_t experience,
                        const Shared<_TABLE_MERCENARY_ABILITY>& bonus);
 
+/// Whether one of the first `expansionLevel` option lines of the item's family holds nothing; a line that `lines` lacks
+/// holds nothing too. False without the item's row or its ability row.
+bool HasEmptyOpenLine(int32_t itemID, const SharedList<Shared<Zelqor::Struct::_RANDOM_ABILITY>>& lines,
+                      int32_t expansionLevel);
+
+/// The item rows of one kind, in table order, gathered into `cache` when it is empty: all of them for type 0, else a
+/// new list of those of that equip slot.
+SharedList<Shared<_TABLE_ITEM>> RowsOfKind(SharedList<Shared<_TABLE_ITEM>>& cache, bool (*isKind)(const _TABLE_ITEM&),
+                                           int32_t type);
+
 } // namespace CompanionRows

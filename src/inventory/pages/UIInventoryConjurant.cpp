@@ -142,32 +142,12 @@ bool UIInventoryConjurant::CheckEnableRescue(int32_t slot, bool enableTrain) {
 bool UIInventoryConjurant::CheckEnableOptionChange(int32_t slot) {
     const Shared<_BATTLE_CONJURANT_DATA> group = Group(slot);
     const Shared<_CONJURANT_INFO> first = group ? group->BattleConjurant.At(0) : nullptr;
-    const Shared<_TABLE_ITEM> item = first ? Tables().mTableItem.Find(first->nItemID) : nullptr;
-    const Shared<_TABLE_ITEM_ABILITY> abilities =
-        item ? Tables().mTableItemAbility.Find(item->dwItemAbilityIndex) : nullptr;
-    if (!abilities)
-        return false;
-    const int32_t open = std::min(abilities->dwRanAbilityMaxCount, group->nExpansionLevel);
-    for (int32_t i = 0; i < open; ++i) {
-        const Shared<_RANDOM_ABILITY> line = group->RandomAbility.At(i);
-        if (!line || line->nIndex == 0)
-            return true;
-    }
-    return false;
+    return first && CompanionRows::HasEmptyOpenLine(first->nItemID, group->RandomAbility, group->nExpansionLevel);
 }
 
 SharedList<Shared<_TABLE_ITEM>> UIInventoryConjurant::GetConjurantList(int32_t type) {
-    if (listConjurant.Count() == 0)
-        for (const Shared<_TABLE_ITEM>& row : Tables().mTableItem.Values())
-            if (row->dwItemType == ITEMTYPE_BATTLE_CONJURANT)
-                listConjurant.Add(row);
-    if (type == 0)
-        return listConjurant;
-    SharedList<Shared<_TABLE_ITEM>> rows;
-    for (const Shared<_TABLE_ITEM>& row : listConjurant)
-        if (row->dwEquipItemType == type)
-            rows.Add(row);
-    return rows;
+    return CompanionRows::RowsOfKind(
+        listConjurant, [](const _TABLE_ITEM& row) { return row.dwItemType == ITEMTYPE_BATTLE_CONJURANT; }, type);
 }
 
 InvenKey UIInventoryConjurant::GetSelectConjurant(int32_t slot) {

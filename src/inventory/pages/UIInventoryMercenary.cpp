@@ -121,33 +121,16 @@ bool UIInventoryMercenary::CheckEnableRescue(int32_t slot, bool enableTrain) {
 bool UIInventoryMercenary::CheckEnableOptionChange(int32_t slot) {
     const int32_t base = GetMercenaryItemID(slot);
     const Shared<_ITEM_DATA> record = base != 0 ? Owned(base) : nullptr;
-    const Shared<_TABLE_ITEM> item = record ? Tables().mTableItem.Find(base) : nullptr;
-    const Shared<_TABLE_ITEM_ABILITY> abilities =
-        item ? Tables().mTableItemAbility.Find(item->dwItemAbilityIndex) : nullptr;
-    if (!abilities)
-        return false;
-    const int32_t open = std::min(abilities->dwRanAbilityMaxCount, record->nExpansionLevel);
-    for (int32_t i = 0; i < open; ++i) {
-        // A line that the record does not hold is as empty as one that holds nothing.
-        const Shared<_RANDOM_ABILITY> line = record->RandomAbility.At(i);
-        if (!line || line->nIndex == 0)
-            return true;
-    }
-    return false;
+    return record && CompanionRows::HasEmptyOpenLine(base, record->RandomAbility, record->nExpansionLevel);
 }
 
 SharedList<Shared<_TABLE_ITEM>> UIInventoryMercenary::GetMercenaryList(int32_t type) {
-    if (listMercenary.Count() == 0)
-        for (const Shared<_TABLE_ITEM>& row : Tables().mTableItem.Values())
-            if (row->dwItemType == ITEMTYPE_MERCENARY || row->dwItemType == ITEMTYPE_ELITE_MERCENARY)
-                listMercenary.Add(row);
-    if (type == 0)
-        return listMercenary;
-    SharedList<Shared<_TABLE_ITEM>> rows;
-    for (const Shared<_TABLE_ITEM>& row : listMercenary)
-        if (row->dwEquipItemType == type)
-            rows.Add(row);
-    return rows;
+    return CompanionRows::RowsOfKind(
+        listMercenary,
+        [](const _TABLE_ITEM& row) {
+            return row.dwItemType == ITEMTYPE_MERCENARY || row.dwItemType == ITEMTYPE_ELITE_MERCENARY;
+        },
+        type);
 }
 
 InvenKey UIInventoryMercenary::GetSelectMercenary(int32_t slot) {
