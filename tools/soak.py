@@ -36,8 +36,6 @@ HOUR = 3600
 MIB = 1 << 20
 LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
-# So that the hub leads to the windows that a new player reaches later: the field cleared up to stage 6-10, which
-# opens the pages of mercenaries and conjurants, and one of each, whose training opens too.
 class Node:
     def __init__(self, name, text, disabled, depth, parent):
         self.name, self.text, self.disabled, self.depth, self.parent = name, text, disabled, depth, parent
