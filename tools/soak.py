@@ -36,6 +36,8 @@ HOUR = 3600
 MIB = 1 << 20
 LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
+
+
 class Node:
     def __init__(self, name, text, disabled, depth, parent):
         self.name, self.text, self.disabled, self.depth, self.parent = name, text, disabled, depth, parent
