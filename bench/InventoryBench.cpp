@@ -32,6 +32,10 @@ constexpr int32_t kGrades = 7;
 constexpr int32_t kBox = 500001;
 constexpr int kReplies = 200;
 constexpr int kCompared = 20;
+constexpr int32_t kSlateElements = 19;
+constexpr int32_t kSlatesOfElement = 9;
+constexpr int32_t kFirstSlate = 200101;
+constexpr int32_t kSlateStars = 7;
 
 /// Tops the player's items up with every weapon and piece of armour, and then with whatever follows in the table.
 void FillBag(Zelqor::Struct::_USER_DATA& player) {
@@ -62,11 +66,31 @@ void FillPieces(Zelqor::Extensions_Struct::ItemList& pieces, int32_t firstID, in
     }
 }
 
+/// Every slate of every element, in its place, at stars that differ from one slate to the next.
+void FillSlates(Zelqor::Struct::_USER_DATA& player) {
+    player.SlateData = MakeShared<Zelqor::Struct::_SLATE_DATA>();
+    for (int32_t element = 0; element < kSlateElements; ++element) {
+        auto& group = player.SlateData->data.at(element);
+        group = Zelqor::Struct::_SLATE_DATA::Group::Make(kSlatesOfElement);
+        for (int32_t place = 0; place < kSlatesOfElement; ++place) {
+            const int32_t id = kFirstSlate + element * 1000 + place * 100;
+            group.TrySet(place, id);
+            player.ItemData.RemoveIf([id](const auto& item) { return item->nItemID == id; });
+            const auto slate = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+            slate->nItemID = id;
+            slate->nCount = 1 + place;
+            slate->nStarGradeLevel = (element + place) % (kSlateStars + 1);
+            player.ItemData.Add(slate);
+        }
+    }
+}
+
 /// A bag full of everything that the pages show.
 void FillPages(Zelqor::Struct::_USER_DATA& player) {
     int32_t slotID = 0;
     FillPieces(player.FigureData, kFirstFigure, slotID);
     FillPieces(player.GoldCardData, kFirstGoldCard, slotID);
+    FillSlates(player);
     // Every page open.
     player.nMaxZone = 999999;
 }
