@@ -1,4 +1,4 @@
-#include "enhance/UIItemGradeUpAccessory.h"
+#include "enhance/stars/UIItemGradeUpAccessory.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"

@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "enhance/UIItemEnchnat.h"
-#include "enhance/UIItemGradeUpAccessory.h"
+#include "enhance/options/UIItemOption.h"
+#include "enhance/options/UIItemOptionShop.h"
+#include "enhance/stars/UIItemGradeUpAccessory.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
@@ -360,6 +362,68 @@ std::vector<Asking> CompanionAskings() {
     };
 }
 
+/// A request of the option windows, sent as they send it. A reroll whose reply never came leaves its flag up, so
+/// that the next goes out.
+template <class Request>
+Asking OptionCall(std::string what, std::function<void()> send) {
+    return Asks<Request>(std::move(what), [send = std::move(send)](HostileRepliesTest&) {
+        UIItemOption::bSendOptionChange = false;
+        send();
+    });
+}
+
+/// The random option lines of every family: rerolls, locks and purchases.
+std::vector<Asking> OptionAskings() {
+    using namespace SampleItems;
+    const auto none = [] { return SharedList<int32_t>::Make(UIItemOption::kSelects); };
+    const SharedList<int32_t> locks = {1, 0, 0, 0, 0};
+    return {
+        OptionCall<_PACKET_REQUEST_OPTION_CHANGE>(
+            "a sword's options rerolled", [none] { UIItemOption::Send_OptionChange(kFirstSword, 0, 1, none(), {}); }),
+        OptionCall<_PACKET_REQUEST_ACC_OPTION_CHANGE>(
+            "a comb's options rerolled", [none] { UIItemOption::Send_AccOptionChange(kComb, 0, 1, none(), {}); }),
+        OptionCall<_PACKET_REQUEST_FIGURE_OPTION_CHANGE>(
+            "a figure's options rerolled", [none] { UIItemOption::Send_FigureOptionChange(1, 1, 6, none(), {}); }),
+        OptionCall<_PACKET_REQUEST_GOLDCARD_OPTION_CHANGE>(
+            "a gold card's options rerolled", [none] { UIItemOption::Send_GoldcardOptionChange(1, 0, 1, none(), {}); }),
+        OptionCall<_PACKET_REQUEST_GUARDIANCARD_OPTION_CHANGE>(
+            "a guardian card's options rerolled",
+            [none] { UIItemOption::Send_GuardiancardOptionChange(1, 0, 1, none(), {}); }),
+        OptionCall<_PACKET_REQUEST_TROPHY_OPTION_CHANGE>(
+            "a trophy's options rerolled", [none] { UIItemOption::Send_TrophyOptionChange(1, 0, 1, none(), {}); }),
+        OptionCall<_PACKET_REQUEST_BATTLE_CONJURANT_OPTION_CHANGE>(
+            "a conjurant's options rerolled",
+            [none] { UIItemOption::Send_ConjurantOptionChange(33, 0, 1, none(), {}); }),
+        OptionCall<_PACKET_REQUEST_ITEM_OPTION_LOCK>(
+            "a sword's option locked", [locks] { UIItemOption::Send_ItemOptionLock(kFirstSword, locks, {}); }),
+        OptionCall<_PACKET_REQUEST_FIGURE_OPTION_LOCK>("a figure's option locked",
+                                                       [locks] { UIItemOption::Send_FigureOptionLock(1, locks, {}); }),
+        OptionCall<_PACKET_REQUEST_GOLDCARD_OPTION_LOCK>(
+            "a gold card's option locked", [locks] { UIItemOption::Send_GoldcardOptionLock(1, locks, {}); }),
+        OptionCall<_PACKET_REQUEST_GUARDIANCARD_OPTION_LOCK>(
+            "a guardian card's option locked", [locks] { UIItemOption::Send_GuardiancardOptionLock(1, locks, {}); }),
+        OptionCall<_PACKET_REQUEST_TROPHY_OPTION_LOCK>("a trophy's option locked",
+                                                       [locks] { UIItemOption::Send_TrophyOptionLock(1, locks, {}); }),
+        OptionCall<_PACKET_REQUEST_BATTLE_CONJURANT_OPTION_LOCK>(
+            "a conjurant's option locked", [locks] { UIItemOption::Send_ConjurantOptionLock(33, locks, {}); }),
+        OptionCall<_PACKET_REQUEST_OPTION_BUY>(
+            "a sword's option bought", [locks] { UIItemOptionShop::Send_OptionBuy(kFirstSword, locks, 1, 6, {}); }),
+        OptionCall<_PACKET_REQUEST_ACC_OPTION_BUY>(
+            "a comb's option bought", [locks] { UIItemOptionShop::Send_AccOptionBuy(kComb, locks, 1, 6, {}); }),
+        OptionCall<_PACKET_REQUEST_FIGURE_OPTION_BUY>(
+            "a figure's option bought", [locks] { UIItemOptionShop::Send_FigureOptionBuy(1, locks, 1, 6, {}); }),
+        OptionCall<_PACKET_REQUEST_GOLDCARD_OPTION_BUY>(
+            "a gold card's option bought", [locks] { UIItemOptionShop::Send_GoldcardOptionBuy(1, locks, 1, 6, {}); }),
+        OptionCall<_PACKET_REQUEST_GUARDIANCARD_OPTION_BUY>(
+            "a guardian card's option bought",
+            [locks] { UIItemOptionShop::Send_GuardiancardOptionBuy(1, locks, 1, 6, {}); }),
+        OptionCall<_PACKET_REQUEST_TROPHY_OPTION_BUY>(
+            "a trophy's option bought", [locks] { UIItemOptionShop::Send_TrophyOptionBuy(1, locks, 1, 6, {}); }),
+        OptionCall<_PACKET_REQUEST_BATTLE_CONJURANT_OPTION_BUY>(
+            "a conjurant's option bought", [locks] { UIItemOptionShop::Send_ConjurantOptionBuy(33, locks, 1, 6, {}); }),
+    };
+}
+
 /// The hub, the battle and its zones.
 std::vector<Asking> HubAskings() {
     using Test = HostileRepliesTest;
@@ -400,7 +464,8 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() :
+         {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &OptionAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -478,6 +543,10 @@ TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoe
 
 TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(CompanionAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(OptionAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -42,6 +42,8 @@ public:
     void SetGrade(int32_t itemgrade);
     void SetGrade(std::string_view text);
     void SetBackgroundColor(Color color);
+    /// The background's own colour, which SetBackgroundColor() covers.
+    Color BgColor() const { return bgColor; }
     bool IsLockLevel() const;
     void SetLockimage(std::string_view spriteName);
     void Select(bool bSelect);

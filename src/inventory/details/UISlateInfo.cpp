@@ -5,7 +5,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "engine/world/particles/ParticleSystem.h"
 #include "engine/world/particles/UIParticles.h"
-#include "enhance/UIItemGradeUpAccessory.h"
+#include "enhance/stars/UIItemGradeUpAccessory.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityValue.h"
 #include "inventory/InterInventory.h"

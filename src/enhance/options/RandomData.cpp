@@ -1,0 +1,82 @@
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/world/particles/ParticleSystem.h"
+#include "enhance/options/UIItemOption.h"
+#include "growth/stats/AbilityValue.h"
+#include "ui/layout/ToggleColor.h"
+#include "ui/layout/active/ToggleActive.h"
+
+namespace {
+
+/// The background of a locked line.
+constexpr Color kLockGrey = Color::FromRgb(0x404040);
+
+} // namespace
+
+void UIItemOption::RandomData::Clear() {
+    abilityValue = nullptr;
+    toggle = nullptr;
+    particle = nullptr;
+    toggleActive = nullptr;
+    toggleColor = nullptr;
+    companionsFound = false;
+    nIndex = 0;
+    nPoint = 0;
+    nGrade = {};
+    nGroup = 0;
+    nLock = 0;
+}
+
+void UIItemOption::RandomData::SetData(const Ref<AbilityValue>& av) {
+    abilityValue = av;
+    particle = av ? av->GetComponentInChildren<ParticleSystem>(Inactive::Include) : nullptr;
+    const Ref<SceneObject> content = av ? av->goContent : nullptr;
+    button = content ? content->GetComponent<Button>() : nullptr;
+    toggle = content ? content->GetComponentInChildren<Toggle>() : nullptr;
+    toggleActive = nullptr;
+    toggleColor = nullptr;
+    companionsFound = false;
+}
+
+void UIItemOption::RandomData::UpdateData(const Zelqor::Struct::_RANDOM_ABILITY& randomAbility) {
+    nIndex = randomAbility.nIndex;
+    nPoint = randomAbility.nPoint;
+    nGrade = randomAbility.nGrade;
+    nLock = randomAbility.nLock;
+    if (abilityValue && nIndex != 0) {
+        abilityValue->SetAbilityValue(nIndex, nPoint);
+        abilityValue->SetGrade(static_cast<int32_t>(nGrade));
+    }
+    UpdateToggle();
+}
+
+void UIItemOption::RandomData::UpdateToggle() {
+    if (!toggle)
+        return;
+    const bool locked = nLock == 1;
+    toggle->SetIsOn(locked);
+    if (abilityValue)
+        abilityValue->SetBackgroundColor(locked ? kLockGrey : abilityValue->BgColor());
+    if (!companionsFound) {
+        toggleActive = toggle->GetComponent<ToggleActive>();
+        toggleColor = toggle->GetComponent<ToggleColor>();
+        companionsFound = true;
+    }
+    if (toggleActive)
+        toggleActive->UpdateValue();
+    if (toggleColor)
+        toggleColor->UpdateValue();
+}
+
+void UIItemOption::RandomData::SetPosition(const Ref<SceneObject>& parentFX) {
+    if (particle && parentFX && particle->Object()->Parent() != parentFX)
+        particle->Object()->SetParent(parentFX, /*keepWorldPose=*/true);
+}
+
+void UIItemOption::RandomData::Play() {
+    if (nIndex == 0 || nLock == 1 || !particle)
+        return;
+    particle->StopAndClear();
+    particle->Object()->SetActive(true);
+    particle->Play();
+}

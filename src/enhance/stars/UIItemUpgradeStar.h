@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "protocol/Forward.h"
+#include "ui/panels/IClose.h"
+
+class AbilityScroll;
+class Button;
+class ButtonText;
+class ItemNode;
+class ItemSlot;
+class ParticleSystem;
+class Text;
+struct _TABLE_ITEM;
+struct _TABLE_ITEM_ABILITY;
+
+/// Base of the panels that show and change the stars of an accessory: its abilities at its star and enchant levels,
+/// the option lines that the stars open, its own buff and its set's. The grade-up, the star enchant and the read-only
+/// star information derive from it, and so do the pets' grade-up panels.
+///
+/// It works on a copy of the record, so that it never shares the one in the client state.
+class UIItemUpgradeStar : public Component, public IClose {
+public:
+    UIItemUpgradeStar();
+
+    /// The way in for every opener: the player's record of the item, or an empty one (star and enchant 0).
+    void OnOpen(int32_t nItemID);
+    /// Shows the table row of the item at `starGrade`; without that row, or its ability row, the panel stays as it was.
+    virtual void OnOpen(int32_t nItemID, int32_t starGrade, int32_t enchant);
+    void OnClose() override;
+    /// To the owned accessory before or after it in the accessory page's grid, past miracle-grade ones.
+    virtual void OnPre();
+    virtual void OnNext();
+    virtual void OnStarInfo() {}
+    virtual void OnOption() {}
+    virtual void OnGradeup() {}
+    virtual void OnEnchnat() {}
+
+    /// Whether the slot's or node's item has a row and is below the miracle grade.
+    static bool IsGradeMiracle(const Ref<ItemSlot>& n);
+    static bool IsGradeMiracle(const Shared<ItemNode>& n);
+    /// The star information button and the previous and next parts, for items that have them.
+    void ShowMiracleType(bool bShow);
+
+    const Shared<Zelqor::Struct::_ITEM_DATA>& itemNode() const { return _itemNode; }
+    /// Copies the record into the panel's own.
+    void itemNode(const Shared<Zelqor::Struct::_ITEM_DATA>& value);
+
+protected:
+    /// The abilities at the star and enchant levels of the copy.
+    virtual void EquipAbility();
+    /// The option lines that the star levels open.
+    virtual void EnchnatAbility();
+    /// The item's own buff line. Every concrete panel replaces it.
+    virtual void HaveAbility();
+    /// The buff of the item's set.
+    virtual void EquipSetAbility();
+    /// The state of the panel's buttons; nothing in the base.
+    virtual void UpdateCondition() {}
+
+    Ref<Text> textTitle;
+    Ref<ItemSlot> itemSlot;
+    Ref<SceneObject> goEmptyStar;
+    Ref<AbilityScroll> abilityScroll1;
+    Ref<SceneObject> goAbilityScroll2;
+    Ref<AbilityScroll> abilityScroll2;
+    Ref<SceneObject> goAbilityScroll3;
+    Ref<AbilityScroll> abilityScroll3;
+    Ref<SceneObject> goAbilityScroll4;
+    Ref<AbilityScroll> abilityScroll4;
+    Ref<SceneObject> goInfo;
+    Ref<SceneObject> goPre;
+    Ref<SceneObject> goNext;
+    Ref<ButtonText> buttonOption;
+    Ref<ButtonText> buttonGradeup;
+    Ref<ButtonText> buttonEnchnat;
+    Ref<SceneObject> goOptionNew;
+    Ref<SceneObject> goGradeUpNew;
+    Ref<Text> textMaxGradeup;
+    Ref<Text> textMaxEnchnat;
+    Ref<ParticleSystem> particle;
+    Ref<Button> preBtn;
+    Ref<Button> nextBtn;
+
+    /// The item id that the panel was last opened with.
+    int32_t baseItemID = 0;
+    /// The row of the base id plus the star level; none while closed or after a failed open.
+    Shared<_TABLE_ITEM> tblItem;
+    Shared<_TABLE_ITEM_ABILITY> tblItemAbility;
+
+private:
+    const Shared<Zelqor::Struct::_ITEM_DATA> _itemNode;
+};
