@@ -1,5 +1,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/training/InterMercenaryTrain.h"
 #include "inventory/InterInventory.h"
@@ -250,6 +251,40 @@ TEST_F(CompanionsTest, TheDetailsShowTrainedStatsAndWhatCanBeDone) {
     EXPECT_TRUE(DetailsButton("btnTrain")->Interactable());
     window->GetInventory()->GetItemSlot(kSteel + 1)->OnClickSlot();
     EXPECT_FALSE(DetailsButton("btnEquip")->Interactable()) << "it is the one equipped";
+}
+
+TEST_F(CompanionsTest, TheOptionTabShowsTheOpenLinesAndNamesWhoOpensTheOthers) {
+    player->nMaxZone = kThirdChapter;
+    const Shared<_ITEM_DATA> steel = Own(kSteel);
+    steel->nExpansionLevel = 3;
+    // The second names an ability that has no line to show, and the third holds none.
+    const auto line = [](int32_t ability, int32_t grade) {
+        return MakeShared<_RANDOM_ABILITY>(
+            _RANDOM_ABILITY{.nIndex = ability, .nPoint = 150, .nGrade = static_cast<eITEMGRADE>(grade)});
+    };
+    steel->RandomAbility = {{line(28, 3), line(99999, 4), line(0, 0)}};
+    // One place more than the company has stages.
+    TableManager::instance()
+        .mTableItemAbility.Find(TableManager::instance().mTableItem.Find(kSteel)->dwItemAbilityIndex)
+        ->dwRanAbilityMaxCount = 6;
+    const Ref<InterInventory> window = UGUIManager::Open<InterInventory>();
+    InterWait::Show(false);
+    StepFrames(2);
+    Get<Toggle>("tabMercenaries")->SetIsOn(true);
+    StepFrames(2);
+    window->GetInventory()->GetItemSlot(kSteel)->OnClickSlot();
+    Find("itemInfoMercenary")->FindDescendant("tabOptions")->GetComponent<Toggle>()->SetIsOn(true);
+    StepFrames();
+
+    const Ref<AbilityScroll> scroll =
+        Find("itemInfoMercenary")->FindDescendant("abilityScroll")->GetComponent<AbilityScroll>();
+    EXPECT_THAT(Lines(scroll), testing::ElementsAre(testing::HasSubstr("Steel Attack"), "Empty line",
+                                                    "Opens when Tove is rescued", "Opens when Garrick is rescued", ""));
+    std::vector<bool> locks;
+    scroll->GetAbilityValue([&](int32_t, const Ref<AbilityValue>& shown) {
+        locks.push_back(shown->imageLock && shown->imageLock->Object()->ActiveSelf());
+    });
+    EXPECT_THAT(locks, testing::ElementsAre(false, false, true, true, true));
 }
 
 /// The client as it is after a log-in, against the local server.
