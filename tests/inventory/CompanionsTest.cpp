@@ -354,6 +354,12 @@ TEST_F(CompanionRequestsTest, AWonConjurantTakesItsPlaceAndTrainsWithAccessories
     EXPECT_EQ(CompanionRows::HeldConjurant(kRage + 1)->llExp, 1050);
     EXPECT_EQ(Player()->BattleConjurantData[0]->nExpansionLevel, 0) << "4,000 to go before the next opens";
     EXPECT_EQ(Owned(kAncientRing)->nCount, 0);
+
+    // A row of no kind has no group to take the kind's new level.
+    Win(kAncientRing, 1);
+    TableManager::instance().mTableItem.Find(kRage + 1)->dwEquipItemType = EQUIPSLOT_PET1_1;
+    EXPECT_EQ(Train(kRage + 1, kAncientRing, 1), true);
+    EXPECT_EQ(CompanionRows::HeldConjurant(kRage + 1)->llExp, 1200);
 }
 
 } // namespace
