@@ -5,6 +5,7 @@
 #include "growth/training/InterMercenaryTrain.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoConjurant.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/pages/CompanionRows.h"
 #include "inventory/pages/MercenarySlot.h"
@@ -251,6 +252,14 @@ TEST_F(CompanionsTest, TheDetailsShowTrainedStatsAndWhatCanBeDone) {
     EXPECT_TRUE(DetailsButton("btnTrain")->Interactable());
     window->GetInventory()->GetItemSlot(kSteel + 1)->OnClickSlot();
     EXPECT_FALSE(DetailsButton("btnEquip")->Interactable()) << "it is the one equipped";
+
+    const auto elite = MakeShared<_TABLE_ITEM>(*TableManager::instance().mTableItem.Find(kSteel));
+    elite->dwID = kSteel + 900;
+    elite->dwItemType = ITEMTYPE_ELITE_MERCENARY;
+    elite->dwEquipItemType = EQUIPSLOT_ELITE_STEEL_MERCENARY;
+    Get<UIItemInfo>("uiItemInfo")->SetItemData(elite, nullptr);
+    EXPECT_EQ(Find("itemInfoMercenary")->FindDescendant("txtCompanyName")->GetComponent<Text>()->GetText(), "")
+        << "an elite is of none of the companies, and not of the one shown before";
 }
 
 TEST_F(CompanionsTest, TheOptionTabShowsTheOpenLinesAndNamesWhoOpensTheOthers) {
