@@ -287,8 +287,9 @@ TEST_F(CompanionsTest, TheOptionTabShowsTheOpenLinesAndNamesWhoOpensTheOthers) {
 
     const Ref<AbilityScroll> scroll =
         Find("itemInfoMercenary")->FindDescendant("abilityScroll")->GetComponent<AbilityScroll>();
-    EXPECT_THAT(Lines(scroll), testing::ElementsAre(testing::HasSubstr("Steel Attack"), "Empty line",
-                                                    "Opens when Tove is rescued", "Opens when Garrick is rescued", ""));
+    EXPECT_THAT(Lines(scroll),
+                testing::ElementsAre(testing::HasSubstr("Steel Attack"), "Empty line",
+                                     "Opens once Tove is fully trained", "Opens once Garrick is fully trained", ""));
     std::vector<bool> locks;
     scroll->GetAbilityValue([&](int32_t, const Ref<AbilityValue>& shown) {
         locks.push_back(shown->imageLock && shown->imageLock->Object()->ActiveSelf());
