@@ -266,12 +266,12 @@ TEST_F(CompanionsTest, TheOptionTabShowsTheOpenLinesAndNamesWhoOpensTheOthers) {
     player->nMaxZone = kThirdChapter;
     const Shared<_ITEM_DATA> steel = Own(kSteel);
     steel->nExpansionLevel = 3;
-    // The second names an ability that has no line to show, and the third holds none.
+    // The second names an ability that has no line to show, and the record lacks the third.
     const auto line = [](int32_t ability, int32_t grade) {
         return MakeShared<_RANDOM_ABILITY>(
             _RANDOM_ABILITY{.nIndex = ability, .nPoint = 150, .nGrade = static_cast<eITEMGRADE>(grade)});
     };
-    steel->RandomAbility = {{line(28, 3), line(99999, 4), line(0, 0)}};
+    steel->RandomAbility = {{line(28, 3), line(99999, 4)}};
     // One place more than the company has stages.
     TableManager::instance()
         .mTableItemAbility.Find(TableManager::instance().mTableItem.Find(kSteel)->dwItemAbilityIndex)
