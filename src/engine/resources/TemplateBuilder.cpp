@@ -86,13 +86,6 @@ std::string_view FindUnbound(const TypeInfo& record, const void* address) {
     return {};
 }
 
-/// A field of that name, or else a property.
-BoundMember FindValueMember(Reflectable& candidate, std::string_view name) {
-    const BoundObject reflection = candidate.Reflection();
-    const BoundMember field = reflection.Find(name, Member::Kind::Field);
-    return field ? field : reflection.Find(name, Member::Kind::Property);
-}
-
 std::vector<Reflectable*> ObjectAndComponents(SceneObject& object) {
     std::vector<Reflectable*> all{&object};
     all.insert(all.end(), object.ComponentsView().begin(), object.ComponentsView().end());
@@ -204,6 +197,22 @@ std::pair<Reflectable*, BoundMember> TemplateBuilder::FindMember(SceneObject& ob
     if (!found.first)
         origin.Fail(Format("no component of '{0}' has a field '{1}'", object.Name(), name));
     return found;
+}
+
+/// A field of that name, or else a property. Elements of a kind set the same names over and over, so the answers are
+/// kept for the rest of the build.
+BoundMember TemplateBuilder::FindValueMember(Reflectable& candidate, std::string_view name) {
+    const BoundObject reflection = candidate.Reflection();
+    const auto [entry, isNew] = valueMembers.try_emplace({reflection.type, name});
+    auto& [member, offset] = entry->second;
+    if (isNew) {
+        BoundMember found = reflection.Find(name, Member::Kind::Field);
+        if (!found)
+            found = reflection.Find(name, Member::Kind::Property);
+        member = found.member;
+        offset = found ? static_cast<char*>(found.self) - static_cast<char*>(reflection.address) : 0;
+    }
+    return member ? BoundMember{member, static_cast<char*>(reflection.address) + offset} : BoundMember{};
 }
 
 void TemplateBuilder::SetMember(SceneObject& object, Component* first, const Attribute& attribute) {
