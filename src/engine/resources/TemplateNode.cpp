@@ -40,7 +40,9 @@ const Attribute* Last(const Attributes& attributes, std::string_view name) {
 
 std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
     const Attribute* found = Last(attributes, name);
-    std::optional<Attribute> taken = found ? std::optional(*found) : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    std::optional<Attribute> taken = *found;
     std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
     return taken;
 }
