@@ -23,9 +23,9 @@ struct Box : Padding, Shape {
     int32_t Size() const { return size * 10; }
     void SetSize(int32_t value) { size = value / 10; }
 
-    int32_t side = 3;
+    int32_t boxSide = 3;
 
-    DERIVED_RECORD(Box, Shape, FIELDS(side), PROPERTY("size", Size, SetSize));
+    DERIVED_RECORD(Box, Shape, FIELD_AS(boxSide, "side"), PROPERTY("size", Size, SetSize));
 };
 
 struct Crate : Box {
@@ -34,24 +34,30 @@ struct Crate : Box {
     DERIVED_RECORD(Crate, Box, FIELDS(lid));
 };
 
+/// Where the member that the search found lives.
+void* Place(const BoundMember& found) {
+    return found ? found->Address(found.self) : nullptr;
+}
+
 } // namespace
 
 TEST(TypeInfo, FindsTheMostDerivedMemberOfANameAndKindAtItsBasesAddress) {
     Crate crate;
     const TypeInfo& type = Crate::StaticType();
 
-    EXPECT_EQ(type.FindMember(&crate, "lid").self, &crate.lid);
+    EXPECT_EQ(Place(type.FindMember(&crate, "lid")), &crate.lid);
     // The derived field hides the base's, and the base's is reached at the offset of its base.
-    EXPECT_EQ(type.FindMember(&crate, "side").self, &crate.Box::side);
+    EXPECT_EQ(Place(type.FindMember(&crate, "side")), &crate.boxSide);
+    EXPECT_EQ(Place(type.FindMember(&crate, "side", Member::Kind::Field)), &crate.boxSide);
     const BoundMember property = type.FindMember(&crate, "size");
     ASSERT_TRUE(property);
     EXPECT_EQ(property->kind, Member::Kind::Property);
     EXPECT_EQ(*property.Get().As<int32_t>(), 10);
     // Asked for a field, the search goes on past the property to the base.
     const BoundMember field = type.FindMember(&crate, "size", Member::Kind::Field);
-    ASSERT_TRUE(field);
-    EXPECT_EQ(field.self, &crate.Shape::size);
-    EXPECT_NE(static_cast<void*>(&crate.Shape::size), static_cast<void*>(&crate));
+    EXPECT_EQ(Place(field), &crate.size);
+    EXPECT_EQ(field.self, static_cast<Shape*>(&crate));
+    EXPECT_NE(field.self, static_cast<void*>(&crate));
 
     EXPECT_FALSE(type.FindMember(&crate, "lid", Member::Kind::Operation));
     EXPECT_FALSE(type.FindMember(&crate, "lids"));
