@@ -13,10 +13,14 @@
 #include "protocol/Enums.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/EquipmentSets.h"
+#include "support/Frames.h"
 #include "support/Items.h"
+#include "support/OnlineTest.h"
+#include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/UITest.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterWait.h"
 
 namespace {
@@ -222,6 +226,52 @@ TEST_F(SlatesTest, ARevealedSkinShowsTheRevealedGradeAndTheBasicPicture) {
     EXPECT_EQ(slot->textGrade->GetText(), "T5") << "the revealed row with grade digits 04";
     EXPECT_TRUE(slot->baseIcon->Object()->ActiveSelf());
     EXPECT_EQ(slot->textIndex->GetText(), "1");
+}
+
+/// The grade-up over the bag, against the local server.
+class SlateGradeUpTest : public OnlineTest {
+protected:
+    SlateGradeUpTest() {
+        LoadSampleTables();
+        // Two spare copies and 100 stones give fire's first slate its first star.
+        EnterGame("new", R"({"fields": {"nMaxZone": 501001}, "items": {"200101": 3, "200201": 1},
+                             "points": {"ENCHANT_STONE": 150}})");
+        UGUIManager::LoadManager();
+        StepFrames(2);
+    }
+
+    Ref<UIInventorySlate> OpenPage() const {
+        const auto window = UGUIManager::Open<InterInventory>(EQUIPSLOT_SLATE_FIRE);
+        EXPECT_TRUE(AwaitServer([&] { return window->GetTabIndex() == InterInventory::kSlate; }));
+        InterWait::Show(false);
+        StepFrames(3);
+        return window->Object()->GetComponentInChildren<UIInventorySlate>();
+    }
+
+    static int32_t Shown(const Ref<UISlateInfo>& popup) {
+        return static_cast<int32_t>(popup->Object()->FindDescendant("itemSlot")->GetComponent<SlateSlot>()->tbl->dwID);
+    }
+};
+
+TEST_F(SlateGradeUpTest, ALateAnswerRedrawsTheSlateThatWasSentAndItsPlaceInTheGrid) {
+    const Ref<UIInventorySlate> page = OpenPage();
+    const Ref<UISlateInfo> popup = page->uiSlateInfo();
+    popup->OnOpen(kFireI);
+    server.Drop("GRADEUP_ITEM");
+    popup->OnGradeup();
+    ASSERT_TRUE(AwaitServer([&] { return server.Count("GRADEUP_ITEM") == 1; }));
+    // The wait gives up, and the player steps on to the next slate before the answer comes.
+    InterWait::Show(false);
+    popup->OnNext();
+    EXPECT_EQ(Shown(popup), kFireI + 100);
+
+    const auto reply = MakeShared<Zelqor::Packet::_PACKET_RESPONSE_GRADEUP_ITEM>();
+    reply->nReturnCode = 1;
+    reply->ItemData = SampleItems::Make({.nItemID = kFireI, .nCount = 1, .nStarGradeLevel = 1});
+    Network::Packets().RunEvent(reply->nID, reply);
+    StepFrames(2);
+    EXPECT_EQ(Shown(popup), kFireI + 1) << "the slate that was sent, at its new grade";
+    EXPECT_EQ(page->inventory->GetItemSlot(kFireI)->textGrade->GetText(), "T7");
 }
 
 } // namespace
