@@ -11,6 +11,7 @@
 #include "inventory/slots/SlateSlot.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/EquipmentSets.h"
 #include "support/Frames.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace Zelqor::Enum;
+using namespace Zelqor::Struct;
 
 constexpr int32_t kFire = 0;
 constexpr int32_t kDark = 6;
@@ -158,6 +160,41 @@ TEST_F(SlatesTest, TheSetEffectInForceFollowsTheWeakestSlate) {
     EXPECT_EQ(selected(), "--2-") << "the weakest at five stars, three tiers short";
     player->SlateData->data.at(kFire).TrySet(4, 0);
     EXPECT_EQ(selected(), "----") << "a place empty";
+}
+
+TEST_F(SlatesTest, TheDetailsLeaveOutAbilitiesWithoutARowAndNameNoTierPastTheirTable) {
+    constexpr int32_t kNoSuchAbility = 99999;
+    Complete(1);
+    TableManager& tables = TableManager::instance();
+    std::vector<Shared<_TABLE_ELEMENTAL_TABLET>> effects;
+    for (const auto& effect : tables.mTableElementalTablet.Values())
+        if (effect->dwTablet == 1)
+            effects.push_back(effect);
+    ASSERT_EQ(effects.size(), 4);
+    effects[1]->dwAbilityIndex = SharedList<int32_t>({kNoSuchAbility});
+    const auto keyRow = tables.mTableItemAbility.Find(tables.mTableItem.Find(kFireI)->dwItemAbilityIndex);
+    keyRow->dwRanAbilityMaxCount = 6;
+    const auto keeper = Zelqor::Extensions_Struct::Find(player->ItemData, kFireI);
+    keeper->RandomAbility = {MakeShared<_RANDOM_ABILITY>(_RANDOM_ABILITY{.nIndex = kNoSuchAbility, .nPoint = 5}),
+                             MakeShared<_RANDOM_ABILITY>(_RANDOM_ABILITY{.nIndex = 1, .nPoint = 5})};
+    keeper->nExpansionLevel = 2;
+
+    const Ref<UIInventorySlate> page = OpenPage();
+    page->inventory->GetItemSlot(kFireI)->OnClickSlot();
+    StepFrames();
+    std::string selected;
+    DetailLines()->GetAbilityValue([&](int32_t index, const Ref<AbilityValue>& line) {
+        selected += line->select->Object()->ActiveSelf() ? FormatValue(index) : "-";
+    });
+    EXPECT_EQ(selected, "--2") << "no line for the second effect, and the fourth still in force";
+
+    Details()->Object()->FindDescendant("tabOptions")->GetComponent<Toggle>()->SetIsOn(true);
+    std::vector<std::string> texts;
+    DetailLines()->GetAbilityValue(
+        [&](int32_t, const Ref<AbilityValue>& line) { texts.push_back(line->textValue->GetText()); });
+    EXPECT_THAT(texts, testing::ElementsAre(testing::Not(testing::IsEmpty()), "Opens when all nine are T3",
+                                            "Opens when all nine are T1", testing::_, ""))
+        << "no line for the first option, and none of the sixth's tier, which the table lacks";
 }
 
 TEST_F(SlatesTest, TheFusionsOptionsOpenAtTiersOfTheirOwn) {
