@@ -2,10 +2,12 @@
 
 #include "battle/hud/InterInGame.h"
 #include "flow/state/GameData.h"
+#include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/TableHelper.h"
 #include "ui/StoreReply.h"
 
 using namespace Zelqor;
@@ -19,13 +21,23 @@ void MergeItem(Extensions_Struct::ItemList& list, const Shared<Struct::_ITEM_DAT
     Extensions_Struct::UpdateItemData(list, item);
 }
 
+/// A material that the player holds takes its new count, from the accessories for an accessory.
+void StoreMaterial(const Struct::_USER_DATA& player,
+                   const Packet::_PACKET_RESPONSE_GRADEUP_ITEM::MaterialData& material) {
+    if (material.nItemID == 0)
+        return;
+    const bool accessory = EquipSlotTool::IsAccessory(TableHelper::GetEquipItemType(material.nItemID));
+    if (const auto held = Extensions_Struct::Find(accessory ? player.AccData : player.ItemData, material.nItemID))
+        held->nCount = material.nCount;
+}
+
 void StoreGradedUp(const Packet::_PACKET_RESPONSE_GRADEUP_ITEM& reply) {
     const auto& player = GameData::Inst()->UserData();
-    MergeItem(player->ItemData, reply.ItemData);
     MergeItem(player->AccData, reply.AccData);
+    MergeItem(player->ItemData, reply.ItemData);
     for (const auto& material : reply.Materials)
         if (material)
-            Extensions_Struct::SetItemCount(player, material->nItemID, material->nCount);
+            StoreMaterial(*player, *material);
     GameData::Inst()->UpdateAbility(reply);
     Extensions_Packet::UpdatePoint(player, reply.llPoint);
     InterInGame::RefreshPoints();
