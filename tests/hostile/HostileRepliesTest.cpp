@@ -265,19 +265,6 @@ std::vector<Asking> ItemAskings() {
                                              [](Test&) { UIItemEnchnat::Send_ExpensionItem(kFirstSword, {}); }),
         Asks<_PACKET_REQUEST_ITEM_EQUIP>("a sword equipped",
                                          [](Test&) { UIInventoryEquip::Send_ItemEquip(kFirstSword, 0, {}); }),
-        Asks<_PACKET_REQUEST_GRADEUP_ITEM>("a slate's next star",
-                                           [](Test&) { UIItemGradeUpAccessory::Send_GradeupItem(kSlate, {}, {}); }),
-        // The rich player has seven elements complete, which opens the revealed slates, but has not reached the page.
-        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
-            "a revealed slate's next star by its button",
-            [](Test& test) {
-                test.TapAll({"buttonInventory", "tabSlates", "uiInventorySlate/207101", "UISlateInfo/button"});
-            },
-            5,
-            [](Test& test) {
-                test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
-                test.LogInAgain();
-            }),
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
@@ -341,6 +328,27 @@ Asking TrainedByButton(std::string what, int32_t trainee) {
         test.TapAll({"buttonTrain"});
     };
     return Asks<Request>(std::move(what), ask, 5, &RecruitCompanions);
+}
+
+/// Slates, whose grade-up by its button often leaves too few copies to ask again until the next log-in.
+std::vector<Asking> SlateAskings() {
+    using Test = HostileRepliesTest;
+    using SampleItems::kSlate;
+    return {
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>("a slate's next star",
+                                           [](Test&) { UIItemGradeUpAccessory::Send_GradeupItem(kSlate, {}, {}); }),
+        // The rich player has seven elements complete, which opens the revealed slates, but has not reached the page.
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "a revealed slate's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabSlates", "uiInventorySlate/207101", "UISlateInfo/button"});
+            },
+            5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
+                test.LogInAgain();
+            }),
+    };
 }
 
 /// Mercenaries and conjurants.
@@ -465,7 +473,7 @@ std::vector<Asking> HubAskings() {
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
-         {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &OptionAskings, &HubAskings})
+         {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &CompanionAskings, &OptionAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -539,6 +547,10 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(ItemAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatSlatesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(SlateAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
