@@ -130,6 +130,19 @@ TEST_F(BoxOpeningTest, AStackAbove200OpensInSeriesToItsEnd) {
     EXPECT_EQ(Zelqor::Extensions_Struct::Find(player->Inventory, kBox)->nCount, 0);
 }
 
+TEST_F(BoxOpeningTest, UseAllOpensAStackBeyondThe32BitCounts200AtATime) {
+    // 2^32 + 100: cut to 32 bits it would be a last step of 100.
+    const Ref<InterInventory> window = OpenSupplies(R"({"500001": 4294967396})");
+    window->uiInventorySupplies->OnUseAll();
+    const Ref<UISuppliesUseAll> popup = window->uiSuppliesUseAll();
+    popup->OnToggleAll(true);
+    popup->OnButton();
+    ASSERT_TRUE(AwaitServer([&] { return server.Count("BOX_OPEN") == 1 && !UISuppliesUse::IsSending(); }));
+    popup->OnClose();
+    EXPECT_THAT(CountsSent(), ElementsAre(200));
+    EXPECT_EQ(Zelqor::Extensions_Struct::Find(player->Inventory, kBox)->nCount, 4294967196);
+}
+
 TEST_F(BoxOpeningTest, AFigureBoxOpensNoMoreThanThereIsRoomFor) {
     const Ref<InterInventory> window = OpenSupplies(R"({"520001": 30, "160021": 397})");
     const Ref<UISuppliesUse> popup = window->uiSuppliesUse();
