@@ -251,7 +251,6 @@ Asking PiecesSeen(std::string what, void (*send)(int32_t)) {
 std::vector<Asking> ItemAskings() {
     using Test = HostileRepliesTest;
     using namespace SampleItems;
-    const auto none = [] {};
     return {
         ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("the chosen piece enchanted by its button",
                                              {"buttonInventory", "uiItemInfo/btnEnchnat", "UIItemEnchnat/btnEnchnat"}),
@@ -279,31 +278,6 @@ std::vector<Asking> ItemAskings() {
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
-        Asks<_PACKET_REQUEST_EQUIP_ACC>(
-            "a ring deck",
-            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
-                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
-                                                                      "toggleAll", "UISuppliesUseAll/button"}),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
-                                               [](Test& test) {
-                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
-                                                   test.TapAll({"buttonInventory", "tabAccessories",
-                                                                preset == 1 ? "preset2" : "preset1"});
-                                               }),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
-                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
-        // The sample player wears a monster figure of grade 2, and a wing card.
-        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
-                                             {"buttonInventory", "tabFigures", "place1"}),
-        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
-                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
-        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
-                                               {"buttonInventory", "tabGoldCards", "place0"}),
-        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
-                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
-        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
         PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
         PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
         PieceCall<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked", &InterInventory::Send_FigureLock, 1, 1),
@@ -339,6 +313,40 @@ Asking TrainedByButton(std::string what, int32_t trainee) {
         test.TapAll({"buttonTrain"});
     };
     return Asks<Request>(std::move(what), ask, 5, &RecruitCompanions);
+}
+
+/// The bag's pages of accessories, boxes, figures and gold cards.
+std::vector<Asking> PageAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto none = [] {};
+    return {
+        Asks<_PACKET_REQUEST_EQUIP_ACC>(
+            "a ring deck",
+            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
+                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
+                                                                      "toggleAll", "UISuppliesUseAll/button"}),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
+                                               [](Test& test) {
+                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
+                                                   test.TapAll({"buttonInventory", "tabAccessories",
+                                                                preset == 1 ? "preset2" : "preset1"});
+                                               }),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
+                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
+        // The sample player wears a monster figure of grade 2, and a wing card.
+        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
+                                             {"buttonInventory", "tabFigures", "place1"}),
+        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
+                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
+                                               {"buttonInventory", "tabGoldCards", "place0"}),
+        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
+                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
+    };
 }
 
 /// Mercenaries and conjurants.
@@ -400,7 +408,8 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() :
+         {&GrowthAskings, &SkillAskings, &ItemAskings, &PageAskings, &CompanionAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -474,6 +483,10 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(ItemAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheBagsPagesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PageAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
