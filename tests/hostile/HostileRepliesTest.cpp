@@ -248,7 +248,7 @@ Asking PiecesSeen(std::string what, void (*send)(int32_t)) {
 }
 
 /// The bag and its pieces.
-std::vector<Asking> ItemAskings() {
+std::vector<Asking> BagAskings() {
     using Test = HostileRepliesTest;
     using namespace SampleItems;
     return {
@@ -349,6 +349,13 @@ std::vector<Asking> PageAskings() {
     };
 }
 
+/// The bag with its pages.
+std::vector<Asking> ItemAskings() {
+    std::vector<Asking> all = BagAskings();
+    std::ranges::move(PageAskings(), std::back_inserter(all));
+    return all;
+}
+
 /// Mercenaries and conjurants.
 std::vector<Asking> CompanionAskings() {
     using Test = HostileRepliesTest;
@@ -408,8 +415,7 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() :
-         {&GrowthAskings, &SkillAskings, &ItemAskings, &PageAskings, &CompanionAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -482,7 +488,7 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 }
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(ItemAskings());
+    AnswerInHostileForms(BagAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheBagsPagesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
