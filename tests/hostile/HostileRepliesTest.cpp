@@ -250,10 +250,9 @@ Asking PiecesSeen(std::string what, void (*send)(int32_t)) {
 }
 
 /// The bag and its pieces.
-std::vector<Asking> ItemAskings() {
+std::vector<Asking> BagAskings() {
     using Test = HostileRepliesTest;
     using namespace SampleItems;
-    const auto none = [] {};
     return {
         ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("the chosen piece enchanted by its button",
                                              {"buttonInventory", "uiItemInfo/btnEnchnat", "UIItemEnchnat/btnEnchnat"}),
@@ -268,31 +267,6 @@ std::vector<Asking> ItemAskings() {
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
-        Asks<_PACKET_REQUEST_EQUIP_ACC>(
-            "a ring deck",
-            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
-                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
-                                                                      "toggleAll", "UISuppliesUseAll/button"}),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
-                                               [](Test& test) {
-                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
-                                                   test.TapAll({"buttonInventory", "tabAccessories",
-                                                                preset == 1 ? "preset2" : "preset1"});
-                                               }),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
-                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
-        // The sample player wears a monster figure of grade 2, and a wing card.
-        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
-                                             {"buttonInventory", "tabFigures", "place1"}),
-        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
-                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
-        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
-                                               {"buttonInventory", "tabGoldCards", "place0"}),
-        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
-                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
-        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
         PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
         PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
         PieceCall<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked", &InterInventory::Send_FigureLock, 1, 1),
@@ -349,6 +323,47 @@ std::vector<Asking> SlateAskings() {
                 test.LogInAgain();
             }),
     };
+}
+
+/// The bag's pages of accessories, boxes, figures and gold cards.
+std::vector<Asking> PageAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto none = [] {};
+    return {
+        Asks<_PACKET_REQUEST_EQUIP_ACC>(
+            "a ring deck",
+            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
+                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
+                                                                      "toggleAll", "UISuppliesUseAll/button"}),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
+                                               [](Test& test) {
+                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
+                                                   test.TapAll({"buttonInventory", "tabAccessories",
+                                                                preset == 1 ? "preset2" : "preset1"});
+                                               }),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
+                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
+        // The sample player wears a monster figure of grade 2, and a wing card.
+        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
+                                             {"buttonInventory", "tabFigures", "place1"}),
+        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
+                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
+                                               {"buttonInventory", "tabGoldCards", "place0"}),
+        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
+                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
+    };
+}
+
+/// The bag with its pages.
+std::vector<Asking> ItemAskings() {
+    std::vector<Asking> all = BagAskings();
+    std::ranges::move(PageAskings(), std::back_inserter(all));
+    return all;
 }
 
 /// Mercenaries and conjurants.
@@ -546,7 +561,11 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 }
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(ItemAskings());
+    AnswerInHostileForms(BagAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheBagsPagesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PageAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatSlatesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
