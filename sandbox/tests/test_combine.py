@@ -38,15 +38,17 @@ class CombineTest(ServerTest):
             with self.subTest(**fields):
                 self.assertEqual(client.ask("MIX_ITEM", **fields)["nReturnCode"], code)
 
-        # Everything of the weapons' kind combines as far as it goes; the worn weapon keeps its copy.
-        worn = client.user["nEquipItem"][1]
+        # Everything of the weapons' kind combines as far as it goes; the worn weapon keeps its copy, and a locked one
+        # all of them.
+        worn, locked = client.user["nEquipItem"][1], FOREST_SWORD + 1
+        client.ask("ITEM_LOCK", nItemID=locked, nLockState=1)
         reply = client.ask("ALL_MIX_ITEM", nEquipType=1)
         self.assertGreater(reply["nReturnCode"], 0)
         after = counts(self.server.command("player")["ItemData"])
-        self.assertEqual(after[worn], 1)
+        self.assertEqual((after[worn], after[locked]), (1, before[locked] + 1000 + 502 // 2))
         self.assertEqual(counts(reply["ItemData"]), {item_id: after[item_id] for item_id in counts(reply["ItemData"])})
         self.assertIn(FOREST_SWORD, counts(reply["ItemData"]))
-        self.assertTrue(all(count < 2 or item_id == worn for item_id, count in after.items() if item_id < 20000))
+        self.assertTrue(all(count < 2 or item_id == locked for item_id, count in after.items() if item_id < 20000))
         again = client.ask("ALL_MIX_ITEM", nEquipType=1)
         self.assertEqual((again["nReturnCode"] > 0, again["ItemData"]), (True, []))
         self.assertEqual(client.ask("ALL_MIX_ITEM", nEquipType=5)["nReturnCode"], ErrorCode.ERROR_CONDITION)

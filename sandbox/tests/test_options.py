@@ -208,3 +208,18 @@ class OptionTest(ServerTest):
         self.assertEqual(line_summary(bought["BattleConjurantData"])[1], (101, 5, 0))
         group = self.server.command("player")["BattleConjurantData"][1]
         self.assertEqual(line_summary(group)[1], (101, 5, 0))
+
+    def test_the_lines_of_a_worn_accessory_count_once_open(self):
+        client = self.log_in("mid-game")
+        ring = 60021
+        self.assertIn(ring, client.user["RingDeck"][0]["nEquipRing"])
+        self.server.command("edit_player", owned={str(ring): {"nStarGradeLevel": 2, "nExpansionLevel": 1}})
+        before = self.server.command("player")["llAbility"]
+        reply = client.ask("ACC_OPTION_CHANGE", nItemID=ring, **MANUAL)
+        self.assertGreater(reply["nReturnCode"], 0)
+        line = reply["AccData"]["RandomAbility"][0]
+        self.assertEqual(reply["llAbility"][line["nIndex"] - 1] - before[line["nIndex"] - 1], line["nPoint"])
+        self.assertEqual(reply["AccData"]["RandomAbility"][1]["nGrade"], 0, "one line is open at two stars")
+
+        locked = client.ask("ITEM_OPTION_LOCK", nItemID=ring, nSlots=[1, 0, 0, 0, 0])
+        self.assertEqual((locked["ItemData"]["nItemID"], locked["AccData"]["RandomAbility"][0]["nLock"]), (0, 1))

@@ -135,7 +135,7 @@ def combine_equipment(player, request):
 @rule("ALL_MIX_ITEM")
 def combine_all_equipment(player, request):
     """Combines every piece of one kind as far as its copies go, from the weakest up, so that what a combine makes
-    combines further. A piece that is worn keeps one copy."""
+    combines further. A piece that is worn keeps one copy, and a locked one all of them."""
     require(request.nEquipType in EQUIPMENT_SLOTS, ErrorCode.ERROR_CONDITION)
     mixes = tables.table("IG_item_mix")
     pieces = sorted(
@@ -143,9 +143,9 @@ def combine_all_equipment(player, request):
         for item_id, row in tables.table("IG_item").items()
         if row["dwEquipItemType"] == request.nEquipType and mixes.get(item_id, {}).get("dwvalue1", 0) > 0
     )
-    changed = []
+    changed, locked = [], set(player.record["nLockList"])
     for item_id in pieces:
-        item = player.item(item_id)
+        item = player.item(item_id) if item_id not in locked else None
         spare = (item["nCount"] if item else 0) - (item_id in player.record["nEquipItem"])
         combines = spare // mixes[item_id]["dwvalue1"]
         if combines > 0:

@@ -1,7 +1,7 @@
 """Slates: nine for each element, each of which gains up to seven stars."""
 
 from sandbox.wire.enums import eEQUIPSLOT
-from sandbox.world.gear import items
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.builder import Text, texts
@@ -82,8 +82,7 @@ def _add_slate(world, element, place, base):
             world,
             item,
             {ability: percent((1 + stars) / 4)},
-            dwRanAbilityMaxCount=option_lines,
-            dwRanAbilityconditionID=[0] * option_lines,
+            **(options.lines((0,) * option_lines) if option_lines else {}),
         )
         if stars:
             stones = items.costs((Currency.ENCHANT_STONE, 100 * stars))
