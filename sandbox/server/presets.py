@@ -51,6 +51,8 @@ RICH_ACCESSORIES = {
     50031: 8,
 }
 RICH_FIGURES_TO_COMBINE = {160041: 6, 160051: 3}
+# Spare copies of the second fire and water slates, to trade and combine.
+RICH_SPARE_SLATES = {200201: 10, 201201: 10}
 RICH_GOLD_CARDS_TO_COMBINE = {310021: 6, 320031: 3}
 # Points that measure progress or capacity, and that no wealth buys.
 NOT_CURRENCIES = {ePOINT.EXP, ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.TROPHY_EQUIP_ADD_POINT} | set(
@@ -259,7 +261,7 @@ def rich(player):
     for item_id, item in tables.table("IG_item").items():
         if not tables.point_of(item_id) and item["dwItemType"] not in {eITEMTYPE.ITEMTYPE_EQUIP_ITEM, *owned_once}:
             player.give(item_id, 1_000)
-    for item_id, count in {**RICH_WEAPON_COPIES, **RICH_ACCESSORIES}.items():
+    for item_id, count in {**RICH_WEAPON_COPIES, **RICH_ACCESSORIES, **RICH_SPARE_SLATES}.items():
         player.give(item_id, count)
         player.item(item_id)["nRedDot"] = 0
     for item_id, count in {**RICH_FIGURES_TO_COMBINE, **RICH_GOLD_CARDS_TO_COMBINE}.items():
