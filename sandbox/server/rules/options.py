@@ -2,7 +2,7 @@
 
 from sandbox.server import records, tables
 from sandbox.server.registry import require, rule
-from sandbox.server.rules.companions import first_of, group_of
+from sandbox.server.rules.companions import MERCENARY_TYPES, first_of, group_of
 from sandbox.server.rules.inventory import float32, owned_piece
 from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, ePOINT
 from sandbox.wire.errors import ErrorCode
@@ -11,7 +11,6 @@ LINES = 5
 SELECTED = 4
 MANUAL_GRADE = 1
 SHOP_GRADES = AUTO_GRADES = (5, 6)
-MERCENARY_TYPES = (eITEMTYPE.ITEMTYPE_MERCENARY, eITEMTYPE.ITEMTYPE_ELITE_MERCENARY)
 PET_BASE = 101000
 STAR_STEP = 1000
 
@@ -19,11 +18,10 @@ STAR_STEP = 1000
 class Family:
     """How the requests of one family name their record, and the members of their replies."""
 
-    def __init__(self, key, reply, point="OPTION_SMITHING_STONE", lock_reply=None):
+    def __init__(self, key, reply, point="OPTION_SMITHING_STONE"):
         self.key = key  # The request member that names the record.
         self.reply = reply  # The reply member that carries it.
-        self.point = point  # The point that a change reply reports.
-        self.lock_reply = lock_reply or reply
+        self.point = point  # The point that a change reply reports, whatever the item's cost.
 
 
 ITEMS = Family("nItemID", "ItemData")
