@@ -91,6 +91,16 @@ class CombineTest(ServerTest):
         mixed = client.ask("MIX_ACC_ITEM", nMixType=4, ItemArray=[FIRE_I, WATER_I, WATER_I], nGradeSlots=63)
         self.assertEqual(mixed["nReturnCode"], ErrorCode.ERROR_CONDITION)
 
+    def test_pet_souls_of_one_grade_combine_across_families(self):
+        souls = [100002] * 3 + [100012] * 2
+        client = self.log_in(items={str(100002): 3, str(100012): 2})
+        reply = client.ask("MIX_ACC_ITEM", nMixType=3, ItemArray=souls, nGradeSlots=0)
+        self.assertGreater(reply["nReturnCode"], 0)
+        made = counts(reply["ItemData"])
+        self.assertEqual((made.pop(100002), made.pop(100012)), (0, 0))
+        self.assertEqual(list(made.values()), [1])
+        self.assertIn(list(made)[0], (100003, 100013, 100023))
+
     def test_pieces_that_combine_go_and_new_ones_come(self):
         pieces = [{"nItemID": TROPHY_2, "nSlotID": 801 + n, "nEnchant": 15 - n // 2 * 5} for n in range(4)]
         client = self.log_in("rich", pieces=pieces)

@@ -16,6 +16,7 @@ from sandbox.wire.limits import MAX_ITEM_MIX_COUNT
 EQUIPMENT_MIX = 1
 EQUIPMENT_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_WEAPON, eEQUIPSLOT.EQUIPSLOT_HELMET + 1)
 ACCESSORY_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_COMB1, eEQUIPSLOT.EQUIPSLOT_NEKLACE1 + 1)
+PET_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_PET1_1, eEQUIPSLOT.EQUIPSLOT_PET2_5 + 1)
 SLATE_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_SLATE_FIRE, eEQUIPSLOT.EQUIPSLOT_SLATE_FIRE + 7)
 # The most combines that one request of a single item may ask for, as the client's picker offers them.
 MOST_COMBINES = 1000
@@ -41,7 +42,7 @@ def _tab_places(tabs, key):
 # By nMixType of MIX_ACC_ITEM; the mix ids of accessories and pets are those of the client's tables.
 STACKS = {
     2: Kind(ACCESSORY_SLOTS, range(1, 8), lambda slot, grade: 50000 + grade, one_slot=False),
-    3: Kind((eEQUIPSLOT.EQUIPSLOT_PET,), range(1, 8), lambda slot, grade: 100000 + grade),
+    3: Kind(PET_SLOTS, range(1, 8), lambda slot, grade: 100000 + grade, one_slot=False),
     4: Kind(SLATE_SLOTS, range(1, 7), lambda slot, grade: 200000 + (slot - SLATE_SLOTS[0]) * 1000 + grade),
 }
 # By the request; each kind of piece has the rows of its own, keyed by its first item's block and the grade.

@@ -77,7 +77,7 @@ def _ability_key(record, item_id, row):
     """Accessories and pets take the row of their stars."""
     if row["dwEquipItemType"] in range(eEQUIPSLOT.EQUIPSLOT_COMB1, eEQUIPSLOT.EQUIPSLOT_NEKLACE1 + 1):
         return item_id + record["nStarGradeLevel"]
-    if row["dwEquipItemType"] == eEQUIPSLOT.EQUIPSLOT_PET:
+    if row["dwEquipItemType"] in range(eEQUIPSLOT.EQUIPSLOT_PET1_1, eEQUIPSLOT.EQUIPSLOT_PET2_5 + 1):
         return PET_BASE + item_id % 1000 + record["nStarGradeLevel"] * STAR_STEP
     return row["dwItemAbilityIndex"]
 
