@@ -73,19 +73,19 @@ TEST_F(CombineRequestsTest, AnEquipmentCombineMergesItsRecordsAndCountsARefusal)
 }
 
 TEST_F(CombineRequestsTest, AStackCombineTakesTheSentUnitsAndGivesWhatRoseAsRewards) {
-    const int32_t ring = kComb + 10000;
+    const int32_t ring = kComb + 100;
     Give({.nItemID = kComb, .nCount = 7}, &Player::AccData);
     Give({.nItemID = ring, .nCount = 5}, &Player::AccData);
     // Unordered, as a selection may be; the reply brings the new accessory only.
     ASSERT_TRUE(UICombineBase::Send_MixAccItem({ring, kComb, kComb, ring, 999999, kComb}, 2, 3, hear));
     const auto reply = Answered<Packet::_PACKET_RESPONSE_MIX_ACC_ITEM>();
-    reply->AccData = {Make({.nItemID = kComb + 1000, .nCount = 2})};
+    reply->AccData = {Make({.nItemID = kComb + 10, .nCount = 2})};
     Deliver(reply);
     EXPECT_EQ(CountOf(player->AccData, kComb), 4);
     EXPECT_EQ(CountOf(player->AccData, ring), 3);
     ASSERT_EQ(heard.size(), 1U);
-    const auto grade = TableManager::instance().mTableItem.Find(kComb + 1000);
-    EXPECT_EQ(heard[0], std::pair(1, Format("{0}x2@{1}", kComb + 1000, grade ? grade->dwGradeMain : 0)));
+    const auto grade = TableManager::instance().mTableItem.Find(kComb + 10);
+    EXPECT_EQ(heard[0], std::pair(1, Format("{0}x2@{1}", kComb + 10, grade ? grade->dwGradeMain : 0)));
 }
 
 TEST_F(CombineRequestsTest, ACardCombineRewardsEveryPieceOfItsReplyThatHoldsACount) {

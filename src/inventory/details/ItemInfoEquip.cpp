@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/combine/UICombineAccessory.h"
 #include "enhance/combine/UIItemCombine.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
@@ -272,11 +273,21 @@ Ref<UIItemCombine> ItemInfoEquip::uiItemCombine() {
     return _uiItemCombine;
 }
 
+Ref<UICombineAccessory> ItemInfoEquip::uiCombineAccessory() {
+    if (!_uiCombineAccessory)
+        _uiCombineAccessory =
+            UGUIManager::GetUI<InterInventory>()->LoadUI<UICombineAccessory>(UICombineAccessory::kTemplate);
+    return _uiCombineAccessory;
+}
+
 void ItemInfoEquip::OnMix() {
     if (!tbl())
         return;
     if (IsEquipment(equipSlot) && itemData() && uiItemCombine())
         uiItemCombine()->OnOpen(itemData()->nItemID);
+    else if (IsAccessory(equipSlot) && uiCombineAccessory())
+        uiCombineAccessory()->OnOpen();
+    // The pets' details, whose combine opens the pets' combine screen, are the pet window's.
 }
 
 void ItemInfoEquip::OnMixAuto() {

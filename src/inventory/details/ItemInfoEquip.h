@@ -5,6 +5,7 @@
 class AbilityScroll;
 class Button;
 class Toggle;
+class UICombineAccessory;
 class UIItemCombine;
 class UIItemEnchnat;
 
@@ -37,6 +38,7 @@ public:
     /// Loaded on first use, below the inventory window.
     Ref<UIItemEnchnat> uiItemEnchnat();
     Ref<UIItemCombine> uiItemCombine();
+    Ref<UICombineAccessory> uiCombineAccessory();
 
 protected:
     std::vector<Ref<Toggle>> tabs;
@@ -88,6 +90,7 @@ private:
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
     Ref<UIItemCombine> _uiItemCombine;
+    Ref<UICombineAccessory> _uiCombineAccessory;
 
     REFLECT(ItemInfoEquip, Component, FIELDS(abilityScroll, goButtons),
             OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
