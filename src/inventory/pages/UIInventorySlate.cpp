@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "enhance/combine/UICombineSlate.h"
+#include "enhance/combine/UISlateExchange.h"
 #include "flow/state/GameData.h"
 #include "inventory/details/UISlateInfo.h"
 #include "inventory/grids/Inventory.h"
@@ -207,6 +208,14 @@ void UIInventorySlate::OnCombine() {
         uiCombineSlate = window->LoadUI<UICombineSlate>(UICombineSlate::kTemplate);
     if (uiCombineSlate)
         uiCombineSlate->OnOpen(inventory->tabType);
+}
+
+void UIInventorySlate::OnExchange() {
+    const Ref<InterBase> window = GetComponentInParent<InterBase>();
+    if (!uiSlateExchange && window)
+        uiSlateExchange = window->LoadUI<UISlateExchange>(UISlateExchange::kTemplate);
+    if (uiSlateExchange)
+        uiSlateExchange->OnOpen(inventory->tabType);
 }
 
 Ref<UISlateInfo> UIInventorySlate::uiSlateInfo() {

@@ -7,6 +7,7 @@ class Inventory;
 class ItemSlot;
 class Toggle;
 class UICombineSlate;
+class UISlateExchange;
 class UISlateInfo;
 
 /// The inventory's page of slates, one element at a time, in three groups: the base elements, their revealed
@@ -47,9 +48,11 @@ public:
     void OnToggleRevealTab2(bool isOn);
     /// Opens the combine screen on the grid's tab, once the grid shows an owned slate.
     void OnCombine();
+    /// Opens the slate trade on the grid's tab.
+    void OnExchange();
     // TODO(enhance): OnOption, which tells a player without the element's first slate "UI_ElementalTablet25" outside
-    // the revealed group and else opens UIItemOption for that slate, calling UpdateData() as it closes; and OnExchange,
-    // which opens UISlateExchange on the grid's tab. Their buttons are greyed out until those windows exist.
+    // the revealed group and else opens UIItemOption for that slate, calling UpdateData() as it closes. Its button is
+    // greyed out until that window exists.
 
     /// The slate grade-up popup, loaded on first use below the window.
     Ref<UISlateInfo> uiSlateInfo();
@@ -75,8 +78,9 @@ private:
     Ref<Button> btnMix;
     Ref<UISlateInfo> _uiSlateInfo;
     Ref<UICombineSlate> uiCombineSlate;
+    Ref<UISlateExchange> uiSlateExchange;
 
     REFLECT(UIInventorySlate, Component, FIELDS(revealTab, tabGroup, inventoryTempTab, inventory),
             OPTIONAL_FIELDS(btnOption, btnMix),
-            OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2, OnCombine));
+            OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2, OnCombine, OnExchange));
 };
