@@ -107,6 +107,11 @@ protected:
     CombineGuardTest() { EnterGame("rich"); }
     ~CombineGuardTest() override {
         // A request that the server has no rule for yet is still held as unanswered, which is all that counts here.
+        AwaitServer([&] {
+            return server.Count("MIX_ITEM") + server.Count("ALL_MIX_ITEM") + server.Count("MIX_ACC_ITEM") +
+                       server.Count("MIX_FIGURE") >=
+                   5;
+        });
         for (const std::string& problem : server.TakeProblems())
             if (!problem.ends_with("has no rule yet"))
                 ADD_FAILURE() << "The local server reports: " << problem;

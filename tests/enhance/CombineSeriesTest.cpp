@@ -123,11 +123,11 @@ std::string Units(int32_t itemID, int count) {
 }
 
 TEST_F(CombineSeriesTest, ChosenGradesAreCombinedFromTheLowestBatchByBatchAndTheEndIsAnnounced) {
-    Give({.nItemID = Comb(1), .nCount = 9}, &Player::AccData);
-    Give({.nItemID = Comb(3), .nCount = 4}, &Player::AccData);
+    Give({.nItemID = Comb(1), .nCount = 11}, &Player::AccData);
+    Give({.nItemID = Comb(3), .nCount = 5}, &Player::AccData);
     Start(0b101);
     ASSERT_TRUE(AwaitSent(1));
-    EXPECT_EQ(Sent(), std::vector{Units(Comb(1), 8)}) << "both complete groups; the ninth waits";
+    EXPECT_EQ(Sent(), std::vector{Units(Comb(1), 10)}) << "both complete groups; the eleventh waits";
     EXPECT_TRUE(IsShown("goAuto"));
     Reply(1, {{Comb(1), 1}, {Comb(2), 2}});
     EXPECT_TRUE(IsShown("InterReward2"));
@@ -135,7 +135,7 @@ TEST_F(CombineSeriesTest, ChosenGradesAreCombinedFromTheLowestBatchByBatchAndThe
     StepSeconds(0.5);
     EXPECT_EQ(server.Count("MIX_ACC_ITEM"), 1) << "a second apart";
     ASSERT_TRUE(AwaitSent(2));
-    EXPECT_EQ(Sent().back(), Units(Comb(3), 4)) << "grade 2 was not chosen";
+    EXPECT_EQ(Sent().back(), Units(Comb(3), 5)) << "grade 2 was not chosen";
     Reply(1, {{Comb(3), 0}, {Comb(4), 1}});
     StepSeconds(1.5);
     EXPECT_EQ(server.Count("MIX_ACC_ITEM"), 2);
@@ -148,8 +148,8 @@ class CombineSeriesStopTest : public CombineSeriesTest, public testing::WithPara
 
 TEST_P(CombineSeriesStopTest, ClosingTheRewardsOrARefusalStopsTheSeriesWithoutTheLastWord) {
     const bool refused = GetParam();
-    Give({.nItemID = Comb(1), .nCount = 4}, &Player::AccData);
-    Give({.nItemID = Comb(3), .nCount = 4}, &Player::AccData);
+    Give({.nItemID = Comb(1), .nCount = 5}, &Player::AccData);
+    Give({.nItemID = Comb(3), .nCount = 5}, &Player::AccData);
     Start(0b101);
     ASSERT_TRUE(AwaitSent(1));
     if (refused) {

@@ -75,21 +75,21 @@ protected:
 };
 
 TEST_F(UICombineTest, EveryCompleteGroupIsOneCombineAndTheRestStaysPicked) {
-    Give({.nItemID = kGrade1Comb, .nCount = 9}, &Player::AccData);
+    Give({.nItemID = kGrade1Comb, .nCount = 12}, &Player::AccData);
     Open<UICombineAccessory>();
     const int32_t step =
         Grid()->Object()->Parent()->FindDescendant("combineList")->GetComponent<ItemSlotRowScroller>()->Step();
-    ASSERT_EQ(step, 4);
-    for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(step, 5);
+    for (int i = 0; i < 4; ++i)
         Pick(kGrade1Comb);
     EXPECT_FALSE(CanCombine()) << "no complete group";
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         Pick(kGrade1Comb);
     EXPECT_TRUE(CanCombine());
 
     root->GetComponent<UICombineAccessory>()->OnCombine();
     StepFrames(2);
-    EXPECT_EQ(Selection().size(), 3U) << "the seventh unit stays picked";
+    EXPECT_EQ(Selection().size(), 2U) << "the units past the group stay picked";
     EXPECT_TRUE(Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_MIX_ACC_ITEM>() ||
                 Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->AccData, kGrade1Comb));
 
@@ -98,8 +98,8 @@ TEST_F(UICombineTest, EveryCompleteGroupIsOneCombineAndTheRestStaysPicked) {
     reply->AccData = {Make({.nItemID = kGrade2Comb, .nCount = 1})};
     Network::Packets().RunEvent(reply->nID, reply);
     StepFrames(2);
-    EXPECT_EQ(Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->AccData, kGrade1Comb)->nCount, 5)
-        << "the four units sent are taken";
+    EXPECT_EQ(Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->AccData, kGrade1Comb)->nCount, 7)
+        << "the five units sent are taken";
     EXPECT_TRUE(IsShown("InterReward2"));
 }
 
@@ -130,16 +130,16 @@ TEST_F(UICombineTest, APickOfAnotherGradeOrOfALockedItemIsRefusedWithItsReason) 
 }
 
 TEST_F(UICombineTest, LineUpTakesTheLowestGradeWithAFullGroupOrSaysThereIsNone) {
-    Give({.nItemID = kGrade1Comb, .nCount = 3}, &Player::AccData);
+    Give({.nItemID = kGrade1Comb, .nCount = 4}, &Player::AccData);
     Open<UICombineAccessory>()->OnAutoLineup();
     EXPECT_EQ(Notice(), "Not enough of one grade to combine.");
     EXPECT_TRUE(Selection().empty());
 
-    Give({.nItemID = kGrade2Comb, .nCount = 6}, &Player::AccData);
+    Give({.nItemID = kGrade2Comb, .nCount = 7}, &Player::AccData);
     const auto screen = Open<UICombineAccessory>();
     screen->OnAutoLineup();
     StepFrames();
-    EXPECT_EQ(Selection().size(), 6U);
+    EXPECT_EQ(Selection().size(), 7U) << "every unit, of which five make a group";
     EXPECT_TRUE(CanCombine());
 }
 
