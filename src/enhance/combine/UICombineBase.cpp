@@ -48,6 +48,7 @@ void UICombineBase::OnCreate() {
     textAuto->SetText("");
     scrollerCombine->items = inventory->GetSelectList();
     scrollerCombine->onClickSlot = Bind(this, &UICombineBase::OnClickCombineSlot);
+    scrollerCombine->onDrawData += Bind(this, &UICombineBase::OnDrawPlace);
     inventory->type |= Inventory2::DisableCount0;
     inventory->onSelectCondition = Bind(this, &UICombineBase::OnAddCondition);
     inventory->onSelectClicked = Bind(this, &UICombineBase::OnSelectClicked);
@@ -167,6 +168,12 @@ void UICombineBase::OnSelectClicked(const Shared<ItemNode>& /*node*/, bool selec
     RestoreEmptyPlaces();
     ReloadCombineList(true);
     UpdateButton();
+}
+
+void UICombineBase::OnDrawPlace(const Ref<ItemSlot>& slot) const {
+    // A place holds one unit, whatever the stack.
+    if (slot->textCount)
+        slot->textCount->SetText("");
 }
 
 void UICombineBase::OnClickCombineSlot(const Ref<ItemSlot>& slot) {

@@ -121,6 +121,7 @@ private:
     void AddConfirmed(InvenKey key);
     void OnSelectClicked(const Shared<ItemNode>& node, bool selected);
     void OnClickCombineSlot(const Ref<ItemSlot>& slot);
+    void OnDrawPlace(const Ref<ItemSlot>& slot) const;
     void AfterRemoval();
 
     // Combining
