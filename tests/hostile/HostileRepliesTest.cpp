@@ -432,9 +432,9 @@ std::vector<Asking> CombineAskings() {
     using Test = HostileRepliesTest;
     using namespace SampleItems;
     const auto units = [](int32_t id, int count) { return SharedList<int32_t>(std::vector<int32_t>(count, id)); };
-    // Copies of the first sword, combs of the lowest grade, and two slates of the trade.
+    // Copies of the weapon that the bag opens at, combs of the lowest grade, and two slates of the trade.
     const auto stock = [](Test& test) {
-        test.server.EditPlayer(R"({"items": {"10001": 60, "50011": 20, "200101": 6, "201101": 1}})");
+        test.server.EditPlayer(R"({"items": {"10012": 60, "50011": 20, "200101": 6, "201101": 1}})");
         test.LogInAgain();
     };
     return {
