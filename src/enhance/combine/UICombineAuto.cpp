@@ -66,6 +66,8 @@ void UICombineBase::OnGradesChosen(const std::vector<uint8_t>& flags, int32_t ma
 }
 
 void UICombineBase::StartAuto(std::vector<uint8_t> flags, int32_t mask) {
+    // The choice is made; the series shows on the screen behind.
+    uiGradeSelect->OnClose();
     GradeSlots = mask;
     inventory->ClearSelect();
     inventory->RefreshActiveCellViews();
