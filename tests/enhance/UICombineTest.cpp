@@ -161,9 +161,41 @@ TEST_F(UICombineTest, AnEnchantedFigureIsAddedOnlyOnceThePlayerAgrees) {
     EXPECT_EQ(Selection().size(), 2U);
 }
 
-TEST_F(UICombineTest, TheTrophyScreenOpensWithTwoEmptyPlaces) {
-    Open<UICombineTrophy>();
+TEST_F(UICombineTest, TheTrophyScreenTakesTrophiesAtTheirTopEnchantOfTheFirstOnesSubGrade) {
+    // Three trophies of one grade that combine at enchant 15: two of sub-grades 1 and 2, and one without.
+    auto& items = TableManager::instance().mTableItem;
+    const std::array<std::pair<int32_t, int32_t>, 3> trophies{{{kTrophy, 1}, {kTrophy + 10, 2}, {kTrophy + 20, 0}}};
+    for (const auto& [itemID, subGrade] : trophies) {
+        const auto row = items.Find(itemID);
+        ASSERT_TRUE(row) << itemID;
+        row->dwGradeMain = items.Find(kTrophy)->dwGradeMain;
+        row->dwGradeSub = subGrade;
+        row->dwItemIntensionMax = 15;
+        row->dwItemMix = 1;
+    }
+    int32_t slotID = 70;
+    for (const auto& [itemID, subGrade] : trophies)
+        Give({.nItemID = itemID, .nEnchant = 15, .nSlotID = ++slotID}, &Player::TrophyData);
+    Give({.nItemID = kTrophy, .nEnchant = 15, .nSlotID = 74}, &Player::TrophyData);
+    Give({.nItemID = kTrophy, .nEnchant = 14, .nSlotID = 80}, &Player::TrophyData);
+    const auto screen = Open<UICombineTrophy>();
     EXPECT_EQ(Selection(), (std::vector<InvenKey>{{0, 0}, {0, 0}})) << "two empty places";
+    for (const Ref<ItemSlot>& slot : Grid()->Object()->GetComponentsInChildren<ItemSlot>())
+        EXPECT_NE(slot->InvenKey(), InvenKey(kTrophy, 80)) << "below the top enchant";
+
+    Pick(kTrophy, 71);
+    Pick(kTrophy + 10, 72);
+    EXPECT_EQ(Notice(), "This one can't go with the others.");
+    Pick(kTrophy, 74);
+    EXPECT_EQ(Selection(), (std::vector<InvenKey>{{kTrophy, 71}, {kTrophy, 74}}));
+
+    screen->OnReset();
+    StepFrames();
+    EXPECT_EQ(Selection(), (std::vector<InvenKey>{{0, 0}, {0, 0}})) << "the places come back";
+    Pick(kTrophy + 20, 73);
+    Pick(kTrophy + 10, 72);
+    EXPECT_EQ(Selection(), (std::vector<InvenKey>{{kTrophy + 20, 73}, {kTrophy + 10, 72}}))
+        << "after one without a sub-grade, any";
 }
 
 } // namespace
