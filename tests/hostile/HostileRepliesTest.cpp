@@ -5,6 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/combine/UICombineBase.h"
+#include "enhance/combine/UIItemCombine.h"
+#include "enhance/combine/UISlateExchangeSlot.h"
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
@@ -447,6 +450,52 @@ std::vector<Asking> OptionAskings() {
     };
 }
 
+/// The combines of every family, and the slate trade.
+std::vector<Asking> CombineAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto units = [](int32_t id, int count) { return SharedList<int32_t>(std::vector<int32_t>(count, id)); };
+    // Copies of the weapon that the bag opens at, combs of the lowest grade, and two slates of the trade.
+    const auto stock = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"10012": 60, "50011": 20, "200101": 6, "201101": 1}})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_MIX_ITEM>("copies of a sword combined",
+                                       [](Test&) { UIItemCombine::Send_MixItem(kFirstSword, 1, {}); }),
+        Asks<_PACKET_REQUEST_MIX_ITEM>(
+            "copies of a sword combined by the button",
+            [](Test& test) { test.TapAll({"buttonInventory", "uiItemInfo/btnMix", "UIItemCombine/btnCombine"}); }, 5,
+            stock),
+        Asks<_PACKET_REQUEST_ALL_MIX_ITEM>("all swords combined", [](Test&) { UIItemCombine::Send_AllMixItem(1, {}); }),
+        ByTaps<_PACKET_REQUEST_ALL_MIX_ITEM>("all swords combined by the button",
+                                             {"buttonInventory", "uiItemInfo/btnMixAuto"}),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>(
+            "combs combined", [units](Test&) { UICombineBase::Send_MixAccItem(units(50011, 5), 2, 1, {}); }),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>("combs lined up and combined on their screen",
+                                           [](Test& test) {
+                                               test.TapAll({"buttonInventory", "tabAccessories", "uiItemInfo/btnMix",
+                                                            "UICombineAccessory/btnLineup",
+                                                            "UICombineAccessory/btnEnchnat"});
+                                           }),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>(
+            "slates combined", [units](Test&) { UICombineBase::Send_MixItem(units(kSlate, 3), 4, 63, {}); }),
+        Asks<_PACKET_REQUEST_MIX_FIGURE>("figures combined",
+                                         [](Test&) { UICombineBase::Send_MixFigure({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_GOLDCARD>("gold cards combined",
+                                           [](Test&) { UICombineBase::Send_MixGoldcard({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_GUARDIANCARD>("guardian cards combined",
+                                               [](Test&) { UICombineBase::Send_MixGuardiancard({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_TROPHY>("trophies combined",
+                                         [](Test&) { UICombineBase::Send_MixTrophy({1, 2}, 0, {}); }),
+        Asks<_PACKET_REQUEST_SLATE_TRADE>(
+            "a slate traded", [](Test&) { UISlateExchangeSlot::Send_SlateTrade(kSlate, kSlate + 1000, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_SLATE_TRADE>(
+            "a slate traded by its buttons",
+            {"buttonInventory", "tabSlates", "btnExchange", "tier0", "target0", "buttonTrade", "buttonTradeConfirm"}),
+    };
+}
+
 /// The hub, the battle and its zones.
 std::vector<Asking> HubAskings() {
     using Test = HostileRepliesTest;
@@ -487,8 +536,8 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() :
-         {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &CompanionAskings, &OptionAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings,
+                                           &CompanionAskings, &OptionAskings, &CombineAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -578,6 +627,10 @@ TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattle
 
 TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(OptionAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(CombineAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -5,6 +5,8 @@
 class AbilityScroll;
 class Button;
 class Toggle;
+class UICombineAccessory;
+class UIItemCombine;
 class UIItemEnchnat;
 
 /// The details of what is worn: its own stats and those of its set, and what can be done with it.
@@ -25,12 +27,18 @@ public:
     void OnUnequip();
     virtual void OnEnchnat();
     void OnHelpMiracle();
-    // TODO(enhance): OnOption, OnEnchnatAccessory, OnGradeUpAccessory, OnMix, OnMixAuto and OnPotentiality
+    /// Equipment opens its combine, an accessory the accessories' combine screen.
+    void OnMix();
+    /// Combines everything of the item's kind of equipment.
+    void OnMixAuto();
+    // TODO(enhance): OnOption, OnEnchnatAccessory, OnGradeUpAccessory and OnPotentiality
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
     /// Loaded on first use, below the inventory window.
     Ref<UIItemEnchnat> uiItemEnchnat();
+    Ref<UIItemCombine> uiItemCombine();
+    Ref<UICombineAccessory> uiCombineAccessory();
 
 protected:
     std::vector<Ref<Toggle>> tabs;
@@ -81,10 +89,13 @@ private:
     Callback<> AfterEquipChange() const;
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
+    Ref<UIItemCombine> _uiItemCombine;
+    Ref<UICombineAccessory> _uiCombineAccessory;
 
     REFLECT(ItemInfoEquip, Component, FIELDS(abilityScroll, goButtons),
             OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
                             btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
                             goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
-            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle));
+            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnMix,
+                       OnMixAuto));
 };

@@ -4,6 +4,8 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/combine/UICombineFigure.h"
+#include "enhance/combine/UICombineGoldCard.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
@@ -83,6 +85,21 @@ void ItemInfoFigure::SetItemData() {
     Offer(btnEnchnatSuccession, itemData()->nEnchant > 0);
     Offer(btnMix, true);
     Offer(btnOption, true);
+}
+
+void ItemInfoFigure::OnMix() {
+    const Ref<InterInventory> window = UGUIManager::GetUI<InterInventory>();
+    if (!tbl() || !window)
+        return;
+    if (IsFigureCard()) {
+        if (!uiCombineFigure)
+            uiCombineFigure = window->LoadUI<UICombineFigure>(UICombineFigure::kTemplate);
+        uiCombineFigure->OnOpen();
+    } else {
+        if (!uiCombineGoldCard)
+            uiCombineGoldCard = window->LoadUI<UICombineGoldCard>(UICombineGoldCard::kTemplate);
+        uiCombineGoldCard->OnOpen();
+    }
 }
 
 void ItemInfoFigure::OnToggle01(bool on) {
