@@ -56,11 +56,11 @@ class CombineTest(ServerTest):
     def test_groups_of_accessories_make_those_of_the_next_grade(self):
         client = self.log_in("rich")
         owned = counts(client.user["AccData"])
-        units = [PEBBLE_COMB] * 5 + [PEBBLE_RING] * 3
+        units = [PEBBLE_COMB] * 6 + [PEBBLE_RING] * 4
         reply = client.ask("MIX_ACC_ITEM", nMixType=2, ItemArray=units, nGradeSlots=3)
         self.assertGreater(reply["nReturnCode"], 0)
         made = counts(reply["AccData"])
-        self.assertEqual((made.pop(PEBBLE_COMB), made.pop(PEBBLE_RING)), (10, 12))
+        self.assertEqual((made.pop(PEBBLE_COMB), made.pop(PEBBLE_RING)), (9, 11))
         self.assertTrue(set(made) <= set(GRADE_TWO_ACCESSORIES))
         self.assertEqual(sum(made[item_id] - owned[item_id] for item_id in made), 2, "two groups make two")
         self.assertEqual(reply["nGradeSlots"], 3)
@@ -68,32 +68,32 @@ class CombineTest(ServerTest):
         client.ask("ITEM_LOCK", nItemID=PEBBLE_RING, nLockState=1)
         before = self.server.command("player")
         for fields, code in (
-            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 3}, ErrorCode.ERROR_CONDITION),
-            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 3 + [JADE_COMB]}, ErrorCode.ERROR_CONDITION),
-            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 3 + [PEBBLE_RING]}, ErrorCode.ERROR_CONDITION),
-            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 12}, ErrorCode.ERROR_CONDITION),
-            ({"nMixType": 2, "ItemArray": [COMET_COMB] * 4}, ErrorCode.ERROR_CONDITION),
+            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 4}, ErrorCode.ERROR_CONDITION),
+            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 4 + [JADE_COMB]}, ErrorCode.ERROR_CONDITION),
+            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 4 + [PEBBLE_RING]}, ErrorCode.ERROR_CONDITION),
+            ({"nMixType": 2, "ItemArray": [PEBBLE_COMB] * 15}, ErrorCode.ERROR_CONDITION),
+            ({"nMixType": 2, "ItemArray": [COMET_COMB] * 5}, ErrorCode.ERROR_CONDITION),
             ({"nMixType": 2, "ItemArray": []}, ErrorCode.ERROR_TABLE),
-            ({"nMixType": 4, "ItemArray": [PEBBLE_COMB] * 4}, ErrorCode.ERROR_TABLE),
-            ({"nMixType": 5, "ItemArray": [PEBBLE_COMB] * 4}, ErrorCode.ERROR_CONDITION),
+            ({"nMixType": 4, "ItemArray": [PEBBLE_COMB] * 5}, ErrorCode.ERROR_TABLE),
+            ({"nMixType": 5, "ItemArray": [PEBBLE_COMB] * 5}, ErrorCode.ERROR_CONDITION),
         ):
             with self.subTest(**fields):
                 self.assertEqual(client.ask("MIX_ACC_ITEM", nGradeSlots=0, **fields)["nReturnCode"], code)
         self.assertEqual(self.server.command("player"), before)
 
     def test_spare_slates_of_an_element_make_one_of_its_nine(self):
-        client = self.log_in(items={str(FIRE_I): 3, str(FIRE_II): 2, str(WATER_I): 3})
-        reply = client.ask("MIX_ACC_ITEM", nMixType=4, ItemArray=[FIRE_I, FIRE_I, FIRE_I, FIRE_II], nGradeSlots=63)
+        client = self.log_in(items={str(FIRE_I): 2, str(FIRE_II): 1, str(WATER_I): 3})
+        reply = client.ask("MIX_ACC_ITEM", nMixType=4, ItemArray=[FIRE_I, FIRE_I, FIRE_II], nGradeSlots=63)
         self.assertGreater(reply["nReturnCode"], 0)
         made = counts(reply["ItemData"])
-        self.assertEqual(sum(made.values()), 5 - 4 + 1, "four of five used up, and one made")
+        self.assertEqual(sum(made.values()), 1)
         self.assertTrue(all(200101 <= item_id <= 200901 for item_id in made))
-        mixed = client.ask("MIX_ACC_ITEM", nMixType=4, ItemArray=[FIRE_II, WATER_I, WATER_I, WATER_I], nGradeSlots=63)
+        mixed = client.ask("MIX_ACC_ITEM", nMixType=4, ItemArray=[FIRE_I, WATER_I, WATER_I], nGradeSlots=63)
         self.assertEqual(mixed["nReturnCode"], ErrorCode.ERROR_CONDITION)
 
     def test_pet_souls_of_one_grade_combine_across_families(self):
-        souls = [100002] * 3 + [100012]
-        client = self.log_in(items={str(100002): 3, str(100012): 1})
+        souls = [100002] * 3 + [100012] * 2
+        client = self.log_in(items={str(100002): 3, str(100012): 2})
         reply = client.ask("MIX_ACC_ITEM", nMixType=3, ItemArray=souls, nGradeSlots=0)
         self.assertGreater(reply["nReturnCode"], 0)
         made = counts(reply["ItemData"])

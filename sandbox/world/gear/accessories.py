@@ -15,8 +15,6 @@ KINDS = {
 STONES = dict(zip(items.GRADES, ("Pebble", "Jade", "Azure", "Amethyst", "Topaz", "Garnet", "Opal", "Comet")))
 MAX_STARS = 6
 MIX_BASE = 50000
-# Accessories of one grade that make one of the next.
-PER_COMBINE = 4
 # A conjurant is trained with spare accessories of this grade, without stars.
 TRAINING_GRADE, TRAINING_EXPERIENCE = 7, 150
 # The experience of each star of a miracle accessory, times the star; the blue-green ones give TRAINING_EXPERIENCE.
@@ -105,7 +103,7 @@ def build(world):
                 "IG_item_mix",
                 MIX_BASE + grade,
                 dwGradeMain=grade,
-                dwvalue1=PER_COMBINE,
+                dwvalue1=5,
                 dwreward=of_grade(grade + 1),
                 dwrewardRate=[CERTAIN // len(KINDS)] * len(KINDS),
             )

@@ -41,7 +41,7 @@ ATLAS = "Icon_Elemental_Tablet_01"
 TIERS = (7, 5, 3, 1)
 FUSED_TIERS = (14, 10, 6, 3, 1)
 MIX_BASE = 200000
-SLATES_PER_COMBINE = 4
+SLATES_PER_COMBINE = 3
 
 
 def of_element(element):
