@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
@@ -254,6 +255,19 @@ Ref<UIItemEnchnat> ItemInfoEquip::uiItemEnchnat() {
     if (!_uiItemEnchnat)
         _uiItemEnchnat = UGUIManager::GetUI<InterInventory>()->LoadUI<UIItemEnchnat>(UIItemEnchnat::kTemplate);
     return _uiItemEnchnat;
+}
+
+Ref<UIItemOption> ItemInfoEquip::uiItemOption() {
+    if (!_uiItemOption)
+        _uiItemOption = UGUIManager::GetUI<InterInventory>()->LoadUI<UIItemOption>(UIItemOption::fileName);
+    return _uiItemOption;
+}
+
+void ItemInfoEquip::OnOption() {
+    if (!itemData() || !uiItemOption())
+        return;
+    uiItemOption()->OnOpen(itemData()->nItemID);
+    uiItemOption()->onClosing = {};
 }
 
 void ItemInfoEquip::OnEnchnat() {

@@ -6,6 +6,7 @@ class AbilityScroll;
 class Button;
 class Toggle;
 class UIItemEnchnat;
+class UIItemOption;
 
 /// The details of what is worn: its own stats and those of its set, and what can be done with it.
 class ItemInfoEquip : public Component {
@@ -25,12 +26,17 @@ public:
     void OnUnequip();
     virtual void OnEnchnat();
     void OnHelpMiracle();
-    // TODO(enhance): OnOption, OnEnchnatAccessory, OnGradeUpAccessory, OnMix, OnMixAuto and OnPotentiality
+    void OnOption();
+    // TODO(enhance): OnEnchnatAccessory, OnGradeUpAccessory, OnMix, OnMixAuto and OnPotentiality
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
     /// Loaded on first use, below the inventory window.
     Ref<UIItemEnchnat> uiItemEnchnat();
+    /// The option window of the inventory, for every family that it shows; loaded on first use.
+    Ref<UIItemOption> uiItemOption();
+    /// The same, or null while it has not been needed.
+    Ref<UIItemOption> LoadedItemOption() const { return _uiItemOption; }
 
 protected:
     std::vector<Ref<Toggle>> tabs;
@@ -81,10 +87,11 @@ private:
     Callback<> AfterEquipChange() const;
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
+    Ref<UIItemOption> _uiItemOption;
 
     REFLECT(ItemInfoEquip, Component, FIELDS(abilityScroll, goButtons),
             OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
                             btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
                             goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
-            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle));
+            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnOption));
 };

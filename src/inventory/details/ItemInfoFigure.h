@@ -25,8 +25,10 @@ public:
     virtual void OnEquip();
     virtual void OnUnequip();
     void Clear() {}
-    // TODO(enhance): OnEnchnat, OnEnchnatSuccession, OnMix and OnOption, by the windows of card enchant, succession,
-    // combine and options; and uiGoldCardExpansion, which the gold-card page opens
+    /// The card's options, in the option window of the equipment details.
+    void OnOption();
+    // TODO(enhance): OnEnchnat, OnEnchnatSuccession and OnMix, by the windows of card enchant, succession and
+    // combine; and uiGoldCardExpansion, which the gold-card page opens
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
@@ -57,5 +59,5 @@ private:
 
     REFLECT(ItemInfoFigure, Component, FIELDS(toggles, abilityScroll, btnEquip, btnUnequip),
             OPTIONAL_FIELDS(btnOption, btnEnchnat, btnEnchnatSuccession, btnMix),
-            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip));
+            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnOption));
 };

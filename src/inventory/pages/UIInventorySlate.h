@@ -44,10 +44,11 @@ public:
     void OnToggleRevealTab0(bool isOn);
     void OnToggleRevealTab1(bool isOn);
     void OnToggleRevealTab2(bool isOn);
-    // TODO(enhance): OnOption, which tells a player without the element's first slate "UI_ElementalTablet25" outside
-    // the revealed group and else opens UIItemOption for that slate, calling UpdateData() as it closes; OnCombine,
-    // which says the same when no slate of the grid is owned and else opens UICombineSlate on the grid's tab; and
-    // OnExchange, which opens UISlateExchange on it. Their buttons are greyed out until those windows exist.
+    /// The options of the element's first slate, which a player without it is told of outside the revealed group.
+    void OnOption();
+    // TODO(enhance): OnCombine, which says the same when no slate of the grid is owned and else opens UICombineSlate
+    // on the grid's tab; and OnExchange, which opens UISlateExchange on it. Their buttons are greyed out until those
+    // windows exist.
 
     /// The slate grade-up popup, loaded on first use below the window.
     Ref<UISlateInfo> uiSlateInfo();
@@ -74,5 +75,6 @@ private:
     Ref<UISlateInfo> _uiSlateInfo;
 
     REFLECT(UIInventorySlate, Component, FIELDS(revealTab, tabGroup, inventoryTempTab, inventory),
-            OPTIONAL_FIELDS(btnOption, btnMix), OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2));
+            OPTIONAL_FIELDS(btnOption, btnMix),
+            OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2, OnOption));
 };
