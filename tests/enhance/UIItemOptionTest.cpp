@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "enhance/options/UIItemOptionAuto.h"
+#include "enhance/options/UIItemOptionShop.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
 #include "inventory/InterInventory.h"
@@ -295,6 +296,58 @@ TEST_F(AutoRerollTest, AQualifyingLineAtTheStartSendsNothingAndHidingTheWindowEn
     window->OnClose();
     EXPECT_FALSE(window->IsAutoOptionChange());
     EXPECT_FALSE(UIItemOption::bSendOptionChange);
+}
+
+TEST(OptionShopPrice, GrowsWithTheGroupTheLinesAndTheRarityAndIsNothingWithoutARate) {
+    struct Case {
+        int32_t abilities, opened, locked, costValue, rate;
+        int64_t price;
+    };
+    for (const Case& each : std::vector<Case>{
+             {10, 4, 1, 100, 500, 112000},
+             {8, 5, 2, 250, 300, 466666},
+             {10, 4, 4, 100, 500, 0},
+             {10, 4, 0, 100, 0, 0},
+             {10, 4, 0, 100, -5, 0},
+         })
+        EXPECT_EQ(UIItemOptionShop::Price(each.abilities, each.opened, each.locked, each.costValue, each.rate),
+                  each.price)
+            << each.abilities << " " << each.opened << " " << each.locked << " " << each.rate;
+}
+
+TEST_F(UIItemOptionTest, APurchaseLocksEveryLineThatTheFreshRecordHoldsAnOptionOn) {
+    player->llPoint.TrySet(Enum::OPTION_SMITHING_STONE, 1000000);
+    Open({{.grade = 3, .lock = 1}, {.group = 0}, {.grade = 2}}, 3);
+    window->OnButtonShop();
+    StepFrames();
+    const Ref<UIItemOptionShop> shop = window->Object()->GetComponentInChildren<UIItemOptionShop>();
+    ASSERT_TRUE(shop && shop->Object()->ActiveInHierarchy());
+    shop->Object()->FindDescendant(FormatValue(kHealthRow))->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_EQ(shop->SelectGroup(), kHealthRow);
+    EXPECT_GT(shop->TotalCost(), 0);
+
+    shop->OnBuy();
+    AnswerPopup(true);
+    ASSERT_TRUE(AwaitCount("OPTION_BUY", 1));
+    EXPECT_FALSE(Button("buttonBuy")->Interactable()) << "until the purchase is answered";
+
+    const auto reply = MakeShared<Packet::_PACKET_RESPONSE_OPTION_BUY>();
+    reply->nReturnCode = 1;
+    reply->ItemData = Sword({{.group = kHealthRow, .grade = 5, .lock = 1},
+                             {.group = kHealthRow, .grade = 5},
+                             {.group = kHealthRow, .grade = 5}},
+                            3);
+    reply->llPoint = player->llPoint.Clone();
+    Network::Packets().RunEvent(reply->nID, reply);
+    ASSERT_TRUE(AwaitCount("ITEM_OPTION_LOCK", 1));
+    EXPECT_EQ(LocksSent().back(), "[1,1,1,0,0]") << "the line that was empty before the purchase too";
+
+    AnswerLock(Sword({{.group = kHealthRow, .grade = 5, .lock = 1},
+                      {.group = kHealthRow, .grade = 5, .lock = 1},
+                      {.group = kHealthRow, .grade = 5, .lock = 1}},
+                     3));
+    EXPECT_TRUE(Button("buttonBuy")->Interactable());
+    EXPECT_EQ(shop->TotalCost(), 0) << "nothing is left to buy on";
 }
 
 } // namespace
