@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/options/OptionFamily.h"
 #include "enhance/options/UIItemOptionAuto.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "growth/stats/AbilityScroll.h"
@@ -13,11 +14,15 @@
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/CompanionPackets.h"
 #include "protocol/packets/player/ItemPackets.h"
+#include "protocol/state/player/CompanionData.h"
 #include "support/Frames.h"
 #include "support/Items.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
@@ -348,6 +353,38 @@ TEST_F(UIItemOptionTest, APurchaseLocksEveryLineThatTheFreshRecordHoldsAnOptionO
                      3));
     EXPECT_TRUE(Button("buttonBuy")->Interactable());
     EXPECT_EQ(shop->TotalCost(), 0) << "nothing is left to buy on";
+}
+
+TEST_F(UIItemOptionTest, AConjurantsPurchaseLocksEveryOpenedLineSinceItsReplyWritesNoRecord) {
+    constexpr int32_t kConjurant = 8001;
+    const int32_t type = TableManager::instance().mTableItem.Find(kConjurant)->dwEquipItemType;
+    const auto group = MakeShared<Struct::_BATTLE_CONJURANT_DATA>();
+    group->nType = type;
+    group->nExpansionLevel = 2;
+    group->RandomAbility = Lines({{.lock = 1}, {.group = 0}});
+    player->BattleConjurantData = {group};
+    player->llPoint.TrySet(Enum::OPTION_SMITHING_STONE, 1000000);
+    server.Drop("BATTLE_CONJURANT_OPTION_BUY", 10);
+    server.Drop("BATTLE_CONJURANT_OPTION_LOCK", 10);
+
+    window->OnOpen(OptionFamily::ConjurantRecord(kConjurant, type));
+    StepFrames();
+    window->OnButtonShop();
+    StepFrames();
+    const Ref<UIItemOptionShop> shop = window->Object()->GetComponentInChildren<UIItemOptionShop>();
+    ASSERT_TRUE(shop && shop->Object()->ActiveInHierarchy());
+    shop->Object()->FindDescendant(FormatValue(kHealthRow))->GetComponent<Toggle>()->SetIsOn(true);
+    shop->OnBuy();
+    AnswerPopup(true);
+    ASSERT_TRUE(AwaitCount("BATTLE_CONJURANT_OPTION_BUY", 1));
+
+    const auto reply = MakeShared<Packet::_PACKET_RESPONSE_BATTLE_CONJURANT_OPTION_BUY>();
+    reply->nReturnCode = 1;
+    reply->llPoint = player->llPoint.Clone();
+    Network::Packets().RunEvent(reply->nID, reply);
+    ASSERT_TRUE(AwaitCount("BATTLE_CONJURANT_OPTION_LOCK", 1));
+    const std::string body = server.Bodies("BATTLE_CONJURANT_OPTION_LOCK").back();
+    EXPECT_NE(body.find("\"nSlots\":[1,1,0,0,0]"), std::string::npos) << body;
 }
 
 } // namespace

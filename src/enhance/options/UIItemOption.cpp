@@ -189,11 +189,8 @@ void UIItemOption::OnOpen(const Record& itemData) {
 
     UpdateData();
 
-    if (EquipSlotTool::IsSlate(equipSlot)) {
-        SetActive(slot(), false);
-        // TODO(summon): the slate's picture and name from UISummonType::GetSlateData(); meanwhile the slot shows it
-        SetActive(slot(), true);
-    }
+    // TODO(economy): a slate hides the slot and shows its picture and name from UISummonType::GetSlateData(); until
+    // the summon type card is built, the slot shows the slate.
 }
 
 void UIItemOption::ListLines(const Record& itemData, int32_t equipSlot) {
