@@ -6,6 +6,9 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/combine/UICombineBase.h"
+#include "enhance/combine/UIItemCombine.h"
+#include "enhance/combine/UISlateExchangeSlot.h"
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
@@ -255,10 +258,9 @@ Asking PiecesSeen(std::string what, void (*send)(int32_t)) {
 }
 
 /// The bag and its pieces.
-std::vector<Asking> ItemAskings() {
+std::vector<Asking> BagAskings() {
     using Test = HostileRepliesTest;
     using namespace SampleItems;
-    const auto none = [] {};
     return {
         ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("the chosen piece enchanted by its button",
                                              {"buttonInventory", "uiItemInfo/btnEnchnat", "UIItemEnchnat/btnEnchnat"}),
@@ -270,47 +272,9 @@ std::vector<Asking> ItemAskings() {
                                              [](Test&) { UIItemEnchnat::Send_ExpensionItem(kFirstSword, {}); }),
         Asks<_PACKET_REQUEST_ITEM_EQUIP>("a sword equipped",
                                          [](Test&) { UIInventoryEquip::Send_ItemEquip(kFirstSword, 0, {}); }),
-        Asks<_PACKET_REQUEST_GRADEUP_ITEM>("a slate's next star",
-                                           [](Test&) { UIItemGradeUpAccessory::Send_GradeupItem(kSlate, {}, {}); }),
-        // The rich player has seven elements complete, which opens the revealed slates, but has not reached the page.
-        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
-            "a revealed slate's next star by its button",
-            [](Test& test) {
-                test.TapAll({"buttonInventory", "tabSlates", "uiInventorySlate/207101", "UISlateInfo/button"});
-            },
-            5,
-            [](Test& test) {
-                test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
-                test.LogInAgain();
-            }),
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
-        Asks<_PACKET_REQUEST_EQUIP_ACC>(
-            "a ring deck",
-            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
-                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
-                                                                      "toggleAll", "UISuppliesUseAll/button"}),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
-                                               [](Test& test) {
-                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
-                                                   test.TapAll({"buttonInventory", "tabAccessories",
-                                                                preset == 1 ? "preset2" : "preset1"});
-                                               }),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
-                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
-        // The sample player wears a monster figure of grade 2, and a wing card.
-        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
-                                             {"buttonInventory", "tabFigures", "place1"}),
-        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
-                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
-        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
-                                               {"buttonInventory", "tabGoldCards", "place0"}),
-        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
-                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
-        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
         PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
         PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
         PieceCall<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked", &InterInventory::Send_FigureLock, 1, 1),
@@ -346,6 +310,68 @@ Asking TrainedByButton(std::string what, int32_t trainee) {
         test.TapAll({"buttonTrain"});
     };
     return Asks<Request>(std::move(what), ask, 5, &RecruitCompanions);
+}
+
+/// Slates, whose grade-up by its button often leaves too few copies to ask again until the next log-in.
+std::vector<Asking> SlateAskings() {
+    using Test = HostileRepliesTest;
+    using SampleItems::kSlate;
+    return {
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>("a slate's next star",
+                                           [](Test&) { UIItemGradeUpAccessory::Send_GradeupItem(kSlate, {}, {}); }),
+        // The rich player has seven elements complete, which opens the revealed slates, but has not reached the page.
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "a revealed slate's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabSlates", "uiInventorySlate/207101", "UISlateInfo/button"});
+            },
+            5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
+                test.LogInAgain();
+            }),
+    };
+}
+
+/// The bag's pages of accessories, boxes, figures and gold cards.
+std::vector<Asking> PageAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto none = [] {};
+    return {
+        Asks<_PACKET_REQUEST_EQUIP_ACC>(
+            "a ring deck",
+            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
+                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
+                                                                      "toggleAll", "UISuppliesUseAll/button"}),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
+                                               [](Test& test) {
+                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
+                                                   test.TapAll({"buttonInventory", "tabAccessories",
+                                                                preset == 1 ? "preset2" : "preset1"});
+                                               }),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
+                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
+        // The sample player wears a monster figure of grade 2, and a wing card.
+        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
+                                             {"buttonInventory", "tabFigures", "place1"}),
+        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
+                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
+                                               {"buttonInventory", "tabGoldCards", "place0"}),
+        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
+                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
+    };
+}
+
+/// The bag with its pages.
+std::vector<Asking> ItemAskings() {
+    std::vector<Asking> all = BagAskings();
+    std::ranges::move(PageAskings(), std::back_inserter(all));
+    return all;
 }
 
 /// Mercenaries and conjurants.
@@ -488,6 +514,52 @@ std::vector<Asking> OptionAskings() {
     };
 }
 
+/// The combines of every family, and the slate trade.
+std::vector<Asking> CombineAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto units = [](int32_t id, int count) { return SharedList<int32_t>(std::vector<int32_t>(count, id)); };
+    // Copies of the weapon that the bag opens at, combs of the lowest grade, and two slates of the trade.
+    const auto stock = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"10012": 60, "50011": 20, "200101": 6, "201101": 1}})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_MIX_ITEM>("copies of a sword combined",
+                                       [](Test&) { UIItemCombine::Send_MixItem(kFirstSword, 1, {}); }),
+        Asks<_PACKET_REQUEST_MIX_ITEM>(
+            "copies of a sword combined by the button",
+            [](Test& test) { test.TapAll({"buttonInventory", "uiItemInfo/btnMix", "UIItemCombine/btnCombine"}); }, 5,
+            stock),
+        Asks<_PACKET_REQUEST_ALL_MIX_ITEM>("all swords combined", [](Test&) { UIItemCombine::Send_AllMixItem(1, {}); }),
+        ByTaps<_PACKET_REQUEST_ALL_MIX_ITEM>("all swords combined by the button",
+                                             {"buttonInventory", "uiItemInfo/btnMixAuto"}),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>(
+            "combs combined", [units](Test&) { UICombineBase::Send_MixAccItem(units(50011, 5), 2, 1, {}); }),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>("combs lined up and combined on their screen",
+                                           [](Test& test) {
+                                               test.TapAll({"buttonInventory", "tabAccessories", "uiItemInfo/btnMix",
+                                                            "UICombineAccessory/btnLineup",
+                                                            "UICombineAccessory/btnEnchnat"});
+                                           }),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>(
+            "slates combined", [units](Test&) { UICombineBase::Send_MixItem(units(kSlate, 3), 4, 63, {}); }),
+        Asks<_PACKET_REQUEST_MIX_FIGURE>("figures combined",
+                                         [](Test&) { UICombineBase::Send_MixFigure({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_GOLDCARD>("gold cards combined",
+                                           [](Test&) { UICombineBase::Send_MixGoldcard({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_GUARDIANCARD>("guardian cards combined",
+                                               [](Test&) { UICombineBase::Send_MixGuardiancard({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_TROPHY>("trophies combined",
+                                         [](Test&) { UICombineBase::Send_MixTrophy({1, 2}, 0, {}); }),
+        Asks<_PACKET_REQUEST_SLATE_TRADE>(
+            "a slate traded", [](Test&) { UISlateExchangeSlot::Send_SlateTrade(kSlate, kSlate + 1000, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_SLATE_TRADE>(
+            "a slate traded by its buttons",
+            {"buttonInventory", "tabSlates", "btnExchange", "tier0", "target0", "buttonTrade", "buttonTradeConfirm"}),
+    };
+}
+
 /// The hub, the battle and its zones.
 std::vector<Asking> HubAskings() {
     using Test = HostileRepliesTest;
@@ -528,8 +600,8 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() :
-         {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &OptionAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings,
+                                           &CompanionAskings, &OptionAskings, &CombineAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -602,7 +674,15 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 }
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(ItemAskings());
+    AnswerInHostileForms(BagAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheBagsPagesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PageAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatSlatesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(SlateAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
@@ -611,6 +691,10 @@ TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattle
 
 TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(OptionAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(CombineAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

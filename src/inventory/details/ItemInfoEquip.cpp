@@ -3,6 +3,8 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/combine/UICombineAccessory.h"
+#include "enhance/combine/UIItemCombine.h"
 #include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
@@ -277,4 +279,42 @@ void ItemInfoEquip::OnEnchnat() {
 
 void ItemInfoEquip::OnHelpMiracle() {
     ShowHelpPopup("IG_string_szText_482");
+}
+
+Ref<UIItemCombine> ItemInfoEquip::uiItemCombine() {
+    if (!_uiItemCombine)
+        _uiItemCombine = UGUIManager::GetUI<InterInventory>()->LoadUI<UIItemCombine>(UIItemCombine::kTemplate);
+    return _uiItemCombine;
+}
+
+Ref<UICombineAccessory> ItemInfoEquip::uiCombineAccessory() {
+    if (!_uiCombineAccessory)
+        _uiCombineAccessory =
+            UGUIManager::GetUI<InterInventory>()->LoadUI<UICombineAccessory>(UICombineAccessory::kTemplate);
+    return _uiCombineAccessory;
+}
+
+void ItemInfoEquip::OnMix() {
+    if (!tbl())
+        return;
+    if (IsEquipment(equipSlot) && itemData() && uiItemCombine())
+        uiItemCombine()->OnOpen(itemData()->nItemID);
+    else if (IsAccessory(equipSlot) && uiCombineAccessory())
+        uiCombineAccessory()->OnOpen();
+    // The pets' details, whose combine opens the pets' combine screen, are the pet window's.
+}
+
+void ItemInfoEquip::OnMixAuto() {
+    if (!tbl())
+        return;
+    const auto response = [panel = uiItemInfo, row = tbl()] {
+        InterWait::Show(false);
+        if (const Ref<Inventory> grid = InterInventory::CurrentGrid())
+            grid->UpdateData(/*scrollReposition=*/false);
+        if (panel)
+            panel->SetItemData(row, Items::Find(Player()->ItemData, static_cast<int32_t>(row->dwID)));
+    };
+    InterWait::Show(true);
+    // A tap while the last one is unanswered leaves that one's overlay to close.
+    UIItemCombine::Send_AllMixItem(equipSlot, response);
 }

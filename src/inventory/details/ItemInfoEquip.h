@@ -5,6 +5,8 @@
 class AbilityScroll;
 class Button;
 class Toggle;
+class UICombineAccessory;
+class UIItemCombine;
 class UIItemEnchnat;
 class UIItemOption;
 
@@ -27,7 +29,11 @@ public:
     virtual void OnEnchnat();
     void OnHelpMiracle();
     void OnOption();
-    // TODO(enhance): OnEnchnatAccessory, OnGradeUpAccessory, OnMix, OnMixAuto and OnPotentiality
+    /// Equipment opens its combine, an accessory the accessories' combine screen.
+    void OnMix();
+    /// Combines everything of the item's kind of equipment.
+    void OnMixAuto();
+    // TODO(enhance): OnEnchnatAccessory, OnGradeUpAccessory and OnPotentiality
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
@@ -37,6 +43,8 @@ public:
     Ref<UIItemOption> uiItemOption();
     /// The same, or null while it has not been needed.
     Ref<UIItemOption> LoadedItemOption() const { return _uiItemOption; }
+    Ref<UIItemCombine> uiItemCombine();
+    Ref<UICombineAccessory> uiCombineAccessory();
 
 protected:
     std::vector<Ref<Toggle>> tabs;
@@ -88,10 +96,13 @@ private:
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
     Ref<UIItemOption> _uiItemOption;
+    Ref<UIItemCombine> _uiItemCombine;
+    Ref<UICombineAccessory> _uiCombineAccessory;
 
     REFLECT(ItemInfoEquip, Component, FIELDS(abilityScroll, goButtons),
             OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
                             btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
                             goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
-            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnOption));
+            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnOption, OnMix,
+                       OnMixAuto));
 };

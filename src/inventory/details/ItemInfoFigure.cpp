@@ -4,6 +4,8 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/combine/UICombineFigure.h"
+#include "enhance/combine/UICombineGoldCard.h"
 #include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
@@ -87,6 +89,21 @@ void ItemInfoFigure::SetItemData() {
     Offer(btnOption, true);
 }
 
+void ItemInfoFigure::OnMix() {
+    const Ref<InterInventory> window = UGUIManager::GetUI<InterInventory>();
+    if (!tbl() || !window)
+        return;
+    if (IsFigureCard()) {
+        if (!uiCombineFigure)
+            uiCombineFigure = window->LoadUI<UICombineFigure>(UICombineFigure::kTemplate);
+        uiCombineFigure->OnOpen();
+    } else {
+        if (!uiCombineGoldCard)
+            uiCombineGoldCard = window->LoadUI<UICombineGoldCard>(UICombineGoldCard::kTemplate);
+        uiCombineGoldCard->OnOpen();
+    }
+}
+
 void ItemInfoFigure::OnToggle01(bool on) {
     if (on)
         UpdateAbility(kBaseTab);
@@ -109,31 +126,41 @@ void ItemInfoFigure::UpdateAbility(int32_t newTab) {
     if (!itemData() || !abilities)
         return;
     abilityScroll->Clear();
+    int32_t counted = 0;
     switch (tab) {
-    case kBaseTab: AddBaseAbilities(); break;
-    case kEnchantTab: AddEnchantEffects(); break;
-    case kOptionTab: IsFigureCard() ? AddFigureOptions(*abilities) : AddGoldCardOptions(*abilities); break;
+    case kBaseTab: counted = AddBaseAbilities(); break;
+    case kEnchantTab: counted = AddEnchantEffects(); break;
+    case kOptionTab: counted = IsFigureCard() ? AddFigureOptions(*abilities) : AddGoldCardOptions(*abilities); break;
     default: break;
     }
-    if (abilityScroll->GetCount() == 0)
+    // Only a tab that went through nothing says so: an effect that the card has no line for yet still has the line of
+    // the levels at which the effects open.
+    if (counted == 0)
         abilityScroll->AddString(Localize("UI_NoAbility2"));
 }
 
-void ItemInfoFigure::AddBaseAbilities() {
-    const auto add = Bind(abilityScroll, &AbilityScroll::addAbilityValue);
+int32_t ItemInfoFigure::AddBaseAbilities() {
+    int32_t counted = 0;
+    const auto add = [&](int32_t ability, double value) {
+        abilityScroll->addAbilityValue(ability, value);
+        ++counted;
+    };
     if (IsFigureCard())
         TableHelper::GetAbilityFigure(itemData()->nItemID, itemData()->nEnchant, add);
     else
         TableHelper::GetAbilityGoldCard(itemData()->nItemID, itemData()->nEnchant, add);
+    return counted;
 }
 
-void ItemInfoFigure::AddEnchantEffects() {
+int32_t ItemInfoFigure::AddEnchantEffects() {
     const auto& effects = uiItemInfo->tblItemAbility->SpAbility;
+    int32_t counted = 0;
     std::string levels;
     for (int32_t i = 0; i < effects.Count(); ++i) {
         const _TABLE_ITEM_ABILITY::SpecialAbility& effect = effects[i];
         if (effect.dwRanID == 0)
             continue;
+        ++counted;
         levels += Format("[{0}], ", effect.dwConditionLv);
         const auto special = OptionAt(itemData()->SpecialAbility, i);
         const int32_t index = special ? special->nIndex : 0;
@@ -152,11 +179,12 @@ void ItemInfoFigure::AddEnchantEffects() {
         }
     }
     if (levels.empty())
-        return;
+        return counted;
     levels.resize(levels.size() - 2);
     const Ref<Text> condition = abilityScroll->AddString2(
         Localize(IsFigureCard() ? "UI_FigureEnchantEffectCondition" : "UI_GoldenCard09", levels));
     condition->SetColor(AbilityValue::colorPossible);
+    return counted;
 }
 
 Ref<AbilityValue> ItemInfoFigure::AddOption(const Shared<Zelqor::Struct::_RANDOM_ABILITY>& option) {
@@ -167,7 +195,7 @@ Ref<AbilityValue> ItemInfoFigure::AddOption(const Shared<Zelqor::Struct::_RANDOM
     return line;
 }
 
-void ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
+int32_t ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
     for (int32_t i = 0; i < abilities.dwRanAbilityMaxCount; ++i) {
         const auto option = OptionAt(itemData()->RandomAbility, i);
         const Ref<AbilityValue> line = AddOption(option);
@@ -177,18 +205,22 @@ void ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
         line->SetString(Localize("IG_string_szText_430"));
         line->textValue->SetColor(AbilityValue::colorImpossible);
     }
+    return std::max(abilities.dwRanAbilityMaxCount, 0);
 }
 
-void ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities) {
+int32_t ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities) {
+    int32_t counted = 0;
     const int32_t enchant = itemData()->nEnchant;
     const int32_t maxLevel = abilities.dwRanAbilityconditionID.At(itemData()->nExpansionLevel);
     abilities.GetRandomAbilityCondition([&](int32_t i, int32_t required) {
+        ++counted;
         // The level is reached, but the place still waits for its expansion.
         if (enchant < required || (enchant == required && required == maxLevel))
             abilityScroll->SetAbilityNeedLevel(Localize("UI_GoldenCard16", required));
         else
             AddOption(OptionAt(itemData()->RandomAbility, i));
     });
+    return counted;
 }
 
 // Equipping

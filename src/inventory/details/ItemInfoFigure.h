@@ -7,6 +7,8 @@ class AbilityScroll;
 class AbilityValue;
 class Button;
 class Toggle;
+class UICombineFigure;
+class UICombineGoldCard;
 struct _TABLE_ITEM_ABILITY;
 
 /// The details of a figure or a gold card: its stats, its enchant effects and its options in three tabs, and the
@@ -27,18 +29,21 @@ public:
     void Clear() {}
     /// The card's options, in the option window of the equipment details.
     void OnOption();
-    // TODO(enhance): OnEnchnat, OnEnchnatSuccession and OnMix, by the windows of card enchant, succession and
-    // combine; and uiGoldCardExpansion, which the gold-card page opens
+    /// Figures open their combine screen, gold cards theirs.
+    void OnMix();
+    // TODO(enhance): OnEnchnat and OnEnchnatSuccession, by the windows of card enchant and succession; and
+    // uiGoldCardExpansion, which the gold-card page opens
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
 
 private:
     bool IsFigureCard() const;
-    void AddBaseAbilities();
-    void AddEnchantEffects();
-    void AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities);
-    void AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities);
+    // Each gives how many abilities, effects or places it went through, whether or not they all have a line.
+    int32_t AddBaseAbilities();
+    int32_t AddEnchantEffects();
+    int32_t AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities);
+    int32_t AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities);
     /// The line of one of the record's options, where the option has a row; none is an empty line.
     Ref<AbilityValue> AddOption(const Shared<Zelqor::Struct::_RANDOM_ABILITY>& option);
     void EquipGoldCard();
@@ -56,8 +61,11 @@ private:
     Ref<UIItemInfo> uiItemInfo;
     Zelqor::Enum::eEQUIPSLOT equipSlot{};
     int32_t tab = kBaseTab;
+    // Loaded on first use, below the inventory window.
+    Ref<UICombineFigure> uiCombineFigure;
+    Ref<UICombineGoldCard> uiCombineGoldCard;
 
     REFLECT(ItemInfoFigure, Component, FIELDS(toggles, abilityScroll, btnEquip, btnUnequip),
             OPTIONAL_FIELDS(btnOption, btnEnchnat, btnEnchnatSuccession, btnMix),
-            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnOption));
+            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnOption, OnMix));
 };

@@ -4,6 +4,8 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
+#include "enhance/combine/UICombineSlate.h"
+#include "enhance/combine/UISlateExchange.h"
 #include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
@@ -218,6 +220,28 @@ void UIInventorySlate::OnClickItem(const Ref<ItemSlot>& slot) {
     if (opens && slot->tbl)
         if (const Ref<UISlateInfo> popup = uiSlateInfo())
             popup->OnOpen(static_cast<int32_t>(slot->tbl->dwID));
+}
+
+void UIInventorySlate::OnCombine() {
+    bool owned = false;
+    inventory->GetItemSlot([&](const Ref<ItemSlot>& slot) { owned = owned || slot->itemData; });
+    if (!owned) {
+        InterAttention::Set(Localize("UI_ElementalTablet25"));
+        return;
+    }
+    const Ref<InterBase> window = GetComponentInParent<InterBase>();
+    if (!uiCombineSlate && window)
+        uiCombineSlate = window->LoadUI<UICombineSlate>(UICombineSlate::kTemplate);
+    if (uiCombineSlate)
+        uiCombineSlate->OnOpen(inventory->tabType);
+}
+
+void UIInventorySlate::OnExchange() {
+    const Ref<InterBase> window = GetComponentInParent<InterBase>();
+    if (!uiSlateExchange && window)
+        uiSlateExchange = window->LoadUI<UISlateExchange>(UISlateExchange::kTemplate);
+    if (uiSlateExchange)
+        uiSlateExchange->OnOpen(inventory->tabType);
 }
 
 Ref<UISlateInfo> UIInventorySlate::uiSlateInfo() {
