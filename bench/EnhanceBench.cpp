@@ -2,9 +2,15 @@
 #include "engine/render/Display.h"
 #include "engine/widgets/Canvas.h"
 #include "enhance/combine/UICombineFigure.h"
+#include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/UIItemInfo.h"
+#include "net/PacketManager.h"
+#include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Bench.h"
@@ -13,6 +19,80 @@
 #include "ui/popups/InterWait.h"
 
 #include <chrono>
+
+// The option window.
+
+namespace {
+
+constexpr int32_t kOptionSword = 10021;
+constexpr int kRerolls = 100;
+/// Rows of the equipment's option group.
+constexpr std::array kOptionRows{101, 102, 103, 104};
+
+Shared<Zelqor::Struct::_ITEM_DATA> OptionSword(int32_t grade) {
+    const auto sword = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+    sword->nItemID = kOptionSword;
+    sword->nCount = 1;
+    sword->nEnchant = 200;
+    sword->nExpansionLevel = 4;
+    for (const int32_t row : kOptionRows) {
+        const auto line = MakeShared<Zelqor::Struct::_RANDOM_ABILITY>();
+        line->nGroup = row;
+        line->nGrade = static_cast<Zelqor::Enum::eITEMGRADE>(grade);
+        sword->RandomAbility.Add(line);
+    }
+    sword->Safety();
+    return sword;
+}
+
+/// The option window over the bag, over the HUD, on a sword with four opened lines.
+Ref<UIItemOption> ShowOptions() {
+    UseVirtualTime();
+    LoadSampleTables();
+    const auto player = ReadSamplePlayer("mid-game");
+    Zelqor::Extensions_Struct::UpdateItemData(player->ItemData, OptionSword(2));
+    player->llPoint.TrySet(Zelqor::Enum::OPTION_SMITHING_STONE, 1'000'000);
+    GameData::Inst()->UpdateUserData(player);
+    UGUIManager::LoadManager();
+    StepFrames();
+    UGUIManager::Open<InterInGame>();
+    StepFrames(2);
+    const auto inventory = UGUIManager::Open<InterInventory>();
+    InterWait::Show(false);
+    StepFrames(2);
+    const Ref<UIItemOption> window = inventory->uiItemInfo->itemInfoEquip->uiItemOption();
+    window->OnOpen(kOptionSword);
+    StepFrames(2);
+    return window;
+}
+
+} // namespace
+
+FIGURE("enhance.reroll_request_ms") {
+    const Ref<UIItemOption> window = ShowOptions();
+    const auto select = SharedList<int32_t>::Make(UIItemOption::kSelects);
+    double total = 0;
+    for (int i = 0; i < kRerolls; ++i) {
+        UIItemOption::Send_OptionChange(kOptionSword, 1, 6, select, Bind(window, &UIItemOption::response_Update));
+        const auto reply = MakeShared<Zelqor::Packet::_PACKET_RESPONSE_OPTION_CHANGE>();
+        reply->nReturnCode = 1;
+        reply->ItemData = OptionSword(1 + i % 4);
+        reply->OPTION_SMITHING_STONE = 1'000'000 - i;
+        const auto start = std::chrono::steady_clock::now();
+        Network::Packets().RunEvent(reply->nID, reply);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        StepFrames();
+    }
+    return total / kRerolls;
+}
+
+FIGURE("enhance.option_draw_calls") {
+    ShowOptions();
+    Display::Capture();
+    return Display::DrawCalls();
+}
+
+// The combine screens.
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
 #include "enhance/combine/UICombineBase.h"
 #include "enhance/combine/UIItemCombine.h"
@@ -20,12 +21,16 @@
 #include "inventory/InterInventory.h"
 #include "inventory/boxes/UISuppliesUse.h"
 #include "inventory/details/ItemInfoConjurant.h"
+#include "inventory/details/ItemInfoEquip.h"
 #include "inventory/details/ItemInfoMercenary.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "net/PacketManager.h"
+#include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
 #include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
@@ -398,12 +403,71 @@ Asking OptionCall(std::string what, std::function<void()> send) {
     });
 }
 
+/// The option window of the bag over a sword with four opened lines of low grades, which the client is given as
+/// the server would have written them. The same sword comes back each time, so that every line can be rerolled.
+Ref<UIItemOption> OpenOptionWindow() {
+    constexpr int32_t kOptionSword = 10021;
+    // After the bag's refresh, which would take the sword away again.
+    const auto inventory = UGUIManager::Open<InterInventory>();
+    StepSeconds(2);
+    const auto sword = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+    sword->nItemID = kOptionSword;
+    sword->nCount = 1;
+    sword->nEnchant = 200;
+    sword->nExpansionLevel = 4;
+    for (const int32_t row : {101, 102, 103, 104}) {
+        const auto line = MakeShared<Zelqor::Struct::_RANDOM_ABILITY>();
+        line->nGroup = row;
+        line->nGrade = Zelqor::Enum::ITEMGRADE_GREEN;
+        sword->RandomAbility.Add(line);
+    }
+    sword->Safety();
+    const auto& player = GameData::Inst()->UserData();
+    Zelqor::Extensions_Struct::UpdateItemData(player->ItemData, sword);
+    player->llPoint.TrySet(Zelqor::Enum::OPTION_SMITHING_STONE, 1'000'000'000);
+    const Ref<UIItemOption> window = inventory->uiItemInfo->itemInfoEquip->uiItemOption();
+    window->OnOpen(kOptionSword);
+    StepFrames(2);
+    return window;
+}
+
+/// A request of the option window, made by tapping its controls.
+template <class Request>
+Asking OptionWindowTaps(std::string what, std::function<void(HostileRepliesTest&, const Ref<UIItemOption>&)> taps) {
+    return Asks<Request>(std::move(what), [taps = std::move(taps)](HostileRepliesTest& test) {
+        UIItemOption::bSendOptionChange = false;
+        taps(test, OpenOptionWindow());
+    });
+}
+
 /// The random option lines of every family: rerolls, locks and purchases.
 std::vector<Asking> OptionAskings() {
     using namespace SampleItems;
+    using Test = HostileRepliesTest;
     const auto none = [] { return SharedList<int32_t>::Make(UIItemOption::kSelects); };
     const SharedList<int32_t> locks = {1, 0, 0, 0, 0};
     return {
+        OptionWindowTaps<_PACKET_REQUEST_OPTION_CHANGE>("a sword's options rerolled by the window's button",
+                                                        [](Test& test, const auto&) { test.TapAll({"buttonReroll"}); }),
+        OptionWindowTaps<_PACKET_REQUEST_ITEM_OPTION_LOCK>(
+            "a sword's option locked by its line", [](Test& test, const auto&) { test.TapAll({"UIItemOption/lock"}); }),
+        OptionWindowTaps<_PACKET_REQUEST_OPTION_CHANGE>(
+            "a sword's options rerolled by the automatic reroll",
+            [](Test& test, const auto&) { test.TapAll({"buttonAuto", "grade6", "buttonStart"}); }),
+        OptionWindowTaps<_PACKET_REQUEST_OPTION_BUY>("a sword's option bought in the shop",
+                                                     [](Test& test, const Ref<UIItemOption>& window) {
+                                                         // A purchase is followed by a lock, which no hostile
+                                                         // form is made for here.
+                                                         test.server.Drop("ITEM_OPTION_LOCK", 1000);
+                                                         test.TapAll({"buttonShop"});
+                                                         // The first ability of the sword's group.
+                                                         if (const Ref<SceneObject> ability =
+                                                                 window->Object()->FindDescendant("101"))
+                                                             ability->GetComponent<Toggle>()->SetIsOn(true);
+                                                         test.TapAll({"buttonBuy"});
+                                                         if (test.untapped.empty())
+                                                             test.AnswerPopup();
+                                                     }),
         OptionCall<_PACKET_REQUEST_OPTION_CHANGE>(
             "a sword's options rerolled", [none] { UIItemOption::Send_OptionChange(kFirstSword, 0, 1, none(), {}); }),
         OptionCall<_PACKET_REQUEST_ACC_OPTION_CHANGE>(

@@ -5,6 +5,7 @@
 #include "enhance/UIItemEnchnat.h"
 #include "enhance/combine/UICombineAccessory.h"
 #include "enhance/combine/UIItemCombine.h"
+#include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
@@ -256,6 +257,19 @@ Ref<UIItemEnchnat> ItemInfoEquip::uiItemEnchnat() {
     if (!_uiItemEnchnat)
         _uiItemEnchnat = UGUIManager::GetUI<InterInventory>()->LoadUI<UIItemEnchnat>(UIItemEnchnat::kTemplate);
     return _uiItemEnchnat;
+}
+
+Ref<UIItemOption> ItemInfoEquip::uiItemOption() {
+    if (!_uiItemOption)
+        _uiItemOption = UGUIManager::GetUI<InterInventory>()->LoadUI<UIItemOption>(UIItemOption::fileName);
+    return _uiItemOption;
+}
+
+void ItemInfoEquip::OnOption() {
+    if (!itemData() || !uiItemOption())
+        return;
+    uiItemOption()->OnOpen(itemData()->nItemID);
+    uiItemOption()->onClosing = {};
 }
 
 void ItemInfoEquip::OnEnchnat() {

@@ -8,6 +8,7 @@ class Toggle;
 class UICombineAccessory;
 class UIItemCombine;
 class UIItemEnchnat;
+class UIItemOption;
 
 /// The details of what is worn: its own stats and those of its set, and what can be done with it.
 class ItemInfoEquip : public Component {
@@ -27,16 +28,21 @@ public:
     void OnUnequip();
     virtual void OnEnchnat();
     void OnHelpMiracle();
+    void OnOption();
     /// Equipment opens its combine, an accessory the accessories' combine screen.
     void OnMix();
     /// Combines everything of the item's kind of equipment.
     void OnMixAuto();
-    // TODO(enhance): OnOption, OnEnchnatAccessory, OnGradeUpAccessory and OnPotentiality
+    // TODO(enhance): OnEnchnatAccessory, OnGradeUpAccessory and OnPotentiality
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
     /// Loaded on first use, below the inventory window.
     Ref<UIItemEnchnat> uiItemEnchnat();
+    /// The option window of the inventory, for every family that it shows; loaded on first use.
+    Ref<UIItemOption> uiItemOption();
+    /// The same, or null while it has not been needed.
+    Ref<UIItemOption> LoadedItemOption() const { return _uiItemOption; }
     Ref<UIItemCombine> uiItemCombine();
     Ref<UICombineAccessory> uiCombineAccessory();
 
@@ -89,6 +95,7 @@ private:
     Callback<> AfterEquipChange() const;
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
+    Ref<UIItemOption> _uiItemOption;
     Ref<UIItemCombine> _uiItemCombine;
     Ref<UICombineAccessory> _uiCombineAccessory;
 
@@ -96,6 +103,6 @@ private:
             OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
                             btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
                             goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
-            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnMix,
+            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnOption, OnMix,
                        OnMixAuto));
 };

@@ -6,9 +6,11 @@
 #include "engine/widgets/graphics/Text.h"
 #include "enhance/combine/UICombineFigure.h"
 #include "enhance/combine/UICombineGoldCard.h"
+#include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "protocol/EquipSlotTool.h"
@@ -222,6 +224,17 @@ int32_t ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities)
 }
 
 // Equipping
+
+void ItemInfoFigure::OnOption() {
+    const Ref<UIItemOption> options = itemData() ? uiItemInfo->itemInfoEquip->uiItemOption() : nullptr;
+    if (!options)
+        return;
+    options->OnOpen(itemData());
+    options->onClosing = [self = Ref(this)](int32_t /*itemID*/) {
+        if (self && self->toggles.size() > 1 && self->toggles[1]->IsOn())
+            self->UpdateAbility(kEnchantTab);
+    };
+}
 
 void ItemInfoFigure::OnEquip() {
     if (!tbl() || !itemData())

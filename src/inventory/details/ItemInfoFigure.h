@@ -27,10 +27,12 @@ public:
     virtual void OnEquip();
     virtual void OnUnequip();
     void Clear() {}
+    /// The card's options, in the option window of the equipment details.
+    void OnOption();
     /// Figures open their combine screen, gold cards theirs.
     void OnMix();
-    // TODO(enhance): OnEnchnat, OnEnchnatSuccession and OnOption, by the windows of card enchant, succession and
-    // options; and uiGoldCardExpansion, which the gold-card page opens
+    // TODO(enhance): OnEnchnat and OnEnchnatSuccession, by the windows of card enchant and succession; and
+    // uiGoldCardExpansion, which the gold-card page opens
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
@@ -65,5 +67,5 @@ private:
 
     REFLECT(ItemInfoFigure, Component, FIELDS(toggles, abilityScroll, btnEquip, btnUnequip),
             OPTIONAL_FIELDS(btnOption, btnEnchnat, btnEnchnatSuccession, btnMix),
-            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnMix));
+            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnOption, OnMix));
 };

@@ -6,7 +6,11 @@
 #include "engine/widgets/graphics/Image.h"
 #include "enhance/combine/UICombineSlate.h"
 #include "enhance/combine/UISlateExchange.h"
+#include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
+#include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/details/UISlateInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/slots/SlateSlot.h"
@@ -22,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/panels/InterBase.h"
 #include "ui/popups/InterAttention.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UIInventorySlate);
 
@@ -148,6 +153,27 @@ void UIInventorySlate::UpdateData() {
     inventory->onUpdateItem = Bind(this, &UIInventorySlate::UpdateButtons);
     inventory->onUpdateItemState = Bind(this, &UIInventorySlate::ShowRevealed);
     inventory->onClickItem = Bind(this, &UIInventorySlate::OnClickItem);
+}
+
+void UIInventorySlate::OnOption() {
+    const auto element = dicItemID.find(inventory->EquipType());
+    if (element == dicItemID.end())
+        return;
+    const int32_t itemID = element->second[0];
+    const bool owned = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, itemID) != nullptr;
+    if (GroupTabIndex != kRevealed && !owned) {
+        MessageBox::Set(Localize("UI_ElementalTablet25"));
+        return;
+    }
+    const auto window = UGUIManager::GetUI<InterInventory>();
+    const Ref<UIItemOption> options = window ? window->uiItemInfo->itemInfoEquip->uiItemOption() : nullptr;
+    if (!options)
+        return;
+    options->OnOpen(itemID);
+    options->onClosing = [self = Ref(this)](int32_t /*itemID*/) {
+        if (self)
+            self->UpdateData();
+    };
 }
 
 void UIInventorySlate::UpdateButtons() {

@@ -46,13 +46,12 @@ public:
     void OnToggleRevealTab0(bool isOn);
     void OnToggleRevealTab1(bool isOn);
     void OnToggleRevealTab2(bool isOn);
+    /// The options of the element's first slate, which a player without it is told of outside the revealed group.
+    void OnOption();
     /// Opens the combine screen on the grid's tab, once the grid shows an owned slate.
     void OnCombine();
     /// Opens the slate trade on the grid's tab.
     void OnExchange();
-    // TODO(enhance): OnOption, which tells a player without the element's first slate "UI_ElementalTablet25" outside
-    // the revealed group and else opens UIItemOption for that slate, calling UpdateData() as it closes. Its button is
-    // greyed out until that window exists.
 
     /// The slate grade-up popup, loaded on first use below the window.
     Ref<UISlateInfo> uiSlateInfo();
@@ -82,5 +81,5 @@ private:
 
     REFLECT(UIInventorySlate, Component, FIELDS(revealTab, tabGroup, inventoryTempTab, inventory),
             OPTIONAL_FIELDS(btnOption, btnMix),
-            OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2, OnCombine, OnExchange));
+            OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2, OnOption, OnCombine, OnExchange));
 };
