@@ -6,6 +6,10 @@ class AbilityScroll;
 class Button;
 class Toggle;
 class UIItemEnchnat;
+class UIItemEnchnatAccessory;
+class UIItemEnchnatSkin2;
+class UIItemGradeUpAccessory;
+class UIItemUpgradeAccessoryInfo;
 
 /// The details of what is worn: its own stats and those of its set, and what can be done with it.
 class ItemInfoEquip : public Component {
@@ -25,12 +29,21 @@ public:
     void OnUnequip();
     virtual void OnEnchnat();
     void OnHelpMiracle();
-    // TODO(enhance): OnOption, OnEnchnatAccessory, OnGradeUpAccessory, OnMix, OnMixAuto and OnPotentiality
+    /// A miracle-grade accessory gains its stars through experience, in a window of its own.
+    void OnGradeUpAccessory();
+    void OnEnchnatAccessory();
+    void OnPotentiality();
+    // TODO(enhance): OnOption, OnMix and OnMixAuto
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
     /// Loaded on first use, below the inventory window.
     Ref<UIItemEnchnat> uiItemEnchnat();
+    // The star panels and the potential window, loaded on first use like it.
+    Ref<UIItemGradeUpAccessory> uiItemGradeUpAccessory();
+    Ref<UIItemEnchnatAccessory> uiItemEnchnatAccessory();
+    Ref<UIItemUpgradeAccessoryInfo> uiItemUpgradeAccessoryInfo();
+    Ref<UIItemEnchnatSkin2> uiItemEnchnatSkin2();
 
 protected:
     std::vector<Ref<Toggle>> tabs;
@@ -81,10 +94,15 @@ private:
     Callback<> AfterEquipChange() const;
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
+    Ref<UIItemGradeUpAccessory> _uiItemGradeUpAccessory;
+    Ref<UIItemEnchnatAccessory> _uiItemEnchnatAccessory;
+    Ref<UIItemUpgradeAccessoryInfo> _uiItemUpgradeAccessoryInfo;
+    Ref<UIItemEnchnatSkin2> _uiItemEnchnatSkin2;
 
     REFLECT(ItemInfoEquip, Component, FIELDS(abilityScroll, goButtons),
             OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
                             btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
                             goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
-            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle));
+            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle,
+                       OnGradeUpAccessory, OnEnchnatAccessory, OnPotentiality));
 };
