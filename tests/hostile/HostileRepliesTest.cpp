@@ -140,6 +140,25 @@ public:
     /// Why the last request could not be made.
     std::string untapped;
 
+    /// What the star panels' rows need.
+    void GiveStars() {
+        const auto accessory = [](int32_t itemID, int64_t count, int32_t stars) {
+            return Format(R"({{"nItemID": {0}, "nCount": {1}, "nEnchant": 0, "nAbilityIndex": 0, "nExpansionLevel": 0,
+                "nStarGradeLevel": {2}, "RandomAbility": [], "SpecialAbility": [], "nEquipConditionBuff": 0,
+                "nEquipConditionSetBuff": 0, "nRedDot": 0, "nItemExp": 0, "nSlotID": 0, "nCost": 0}})",
+                          itemID, count, stars);
+        };
+        std::vector<std::string> accessories{accessory(50061, 5, 3), accessory(50081, 1, 0), accessory(50071, 20, 0)};
+        for (const auto& item : GameData::Inst()->UserData()->AccData)
+            if (item && item->nItemID != 50061 && item->nItemID != 50081 && item->nItemID != 50071)
+                accessories.push_back(accessory(item->nItemID, item->nCount, item->nStarGradeLevel));
+        server.EditPlayer(Format(
+            R"({{"fields": {{"nMaxZone": 903001, "AccData": [{0}]}}, "points": {{"MOON_STONE": 1000, "CHALLENGE_ESSENCE": 1000}},
+                "items": {{"90001": 1, "90002": 1, "90003": 1, "90004": 1, "90005": 1, "90006": 1, "91001": 1}}}})",
+            Strings::Join(accessories, ", ")));
+        LogInAgain();
+    }
+
     static GrowthStep FirstGoldStep() { return TableManager::instance().mTableStepOrder.Find(GrowthSteps::kFirstGold); }
     static GrowthStep FirstStatStep() {
         return TableManager::instance().mTableStepOrder.Find(GrowthSteps::kFirstNormal);
@@ -278,6 +297,27 @@ std::vector<Asking> ItemAskings() {
                 test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
                 test.LogInAgain();
             }),
+        // The star panels, for a player past stage 9-30 with a comb of three stars and its copies, a miracle comb and
+        // the blue-green combs that feed it, every skin and the first potential, not yet unlocked.
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "an accessory's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061", "btnGradeUpAccessory",
+                             "UIItemGradeUpAccessory/buttonGradeup"});
+                test.AnswerPopup();
+            },
+            5, &Test::GiveStars),
+        ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("an accessory's star enchant by its button",
+                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061",
+                                              "btnEnchnatAccessory", "UIItemEnchnatAccessory/buttonEnchnat"}),
+        ByTaps<_PACKET_REQUEST_GRADEUP_ITEM>("a miracle accessory's stars for a blue-green comb",
+                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50081",
+                                              "btnGradeUpAccessory", "InterAccessoryGradeUp/50071",
+                                              "InterAccessoryGradeUp/buttonEnchant"}),
+        ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("a potential unlocked by its button",
+                                             {"buttonInventory", "tabEquipment", "\"Potential\"",
+                                              "uiInventoryEquip/91001", "btnPotentiality",
+                                              "UIItemEnchnatSkin2/buttonEnchnat"}),
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
