@@ -188,7 +188,6 @@ TEST_F(StarPanelsTest, AtSixStarsTheGradeUpIsDisabledAndSaysSo) {
     panel->OnOpen(kRedComb);
     EXPECT_FALSE(IsUsable(panel, "buttonGradeup"));
     EXPECT_TRUE(IsShown(panel, "textMaxGradeup"));
-    EXPECT_TRUE(IsUsable(panel, "buttonOption"));
     panel->OnGradeup();
     EXPECT_TRUE(PopupTexts().empty());
 }

@@ -111,7 +111,7 @@ void UIItemGradeUpAccessory::UpdateCondition() {
         SetActive(textMaxGradeup, true);
         SetText(textMaxGradeup, Localize("IG_string_szText_159"));
     }
-    buttonOption->button->SetInteractable(true);
+    // TODO(enhance): buttonOption->button->SetInteractable(true), once the option window is built
     bool isNew = false, better = false, option = false, starGradeUp = false, starEnchant = false;
     TableHelper::isRedDot(item, isNew, better, option, starGradeUp, starEnchant);
     SetActive(goOptionNew, option && buttonOption->button->Interactable());
