@@ -136,6 +136,22 @@ TEST_F(StarPanelsTest, APanelOpensOnlyForAFamilyWithItsRowsAndShowsAnItemNotOwne
     EXPECT_FALSE(panel->Object()->ActiveSelf());
 }
 
+TEST_F(StarPanelsTest, PreviousAndNextPassOverMiracleAccessories) {
+    GiveAccessory(kRedComb, 2, 0);
+    GiveAccessory(kAncientComb, 0, 0);
+    GiveAccessory(kMiracleComb, 0, 0);
+    Part<Toggle>(window, "tabAccessories")->SetIsOn(true);
+    StepFrames(2);
+    const Ref<UIItemGradeUpAccessory> panel = details()->uiItemGradeUpAccessory();
+    panel->OnOpen(kAncientComb);
+    EXPECT_TRUE(Part<Button>(panel, "buttonPre")->Interactable());
+    EXPECT_FALSE(Part<Button>(panel, "buttonNext")->Interactable()) << "only the miracle comb comes after it";
+    panel->OnNext();
+    EXPECT_EQ(panel->itemNode()->nItemID, kAncientComb);
+    panel->OnPre();
+    EXPECT_EQ(std::pair(panel->itemNode()->nItemID, panel->itemNode()->nStarGradeLevel), std::pair(kRedComb, 2));
+}
+
 TEST_F(StarPanelsTest, AnOptionLineWhoseAbilityHasNoOrderRowIsLeftOut) {
     const Item comb = GiveAccessory(kRedComb, 6, 0);
     const auto line = [](int32_t ability) {

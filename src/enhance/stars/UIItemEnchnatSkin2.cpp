@@ -143,6 +143,8 @@ void UIItemEnchnatSkin2::ShowCost(int32_t itemID, int64_t count, const Ref<ItemS
             Format("{0}\n/ {1}",
                    Format("<color=\"{0}\">{1}</color>", have < count ? "red" : "white", GameUtils::GetUnitNumber(have)),
                    GameUtils::GetDigitNumber(count)));
+    // A count of 0 hides the text, which here says what is owned and needed.
+    SetActive(slot->textCount, true);
     if (buttonEnchnat->button->Interactable())
         buttonEnchnat->button->SetInteractable(have >= count);
 }
