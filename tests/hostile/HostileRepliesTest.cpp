@@ -23,6 +23,7 @@
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "net/PacketManager.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
 #include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
@@ -140,7 +141,7 @@ public:
     /// Why the last request could not be made.
     std::string untapped;
 
-    /// What the star panels' rows need.
+    /// What the star panels' rows need, beyond what the rich player has.
     void GiveStars() {
         const auto accessory = [](int32_t itemID, int64_t count, int32_t stars) {
             return Format(R"({{"nItemID": {0}, "nCount": {1}, "nEnchant": 0, "nAbilityIndex": 0, "nExpansionLevel": 0,
@@ -152,10 +153,8 @@ public:
         for (const auto& item : GameData::Inst()->UserData()->AccData)
             if (item && item->nItemID != 50061 && item->nItemID != 50081 && item->nItemID != 50071)
                 accessories.push_back(accessory(item->nItemID, item->nCount, item->nStarGradeLevel));
-        server.EditPlayer(Format(
-            R"({{"fields": {{"nMaxZone": 903001, "AccData": [{0}]}}, "points": {{"MOON_STONE": 1000, "CHALLENGE_ESSENCE": 1000}},
-                "items": {{"90001": 1, "90002": 1, "90003": 1, "90004": 1, "90005": 1, "90006": 1, "91001": 1}}}})",
-            Strings::Join(accessories, ", ")));
+        server.EditPlayer(
+            Format(R"({{"fields": {{"nMaxZone": 903001, "AccData": [{0}]}}}})", Strings::Join(accessories, ", ")));
         LogInAgain();
     }
 
@@ -297,27 +296,6 @@ std::vector<Asking> ItemAskings() {
                 test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
                 test.LogInAgain();
             }),
-        // The star panels, for a player past stage 9-30 with a comb of three stars and its copies, a miracle comb and
-        // the blue-green combs that feed it, every skin and the first potential, not yet unlocked.
-        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
-            "an accessory's next star by its button",
-            [](Test& test) {
-                test.TapAll({"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061", "btnGradeUpAccessory",
-                             "UIItemGradeUpAccessory/buttonGradeup"});
-                test.AnswerPopup();
-            },
-            5, &Test::GiveStars),
-        ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("an accessory's star enchant by its button",
-                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061",
-                                              "btnEnchnatAccessory", "UIItemEnchnatAccessory/buttonEnchnat"}),
-        ByTaps<_PACKET_REQUEST_GRADEUP_ITEM>("a miracle accessory's stars for a blue-green comb",
-                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50081",
-                                              "btnGradeUpAccessory", "InterAccessoryGradeUp/50071",
-                                              "InterAccessoryGradeUp/buttonEnchant"}),
-        ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("a potential unlocked by its button",
-                                             {"buttonInventory", "tabEquipment", "\"Potential\"",
-                                              "uiInventoryEquip/91001", "btnPotentiality",
-                                              "UIItemEnchnatSkin2/buttonEnchnat"}),
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
@@ -363,6 +341,40 @@ std::vector<Asking> ItemAskings() {
         PiecesSeen<_PACKET_REQUEST_TROPHY_REDDOT_SET>("the trophies seen", &InterInventory::Send_TrophyReddotSet),
         PiecesSeen<_PACKET_REQUEST_GUARDIANCARD_REDDOT_SET>("the guardian cards seen",
                                                             &InterInventory::Send_GuardiancardReddotSet),
+    };
+}
+
+/// The star panels, for a player past stage 9-30 with a comb of three stars and its copies, a miracle comb and the
+/// blue-green combs that feed it.
+std::vector<Asking> StarAskings() {
+    using Test = HostileRepliesTest;
+    using SampleItems::kPotential;
+    return {
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "an accessory's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061", "btnGradeUpAccessory",
+                             "UIItemGradeUpAccessory/buttonGradeup"});
+                test.AnswerPopup();
+            },
+            5, &Test::GiveStars),
+        ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("an accessory's star enchant by its button",
+                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061",
+                                              "btnEnchnatAccessory", "UIItemEnchnatAccessory/buttonEnchnat"}),
+        ByTaps<_PACKET_REQUEST_GRADEUP_ITEM>("a miracle accessory's stars for a blue-green comb",
+                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50081",
+                                              "btnGradeUpAccessory", "InterAccessoryGradeUp/50071",
+                                              "InterAccessoryGradeUp/buttonEnchant"}),
+        // The rich player's first potential until its sixth level, and then the second, which it wakes.
+        Asks<_PACKET_REQUEST_ENCHANT_ITEM>(
+            "a potential enchanted by its button",
+            [](Test& test) {
+                const auto first = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, kPotential);
+                const std::string potential =
+                    Format("uiInventoryEquip/{0}", first && first->nEnchant >= 6 ? kPotential + 1 : kPotential);
+                test.TapAll({"buttonInventory", "tabEquipment", "\"Potential\"", potential, "btnPotentiality",
+                             "UIItemEnchnatSkin2/buttonEnchnat"});
+            }),
     };
 }
 
@@ -505,7 +517,7 @@ std::vector<Asking> HubAskings() {
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
-         {&GrowthAskings, &SkillAskings, &ItemAskings, &CompanionAskings, &OptionAskings, &HubAskings})
+         {&GrowthAskings, &SkillAskings, &ItemAskings, &StarAskings, &CompanionAskings, &OptionAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -579,6 +591,10 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(ItemAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheStarPanelsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(StarAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
