@@ -1,5 +1,6 @@
 #include "ui/UILocalization.h"
 
+#include "engine/scene/ComponentsBelow.h"
 #include "engine/widgets/graphics/Text.h"
 #include "tables/TableHelper.h"
 #include "ui/panels/UGUIManager.h"
@@ -36,9 +37,9 @@ void Localize(const BoundMember& member, std::string_view key) {
 void UILocalization::UpdateAllLocalize(const Ref<SceneObject>& root) {
     Guarded([&] {
         if (const Ref<UGUIManager> manager = UGUIManager::Inst())
-            for (const Ref<Text>& text : root->GetComponentsInChildren<Text>(Inactive::Include))
+            for (const Ref<Text>& text : ComponentsBelow<Text>(*root))
                 SwitchFont(*text, *manager);
-        for (const Ref<UILocalization>& keys : root->GetComponentsInChildren<UILocalization>(Inactive::Include))
+        for (const Ref<UILocalization>& keys : ComponentsBelow<UILocalization>(*root))
             keys->UpdateLocalize();
     });
 }

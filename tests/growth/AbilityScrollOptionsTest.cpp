@@ -144,10 +144,10 @@ TEST_F(AbilityScrollOptionsTest, ATraineesPlacesAreThoseOfItsCompany) {
     AddRow(kFirstMercenary, EQUIPSLOT_ELITE_STEEL_MERCENARY, 3, {}, "Ann", ITEMTYPE_ELITE_MERCENARY);
     AddRow(kFirstMercenary + 1, EQUIPSLOT_ELITE_STEEL_MERCENARY, 3, {}, "Bo", ITEMTYPE_ELITE_MERCENARY);
     const auto second = Record(kFirstMercenary + 1, {{kLuck, 4}});
-    EXPECT_EQ(Show(second),
-              std::pair(Lines{"locked Opens when Ann is rescued", "locked Opens when Bo is rescued", "locked "},
-                        std::string()))
-        << "none rescued, and the third place is past the company's list";
+    EXPECT_EQ(Show(second), std::pair(Lines{"locked Opens once Ann is fully trained",
+                                            "locked Opens once Bo is fully trained", "locked "},
+                                      std::string()))
+        << "none trained, and the third place is past the company's list";
 
     const auto first = SampleItems::Give({.nItemID = kFirstMercenary, .nExpansionLevel = 2});
     first->RandomAbility = Options({{kLuck, 2}});

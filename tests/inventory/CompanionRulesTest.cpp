@@ -1,3 +1,4 @@
+#include "inventory/pages/CompanionRows.h"
 #include "inventory/pages/UIInventoryConjurant.h"
 #include "inventory/pages/UIInventoryMercenary.h"
 #include "inventory/pages/UIInventorySlate.h"
@@ -174,6 +175,35 @@ TEST_F(CompanionRulesTest, AnOpenLineThatHoldsNothingAsksForAnOption) {
     Group(EQUIPSLOT_BATTLE_CONJURANT_DARK)->nExpansionLevel = 3;
     EXPECT_TRUE(Conjurant::CheckEnableOptionChange(EQUIPSLOT_BATTLE_CONJURANT_DARK));
     EXPECT_FALSE(Conjurant::CheckEnableOptionChange(EQUIPSLOT_STEEL_MERCENARY));
+}
+
+TEST_F(CompanionRulesTest, AMercenarysTrainingCountsAfterTheProductAndTheLastBonusReached) {
+    const auto row = [](std::vector<int32_t> values, int32_t bonusEXP = 0) {
+        auto abilities = SharedList<_TABLE_MERCENARY_ABILITY::AbilityInfo>::Make();
+        for (const int32_t value : values)
+            abilities.Add({.dwID = 28, .dwValue = value});
+        return MakeShared<_TABLE_MERCENARY_ABILITY>(
+            _TABLE_MERCENARY_ABILITY{.dwBonusEXP = bonusEXP, .Ability = abilities});
+    };
+    CompanionRows::Growth<_TABLE_MERCENARY_ABILITY> growth{.base = row({100, 50}), .increment = row({3})};
+    growth.bonuses = {row({10}, 10), row({20}, 20), row({50}, 50), nullptr};
+    EXPECT_EQ(growth.Reached(9), nullptr);
+    EXPECT_EQ(growth.Reached(30), growth.bonuses[1]);
+    EXPECT_EQ(growth.Reached(50), growth.bonuses[2]);
+
+    struct Case {
+        int32_t entry;
+        int64_t experience;
+        bool withBonus;
+        int64_t value;
+    };
+    for (const auto [entry, experience, withBonus, value] : {
+             Case{0, 7, false, 104},                        // 100 + 21 / 5
+             Case{0, 7, true, 114}, Case{0, -7, false, 96}, // toward zero
+             Case{1, 7, true, 50},                          // the rows of training and bonus have no such entry
+         })
+        EXPECT_EQ(CompanionRows::MercenaryValue(growth, entry, experience, withBonus ? row({10}, 5) : nullptr), value)
+            << entry << " at " << experience;
 }
 
 TEST_F(CompanionRulesTest, ListsAndCompaniesFollowTheItemIds) {

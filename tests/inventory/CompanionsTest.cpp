@@ -1,9 +1,11 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/training/InterMercenaryTrain.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoConjurant.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/pages/CompanionRows.h"
 #include "inventory/pages/MercenarySlot.h"
@@ -250,6 +252,49 @@ TEST_F(CompanionsTest, TheDetailsShowTrainedStatsAndWhatCanBeDone) {
     EXPECT_TRUE(DetailsButton("btnTrain")->Interactable());
     window->GetInventory()->GetItemSlot(kSteel + 1)->OnClickSlot();
     EXPECT_FALSE(DetailsButton("btnEquip")->Interactable()) << "it is the one equipped";
+
+    const auto elite = MakeShared<_TABLE_ITEM>(*TableManager::instance().mTableItem.Find(kSteel));
+    elite->dwID = kSteel + 900;
+    elite->dwItemType = ITEMTYPE_ELITE_MERCENARY;
+    elite->dwEquipItemType = EQUIPSLOT_ELITE_STEEL_MERCENARY;
+    Get<UIItemInfo>("uiItemInfo")->SetItemData(elite, nullptr);
+    EXPECT_EQ(Find("itemInfoMercenary")->FindDescendant("txtCompanyName")->GetComponent<Text>()->GetText(), "")
+        << "an elite is of none of the companies, and not of the one shown before";
+}
+
+TEST_F(CompanionsTest, TheOptionTabShowsTheOpenLinesAndNamesWhoOpensTheOthers) {
+    player->nMaxZone = kThirdChapter;
+    const Shared<_ITEM_DATA> steel = Own(kSteel);
+    steel->nExpansionLevel = 3;
+    // The second names an ability that has no line to show, and the record lacks the third.
+    const auto line = [](int32_t ability, int32_t grade) {
+        return MakeShared<_RANDOM_ABILITY>(
+            _RANDOM_ABILITY{.nIndex = ability, .nPoint = 150, .nGrade = static_cast<eITEMGRADE>(grade)});
+    };
+    steel->RandomAbility = {{line(28, 3), line(99999, 4)}};
+    // One place more than the company has stages.
+    TableManager::instance()
+        .mTableItemAbility.Find(TableManager::instance().mTableItem.Find(kSteel)->dwItemAbilityIndex)
+        ->dwRanAbilityMaxCount = 6;
+    const Ref<InterInventory> window = UGUIManager::Open<InterInventory>();
+    InterWait::Show(false);
+    StepFrames(2);
+    Get<Toggle>("tabMercenaries")->SetIsOn(true);
+    StepFrames(2);
+    window->GetInventory()->GetItemSlot(kSteel)->OnClickSlot();
+    Find("itemInfoMercenary")->FindDescendant("tabOptions")->GetComponent<Toggle>()->SetIsOn(true);
+    StepFrames();
+
+    const Ref<AbilityScroll> scroll =
+        Find("itemInfoMercenary")->FindDescendant("abilityScroll")->GetComponent<AbilityScroll>();
+    EXPECT_THAT(Lines(scroll),
+                testing::ElementsAre(testing::HasSubstr("Steel Attack"), "Empty line",
+                                     "Opens once Tove is fully trained", "Opens once Garrick is fully trained", ""));
+    std::vector<bool> locks;
+    scroll->GetAbilityValue([&](int32_t, const Ref<AbilityValue>& shown) {
+        locks.push_back(shown->imageLock && shown->imageLock->Object()->ActiveSelf());
+    });
+    EXPECT_THAT(locks, testing::ElementsAre(false, false, true, true, true));
 }
 
 /// The client as it is after a log-in, against the local server.
@@ -319,6 +364,12 @@ TEST_F(CompanionRequestsTest, AWonConjurantTakesItsPlaceAndTrainsWithAccessories
     EXPECT_EQ(CompanionRows::HeldConjurant(kRage + 1)->llExp, 1050);
     EXPECT_EQ(Player()->BattleConjurantData[0]->nExpansionLevel, 0) << "4,000 to go before the next opens";
     EXPECT_EQ(Owned(kAncientRing)->nCount, 0);
+
+    // A row of no kind has no group to take the kind's new level.
+    Win(kAncientRing, 1);
+    TableManager::instance().mTableItem.Find(kRage + 1)->dwEquipItemType = EQUIPSLOT_PET1_1;
+    EXPECT_EQ(Train(kRage + 1, kAncientRing, 1), true);
+    EXPECT_EQ(CompanionRows::HeldConjurant(kRage + 1)->llExp, 1200);
 }
 
 } // namespace

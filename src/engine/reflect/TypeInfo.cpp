@@ -2,12 +2,22 @@
 
 #include "engine/base/text/Format.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 
-using Registry = std::map<std::string_view, const TypeInfo& (*)()>;
+/// Orders names by length and first letter before the rest, so that a search compares the characters of few of them.
+constexpr auto kShortFirst = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    if (a.empty() || a[0] != b[0])
+        return a < b;
+    return a.substr(1) < b.substr(1);
+};
+
+using Registry = std::unordered_map<std::string_view, const TypeInfo& (*)()>;
 
 Registry& Registered() {
     static Registry types;
@@ -62,6 +72,23 @@ TypeInfo::TypeInfo(std::string_view name, std::span<const Member> members, const
     for (const Member& member : members)
         if (member.kind == Member::Kind::Field)
             fields.push_back({&member, member.offset});
+
+    // In the order of the search, numbered so that members of one name keep it.
+    std::vector<std::pair<Named, size_t>> numbered;
+    numbered.reserve(members.size() + (base ? base->byName.size() : 0));
+    for (const Member& member : members)
+        numbered.emplace_back(Named{&member, 0}, numbered.size());
+    if (base)
+        for (const Named& inherited : base->byName)
+            numbered.emplace_back(Named{inherited.member, baseOffset + inherited.offset}, numbered.size());
+    std::ranges::sort(numbered, [](const auto& a, const auto& b) {
+        const std::string_view x = a.first.member->name;
+        const std::string_view y = b.first.member->name;
+        return kShortFirst(x, y) || (x == y && a.second < b.second);
+    });
+    byName.reserve(numbered.size());
+    for (const auto& [named, order] : numbered)
+        byName.push_back(named);
 }
 
 TypeInfo::Registration::Registration(std::string_view qualifiedName, const TypeInfo& (*type)()) {
@@ -76,8 +103,10 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 }
 
 std::vector<const TypeInfo*> TypeInfo::All() {
+    std::vector<std::pair<std::string_view, const TypeInfo& (*)()>> named(Registered().begin(), Registered().end());
+    std::ranges::sort(named, {}, &std::pair<std::string_view, const TypeInfo& (*)()>::first);
     std::vector<const TypeInfo*> types;
-    for (const auto& [name, type] : Registered())
+    for (const auto& [name, type] : named)
         types.push_back(&type());
     return types;
 }
@@ -87,10 +116,10 @@ bool TypeInfo::DerivesFrom(const TypeInfo& other) const {
 }
 
 BoundMember TypeInfo::FindMember(void* object, std::string_view memberName, std::optional<Member::Kind> kind) const {
-    for (const Member& member : members)
-        if (member.name == memberName && member.kind == kind.value_or(member.kind) && (object || member.isStatic))
-            return {&member, object};
-    if (!base)
-        return {};
-    return base->FindMember(object ? static_cast<char*>(object) + baseOffset : nullptr, memberName, kind);
+    const auto named =
+        std::ranges::equal_range(byName, memberName, kShortFirst, [](const Named& it) { return it.member->name; });
+    for (const auto& [member, offset] : named)
+        if (member->kind == kind.value_or(member->kind) && (object || member->isStatic))
+            return {member, object ? static_cast<char*>(object) + offset : nullptr};
+    return {};
 }

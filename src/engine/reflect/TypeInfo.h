@@ -93,12 +93,21 @@ public:
     };
 
 private:
+    /// A member of this type or of a base, with the offset of the base that declares it.
+    struct Named {
+        const Member* member;
+        uint32_t offset;
+    };
+
     std::string_view name;
     std::span<const Member> members;
     const TypeInfo* base;
     uint32_t baseOffset;
     Tracked* (*create)();
     std::vector<Field> fields;
+    /// Every member that FindMember() can reach, by name; those of one name keep the order of the search, the most
+    /// derived type's first.
+    std::vector<Named> byName;
 };
 
 /// A record of any type, as it travels through code that does not know the type.

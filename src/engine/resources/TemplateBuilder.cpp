@@ -8,10 +8,12 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 using Origin = TemplateNode::Origin;
 
 bool ConfiguresParent(const TemplateNode& node) {
-    return node.element == "Add" || node.element == "Set";
+    return node.element == "Add"sv || node.element == "Set"sv;
 }
 
 const std::string& Required(const TemplateNode& node, std::string_view name) {
@@ -84,16 +86,6 @@ std::string_view FindUnbound(const TypeInfo& record, const void* address) {
     return {};
 }
 
-/// On the first of `candidates` that has a field of that name, or else a property.
-std::pair<Reflectable*, BoundMember> FindValueMember(const std::vector<Reflectable*>& candidates,
-                                                     std::string_view name) {
-    for (Reflectable* candidate : candidates)
-        for (const Member::Kind kind : {Member::Kind::Field, Member::Kind::Property})
-            if (const BoundMember member = candidate->Reflection().Find(name, kind))
-                return {candidate, member};
-    return {};
-}
-
 std::vector<Reflectable*> ObjectAndComponents(SceneObject& object) {
     std::vector<Reflectable*> all{&object};
     all.insert(all.end(), object.ComponentsView().begin(), object.ComponentsView().end());
@@ -118,21 +110,21 @@ std::unique_ptr<SceneObject> TemplateBuilder::Build(const XmlElement& source, co
 
 void TemplateBuilder::Make(const TemplateNode& node, SceneObject& object) {
     objects.emplace_back(&node, &object);
-    if (node.element != "Object")
+    if (node.element != "Object"sv)
         mainComponents[&node] = &AddComponent(object, node.element, node.origin);
     for (const auto& [name, value, origin] : node.attributes) {
-        if (name == "name")
+        if (name == "name"sv)
             object.SetName(value);
-        else if (name == "id" && !ids.emplace(std::pair(origin.scope, value), &object).second)
+        else if (name == "id"sv && !ids.emplace(std::pair(origin.scope, value), &object).second)
             origin.Fail(Format("the id '{0}' is used twice", value));
-        else if (name == "script")
+        else if (name == "script"sv)
             for (const std::string_view script : Strings::Words(value))
                 AddScript(object, script, origin);
         else if (const std::string_view type = SplitQualified(name).first; !type.empty())
             AddComponent(object, type, origin);
     }
     for (const TemplateNode& child : node.children) {
-        if (child.element == "Add") {
+        if (child.element == "Add"sv) {
             mainComponents[&child] = &AddScript(object, Required(child, "type"), child.origin);
         } else if (!ConfiguresParent(child)) {
             auto* made = new SceneObject(DefaultName(child));
@@ -160,23 +152,23 @@ Component& TemplateBuilder::AddScript(SceneObject& object, std::string_view name
 }
 
 void TemplateBuilder::Configure(const TemplateNode& node, SceneObject& object) {
-    const bool isAdd = node.element == "Add";
+    const bool isAdd = node.element == "Add"sv;
     Component* main = mainComponents[&node];
     if (const Ref<SceneObject> parent = object.Parent(); parent && !isAdd)
         object.SetLayer(parent->Layer());
     for (const Attribute& attribute : node.attributes) {
-        if (attribute.name == "bind") {
+        if (attribute.name == "bind"sv) {
             for (const std::string_view target : Strings::Words(attribute.value))
                 Bind(object, target, attribute.origin);
-        } else if (attribute.name != "id" && attribute.name != "script" &&
-                   attribute.name != (isAdd ? "type" : "name")) {
+        } else if (attribute.name != "id"sv && attribute.name != "script"sv &&
+                   attribute.name != (isAdd ? "type"sv : "name"sv)) {
             SetMember(object, main, attribute);
         }
     }
     for (const TemplateNode& child : node.children) {
-        if (child.element == "Set")
+        if (child.element == "Set"sv)
             SetCompound(object, main, child);
-        else if (child.element == "Add" && !isAdd)
+        else if (child.element == "Add"sv && !isAdd)
             Configure(child, object);
         else if (isAdd)
             child.origin.Fail("<Add> holds only <Set>");
@@ -186,15 +178,41 @@ void TemplateBuilder::Configure(const TemplateNode& node, SceneObject& object) {
 std::pair<Reflectable*, BoundMember> TemplateBuilder::FindMember(SceneObject& object, Component* first,
                                                                  std::string_view name, const Origin& origin) {
     const auto [type, member] = SplitQualified(name);
-    std::vector<Reflectable*> candidates = ObjectAndComponents(object);
-    if (!type.empty())
-        candidates = {&AddComponent(object, type, origin)};
-    else if (first)
-        candidates.insert(candidates.begin(), first);
-    const auto found = FindValueMember(candidates, member);
+    std::pair<Reflectable*, BoundMember> found;
+    // On the named component, or else on the first of the element's own component, the object and its components.
+    const auto tryOn = [&](Reflectable& candidate) {
+        if (!found.first)
+            if (const BoundMember bound = FindValueMember(candidate, member))
+                found = {&candidate, bound};
+    };
+    if (!type.empty()) {
+        tryOn(AddComponent(object, type, origin));
+    } else {
+        if (first)
+            tryOn(*first);
+        tryOn(object);
+        for (Component* component : object.ComponentsView())
+            tryOn(*component);
+    }
     if (!found.first)
         origin.Fail(Format("no component of '{0}' has a field '{1}'", object.Name(), name));
     return found;
+}
+
+/// A field of that name, or else a property. Elements of a kind set the same names over and over, so the answers are
+/// kept for the rest of the build.
+BoundMember TemplateBuilder::FindValueMember(Reflectable& candidate, std::string_view name) {
+    const BoundObject reflection = candidate.Reflection();
+    const auto [entry, isNew] = valueMembers.try_emplace({reflection.type, name});
+    auto& [member, offset] = entry->second;
+    if (isNew) {
+        BoundMember found = reflection.Find(name, Member::Kind::Field);
+        if (!found)
+            found = reflection.Find(name, Member::Kind::Property);
+        member = found.member;
+        offset = found ? static_cast<char*>(found.self) - static_cast<char*>(reflection.address) : 0;
+    }
+    return member ? BoundMember{member, static_cast<char*>(reflection.address) + offset} : BoundMember{};
 }
 
 void TemplateBuilder::SetMember(SceneObject& object, Component* first, const Attribute& attribute) {
@@ -237,7 +255,7 @@ void TemplateBuilder::Fill(SceneObject& object, Place place, const TemplateNode&
             return {field->type, field->Address(field.self)};
         };
         for (const Attribute& attribute : node.attributes)
-            if (attribute.name != "field" || node.element != "Set")
+            if (attribute.name != "field"sv || node.element != "Set"sv)
                 Assign(object, fieldOf(attribute.name, attribute.origin), attribute);
         for (const TemplateNode& child : node.children)
             Fill(object, fieldOf(Required(child, "field"), child.origin), child);

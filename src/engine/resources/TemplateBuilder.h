@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 /// Turns a template's XML into scene objects; docs/templates.md describes the language.
@@ -48,6 +49,7 @@ private:
 
     std::pair<Reflectable*, BoundMember> FindMember(SceneObject& object, Component* first, std::string_view name,
                                                     const Origin& origin);
+    BoundMember FindValueMember(Reflectable& candidate, std::string_view name);
     std::pair<Reflectable*, BoundMember> FindInScripts(SceneObject& object, std::string_view script,
                                                        std::string_view name, Member::Kind kind,
                                                        const Origin& origin) const;
@@ -60,4 +62,17 @@ private:
     std::map<const TemplateNode*, Component*> mainComponents;
     std::multimap<const SceneObject*, Script> scripts;
     std::map<std::pair<int, std::string>, SceneObject*> ids;
+
+    struct MemberKey {
+        const TypeInfo* type;
+        std::string_view name;
+        bool operator==(const MemberKey&) const = default;
+    };
+    struct MemberKeyHash {
+        size_t operator()(const MemberKey& key) const {
+            return std::hash<std::string_view>()(key.name) ^ std::hash<const void*>()(key.type);
+        }
+    };
+    /// What FindValueMember() found: the member, and its distance from the start of the object, or null.
+    std::unordered_map<MemberKey, std::pair<const Member*, ptrdiff_t>, MemberKeyHash> valueMembers;
 };

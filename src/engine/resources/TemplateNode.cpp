@@ -5,9 +5,11 @@
 #include "engine/resources/Theme.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 namespace {
+
+using namespace std::string_view_literals;
 
 using Attribute = TemplateNode::Attribute;
 using Attributes = std::vector<Attribute>;
@@ -15,13 +17,17 @@ using Nodes = std::vector<TemplateNode>;
 using Origin = TemplateNode::Origin;
 
 constexpr int kDeepestInclude = 32;
+/// Attributes that styles usually add to an element.
+constexpr size_t kStyledRoom = 8;
 
 /// Read once, however many windows use it. Null when it is missing.
-const XmlElement* IncludedFile(const std::string& path) {
-    static std::map<std::string, std::optional<XmlElement>> files;
+const XmlElement* IncludedFile(std::string path) {
+    static std::unordered_map<std::string, std::optional<XmlElement>> files;
     auto found = files.find(path);
-    if (found == files.end())
-        found = files.emplace(path, XmlElement::Load(path)).first;
+    if (found == files.end()) {
+        std::optional<XmlElement> file = XmlElement::Load(path);
+        found = files.emplace(std::move(path), std::move(file)).first;
+    }
     return found->second ? &*found->second : nullptr;
 }
 
@@ -34,13 +40,15 @@ const Attribute* Last(const Attributes& attributes, std::string_view name) {
 
 std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
     const Attribute* found = Last(attributes, name);
-    std::optional<Attribute> taken = found ? std::optional(*found) : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    std::optional<Attribute> taken = *found;
     std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
     return taken;
 }
 
 bool IsYes(const std::optional<Attribute>& condition) {
-    return condition && !condition->value.empty() && condition->value != "false";
+    return condition && !condition->value.empty() && condition->value != "false"sv;
 }
 
 bool IsNameCharacter(char c) {
@@ -55,13 +63,16 @@ void AddStyle(const XmlElement& style, std::string_view element, const Origin& u
     if (const std::string* bases = style.Find("style"))
         AddStyles(*bases, element, {&style, user.scope}, to, depth + 1);
     for (const auto& [name, value] : style.attributes)
-        if (name != "name" && name != "style")
+        if (name != "name"sv && name != "style"sv)
             to.push_back({name, value, {&style, user.scope}});
 }
 
 void AddStyles(std::string_view names, std::string_view element, const Origin& user, Attributes& to, int depth) {
     for (const std::string_view name : Strings::Words(names)) {
-        const XmlElement* style = Theme::FindStyle(Format("{0}.{1}", element, name));
+        std::string qualified;
+        qualified.reserve(element.size() + 1 + name.size());
+        qualified.append(element).append(1, '.').append(name);
+        const XmlElement* style = Theme::FindStyle(qualified);
         if (!style || style == user.element)
             style = Theme::FindStyle(name);
         if (!style)
@@ -78,7 +89,7 @@ public:
 
     /// `given` and `content` are the attributes and children of the element that uses the file.
     TemplateNode Run(Attributes given, Nodes content, const Origin& user) {
-        const bool hasParameters = file.name == "Template";
+        const bool hasParameters = file.name == "Template"sv;
         if (hasParameters) {
             if (file.children.size() != 1)
                 file.Fail("<Template> holds exactly one element");
@@ -93,6 +104,8 @@ public:
             file.Fail("a template needs exactly one root");
 
         TemplateNode& root = roots[0];
+        root.attributes.reserve(root.attributes.size() + userAttributes.size());
+        root.children.reserve(root.children.size() + slotContent.size());
         for (Attribute& attribute : userAttributes) {
             if (const size_t dot = attribute.name.find('.');
                 dot != std::string::npos && std::islower(attribute.name[0]))
@@ -114,17 +127,18 @@ private:
         const bool conditionsHold = TakeConditions(element, written);
         if (!TakePartAttributes(element, written) && !conditionsHold)
             return;
-        if (element.name == "Slot") {
+        if (element.name == "Slot"sv) {
             FillSlot(element.Get<std::string>("name", ""), Take(written, "slot"), to);
             return;
         }
 
         Nodes children;
+        children.reserve(element.children.size());
         for (const XmlElement& child : element.children)
             Add(child, children);
 
-        const bool isPaste = element.name == "Paste";
-        const bool namesFile = isPaste || element.name == "Include";
+        const bool isPaste = element.name == "Paste"sv;
+        const bool namesFile = isPaste || element.name == "Include"sv;
         const std::optional<Attribute> source = namesFile ? Take(written, "src") : std::nullopt;
         const XmlElement* used = IncludedFile(source ? source->value + ".xml" : "kit/" + element.name + ".xml");
         if (namesFile && !used)
@@ -172,9 +186,10 @@ private:
     static Attributes Styled(std::string_view element, Attributes written, const Origin& origin, bool withDefault,
                              const XmlElement* used) {
         Attributes all;
+        all.reserve(written.size() + kStyledRoom);
         if (const XmlElement* standard = withDefault ? Theme::FindStyle(element) : nullptr)
             AddStyle(*standard, element, origin, all, 0);
-        const bool handsOn = withDefault && used && used->name == "Template" && used->Find("style");
+        const bool handsOn = withDefault && used && used->name == "Template"sv && used->Find("style");
         if (const auto style = handsOn ? std::nullopt : Take(written, "style"))
             AddStyles(style->value, element, style->origin, all, 0);
         std::ranges::move(written, std::back_inserter(all));
@@ -186,7 +201,7 @@ private:
         Nodes rest;
         for (TemplateNode& node : slotContent) {
             const Attribute* slot = node.Find("slot");
-            const bool configuresRoot = node.element == "Add" || node.element == "Set";
+            const bool configuresRoot = node.element == "Add"sv || node.element == "Set"sv;
             if (slot ? slot->value != name : !name.empty() || configuresRoot) {
                 rest.push_back(std::move(node));
                 continue;
@@ -201,6 +216,7 @@ private:
 
     Attributes Substituted(const XmlElement& element) const {
         Attributes attributes;
+        attributes.reserve(element.attributes.size());
         for (const auto& [name, value] : element.attributes) {
             const Attribute* whole =
                 value.starts_with('$') ? Last(parameters, std::string_view(value).substr(1)) : nullptr;

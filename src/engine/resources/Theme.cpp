@@ -5,26 +5,46 @@
 #include "engine/resources/TemplateNode.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace Theme {
 namespace {
 
-using Tokens = std::map<std::string, std::string, std::less<>>;
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+using Tokens = std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>;
+
+/// The words of `text` and the blanks and commas between them, one at a time.
+template <class Visit>
+void ForEachWord(std::string_view text, Visit&& visit) {
+    while (!text.empty()) {
+        const std::string_view word = text.substr(0, std::max<size_t>(text.find_first_of(" ,"), 1));
+        visit(word);
+        text.remove_prefix(word.size());
+    }
+}
 
 struct Content {
     Tokens tokens;
-    std::map<std::string, XmlElement, std::less<>> styles;
+    std::unordered_map<std::string, XmlElement, NameHash, std::equal_to<>> styles;
 };
 
 std::string ReplaceTokens(const Tokens& tokens, std::string_view text) {
     std::string replaced;
-    while (!text.empty()) {
-        const std::string_view word = text.substr(0, std::max<size_t>(text.find_first_of(" ,"), 1));
+    ForEachWord(text, [&](std::string_view word) {
         const auto token = tokens.find(word);
         replaced += token == tokens.end() ? word : token->second;
-        text.remove_prefix(word.size());
-    }
+    });
     return replaced;
+}
+
+bool NamesToken(const Tokens& tokens, std::string_view text) {
+    bool found = false;
+    ForEachWord(text, [&](std::string_view word) { found = found || tokens.contains(word); });
+    return found;
 }
 
 const std::string& Required(const XmlElement& element, std::string_view attribute) {
@@ -68,8 +88,12 @@ bool IsVerbatim(const ValueType& type) {
 } // namespace
 
 void Check() {
+    // In the order of their names, so that a broken theme always reports the same style.
+    std::map<std::string_view, const XmlElement*> sorted;
     for (const auto& [name, style] : TheTheme().styles)
-        TemplateNode::CheckStyle(style, std::string_view(name).substr(0, name.find('.')));
+        sorted.emplace(name, &style);
+    for (const auto& [name, style] : sorted)
+        TemplateNode::CheckStyle(*style, name.substr(0, name.find('.')));
 }
 
 const XmlElement* FindStyle(std::string_view name) {
@@ -78,7 +102,9 @@ const XmlElement* FindStyle(std::string_view name) {
 }
 
 bool ParseValue(const ValueType& type, void* value, std::string_view text) {
-    return ::ParseValue(type, value, IsVerbatim(type) ? text : ReplaceTokens(TheTheme().tokens, text));
+    if (IsVerbatim(type) || !NamesToken(TheTheme().tokens, text))
+        return ::ParseValue(type, value, text);
+    return ::ParseValue(type, value, ReplaceTokens(TheTheme().tokens, text));
 }
 
 void ReadToken(std::string_view token, const ValueType& type, void* value) {

@@ -4,8 +4,24 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
+namespace {
+
+/// The objects and components of a subtree, `count.first` and `count.second`.
+void Count(const SceneObject& object, std::pair<size_t, size_t>& count) {
+    ++count.first;
+    count.second += object.ComponentsView().size();
+    for (const SceneObject* child : object.ChildrenView())
+        Count(*child, count);
+}
+
+} // namespace
+
 SceneObject* Cloner::Clone(const SceneObject& original) {
     Cloner cloner;
+    std::pair<size_t, size_t> count;
+    Count(original, count);
+    cloner.counterparts.reserve(count.first + count.second);
+    cloner.components.reserve(count.second);
     SceneObject* root = cloner.CopyObject(original);
     root->name += "(Clone)";
     for (const auto& [from, to] : cloner.components)
@@ -22,6 +38,8 @@ SceneObject* Cloner::CopyObject(const SceneObject& original) {
     copy->localPosition = original.localPosition;
     copy->localRotation = original.localRotation;
     copy->localScale = original.localScale;
+    copy->components.reserve(original.components.size());
+    copy->children.reserve(original.children.size());
     for (Component* component : original.components) {
         auto* twin = static_cast<Component*>(component->Type().Create());
         if (!twin || typeid(*twin) != typeid(*component)) {

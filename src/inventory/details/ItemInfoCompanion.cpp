@@ -41,8 +41,8 @@ void ItemInfoCompanion::SetItemData() {
         return;
     SetText(txtID, FormatValue(tbl()->dwID));
     itemMercenary->SetTable(tbl());
-    if (const std::string company = CompanyName(); !company.empty())
-        txtCompanyName->SetText(company);
+    if (const std::optional<std::string> company = CompanyName())
+        txtCompanyName->SetText(*company);
     txtMercenaryName->SetText(tbl()->ItemName());
     txtTier->SetText(Localize("UI_mercenary5", tbl()->dwGradeSub));
     SetButton();

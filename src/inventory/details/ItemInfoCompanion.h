@@ -48,7 +48,8 @@ protected:
     /// After an equip: the grid's marks, and this panel again.
     void OnEquipped();
 
-    virtual std::string CompanyName() const = 0;
+    /// None leaves the text as it was.
+    virtual std::optional<std::string> CompanyName() const = 0;
     virtual Standing GetStanding() const = 0;
     virtual bool HasEmptyOption() const = 0;
     /// Sends the equip request; the caller has made sure that none is out.

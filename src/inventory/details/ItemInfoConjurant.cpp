@@ -47,9 +47,11 @@ void StoreEquipped(const _PACKET_RESPONSE_BATTLE_CONJURANT_EQUIP& reply) {
 
 } // namespace
 
-std::string ItemInfoConjurant::CompanyName() const {
+std::optional<std::string> ItemInfoConjurant::CompanyName() const {
     const int32_t kind = tbl()->dwEquipItemType - EQUIPSLOT_BATTLE_CONJURANT_RAGE;
-    return kind >= 0 && kind < std::ssize(kKindNames) ? Localize(kKindNames[static_cast<size_t>(kind)]) : "";
+    if (kind < 0 || kind >= std::ssize(kKindNames))
+        return std::nullopt;
+    return Localize(kKindNames[static_cast<size_t>(kind)]);
 }
 
 ItemInfoCompanion::Standing ItemInfoConjurant::GetStanding() const {

@@ -19,7 +19,7 @@ public:
     static void AddConjurantData(int32_t itemID, int32_t slot);
 
 private:
-    std::string CompanyName() const override;
+    std::optional<std::string> CompanyName() const override;
     Standing GetStanding() const override;
     bool HasEmptyOption() const override;
     void SendEquip() override;

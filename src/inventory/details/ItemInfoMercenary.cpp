@@ -33,7 +33,7 @@ void StoreEquipped(const _PACKET_RESPONSE_EQUIP_MERCENARY& reply) {
 
 } // namespace
 
-std::string ItemInfoMercenary::CompanyName() const {
+std::optional<std::string> ItemInfoMercenary::CompanyName() const {
     return TableHelper::GetMercenaryCompany(tbl());
 }
 

@@ -17,7 +17,7 @@ public:
     static void SendMercenaryEquip(int32_t itemID);
 
 private:
-    std::string CompanyName() const override;
+    std::optional<std::string> CompanyName() const override;
     Standing GetStanding() const override;
     bool HasEmptyOption() const override;
     void SendEquip() override;

@@ -77,25 +77,27 @@ Shared<_TABLE_CONJURANT_ABILITY> AbilityRow(int32_t itemID) {
     return CompanionRows::ConjurantRow(itemID);
 }
 
-/// An effect's value: its own, `scale` times that of `add`, and that of `bonus`. A missing entry counts as 0.
+/// An effect's value: its own, `scale` times that of `tblAdd`, and that of `tblBonus`. A missing entry counts as 0.
 int64_t EffectValue(SharedList<_TABLE_CONJURANT_ABILITY::AbilityInfo> _TABLE_CONJURANT_ABILITY::* effects,
-                    const _TABLE_CONJURANT_ABILITY& ability, int32_t index, const Shared<_TABLE_CONJURANT_ABILITY>& add,
-                    int64_t scale, const Shared<_TABLE_CONJURANT_ABILITY>& bonus) {
+                    const _TABLE_CONJURANT_ABILITY& tblAbility, int32_t index,
+                    const Shared<_TABLE_CONJURANT_ABILITY>& tblAdd, int64_t scale,
+                    const Shared<_TABLE_CONJURANT_ABILITY>& tblBonus) {
     const auto at = [&](const Shared<_TABLE_CONJURANT_ABILITY>& row) -> int64_t {
         return row ? ((*row).*effects).At(index).dwValue : 0;
     };
     // The scale comes from a record's experience, which may be anything.
-    return WrappingAdd(WrappingAdd(int64_t{(ability.*effects)[index].dwValue}, WrappingMul(scale, at(add))), at(bonus));
+    return WrappingAdd(WrappingAdd(int64_t{(tblAbility.*effects)[index].dwValue}, WrappingMul(scale, at(tblAdd))),
+                       at(tblBonus));
 }
 
 void AddEffects(AbilityScroll& abilityScroll,
                 SharedList<_TABLE_CONJURANT_ABILITY::AbilityInfo> _TABLE_CONJURANT_ABILITY::* effects,
-                const _TABLE_CONJURANT_ABILITY& ability, const Shared<_TABLE_CONJURANT_ABILITY>& add, int64_t scale,
-                const Shared<_TABLE_CONJURANT_ABILITY>& bonus, bool changeColor, bool nameTheEmpty) {
-    for (int32_t i = 0; i < (ability.*effects).Count(); ++i) {
-        const int32_t abilityID = (ability.*effects)[i].dwID;
+                const _TABLE_CONJURANT_ABILITY& tblAbility, const Shared<_TABLE_CONJURANT_ABILITY>& tblAdd,
+                int64_t scale, const Shared<_TABLE_CONJURANT_ABILITY>& tblBonus, bool changeColor, bool nameTheEmpty) {
+    for (int32_t i = 0; i < (tblAbility.*effects).Count(); ++i) {
+        const int32_t abilityID = (tblAbility.*effects)[i].dwID;
         if (abilityID != 0) {
-            const auto value = static_cast<double>(EffectValue(effects, ability, i, add, scale, bonus));
+            const auto value = static_cast<double>(EffectValue(effects, tblAbility, i, tblAdd, scale, tblBonus));
             abilityScroll.AddAbility(TableHelper::FindAbilityOrder(abilityID), value,
                                      changeColor ? kChanged : kUnchanged);
         } else if (nameTheEmpty) {
@@ -212,14 +214,14 @@ void UIInventoryConjurant::OnClickItem(const Ref<ItemSlot>& slot) {
 }
 
 void UIInventoryConjurant::SetInfoToAbilityScroll(AbilityScroll& abilityScroll, int32_t type,
-                                                  const Shared<_TABLE_CONJURANT_ABILITY>& ability,
-                                                  const Shared<_TABLE_CONJURANT_ABILITY>& add, int64_t scale,
-                                                  const Shared<_TABLE_CONJURANT_ABILITY>& bonus, bool changeColor,
-                                                  const Shared<_TABLE_CONJURANT_ABILITY>& current) {
-    if (!ability)
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& tblAbility,
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& tblAdd, int64_t scale,
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& tblBonus, bool changeColor,
+                                                  const Shared<_TABLE_CONJURANT_ABILITY>& tblCurrent) {
+    if (!tblAbility)
         return;
     if (type == kOwnedEffect)
-        return AddEffects(abilityScroll, &_TABLE_CONJURANT_ABILITY::OwnedEffect, *ability, add, scale, bonus,
+        return AddEffects(abilityScroll, &_TABLE_CONJURANT_ABILITY::OwnedEffect, *tblAbility, tblAdd, scale, tblBonus,
                           changeColor, /*nameTheEmpty=*/false);
     if (type != kBondEffect)
         return;
@@ -227,20 +229,20 @@ void UIInventoryConjurant::SetInfoToAbilityScroll(AbilityScroll& abilityScroll, 
                          int32_t _TABLE_CONJURANT_ABILITY::* field) {
         return int64_t{own} + (row ? (*row).*field : 0);
     };
-    const int64_t coolTime = plus(ability->dwCoolTime, bonus, &_TABLE_CONJURANT_ABILITY::dwCoolTime);
-    const int64_t duration = plus(ability->dwDurationTime, bonus, &_TABLE_CONJURANT_ABILITY::dwDurationTime);
-    const int64_t damage = plus(ability->dwDamage, bonus, &_TABLE_CONJURANT_ABILITY::dwDamage) / kDamageScale;
-    const bool colour = changeColor && bonus != current;
-    const int64_t damageBefore = plus(ability->dwDamage, current, &_TABLE_CONJURANT_ABILITY::dwDamage) / kDamageScale;
-    const std::string text =
-        Localize("UI_BattleConjurant100", Figure(damage, damageBefore, colour),
-                 Figure(duration, plus(ability->dwDurationTime, current, &_TABLE_CONJURANT_ABILITY::dwDurationTime),
-                        colour)) +
-        "\n" +
-        Localize("UI_BattleConjurant101",
-                 Figure(coolTime, plus(ability->dwCoolTime, current, &_TABLE_CONJURANT_ABILITY::dwCoolTime), colour)) +
-        "\n\n" + Localize("UI_BattleConjurant21");
+    const int64_t coolTime = plus(tblAbility->dwCoolTime, tblBonus, &_TABLE_CONJURANT_ABILITY::dwCoolTime);
+    const int64_t duration = plus(tblAbility->dwDurationTime, tblBonus, &_TABLE_CONJURANT_ABILITY::dwDurationTime);
+    const int64_t damage = plus(tblAbility->dwDamage, tblBonus, &_TABLE_CONJURANT_ABILITY::dwDamage) / kDamageScale;
+    const bool colour = changeColor && tblBonus != tblCurrent;
+    const int64_t damageBefore =
+        plus(tblAbility->dwDamage, tblCurrent, &_TABLE_CONJURANT_ABILITY::dwDamage) / kDamageScale;
+    const int64_t durationBefore =
+        plus(tblAbility->dwDurationTime, tblCurrent, &_TABLE_CONJURANT_ABILITY::dwDurationTime);
+    const int64_t coolTimeBefore = plus(tblAbility->dwCoolTime, tblCurrent, &_TABLE_CONJURANT_ABILITY::dwCoolTime);
+    const std::string text = Localize("UI_BattleConjurant100", Figure(damage, damageBefore, colour),
+                                      Figure(duration, durationBefore, colour)) +
+                             "\n" + Localize("UI_BattleConjurant101", Figure(coolTime, coolTimeBefore, colour)) +
+                             "\n\n" + Localize("UI_BattleConjurant21");
     abilityScroll.SetText(text);
-    AddEffects(abilityScroll, &_TABLE_CONJURANT_ABILITY::BondEffect, *ability, add, scale, bonus, changeColor,
+    AddEffects(abilityScroll, &_TABLE_CONJURANT_ABILITY::BondEffect, *tblAbility, tblAdd, scale, tblBonus, changeColor,
                /*nameTheEmpty=*/true);
 }

@@ -30,14 +30,15 @@ public:
     static bool BadgeCheckConjurantRescue(const BadgeManager::Arguments& arguments);
     static bool BadgeCheckConjurantOptionChange(const BadgeManager::Arguments& arguments);
 
-    /// The effects of a conjurant as `ability` has them: its bond effect (type 0), with the damage, duration and
-    /// cooldown above it, or its owned effect (type 1). `add` counts `scale` times and `bonus` once, and both may be
-    /// null. With `changeColor` the lines are green, and so are the figures that differ from those with `current`.
+    /// The effects of a conjurant as `tblAbility` has them: its bond effect (type 0), with the damage, duration and
+    /// cooldown above it, or its owned effect (type 1). `tblAdd` counts `scale` times and `tblBonus` once, and both
+    /// may be null. With `changeColor` the lines are green, and so are the figures that differ from those with
+    /// `tblCurrent`.
     static void SetInfoToAbilityScroll(AbilityScroll& abilityScroll, int32_t type,
-                                       const Shared<_TABLE_CONJURANT_ABILITY>& ability,
-                                       const Shared<_TABLE_CONJURANT_ABILITY>& add, int64_t scale,
-                                       const Shared<_TABLE_CONJURANT_ABILITY>& bonus, bool changeColor,
-                                       const Shared<_TABLE_CONJURANT_ABILITY>& current);
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& tblAbility,
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& tblAdd, int64_t scale,
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& tblBonus, bool changeColor,
+                                       const Shared<_TABLE_CONJURANT_ABILITY>& tblCurrent);
 
     /// Rebuilds the grid, scrolled to its selection, and marks the kinds that have something to do.
     void UpdateData();

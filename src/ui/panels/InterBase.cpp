@@ -1,6 +1,7 @@
 #include "ui/panels/InterBase.h"
 
 #include "core/GameUtils.h"
+#include "engine/scene/ComponentsBelow.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/InterfaceRows.h"
 #include "ui/UILocalization.h"
@@ -53,7 +54,7 @@ void InterBase::DestroyReady() {
 void InterBase::SetType(std::string_view type) {
     uiType = type;
     uiGroup = UGUIManager::GetUIGroup(type);
-    uiGroupChanges = GetComponentsInChildren<UIGroupChange>(Inactive::Include);
+    uiGroupChanges = ComponentsBelow<UIGroupChange>(*Object());
 }
 
 Ref<SceneObject> InterBase::LoadSubWindow(std::string_view fileName) {
