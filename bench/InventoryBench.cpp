@@ -7,9 +7,12 @@
 #include "inventory/boxes/UISuppliesUse.h"
 #include "inventory/rewards/InterReward2.h"
 #include "net/PacketManager.h"
+#include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
+#include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
@@ -30,19 +33,21 @@ constexpr int32_t kFirstFigure = 160021;
 constexpr int32_t kFirstGoldCard = 310021;
 constexpr int32_t kGrades = 7;
 constexpr int32_t kBox = 500001;
+constexpr int32_t kFirstSlate = 200101;
+constexpr int32_t kSlateElements = 19;
+constexpr int32_t kSlatePlaces = 9;
+constexpr int32_t kSlateStars = 8;
 constexpr int kReplies = 200;
 constexpr int kCompared = 20;
-constexpr int32_t kSlateElements = 19;
-constexpr int32_t kSlatesOfElement = 9;
-constexpr int32_t kFirstSlate = 200101;
-constexpr int32_t kSlateStars = 7;
 
-/// Tops the player's items up with every weapon and piece of armour, and then with whatever follows in the table.
+/// Tops the player's items up with every weapon and piece of armour, and then with whatever follows in the table but
+/// slates, which come on their own.
 void FillBag(Zelqor::Struct::_USER_DATA& player) {
     for (const auto& row : TableManager::instance().mTableItem.Values()) {
         const auto id = static_cast<int32_t>(row->dwID);
         const bool isOwned = player.ItemData.FindIndex([id](const auto& item) { return item->nItemID == id; }) >= 0;
-        if (id < kFirstEquipmentID || isOwned || player.ItemData.Count() >= kItemCount)
+        if (id < kFirstEquipmentID || isOwned || Zelqor::EquipSlotTool::IsSlate(row->dwEquipItemType) ||
+            player.ItemData.Count() >= kItemCount)
             continue;
         const auto item = MakeShared<Zelqor::Struct::_ITEM_DATA>();
         item->nItemID = id;
@@ -66,31 +71,30 @@ void FillPieces(Zelqor::Extensions_Struct::ItemList& pieces, int32_t firstID, in
     }
 }
 
-/// Every slate of every element, in its place, at stars that differ from one slate to the next.
+/// Every slate of every element in its place, at stars that differ from place to place.
 void FillSlates(Zelqor::Struct::_USER_DATA& player) {
-    player.SlateData = MakeShared<Zelqor::Struct::_SLATE_DATA>();
-    for (int32_t element = 0; element < kSlateElements; ++element) {
-        auto& group = player.SlateData->data.at(element);
-        group = Zelqor::Struct::_SLATE_DATA::Group::Make(kSlatesOfElement);
-        for (int32_t place = 0; place < kSlatesOfElement; ++place) {
+    for (int32_t element = 0; element < kSlateElements; ++element)
+        for (int32_t place = 0; place < kSlatePlaces; ++place) {
             const int32_t id = kFirstSlate + element * 1000 + place * 100;
-            group.TrySet(place, id);
-            player.ItemData.RemoveIf([id](const auto& item) { return item->nItemID == id; });
-            const auto slate = MakeShared<Zelqor::Struct::_ITEM_DATA>();
-            slate->nItemID = id;
-            slate->nCount = 1 + place;
-            slate->nStarGradeLevel = (element + place) % (kSlateStars + 1);
-            player.ItemData.Add(slate);
+            auto slate = Zelqor::Extensions_Struct::Find(player.ItemData, id);
+            if (!slate) {
+                slate = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+                slate->nItemID = id;
+                player.ItemData.Add(slate);
+            }
+            slate->nCount = 3;
+            slate->nStarGradeLevel = (element + place) % kSlateStars;
+            slate->Safety();
+            player.SlateData->data.at(element).TrySet(place, id);
         }
-    }
 }
 
 /// A bag full of everything that the pages show.
 void FillPages(Zelqor::Struct::_USER_DATA& player) {
+    FillSlates(player);
     int32_t slotID = 0;
     FillPieces(player.FigureData, kFirstFigure, slotID);
     FillPieces(player.GoldCardData, kFirstGoldCard, slotID);
-    FillSlates(player);
     // Every page open.
     player.nMaxZone = 999999;
 }

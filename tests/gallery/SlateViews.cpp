@@ -3,6 +3,8 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "gallery/Gallery.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoSlate.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/details/UISlateInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/pages/UIInventorySlate.h"
@@ -83,7 +85,8 @@ GALLERY_VIEW(InterInventory_SlateOptions) {
     const Ref<InterInventory> window = OpenSlates();
     Page(window)->ShowElement(EQUIPSLOT_SLATE_DARK);
     StepFrames(3);
-    Gallery::Choose(window->Object(), "tabOptions");
+    // The companions' details have a tab of that name too.
+    Gallery::Choose(window->uiItemInfo->itemInfoSlate->Object(), "tabOptions");
 }
 
 /// A closed group is still shown.

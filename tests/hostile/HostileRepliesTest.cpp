@@ -268,10 +268,9 @@ Asking PiecesSeen(std::string what, void (*send)(int32_t)) {
 }
 
 /// The bag and its pieces.
-std::vector<Asking> ItemAskings() {
+std::vector<Asking> BagAskings() {
     using Test = HostileRepliesTest;
     using namespace SampleItems;
-    const auto none = [] {};
     return {
         ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("the chosen piece enchanted by its button",
                                              {"buttonInventory", "uiItemInfo/btnEnchnat", "UIItemEnchnat/btnEnchnat"}),
@@ -283,47 +282,9 @@ std::vector<Asking> ItemAskings() {
                                              [](Test&) { UIItemEnchnat::Send_ExpensionItem(kFirstSword, {}); }),
         Asks<_PACKET_REQUEST_ITEM_EQUIP>("a sword equipped",
                                          [](Test&) { UIInventoryEquip::Send_ItemEquip(kFirstSword, 0, {}); }),
-        Asks<_PACKET_REQUEST_GRADEUP_ITEM>("a slate's next star",
-                                           [](Test&) { UIItemGradeUpAccessory::Send_GradeupItem(kSlate, {}, {}); }),
-        // The rich player has seven elements complete, which opens the revealed slates, but has not reached the page.
-        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
-            "a revealed slate's next star by its button",
-            [](Test& test) {
-                test.TapAll({"buttonInventory", "tabSlates", "uiInventorySlate/207101", "UISlateInfo/button"});
-            },
-            5,
-            [](Test& test) {
-                test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
-                test.LogInAgain();
-            }),
         Asks<_PACKET_REQUEST_INVENTORY_INFO>("the bag", [](Test&) { InterInventory::Send_InventoryInfo(); }),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the bag by its button", {"buttonInventory"}),
         Asks<_PACKET_REQUEST_ACC_INFO>("the accessories", [](Test&) { InterInventory::Send_AccInfo(); }),
-        Asks<_PACKET_REQUEST_EQUIP_ACC>(
-            "a ring deck",
-            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
-                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
-        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
-                                                                      "toggleAll", "UISuppliesUseAll/button"}),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
-                                               [](Test& test) {
-                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
-                                                   test.TapAll({"buttonInventory", "tabAccessories",
-                                                                preset == 1 ? "preset2" : "preset1"});
-                                               }),
-        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
-                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
-        // The sample player wears a monster figure of grade 2, and a wing card.
-        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
-                                             {"buttonInventory", "tabFigures", "place1"}),
-        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
-                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
-        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
-                                               {"buttonInventory", "tabGoldCards", "place0"}),
-        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
-                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
-        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
         PieceCall<_PACKET_REQUEST_ITEM_LOCK>("a sword locked", &InterInventory::Send_ItemLock, kFirstSword, 1),
         PieceCall<_PACKET_REQUEST_REDDOT>("a sword seen", &InterInventory::Send_Reddot, kFirstSword, 0),
         PieceCall<_PACKET_REQUEST_FIGURE_LOCK>("a figure locked", &InterInventory::Send_FigureLock, 1, 1),
@@ -393,6 +354,68 @@ Asking TrainedByButton(std::string what, int32_t trainee) {
         test.TapAll({"buttonTrain"});
     };
     return Asks<Request>(std::move(what), ask, 5, &RecruitCompanions);
+}
+
+/// Slates, whose grade-up by its button often leaves too few copies to ask again until the next log-in.
+std::vector<Asking> SlateAskings() {
+    using Test = HostileRepliesTest;
+    using SampleItems::kSlate;
+    return {
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>("a slate's next star",
+                                           [](Test&) { UIItemGradeUpAccessory::Send_GradeupItem(kSlate, {}, {}); }),
+        // The rich player has seven elements complete, which opens the revealed slates, but has not reached the page.
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "a revealed slate's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabSlates", "uiInventorySlate/207101", "UISlateInfo/button"});
+            },
+            5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"nMaxZone": 501001}, "items": {"207101": 1, "200101": 4}})");
+                test.LogInAgain();
+            }),
+    };
+}
+
+/// The bag's pages of accessories, boxes, figures and gold cards.
+std::vector<Asking> PageAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto none = [] {};
+    return {
+        Asks<_PACKET_REQUEST_EQUIP_ACC>(
+            "a ring deck",
+            [none](Test&) { UIInventoryAccessory::Send_EquipAcc(0, 0, SharedList<int32_t>::Make(), none); }),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("a box opened by its button",
+                                         {"buttonInventory", "tabSupplies", "uiItemInfo/btnUse", "buttonUse"}),
+        ByTaps<_PACKET_REQUEST_BOX_OPEN>("boxes opened all at once", {"buttonInventory", "tabSupplies", "btnUseAll",
+                                                                      "toggleAll", "UISuppliesUseAll/button"}),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("another comb preset by its toggle",
+                                               [](Test& test) {
+                                                   const int32_t preset = GameData::Inst()->UserData()->nCombPreset;
+                                                   test.TapAll({"buttonInventory", "tabAccessories",
+                                                                preset == 1 ? "preset2" : "preset1"});
+                                               }),
+        Asks<_PACKET_REQUEST_ACCPRESET_CHANGE>("a ring preset",
+                                               [](Test&) { UIInventoryAccessory::Send_AccPresetChange(1, 1, {}); }),
+        // The sample player wears a monster figure of grade 2, and a wing card.
+        ByTaps<_PACKET_REQUEST_FIGURE_EQUIP>("a figure taken off by its place",
+                                             {"buttonInventory", "tabFigures", "place1"}),
+        Asks<_PACKET_REQUEST_FIGURE_EQUIP>("a figure's place emptied",
+                                           [](Test&) { UIInventoryFigure::Send_FigureEquip(0, 0, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card taken off by its place",
+                                               {"buttonInventory", "tabGoldCards", "place0"}),
+        Asks<_PACKET_REQUEST_GOLDCARD_EQUIP>("a gold card's place emptied",
+                                             [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
+    };
+}
+
+/// The bag with its pages.
+std::vector<Asking> ItemAskings() {
+    std::vector<Asking> all = BagAskings();
+    std::ranges::move(PageAskings(), std::back_inserter(all));
+    return all;
 }
 
 /// Mercenaries and conjurants.
@@ -516,8 +539,8 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() :
-         {&GrowthAskings, &SkillAskings, &ItemAskings, &StarAskings, &CompanionAskings, &OptionAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings,
+                                           &CompanionAskings, &OptionAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -590,7 +613,15 @@ TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoes
 }
 
 TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(ItemAskings());
+    AnswerInHostileForms(BagAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheBagsPagesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PageAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatSlatesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(SlateAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheStarPanelsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -1,4 +1,5 @@
 #include "core/GameUtils.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "inventory/InterInventory.h"
 #include "inventory/boxes/UISuppliesUse.h"
@@ -13,7 +14,9 @@
 #include "support/Items.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
+#include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
+#include "tables/rows/items/LootRows.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterWait.h"
 
@@ -130,6 +133,19 @@ TEST_F(BoxOpeningTest, AStackAbove200OpensInSeriesToItsEnd) {
     EXPECT_EQ(Zelqor::Extensions_Struct::Find(player->Inventory, kBox)->nCount, 0);
 }
 
+TEST_F(BoxOpeningTest, UseAllOpensAStackBeyondThe32BitCounts200AtATime) {
+    // 2^32 + 100: cut to 32 bits it would be a last step of 100.
+    const Ref<InterInventory> window = OpenSupplies(R"({"500001": 4294967396})");
+    window->uiInventorySupplies->OnUseAll();
+    const Ref<UISuppliesUseAll> popup = window->uiSuppliesUseAll();
+    popup->OnToggleAll(true);
+    popup->OnButton();
+    ASSERT_TRUE(AwaitServer([&] { return server.Count("BOX_OPEN") == 1 && !UISuppliesUse::IsSending(); }));
+    popup->OnClose();
+    EXPECT_THAT(CountsSent(), ElementsAre(200));
+    EXPECT_EQ(Zelqor::Extensions_Struct::Find(player->Inventory, kBox)->nCount, 4294967196);
+}
+
 TEST_F(BoxOpeningTest, AFigureBoxOpensNoMoreThanThereIsRoomFor) {
     const Ref<InterInventory> window = OpenSupplies(R"({"520001": 30, "160021": 397})");
     const Ref<UISuppliesUse> popup = window->uiSuppliesUse();
@@ -161,6 +177,25 @@ TEST_F(BoxOpeningTest, AChoiceBoxWaitsForAChoiceAndUseAllLeavesItOut) {
     for (const auto& node : window->uiInventorySupplies->GetRandomBox())
         offered.push_back(static_cast<int32_t>(node->tbl->dwID));
     EXPECT_THAT(offered, ElementsAre(kMixedBox));
+}
+
+TEST_F(BoxOpeningTest, AChoiceBoxShowsItsChoicesFromTheStartEachTime) {
+    const Ref<InterInventory> window = OpenSupplies(R"({"500007": 2})");
+    const auto box = TableManager::instance().mTableItem.Find(kChoiceBox);
+    const auto pack = TableManager::instance().mTableItemPackNorm.Find(box->dwItemDropIndex);
+    const auto choices = TableManager::instance().mTableItemPackNorm01.Find(pack->dwItemGroupIndex.At(0));
+    // More than the list can show at once.
+    choices->dwItemIndex = SharedList<int32_t>(std::vector<int32_t>(12, kChoiceRing));
+    const Ref<UISuppliesUse> popup = window->uiSuppliesUse();
+    popup->SetData(kChoiceBox);
+    StepFrames(2);
+    const auto list = popup->Object()->GetComponentInChildren<ScrollView>();
+    list->SetHorizontalNormalizedPosition(1);
+    ASSERT_GT(list->HorizontalNormalizedPosition(), 0.9f);
+
+    popup->SetData(kChoiceBox);
+    StepFrames(2);
+    EXPECT_LT(list->HorizontalNormalizedPosition(), 0.01f);
 }
 
 TEST_F(BoxOpeningTest, UseAllStopsAtARefusalBeforeTheNextKind) {

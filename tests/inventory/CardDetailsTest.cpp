@@ -93,14 +93,21 @@ TEST_F(CardDetailsTest, EnchantEffectsAreLockedBelowTheirLevelAndSayAtWhichLevel
                                          {.dwRanID = 0, .dwConditionLv = 7},
                                          {.dwRanID = 2, .dwConditionLv = 10},
                                          {.dwRanID = 3, .dwConditionLv = 15}};
+    const auto condition = Localize("UI_GoldenCard09", "[5], [10], [15]");
+    const auto showsCondition = [&] {
+        const auto texts = info->itemInfoFigure->Object()->GetComponentsInChildren<Text>();
+        return std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->GetText() == condition; });
+    };
+    // Effects that the card has no ability for yet: only the levels at which they open, and no word of nothing.
+    EXPECT_THAT(Tab(card, ItemInfoFigure::kEnchantTab), testing::IsEmpty());
+    EXPECT_TRUE(showsCondition());
+
     card->SpecialAbility = {Line(1, 100), nullptr, Line(2, 200), Line(kNoSuchAbility, 1)};
     const auto lines = Tab(card, ItemInfoFigure::kEnchantTab);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].find("(locked)"), std::string::npos);
     EXPECT_NE(lines[1].find("(locked)"), std::string::npos);
-    const auto condition = Localize("UI_GoldenCard09", "[5], [10], [15]");
-    const auto texts = info->itemInfoFigure->Object()->GetComponentsInChildren<Text>();
-    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->GetText() == condition; }));
+    EXPECT_TRUE(showsCondition());
 }
 
 class CardEquipTest : public OnlineTest {

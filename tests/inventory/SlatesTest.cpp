@@ -11,17 +11,23 @@
 #include "inventory/slots/SlateSlot.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/EquipmentSets.h"
+#include "support/Frames.h"
 #include "support/Items.h"
+#include "support/OnlineTest.h"
+#include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/UITest.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterWait.h"
 
 namespace {
 
 using namespace Zelqor::Enum;
+using namespace Zelqor::Struct;
 
 constexpr int32_t kFire = 0;
 constexpr int32_t kDark = 6;
@@ -156,6 +162,41 @@ TEST_F(SlatesTest, TheSetEffectInForceFollowsTheWeakestSlate) {
     EXPECT_EQ(selected(), "----") << "a place empty";
 }
 
+TEST_F(SlatesTest, TheDetailsLeaveOutAbilitiesWithoutARowAndNameNoTierPastTheirTable) {
+    constexpr int32_t kNoSuchAbility = 99999;
+    Complete(1);
+    TableManager& tables = TableManager::instance();
+    std::vector<Shared<_TABLE_ELEMENTAL_TABLET>> effects;
+    for (const auto& effect : tables.mTableElementalTablet.Values())
+        if (effect->dwTablet == 1)
+            effects.push_back(effect);
+    ASSERT_EQ(effects.size(), 4);
+    effects[1]->dwAbilityIndex = SharedList<int32_t>({kNoSuchAbility});
+    const auto keyRow = tables.mTableItemAbility.Find(tables.mTableItem.Find(kFireI)->dwItemAbilityIndex);
+    keyRow->dwRanAbilityMaxCount = 6;
+    const auto keeper = Zelqor::Extensions_Struct::Find(player->ItemData, kFireI);
+    keeper->RandomAbility = {MakeShared<_RANDOM_ABILITY>(_RANDOM_ABILITY{.nIndex = kNoSuchAbility, .nPoint = 5}),
+                             MakeShared<_RANDOM_ABILITY>(_RANDOM_ABILITY{.nIndex = 1, .nPoint = 5})};
+    keeper->nExpansionLevel = 2;
+
+    const Ref<UIInventorySlate> page = OpenPage();
+    page->inventory->GetItemSlot(kFireI)->OnClickSlot();
+    StepFrames();
+    std::string selected;
+    DetailLines()->GetAbilityValue([&](int32_t index, const Ref<AbilityValue>& line) {
+        selected += line->select->Object()->ActiveSelf() ? FormatValue(index) : "-";
+    });
+    EXPECT_EQ(selected, "--2") << "no line for the second effect, and the fourth still in force";
+
+    Details()->Object()->FindDescendant("tabOptions")->GetComponent<Toggle>()->SetIsOn(true);
+    std::vector<std::string> texts;
+    DetailLines()->GetAbilityValue(
+        [&](int32_t, const Ref<AbilityValue>& line) { texts.push_back(line->textValue->GetText()); });
+    EXPECT_THAT(texts, testing::ElementsAre(testing::Not(testing::IsEmpty()), "Opens when all nine are T3",
+                                            "Opens when all nine are T1", testing::_, ""))
+        << "no line for the first option, and none of the sixth's tier, which the table lacks";
+}
+
 TEST_F(SlatesTest, TheFusionsOptionsOpenAtTiersOfTheirOwn) {
     const Ref<UIInventorySlate> page = OpenPage();
     page->ShowElement(EQUIPSLOT_SLATE_FUSION_IRON);
@@ -222,6 +263,52 @@ TEST_F(SlatesTest, ARevealedSkinShowsTheRevealedGradeAndTheBasicPicture) {
     EXPECT_EQ(slot->textGrade->GetText(), "T5") << "the revealed row with grade digits 04";
     EXPECT_TRUE(slot->baseIcon->Object()->ActiveSelf());
     EXPECT_EQ(slot->textIndex->GetText(), "1");
+}
+
+/// The grade-up over the bag, against the local server.
+class SlateGradeUpTest : public OnlineTest {
+protected:
+    SlateGradeUpTest() {
+        LoadSampleTables();
+        // Two spare copies and 100 stones give fire's first slate its first star.
+        EnterGame("new", R"({"fields": {"nMaxZone": 501001}, "items": {"200101": 3, "200201": 1},
+                             "points": {"ENCHANT_STONE": 150}})");
+        UGUIManager::LoadManager();
+        StepFrames(2);
+    }
+
+    Ref<UIInventorySlate> OpenPage() const {
+        const auto window = UGUIManager::Open<InterInventory>(EQUIPSLOT_SLATE_FIRE);
+        EXPECT_TRUE(AwaitServer([&] { return window->GetTabIndex() == InterInventory::kSlate; }));
+        InterWait::Show(false);
+        StepFrames(3);
+        return window->Object()->GetComponentInChildren<UIInventorySlate>();
+    }
+
+    static int32_t Shown(const Ref<UISlateInfo>& popup) {
+        return static_cast<int32_t>(popup->Object()->FindDescendant("itemSlot")->GetComponent<SlateSlot>()->tbl->dwID);
+    }
+};
+
+TEST_F(SlateGradeUpTest, ALateAnswerRedrawsTheSlateThatWasSentAndItsPlaceInTheGrid) {
+    const Ref<UIInventorySlate> page = OpenPage();
+    const Ref<UISlateInfo> popup = page->uiSlateInfo();
+    popup->OnOpen(kFireI);
+    server.Drop("GRADEUP_ITEM");
+    popup->OnGradeup();
+    ASSERT_TRUE(AwaitServer([&] { return server.Count("GRADEUP_ITEM") == 1; }));
+    // The wait gives up, and the player steps on to the next slate before the answer comes.
+    InterWait::Show(false);
+    popup->OnNext();
+    EXPECT_EQ(Shown(popup), kFireI + 100);
+
+    const auto reply = MakeShared<Zelqor::Packet::_PACKET_RESPONSE_GRADEUP_ITEM>();
+    reply->nReturnCode = 1;
+    reply->ItemData = SampleItems::Make({.nItemID = kFireI, .nCount = 1, .nStarGradeLevel = 1});
+    Network::Packets().RunEvent(reply->nID, reply);
+    StepFrames(2);
+    EXPECT_EQ(Shown(popup), kFireI + 1) << "the slate that was sent, at its new grade";
+    EXPECT_EQ(page->inventory->GetItemSlot(kFireI)->textGrade->GetText(), "T7");
 }
 
 } // namespace

@@ -131,7 +131,8 @@ void UISuppliesUse::SetData(int32_t itemID) {
 }
 
 void UISuppliesUse::ClearChoices() {
-    scrollRect->SetVerticalNormalizedPosition(1);
+    // Back to the start, however the list runs.
+    scrollRect->SetNormalizedPosition({0, 1});
     for (const Ref<ItemSlot>& slot : items)
         if (slot)
             slot->Object()->Destroy();

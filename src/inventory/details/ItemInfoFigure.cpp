@@ -107,31 +107,41 @@ void ItemInfoFigure::UpdateAbility(int32_t newTab) {
     if (!itemData() || !abilities)
         return;
     abilityScroll->Clear();
+    int32_t counted = 0;
     switch (tab) {
-    case kBaseTab: AddBaseAbilities(); break;
-    case kEnchantTab: AddEnchantEffects(); break;
-    case kOptionTab: IsFigureCard() ? AddFigureOptions(*abilities) : AddGoldCardOptions(*abilities); break;
+    case kBaseTab: counted = AddBaseAbilities(); break;
+    case kEnchantTab: counted = AddEnchantEffects(); break;
+    case kOptionTab: counted = IsFigureCard() ? AddFigureOptions(*abilities) : AddGoldCardOptions(*abilities); break;
     default: break;
     }
-    if (abilityScroll->GetCount() == 0)
+    // Only a tab that went through nothing says so: an effect that the card has no line for yet still has the line of
+    // the levels at which the effects open.
+    if (counted == 0)
         abilityScroll->AddString(Localize("UI_NoAbility2"));
 }
 
-void ItemInfoFigure::AddBaseAbilities() {
-    const auto add = Bind(abilityScroll, &AbilityScroll::addAbilityValue);
+int32_t ItemInfoFigure::AddBaseAbilities() {
+    int32_t counted = 0;
+    const auto add = [&](int32_t ability, double value) {
+        abilityScroll->addAbilityValue(ability, value);
+        ++counted;
+    };
     if (IsFigureCard())
         TableHelper::GetAbilityFigure(itemData()->nItemID, itemData()->nEnchant, add);
     else
         TableHelper::GetAbilityGoldCard(itemData()->nItemID, itemData()->nEnchant, add);
+    return counted;
 }
 
-void ItemInfoFigure::AddEnchantEffects() {
+int32_t ItemInfoFigure::AddEnchantEffects() {
     const auto& effects = uiItemInfo->tblItemAbility->SpAbility;
+    int32_t counted = 0;
     std::string levels;
     for (int32_t i = 0; i < effects.Count(); ++i) {
         const _TABLE_ITEM_ABILITY::SpecialAbility& effect = effects[i];
         if (effect.dwRanID == 0)
             continue;
+        ++counted;
         levels += Format("[{0}], ", effect.dwConditionLv);
         const auto special = OptionAt(itemData()->SpecialAbility, i);
         const int32_t index = special ? special->nIndex : 0;
@@ -150,11 +160,12 @@ void ItemInfoFigure::AddEnchantEffects() {
         }
     }
     if (levels.empty())
-        return;
+        return counted;
     levels.resize(levels.size() - 2);
     const Ref<Text> condition = abilityScroll->AddString2(
         Localize(IsFigureCard() ? "UI_FigureEnchantEffectCondition" : "UI_GoldenCard09", levels));
     condition->SetColor(AbilityValue::colorPossible);
+    return counted;
 }
 
 Ref<AbilityValue> ItemInfoFigure::AddOption(const Shared<Zelqor::Struct::_RANDOM_ABILITY>& option) {
@@ -165,7 +176,7 @@ Ref<AbilityValue> ItemInfoFigure::AddOption(const Shared<Zelqor::Struct::_RANDOM
     return line;
 }
 
-void ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
+int32_t ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
     for (int32_t i = 0; i < abilities.dwRanAbilityMaxCount; ++i) {
         const auto option = OptionAt(itemData()->RandomAbility, i);
         const Ref<AbilityValue> line = AddOption(option);
@@ -175,18 +186,22 @@ void ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
         line->SetString(Localize("IG_string_szText_430"));
         line->textValue->SetColor(AbilityValue::colorImpossible);
     }
+    return std::max(abilities.dwRanAbilityMaxCount, 0);
 }
 
-void ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities) {
+int32_t ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities) {
+    int32_t counted = 0;
     const int32_t enchant = itemData()->nEnchant;
     const int32_t maxLevel = abilities.dwRanAbilityconditionID.At(itemData()->nExpansionLevel);
     abilities.GetRandomAbilityCondition([&](int32_t i, int32_t required) {
+        ++counted;
         // The level is reached, but the place still waits for its expansion.
         if (enchant < required || (enchant == required && required == maxLevel))
             abilityScroll->SetAbilityNeedLevel(Localize("UI_GoldenCard16", required));
         else
             AddOption(OptionAt(itemData()->RandomAbility, i));
     });
+    return counted;
 }
 
 // Equipping

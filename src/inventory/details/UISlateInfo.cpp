@@ -197,19 +197,17 @@ void UISlateInfo::OnGradeup() {
     if (food->nCount < next->dwvalue1 || pointsShort)
         return TellShortage();
     InterWait::Show(true);
-    const auto answered = [popup = Ref(this)](bool succeeded) {
+    // The slate that was sent, which need not be the one shown once the wait has given up.
+    const auto answered = [popup = Ref(this), itemID = rec->nItemID](bool succeeded) {
         InterWait::Show(false);
         if (popup)
-            popup->OnGradedUp(succeeded);
+            popup->OnGradedUp(itemID, succeeded);
     };
     if (!UIItemGradeUpAccessory::Send_GradeupItem(rec->nItemID, {}, answered))
         InterWait::Show(false);
 }
 
-void UISlateInfo::OnGradedUp(bool succeeded) {
-    if (!InRange(index, items.size()))
-        return;
-    const int32_t itemID = items[index];
+void UISlateInfo::OnGradedUp(int32_t itemID, bool succeeded) {
     OnOpen(itemID);
     if (!succeeded)
         return;

@@ -37,7 +37,7 @@ private:
     /// The base ids of the element's slates, in the order of the table, and where the one shown stands among them.
     void FindPlace(int32_t itemID);
     static void ShowCost(bool isPoint, int32_t itemID, int64_t needed, const Cost& cost);
-    void OnGradedUp(bool succeeded);
+    void OnGradedUp(int32_t itemID, bool succeeded);
 
     Ref<SlateSlot> itemSlot;
     Ref<AbilityValue> abilityValue0;
