@@ -5,6 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
+from sandbox.server.rules import options
 from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eLASTABILITY, ePERMISSION, ePOINT, eSKILLSTATE, eZONETYPE
 
 MID_GAME_ZONE = 202501  # Cleared. It opens the chat.
@@ -17,7 +18,8 @@ COSTUME_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES, eEQUIPSLOT.EQUIPSLOT
 # Mid-game: the first two ranks are won and the first worn; a costume is worn, another is only owned.
 MID_GAME_RANKS = 2
 MID_GAME_COSTUMES = {eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR: True, eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES: False}
-RICH_POTENTIAL_LEVELS = (3, 1)
+# The rich have woken the first potential in full, so the second waits to be unlocked.
+RICH_POTENTIAL_LEVELS = (6, 0)
 # Mid-game: a stack of chests that is opened in two goes, a few of each other kind of box, some accessories, figures
 # and gold cards of each kind, the first of each worn.
 MID_GAME_BOXES = {500001: 350, 500007: 3, 500008: 5, 520001: 20, 510001: 5, 530001: 10, 540001: 10}
@@ -32,6 +34,26 @@ RICH_FIGURES = 395
 MID_GAME_COMPLETE_SLATES = 6
 RICH_COMPLETE_SLATES = 7
 TOP_SLATE_STARS = 7
+# Mid-game: a weapon of the first grade with options, expanded and enchanted so that all four of its lines are open,
+# with lines of the top grades here and there (option group row, grade), and the stones to reroll them.
+MID_GAME_OPTION_WEAPON = 10021
+MID_GAME_OPTION_LEVELS = {"nEnchant": 200, "nExpansionLevel": 4}
+MID_GAME_OPTION_LINES = ((101, 6), (102, 5), (103, 4), (104, 2))
+MID_GAME_SMITHING_STONES = 60_000
+# The rich own what combines and stars use: copies of a weapon, accessories of the two lowest grades, figures and gold
+# cards of grades that combine, a miracle accessory with the blue-green ones that feed it, and copies of an accessory
+# to gain stars.
+RICH_WEAPON_COPIES = {10005: 2_500}
+RICH_ACCESSORIES = {
+    **{item_id: 15 for item_id in (50011, 60011, 70011, 50021, 60021, 70021)},
+    **{item_id: 10 for item_id in (50071, 60071, 70071)},
+    50081: 1,
+    50031: 8,
+}
+RICH_FIGURES_TO_COMBINE = {160041: 6, 160051: 3}
+# Spare copies of the second fire and water slates, to trade and combine.
+RICH_SPARE_SLATES = {200201: 10, 201201: 10}
+RICH_GOLD_CARDS_TO_COMBINE = {310021: 6, 320031: 3}
 # Points that measure progress or capacity, and that no wealth buys.
 NOT_CURRENCIES = {ePOINT.EXP, ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.TROPHY_EQUIP_ADD_POINT} | set(
     range(ePOINT.GOLD_CARD_WING_COST, ePOINT.GOLD_CARD_CROWN_COST + 1)
@@ -220,6 +242,11 @@ def mid_game(player):
             break
     for point, amount in {ePOINT.GOLD: 200_000, ePOINT.DIAMOND: 3_000, ePOINT.ENCHANT_STONE: 2_000}.items():
         player.points[point] = amount
+    _wear(player, MID_GAME_OPTION_WEAPON, worn=False)
+    weapon = player.item(MID_GAME_OPTION_WEAPON)
+    lines = [{"nGroup": group, "nGrade": grade} for group, grade in MID_GAME_OPTION_LINES]
+    weapon.update(MID_GAME_OPTION_LEVELS, RandomAbility=options.option_lines(lines))
+    player.points[ePOINT.OPTION_SMITHING_STONE] = MID_GAME_SMITHING_STONES
 
 
 def rich(player):
@@ -234,6 +261,11 @@ def rich(player):
     for item_id, item in tables.table("IG_item").items():
         if not tables.point_of(item_id) and item["dwItemType"] not in {eITEMTYPE.ITEMTYPE_EQUIP_ITEM, *owned_once}:
             player.give(item_id, 1_000)
+    for item_id, count in {**RICH_WEAPON_COPIES, **RICH_ACCESSORIES, **RICH_SPARE_SLATES}.items():
+        player.give(item_id, count)
+        player.item(item_id)["nRedDot"] = 0
+    for item_id, count in {**RICH_FIGURES_TO_COMBINE, **RICH_GOLD_CARDS_TO_COMBINE}.items():
+        player.give(item_id, count)
     player.give(MID_GAME_FIGURES[0], RICH_FIGURES - len(player.record["FigureData"]))
 
 

@@ -12,6 +12,7 @@ from datetime import timedelta
 from aiohttp import web
 
 from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records
+from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
 
@@ -91,9 +92,10 @@ def player(server, playerid=None):
 
 
 @command
-def edit_player(server, playerid=None, fields=None, points=None, items=None, skills=None, pieces=None):
+def edit_player(server, playerid=None, fields=None, points=None, items=None, skills=None, pieces=None, owned=None):
     """Sets members of the record and points by name, adds items by id, and sets members of skills by id. Each of
-    `pieces` is one figure, card or trophy, given with the members of its record that it names.
+    `pieces` is one figure, card or trophy, given with the members of its record that it names. `owned` sets members
+    of the records of owned items by id; an option line may be given by its nGroup and nGrade alone.
 
     The client sees it at its next log-in.
     """
@@ -104,7 +106,16 @@ def edit_player(server, playerid=None, fields=None, points=None, items=None, ski
     for item_id, count in (items or {}).items():
         edited.give(int(item_id), count)
     for piece in pieces or []:
+        if lines := piece.get("RandomAbility"):
+            piece = piece | {"RandomAbility": option_lines(lines)}
         edited.add_piece(**piece)
+    for item_id, members in (owned or {}).items():
+        item = edited.item(int(item_id))
+        if item is None:
+            raise ValueError(f"the player owns no {item_id}")
+        if lines := members.get("RandomAbility"):
+            members = members | {"RandomAbility": option_lines(lines)}
+        item.update(records.make("_ITEM_DATA", **(item | members)))
     for skill in edited.record["SkillData"]:
         skill.update((skills or {}).get(str(skill["nSkillID"]), {}))
     server.store.save(edited)

@@ -4,7 +4,11 @@
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/combine/UICombineBase.h"
+#include "enhance/combine/UIItemCombine.h"
+#include "enhance/combine/UISlateExchangeSlot.h"
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
@@ -17,12 +21,15 @@
 #include "inventory/InterInventory.h"
 #include "inventory/boxes/UISuppliesUse.h"
 #include "inventory/details/ItemInfoConjurant.h"
+#include "inventory/details/ItemInfoEquip.h"
 #include "inventory/details/ItemInfoMercenary.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/pages/UIInventoryAccessory.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "net/PacketManager.h"
+#include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
 #include "protocol/state/player/UserData.h"
@@ -447,12 +454,71 @@ Asking OptionCall(std::string what, std::function<void()> send) {
     });
 }
 
+/// The option window of the bag over a sword with four opened lines of low grades, which the client is given as
+/// the server would have written them. The same sword comes back each time, so that every line can be rerolled.
+Ref<UIItemOption> OpenOptionWindow() {
+    constexpr int32_t kOptionSword = 10021;
+    // After the bag's refresh, which would take the sword away again.
+    const auto inventory = UGUIManager::Open<InterInventory>();
+    StepSeconds(2);
+    const auto sword = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+    sword->nItemID = kOptionSword;
+    sword->nCount = 1;
+    sword->nEnchant = 200;
+    sword->nExpansionLevel = 4;
+    for (const int32_t row : {101, 102, 103, 104}) {
+        const auto line = MakeShared<Zelqor::Struct::_RANDOM_ABILITY>();
+        line->nGroup = row;
+        line->nGrade = Zelqor::Enum::ITEMGRADE_GREEN;
+        sword->RandomAbility.Add(line);
+    }
+    sword->Safety();
+    const auto& player = GameData::Inst()->UserData();
+    Zelqor::Extensions_Struct::UpdateItemData(player->ItemData, sword);
+    player->llPoint.TrySet(Zelqor::Enum::OPTION_SMITHING_STONE, 1'000'000'000);
+    const Ref<UIItemOption> window = inventory->uiItemInfo->itemInfoEquip->uiItemOption();
+    window->OnOpen(kOptionSword);
+    StepFrames(2);
+    return window;
+}
+
+/// A request of the option window, made by tapping its controls.
+template <class Request>
+Asking OptionWindowTaps(std::string what, std::function<void(HostileRepliesTest&, const Ref<UIItemOption>&)> taps) {
+    return Asks<Request>(std::move(what), [taps = std::move(taps)](HostileRepliesTest& test) {
+        UIItemOption::bSendOptionChange = false;
+        taps(test, OpenOptionWindow());
+    });
+}
+
 /// The random option lines of every family: rerolls, locks and purchases.
 std::vector<Asking> OptionAskings() {
     using namespace SampleItems;
+    using Test = HostileRepliesTest;
     const auto none = [] { return SharedList<int32_t>::Make(UIItemOption::kSelects); };
     const SharedList<int32_t> locks = {1, 0, 0, 0, 0};
     return {
+        OptionWindowTaps<_PACKET_REQUEST_OPTION_CHANGE>("a sword's options rerolled by the window's button",
+                                                        [](Test& test, const auto&) { test.TapAll({"buttonReroll"}); }),
+        OptionWindowTaps<_PACKET_REQUEST_ITEM_OPTION_LOCK>(
+            "a sword's option locked by its line", [](Test& test, const auto&) { test.TapAll({"UIItemOption/lock"}); }),
+        OptionWindowTaps<_PACKET_REQUEST_OPTION_CHANGE>(
+            "a sword's options rerolled by the automatic reroll",
+            [](Test& test, const auto&) { test.TapAll({"buttonAuto", "grade6", "buttonStart"}); }),
+        OptionWindowTaps<_PACKET_REQUEST_OPTION_BUY>("a sword's option bought in the shop",
+                                                     [](Test& test, const Ref<UIItemOption>& window) {
+                                                         // A purchase is followed by a lock, which no hostile
+                                                         // form is made for here.
+                                                         test.server.Drop("ITEM_OPTION_LOCK", 1000);
+                                                         test.TapAll({"buttonShop"});
+                                                         // The first ability of the sword's group.
+                                                         if (const Ref<SceneObject> ability =
+                                                                 window->Object()->FindDescendant("101"))
+                                                             ability->GetComponent<Toggle>()->SetIsOn(true);
+                                                         test.TapAll({"buttonBuy"});
+                                                         if (test.untapped.empty())
+                                                             test.AnswerPopup();
+                                                     }),
         OptionCall<_PACKET_REQUEST_OPTION_CHANGE>(
             "a sword's options rerolled", [none] { UIItemOption::Send_OptionChange(kFirstSword, 0, 1, none(), {}); }),
         OptionCall<_PACKET_REQUEST_ACC_OPTION_CHANGE>(
@@ -499,6 +565,52 @@ std::vector<Asking> OptionAskings() {
     };
 }
 
+/// The combines of every family, and the slate trade.
+std::vector<Asking> CombineAskings() {
+    using Test = HostileRepliesTest;
+    using namespace SampleItems;
+    const auto units = [](int32_t id, int count) { return SharedList<int32_t>(std::vector<int32_t>(count, id)); };
+    // Copies of the weapon that the bag opens at, combs of the lowest grade, and two slates of the trade.
+    const auto stock = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"10012": 60, "50011": 20, "200101": 6, "201101": 1}})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_MIX_ITEM>("copies of a sword combined",
+                                       [](Test&) { UIItemCombine::Send_MixItem(kFirstSword, 1, {}); }),
+        Asks<_PACKET_REQUEST_MIX_ITEM>(
+            "copies of a sword combined by the button",
+            [](Test& test) { test.TapAll({"buttonInventory", "uiItemInfo/btnMix", "UIItemCombine/btnCombine"}); }, 5,
+            stock),
+        Asks<_PACKET_REQUEST_ALL_MIX_ITEM>("all swords combined", [](Test&) { UIItemCombine::Send_AllMixItem(1, {}); }),
+        ByTaps<_PACKET_REQUEST_ALL_MIX_ITEM>("all swords combined by the button",
+                                             {"buttonInventory", "uiItemInfo/btnMixAuto"}),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>(
+            "combs combined", [units](Test&) { UICombineBase::Send_MixAccItem(units(50011, 5), 2, 1, {}); }),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>("combs lined up and combined on their screen",
+                                           [](Test& test) {
+                                               test.TapAll({"buttonInventory", "tabAccessories", "uiItemInfo/btnMix",
+                                                            "UICombineAccessory/btnLineup",
+                                                            "UICombineAccessory/btnEnchnat"});
+                                           }),
+        Asks<_PACKET_REQUEST_MIX_ACC_ITEM>(
+            "slates combined", [units](Test&) { UICombineBase::Send_MixItem(units(kSlate, 3), 4, 63, {}); }),
+        Asks<_PACKET_REQUEST_MIX_FIGURE>("figures combined",
+                                         [](Test&) { UICombineBase::Send_MixFigure({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_GOLDCARD>("gold cards combined",
+                                           [](Test&) { UICombineBase::Send_MixGoldcard({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_GUARDIANCARD>("guardian cards combined",
+                                               [](Test&) { UICombineBase::Send_MixGuardiancard({1, 2, 3}, 0, {}); }),
+        Asks<_PACKET_REQUEST_MIX_TROPHY>("trophies combined",
+                                         [](Test&) { UICombineBase::Send_MixTrophy({1, 2}, 0, {}); }),
+        Asks<_PACKET_REQUEST_SLATE_TRADE>(
+            "a slate traded", [](Test&) { UISlateExchangeSlot::Send_SlateTrade(kSlate, kSlate + 1000, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_SLATE_TRADE>(
+            "a slate traded by its buttons",
+            {"buttonInventory", "tabSlates", "btnExchange", "tier0", "target0", "buttonTrade", "buttonTradeConfirm"}),
+    };
+}
+
 /// The hub, the battle and its zones.
 std::vector<Asking> HubAskings() {
     using Test = HostileRepliesTest;
@@ -540,7 +652,7 @@ std::vector<Asking> HubAskings() {
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings,
-                                           &CompanionAskings, &OptionAskings, &HubAskings})
+                                           &CompanionAskings, &OptionAskings, &CombineAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -634,6 +746,10 @@ TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattle
 
 TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(OptionAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(CombineAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

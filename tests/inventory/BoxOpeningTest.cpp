@@ -164,7 +164,7 @@ TEST_F(BoxOpeningTest, AChoiceBoxWaitsForAChoiceAndUseAllLeavesItOut) {
     popup->OnBoxOpen();
     StepFrames(2);
     EXPECT_EQ(server.Count("BOX_OPEN"), 0);
-    EXPECT_THAT(PopupTexts(), testing::Contains(testing::HasSubstr("Pick a reward first")));
+    EXPECT_THAT(PopupTexts(), testing::Contains(testing::HasSubstr("Choose one first")));
 
     const auto choice = GameUtils::FindChildByName(std::to_string(kChoiceRing), popup->Object());
     ASSERT_TRUE(choice);

@@ -24,6 +24,8 @@
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterWait.h"
 
+#include <limits>
+
 namespace {
 
 using namespace Zelqor::Enum;
@@ -160,6 +162,10 @@ TEST_F(SlatesTest, TheSetEffectInForceFollowsTheWeakestSlate) {
     EXPECT_EQ(selected(), "--2-") << "the weakest at five stars, three tiers short";
     player->SlateData->data.at(kFire).TrySet(4, 0);
     EXPECT_EQ(selected(), "----") << "a place empty";
+    for (const int32_t stars : {std::numeric_limits<int32_t>::min(), -1, 8, std::numeric_limits<int32_t>::max()}) {
+        Give(kFire, 4, stars);
+        EXPECT_EQ(selected(), "----") << stars << " stars count as none";
+    }
 }
 
 TEST_F(SlatesTest, TheDetailsLeaveOutAbilitiesWithoutARowAndNameNoTierPastTheirTable) {

@@ -2,7 +2,7 @@
 
 from sandbox.server import tables
 from sandbox.server.registry import ability_source, require, rule
-from sandbox.server.rules.inventory import ability_row, owned_piece
+from sandbox.server.rules.inventory import ability_row, option_abilities, owned_piece
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT
 from sandbox.wire.errors import ErrorCode
 
@@ -76,6 +76,7 @@ def piece_abilities(piece, enchant_table):
     bonus = enchant["Ability"] if enchant else []
     for index, (ability_id, value) in enumerate(tables.abilities_of(ability_row(piece["nItemID"]))):
         yield ability_id, value + (bonus[index]["dwValue"] if index < len(bonus) else 0)
+    yield from option_abilities(piece)
 
 
 @ability_source("FigureSystem")

@@ -82,6 +82,12 @@ def worn_accessories(player):
         yield from filter(None, map(player.item, filter(None, deck.get(key, []))))
 
 
+def option_abilities(item):
+    """The abilities of an item's open option lines."""
+    lines = item["RandomAbility"][: item["nExpansionLevel"]]
+    return [(line["nIndex"], line["nPoint"]) for line in lines if line["nIndex"]]
+
+
 def accessory_abilities(accessory):
     """By the row of its stars, with the bonus of its enchant level."""
     stars = tables.table("IG_item").get(accessory["nItemID"] + accessory["nStarGradeLevel"])
@@ -93,6 +99,7 @@ def accessory_abilities(accessory):
     entry = tables.table("IG_item_ability").get(stars["dwItemAbilityIndex"]) if stars else None
     for index, (ability_id, value) in enumerate(tables.abilities_of(entry)):
         yield ability_id, value + (bonus[index] if index < len(bonus) else 0)
+    yield from option_abilities(accessory)
 
 
 @ability_source("ItemSystem")

@@ -2,7 +2,7 @@
 others of its element grants a set effect by the tier of the weakest."""
 
 from sandbox.server import records, tables
-from sandbox.server.registry import ability_source, new_item, require, rule
+from sandbox.server.registry import ability_source, new_item, require
 from sandbox.wire.enums import eEQUIPSLOT
 from sandbox.wire.errors import ErrorCode
 
@@ -65,10 +65,8 @@ def take_place(player, item):
         placed(player, element_of(row))[place] = item["nItemID"]
 
 
-@rule("GRADEUP_ITEM")
-def grade_up(player, request):
-    """Only slates have stars to gain by this request yet."""
-    row = tables.row("IG_item", request.nItemID)
+def grade_up(player, request, row):
+    """A slate gains a star from spare copies (of its basic counterpart, for a revealed one) and stones."""
     element = element_of(row)
     require(element is not None and row["dwStarGrade"] == 0, ErrorCode.ERROR_TABLE)
     require(not request.Materials, ErrorCode.ERROR_CONDITION)

@@ -15,8 +15,12 @@ KINDS = {
 STONES = dict(zip(items.GRADES, ("Pebble", "Jade", "Azure", "Amethyst", "Topaz", "Garnet", "Opal", "Comet")))
 MAX_STARS = 6
 MIX_BASE = 50000
+# Accessories of one grade that make one of the next.
+PER_COMBINE = 4
 # A conjurant is trained with spare accessories of this grade, without stars.
 TRAINING_GRADE, TRAINING_EXPERIENCE = 7, 150
+# The experience of each star of a miracle accessory, times the star; the blue-green ones give TRAINING_EXPERIENCE.
+MIRACLE_GRADE, MIRACLE_EXPERIENCE = 8, 600
 
 NAME = Text("{0} {1}", "{0} {1}", "{0}の{1}")  # Stone, kind
 COMMENT = Text("Part of the {0} set.", "{0} 세트의 장신구입니다.", "{0}セットのひとつです。")
@@ -66,13 +70,15 @@ def _add_accessory(world, slot, grade, set_buff):
         abilities = {ability: percent(grade**2 * (4 + stars))}
         items.add_abilities(world, item, abilities, dwEquipconditionbuff=[set_buff], **options.lines((2, 4, 6)))
     for level in range(1, MAX_STARS + 1):
-        stones = items.costs((Currency.ENCHANT_STONE, 50 * grade * level))
+        # A miracle accessory grows on the experience of blue-green items instead of copies and stones.
+        miracle = grade == MIRACLE_GRADE
+        stones = items.costs() if miracle else items.costs((Currency.ENCHANT_STONE, 50 * grade * level))
         world.add(
             "IG_item_stargrade",
             items.star_row_id(base, level),
             dwUpgradeType=1,
             dwitem_id=base,
-            dwvalue1=level + 1,
+            dwvalue1=MIRACLE_EXPERIENCE * level if miracle else level + 1,
             Material=stones,
             dwstaritemID=base + level,
         )
@@ -99,7 +105,7 @@ def build(world):
                 "IG_item_mix",
                 MIX_BASE + grade,
                 dwGradeMain=grade,
-                dwvalue1=5,
+                dwvalue1=PER_COMBINE,
                 dwreward=of_grade(grade + 1),
                 dwrewardRate=[CERTAIN // len(KINDS)] * len(KINDS),
             )

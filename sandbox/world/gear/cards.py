@@ -8,6 +8,10 @@ from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import POINT_TYPE_BASE, Currency
 
 MAX_ENCHANT = 10
+MAX_TROPHY_ENCHANT = 15
+# Units of one kind and grade that make one of the next grade.
+PIECES_PER_COMBINE = 3
+TROPHIES_PER_COMBINE = 2
 GRADES = range(2, 9)
 GUARDIAN_GRADES = range(2, 7)
 GUARDIAN_STARS = range(11)
@@ -65,15 +69,22 @@ def trophy_id(grade):
     return card_id(600000, grade)
 
 
-def _add_item(world, item, grade, name, comment, sprite, slot, enchant_type=eITEMENCHANTTYPE.ITEMENCHANTTYPE_FIGURE):
+def _add_item(
+    world, item, grade, name, comment, sprite, slot, enchant_type=eITEMENCHANTTYPE.ITEMENCHANTTYPE_FIGURE, **more
+):
     name = items.GRADED.format(items.GRADE_WORDS[grade], TEXTS[name])
     fields = {
         "dwEquipItemType": slot,
         "dwGradeMain": grade,
         "dwItemIntensiontype": enchant_type,
         "dwegoexp": 10 * grade**2,
+        "dwItemIntensionMax": MAX_ENCHANT,
     }
-    items.add(world, item, name, TEXTS[comment], sprite, dwItemIntensionMax=MAX_ENCHANT, **fields)
+    items.add(world, item, name, TEXTS[comment], sprite, **fields | more)
+
+
+def _add_mix(world, key, grade, result, count=PIECES_PER_COMBINE):
+    world.add("IG_item_mix", key, dwGradeMain=grade, dwvalue1=count, dwreward=[result], dwrewardRate=[CERTAIN])
 
 
 def _add_enchants(world, table, item, grade, ability, currency):
@@ -97,6 +108,8 @@ def _add_family(world, kinds, first_slot, abilities, table, currency, comment):
                 world, item, {abilities[index]: percent(2 * grade**2)}, **options.lines((0,) * 4, options.CARD)
             )
             _add_enchants(world, table, item, grade, abilities[index], currency)
+            if grade + 1 in GRADES:
+                _add_mix(world, block + grade, grade, card_id(block, grade + 1))
 
 
 def _add_guardians(world):
@@ -108,8 +121,11 @@ def _add_guardians(world):
             _add_item(
                 world, item, grade, name, "Watches over you.", sprite, eEQUIPSLOT.EQUIPSLOT_GUARDIANCARD_MONARCH + kind
             )
-            items.add_abilities(world, item, {ability: percent(grade**2)}, **options.lines((0,) * 5, options.CARD))
+            lines = options.lines((0,) * 5, options.CARD, currency=Currency.CHALLENGE_ESSENCE)
+            items.add_abilities(world, item, {ability: percent(grade**2)}, **lines)
             _add_enchants(world, "IG_item_intension_sentinel", item, grade, ability, Currency.SPIRITSTONE)
+            if grade + 1 in GUARDIAN_GRADES:
+                _add_mix(world, 400000 + kind * 1000 + grade, grade, guardian_id(kind, grade + 1))
             for stars in GUARDIAN_STARS:
                 world.add(
                     "IG_item_sentinel_ability",
@@ -128,17 +144,29 @@ def _add_trophies(world):
     for grade in GRADES:
         item = trophy_id(grade)
         slot, enchant_type = eEQUIPSLOT.EQUIPSLOT_TROPHY, eITEMENCHANTTYPE.ITEMENCHANTTYPE_TROPHY
-        _add_item(world, item, grade, "Trophy", "Won in the Dungeon Master contest.", "trophy", slot, enchant_type)
-        items.add_abilities(
-            world, item, {Ability.TROPHY_ATTACK_PERCENT: percent(5 * grade)}, **options.lines((0,) * 4, options.CARD)
+        combines = grade + 1 in GRADES
+        texts_of = ("Trophy", "Won in the Dungeon Master contest.", "trophy")
+        _add_item(
+            world,
+            item,
+            grade,
+            *texts_of,
+            slot,
+            enchant_type,
+            dwItemIntensionMax=MAX_TROPHY_ENCHANT,
+            dwItemMix=int(combines),
         )
-        for level in range(MAX_ENCHANT + 1):
+        if combines:
+            _add_mix(world, 600000 + grade, grade, trophy_id(grade + 1), TROPHIES_PER_COMBINE)
+        lines = options.lines((0,) * 4, options.CARD, currency=Currency.CHALLENGE_ESSENCE)
+        items.add_abilities(world, item, {Ability.TROPHY_ATTACK_PERCENT: percent(5 * grade)}, **lines)
+        for level in range(MAX_TROPHY_ENCHANT + 1):
             world.add(
                 "IG_item_intension_trophy",
                 item * 100 + level,
                 dwConsumeItem=Currency.DUNGEON_MASTER_ESSENCE,
                 dwConsumeCount=10 * grade * level,
-                dwNextLevel=item * 100 + level + 1 if level < MAX_ENCHANT else 0,
+                dwNextLevel=item * 100 + level + 1 if level < MAX_TROPHY_ENCHANT else 0,
                 Ability=[(ability, percent(grade * (5 + level))) for ability in trio("TROPHY")],
                 DGAbility=[(ability, percent(grade * (2 + level))) for ability in trio("RAID2_DUNGEON")],
             )

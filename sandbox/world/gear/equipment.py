@@ -67,7 +67,7 @@ TEXTS = texts(
 
 FIRST_OPTION_GRADE = 6
 EXPANSION_CAPS = (50, 100, 150, 200)
-PIECES_PER_COMBINE = 5
+PIECES_PER_COMBINE = 2
 
 # What a spare piece gives a mercenary that is trained with it: the pieces of the two highest grades that drop, from
 # the third tier of the lower one.

@@ -5,7 +5,8 @@ from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.currencies import Currency
 
 GEAR, CARD, SOLDIER = 1, 2, 3
-GRADE_CHANCES = (4500, 3000, 1500, 750, 250)
+# The chance of each grade, from white to red, in 10000.
+GRADE_CHANCES = (3000, 2500, 2000, 1400, 700, 400)
 
 # Group -> (ability, value at the lowest grade)
 GROUPS = {
@@ -26,13 +27,13 @@ GROUPS = {
 }
 
 
-def lines(opening_levels, group=GEAR, cost=10):
+def lines(opening_levels, group=GEAR, cost=10, currency=Currency.OPTION_SMITHING_STONE):
     """The ability-row fields of an item with one option line for each of the levels."""
     return {
         "dwRanAbilityMaxCount": len(opening_levels),
         "dwRanAbilityconditionID": list(opening_levels),
         "dwRanAbilityGroup": group,
-        "dwRanAbilitycostIndex": Currency.OPTION_SMITHING_STONE,
+        "dwRanAbilitycostIndex": currency,
         "dwRanAbilitycostvalue": cost,
     }
 

@@ -1,9 +1,9 @@
 """Slates: nine for each element, each of which gains up to seven stars."""
 
 from sandbox.wire.enums import eEQUIPSLOT
-from sandbox.world.gear import items
+from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
-from sandbox.world.balance import percent
+from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
@@ -40,6 +40,8 @@ ATLAS = "Icon_Elemental_Tablet_01"
 # The tiers at which an element's weakest slate opens one more option line of the element and a better set effect.
 TIERS = (7, 5, 3, 1)
 FUSED_TIERS = (14, 10, 6, 3, 1)
+MIX_BASE = 200000
+SLATES_PER_COMBINE = 4
 
 
 def of_element(element):
@@ -80,8 +82,7 @@ def _add_slate(world, element, place, base):
             world,
             item,
             {ability: percent((1 + stars) / 4)},
-            dwRanAbilityMaxCount=option_lines,
-            dwRanAbilityconditionID=[0] * option_lines,
+            **(options.lines((0,) * option_lines) if option_lines else {}),
         )
         if stars:
             stones = items.costs((Currency.ENCHANT_STONE, 100 * stars))
@@ -100,6 +101,18 @@ def build(world):
     for element in range(len(ELEMENTS)):
         for place, base in enumerate(of_element(element)):
             _add_slate(world, element, place, base)
+        if element < len(BASIC):
+            # Spare slates of a basic element combine into any one of its nine.
+            slates = of_element(element)
+            world.add(
+                "IG_item_mix",
+                MIX_BASE + element * 1000 + 1,
+                dwtype=eEQUIPSLOT.EQUIPSLOT_SLATE_FIRE + element,
+                dwGradeMain=1,
+                dwvalue1=SLATES_PER_COMBINE,
+                dwreward=slates,
+                dwrewardRate=[CERTAIN // len(slates)] * len(slates),
+            )
         # A set effect for each bracket of the weakest slate's tier, in the order of the brackets.
         tiers = tiers_of(element)
         for bracket, tier in enumerate(tiers):

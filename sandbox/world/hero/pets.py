@@ -20,6 +20,8 @@ FAMILIES = (
 )
 ABILITIES = (Ability.PET_ATTACK_PERCENT, Ability.SUPER_PET_HP_PERCENT, Ability.PET_DEFENCE_PERCENT)
 GRADES = range(2, 6)
+# Souls of one grade that make one of the next.
+SOULS_PER_COMBINE = 4
 
 TEXTS = texts(
     {
@@ -110,5 +112,10 @@ def build(world):
             souls = souls_of_grade(grade + 1)
             chances = [CERTAIN // len(souls)] * len(souls)
             world.add(
-                "IG_item_mix", SOUL_BASE + grade, dwGradeMain=grade, dwvalue1=5, dwreward=souls, dwrewardRate=chances
+                "IG_item_mix",
+                SOUL_BASE + grade,
+                dwGradeMain=grade,
+                dwvalue1=SOULS_PER_COMBINE,
+                dwreward=souls,
+                dwrewardRate=chances,
             )

@@ -6,6 +6,7 @@
 #include "ui/panels/IClose.h"
 
 class Button;
+class InterReward2;
 class Inventory2;
 class ItemSlot;
 class ItemSlotRowScroller;
@@ -55,8 +56,23 @@ public:
     Callback<> onClosing;
 
 protected:
+    /// The families, by the equip kind of the grid's tab; each has its own request.
+    enum class Family : uint8_t { None, Accessory, Pet, Slate, Figure, GoldCard, GuardianCard, Trophy };
+
     /// Made once: the variant sets its grid filter and its extra pick rule here.
-    virtual void SetUp();
+    virtual void SetUp() {}
+    /// Shows the grid's first tab, as every variant does once it is open.
+    void ChooseFirstTab();
+    Family CurrentFamily() const;
+    /// Units per combine.
+    int32_t Step() const;
+    /// Enabled while the selection holds a complete group.
+    void UpdateButton();
+    void ReloadCombineList(bool keepPosition = false);
+    /// The empty places that show while nothing is picked.
+    void RestoreEmptyPlaces();
+    /// The variant's refresh once the inventory's reply came; then `onClosing`.
+    void CloseWithInventoryRefresh();
 
     // Set by each variant before OnOpen().
 
@@ -85,4 +101,47 @@ protected:
     /// Shown while an automatic series runs.
     Ref<SceneObject> goAuto;
     Ref<Text> textAuto;
+
+private:
+    /// What an automatic series keeps from batch to batch.
+    struct AutoRun {
+        std::vector<uint8_t> flags;
+        Family family = Family::None;
+        double sendTime = 0;
+        bool bReceive = false;
+        bool bStop = false;
+        Ref<InterReward2> interReward;
+    };
+
+    void OnCreate() override;
+    void OnDisable() override;
+
+    // Picking
+    bool OnAddCondition(const Ref<ItemSlot>& slot, InvenKey key);
+    void AddConfirmed(InvenKey key);
+    void OnSelectClicked(const Shared<ItemNode>& node, bool selected);
+    void OnClickCombineSlot(const Ref<ItemSlot>& slot);
+    void OnDrawPlace(const Ref<ItemSlot>& slot) const;
+    void AfterRemoval();
+
+    // Combining
+    void Combine();
+    Task SendNextFrame(SharedList<InvenKey> units);
+    /// Gives false when nothing went out.
+    bool SendUnits(Family family, const SharedList<InvenKey>& units, Response response) const;
+    void OnCombined(int32_t code, const Rewards& rewards);
+    /// Puts the family's list of pieces into its stored order.
+    static void SortPieces(Family family);
+    void RebuildAfterCombine(Family family);
+
+    // The automatic series, in UICombineAuto.cpp
+    void OnGradesChosen(const std::vector<uint8_t>& flags, int32_t mask);
+    void StartAuto(std::vector<uint8_t> flags, int32_t mask);
+    Task AutoCombine(std::shared_ptr<AutoRun> run);
+    std::string GradeName(Family family, int32_t grade) const;
+    bool FormBatch(int32_t grade, SharedList<InvenKey>& batch);
+
+    REFLECT(UICombineBase, Component, FIELDS(inventory, scrollerCombine, uiGradeSelect, btnEnchnat, goAuto, textAuto),
+            OPTIONAL_FIELDS(btnReset, btnLineup, btnAuto),
+            OPERATIONS(OnClose, OnCombine, OnReset, OnAutoLineup, OnHelp, OnAutoCombine));
 };

@@ -45,6 +45,11 @@ void UIGradeSelect::ShowMiracle(bool bShow) {
         toggles[kMiracle]->Object()->SetActive(bShow);
 }
 
+void UIGradeSelect::SetGradeInteractable(int32_t grade, bool interactable) {
+    if (InRange(grade - 1, toggles.size()))
+        toggles[static_cast<size_t>(grade - 1)]->SetInteractable(interactable);
+}
+
 std::pair<std::vector<uint8_t>, int32_t> UIGradeSelect::Choice() const {
     std::vector<uint8_t> flags(toggles.size(), 0);
     int32_t mask = 0;

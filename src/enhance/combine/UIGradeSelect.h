@@ -20,6 +20,8 @@ public:
     /// The toggles of grade 7 (blue-green) and grade 8 (miracle). A hidden toggle is never chosen.
     void ShowBlueGreen(bool bShow);
     void ShowMiracle(bool bShow);
+    /// A grade whose toggle takes no taps is never chosen, not even by a mask of 0.
+    void SetGradeInteractable(int32_t grade, bool interactable);
     void OnValueChanged(bool bToggle);
     /// Hands over the shown toggles that are on; with none, nothing.
     void OnButton();

@@ -114,6 +114,7 @@ Ref<Text> AbilityScroll::AddString2(std::string_view text) {
 Ref<AbilityValue> AbilityScroll::SetAbilityNeedLevel(std::string_view needMessage) {
     const Ref<AbilityValue> line = AddString(needMessage);
     SetActive(line->imageLock, true);
+    SetActive(line->goContent, false);
     line->textValue->SetColor(AbilityValue::colorImpossible);
     line->SetBackgroundColor(kLockedBackground);
     return line;

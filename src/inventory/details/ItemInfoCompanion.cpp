@@ -3,11 +3,15 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
+#include "enhance/options/OptionFamily.h"
+#include "enhance/options/UIItemOption.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/training/InterMercenaryTrain.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/slots/ItemSlot.h"
+#include "protocol/EquipSlotTool.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
@@ -60,7 +64,7 @@ void ItemInfoCompanion::SetButton() {
     // TODO(modes): the rescue button takes taps while the state is kCanRescue, once the rescue window is built
     SetActive(buttons[kEquip], owned);
     buttons[kEquip]->SetInteractable(standing.state == kOwned);
-    // TODO(enhance): the option button takes taps, once the option window is built
+    buttons[kOption]->SetInteractable(owned);
     buttons[kTrain]->SetInteractable(standing.trainable);
     SetActive(goMarkNewRescue, standing.state == kCanRescue);
     SetActive(goMarkNewOption, HasEmptyOption());
@@ -111,7 +115,21 @@ void ItemInfoCompanion::OnEquipped() {
 }
 
 void ItemInfoCompanion::OnClickOption() {
-    // TODO(enhance): UIItemOption::OnOpen, the option window of the equipment details
+    if (!tbl() || !uiItemInfo)
+        return;
+    const auto id = static_cast<int32_t>(tbl()->dwID);
+    const int32_t type = tbl()->dwEquipItemType;
+    // A conjurant's lines are its group's; a mercenary's are those of its company's first, which the window finds.
+    Shared<Zelqor::Struct::_ITEM_DATA> record =
+        Zelqor::EquipSlotTool::IsConjurant(type) ? OptionFamily::ConjurantRecord(id, type) : itemData();
+    if (!record) {
+        record = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+        record->nItemID = id;
+    }
+    if (const Ref<UIItemOption> options = uiItemInfo->itemInfoEquip->uiItemOption()) {
+        options->OnOpen(record);
+        options->onClosing = {};
+    }
 }
 
 void ItemInfoCompanion::OnClickEnchant() {

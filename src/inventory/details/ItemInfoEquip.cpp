@@ -3,6 +3,9 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/combine/UICombineAccessory.h"
+#include "enhance/combine/UIItemCombine.h"
+#include "enhance/options/UIItemOption.h"
 #include "enhance/stars/InterAccessoryGradeUp.h"
 #include "enhance/stars/UIItemEnchnatAccessory.h"
 #include "enhance/stars/UIItemEnchnatSkin2.h"
@@ -269,6 +272,19 @@ Ref<UIItemEnchnat> ItemInfoEquip::uiItemEnchnat() {
     return _uiItemEnchnat;
 }
 
+Ref<UIItemOption> ItemInfoEquip::uiItemOption() {
+    if (!_uiItemOption)
+        _uiItemOption = UGUIManager::GetUI<InterInventory>()->LoadUI<UIItemOption>(UIItemOption::fileName);
+    return _uiItemOption;
+}
+
+void ItemInfoEquip::OnOption() {
+    if (!itemData() || !uiItemOption())
+        return;
+    uiItemOption()->OnOpen(itemData()->nItemID);
+    uiItemOption()->onClosing = {};
+}
+
 void ItemInfoEquip::OnEnchnat() {
     if (itemData() && uiItemEnchnat())
         uiItemEnchnat()->OnOpen(itemData()->nItemID);
@@ -317,4 +333,42 @@ void ItemInfoEquip::OnPotentiality() {
 
 void ItemInfoEquip::OnHelpMiracle() {
     ShowHelpPopup("IG_string_szText_482");
+}
+
+Ref<UIItemCombine> ItemInfoEquip::uiItemCombine() {
+    if (!_uiItemCombine)
+        _uiItemCombine = UGUIManager::GetUI<InterInventory>()->LoadUI<UIItemCombine>(UIItemCombine::kTemplate);
+    return _uiItemCombine;
+}
+
+Ref<UICombineAccessory> ItemInfoEquip::uiCombineAccessory() {
+    if (!_uiCombineAccessory)
+        _uiCombineAccessory =
+            UGUIManager::GetUI<InterInventory>()->LoadUI<UICombineAccessory>(UICombineAccessory::kTemplate);
+    return _uiCombineAccessory;
+}
+
+void ItemInfoEquip::OnMix() {
+    if (!tbl())
+        return;
+    if (IsEquipment(equipSlot) && itemData() && uiItemCombine())
+        uiItemCombine()->OnOpen(itemData()->nItemID);
+    else if (IsAccessory(equipSlot) && uiCombineAccessory())
+        uiCombineAccessory()->OnOpen();
+    // The pets' details, whose combine opens the pets' combine screen, are the pet window's.
+}
+
+void ItemInfoEquip::OnMixAuto() {
+    if (!tbl())
+        return;
+    const auto response = [panel = uiItemInfo, row = tbl()] {
+        InterWait::Show(false);
+        if (const Ref<Inventory> grid = InterInventory::CurrentGrid())
+            grid->UpdateData(/*scrollReposition=*/false);
+        if (panel)
+            panel->SetItemData(row, Items::Find(Player()->ItemData, static_cast<int32_t>(row->dwID)));
+    };
+    InterWait::Show(true);
+    // A tap while the last one is unanswered leaves that one's overlay to close.
+    UIItemCombine::Send_AllMixItem(equipSlot, response);
 }

@@ -5,11 +5,14 @@
 class AbilityScroll;
 class Button;
 class Toggle;
+class UICombineAccessory;
+class UIItemCombine;
 class UIItemEnchnat;
 class UIItemEnchnatAccessory;
 class UIItemEnchnatSkin2;
 class UIItemGradeUpAccessory;
 class UIItemUpgradeAccessoryInfo;
+class UIItemOption;
 
 /// The details of what is worn: its own stats and those of its set, and what can be done with it.
 class ItemInfoEquip : public Component {
@@ -29,11 +32,15 @@ public:
     void OnUnequip();
     virtual void OnEnchnat();
     void OnHelpMiracle();
+    void OnOption();
+    /// Equipment opens its combine, an accessory the accessories' combine screen.
+    void OnMix();
+    /// Combines everything of the item's kind of equipment.
+    void OnMixAuto();
     /// A miracle-grade accessory gains its stars through experience, in a window of its own.
     void OnGradeUpAccessory();
     void OnEnchnatAccessory();
     void OnPotentiality();
-    // TODO(enhance): OnOption, OnMix and OnMixAuto
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
@@ -44,6 +51,12 @@ public:
     Ref<UIItemEnchnatAccessory> uiItemEnchnatAccessory();
     Ref<UIItemUpgradeAccessoryInfo> uiItemUpgradeAccessoryInfo();
     Ref<UIItemEnchnatSkin2> uiItemEnchnatSkin2();
+    /// The option window of the inventory, for every family that it shows; loaded on first use.
+    Ref<UIItemOption> uiItemOption();
+    /// The same, or null while it has not been needed.
+    Ref<UIItemOption> LoadedItemOption() const { return _uiItemOption; }
+    Ref<UIItemCombine> uiItemCombine();
+    Ref<UICombineAccessory> uiCombineAccessory();
 
 protected:
     std::vector<Ref<Toggle>> tabs;
@@ -98,11 +111,14 @@ private:
     Ref<UIItemEnchnatAccessory> _uiItemEnchnatAccessory;
     Ref<UIItemUpgradeAccessoryInfo> _uiItemUpgradeAccessoryInfo;
     Ref<UIItemEnchnatSkin2> _uiItemEnchnatSkin2;
+    Ref<UIItemOption> _uiItemOption;
+    Ref<UIItemCombine> _uiItemCombine;
+    Ref<UICombineAccessory> _uiCombineAccessory;
 
     REFLECT(ItemInfoEquip, Component, FIELDS(abilityScroll, goButtons),
             OPTIONAL_FIELDS(tabs, texTabs, goHelpMiracle, textNeedCondition, btnEquip, btnUnequip, btnOption,
                             btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
                             goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
-            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle,
-                       OnGradeUpAccessory, OnEnchnatAccessory, OnPotentiality));
+            OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnOption, OnMix,
+                       OnMixAuto, OnGradeUpAccessory, OnEnchnatAccessory, OnPotentiality));
 };

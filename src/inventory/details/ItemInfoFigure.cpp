@@ -4,9 +4,13 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/combine/UICombineFigure.h"
+#include "enhance/combine/UICombineGoldCard.h"
+#include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "protocol/EquipSlotTool.h"
@@ -83,6 +87,21 @@ void ItemInfoFigure::SetItemData() {
     Offer(btnEnchnatSuccession, itemData()->nEnchant > 0);
     Offer(btnMix, true);
     Offer(btnOption, true);
+}
+
+void ItemInfoFigure::OnMix() {
+    const Ref<InterInventory> window = UGUIManager::GetUI<InterInventory>();
+    if (!tbl() || !window)
+        return;
+    if (IsFigureCard()) {
+        if (!uiCombineFigure)
+            uiCombineFigure = window->LoadUI<UICombineFigure>(UICombineFigure::kTemplate);
+        uiCombineFigure->OnOpen();
+    } else {
+        if (!uiCombineGoldCard)
+            uiCombineGoldCard = window->LoadUI<UICombineGoldCard>(UICombineGoldCard::kTemplate);
+        uiCombineGoldCard->OnOpen();
+    }
 }
 
 void ItemInfoFigure::OnToggle01(bool on) {
@@ -205,6 +224,17 @@ int32_t ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities)
 }
 
 // Equipping
+
+void ItemInfoFigure::OnOption() {
+    const Ref<UIItemOption> options = itemData() ? uiItemInfo->itemInfoEquip->uiItemOption() : nullptr;
+    if (!options)
+        return;
+    options->OnOpen(itemData());
+    options->onClosing = [self = Ref(this)](int32_t /*itemID*/) {
+        if (self && self->toggles.size() > 1 && self->toggles[1]->IsOn())
+            self->UpdateAbility(kEnchantTab);
+    };
+}
 
 void ItemInfoFigure::OnEquip() {
     if (!tbl() || !itemData())

@@ -7,6 +7,8 @@ class AbilityScroll;
 class AbilityValue;
 class Button;
 class Toggle;
+class UICombineFigure;
+class UICombineGoldCard;
 struct _TABLE_ITEM_ABILITY;
 
 /// The details of a figure or a gold card: its stats, its enchant effects and its options in three tabs, and the
@@ -25,8 +27,12 @@ public:
     virtual void OnEquip();
     virtual void OnUnequip();
     void Clear() {}
-    // TODO(enhance): OnEnchnat, OnEnchnatSuccession, OnMix and OnOption, by the windows of card enchant, succession,
-    // combine and options; and uiGoldCardExpansion, which the gold-card page opens
+    /// The card's options, in the option window of the equipment details.
+    void OnOption();
+    /// Figures open their combine screen, gold cards theirs.
+    void OnMix();
+    // TODO(enhance): OnEnchnat and OnEnchnatSuccession, by the windows of card enchant and succession; and
+    // uiGoldCardExpansion, which the gold-card page opens
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
@@ -55,8 +61,11 @@ private:
     Ref<UIItemInfo> uiItemInfo;
     Zelqor::Enum::eEQUIPSLOT equipSlot{};
     int32_t tab = kBaseTab;
+    // Loaded on first use, below the inventory window.
+    Ref<UICombineFigure> uiCombineFigure;
+    Ref<UICombineGoldCard> uiCombineGoldCard;
 
     REFLECT(ItemInfoFigure, Component, FIELDS(toggles, abilityScroll, btnEquip, btnUnequip),
             OPTIONAL_FIELDS(btnOption, btnEnchnat, btnEnchnatSuccession, btnMix),
-            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip));
+            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnOption, OnMix));
 };

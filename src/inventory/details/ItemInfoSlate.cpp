@@ -110,7 +110,9 @@ void ItemInfoSlate::UpdateAbility(int32_t type) {
         const auto [itemID, slotID] = places[place];
         const auto owned = itemID != 0 || slotID != 0 ? Items::Find(Player()->ItemData, itemID) : nullptr;
         if (owned) {
-            lowest = std::min(lowest, owned->nStarGradeLevel);
+            // Stars out of range from the server count as none.
+            const int32_t stars = InRange(owned->nStarGradeLevel, kTopGrade + 1) ? owned->nStarGradeLevel : 0;
+            lowest = std::min(lowest, stars);
             complete += owned->nStarGradeLevel == kTopGrade;
         } else {
             lowest = 0;

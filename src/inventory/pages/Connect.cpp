@@ -1,4 +1,7 @@
+#include "enhance/options/UIItemOption.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/TabTypes.h"
 #include "inventory/pages/UIInventoryEquip.h"
 #include "net/PushHooks.h"
@@ -15,7 +18,10 @@ void ShowRewardsOnPage() {
     const auto window = UGUIManager::GetOpened<InterInventory>();
     if (!window)
         return;
-    // TODO(enhance): not while UIItemOption::IsAutoOptionChange()
+    // Every pass of an automatic reroll brings rewards; the page behind it is redrawn once the reroll ends.
+    const Ref<UIItemOption> options = window->uiItemInfo->itemInfoEquip->LoadedItemOption();
+    if (options && options->IsAutoOptionChange())
+        return;
     const int32_t page = window->GetTabIndex();
     if (page == InterInventory::kEquipment || page == InterInventory::kAccessory || page == InterInventory::kSupplies)
         window->UpdateInventory();

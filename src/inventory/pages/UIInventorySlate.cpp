@@ -4,7 +4,13 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
+#include "enhance/combine/UICombineSlate.h"
+#include "enhance/combine/UISlateExchange.h"
+#include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
+#include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/details/UISlateInfo.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/slots/SlateSlot.h"
@@ -20,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/panels/InterBase.h"
 #include "ui/popups/InterAttention.h"
+#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UIInventorySlate);
 
@@ -148,6 +155,27 @@ void UIInventorySlate::UpdateData() {
     inventory->onClickItem = Bind(this, &UIInventorySlate::OnClickItem);
 }
 
+void UIInventorySlate::OnOption() {
+    const auto element = dicItemID.find(inventory->EquipType());
+    if (element == dicItemID.end())
+        return;
+    const int32_t itemID = element->second[0];
+    const bool owned = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, itemID) != nullptr;
+    if (GroupTabIndex != kRevealed && !owned) {
+        MessageBox::Set(Localize("UI_ElementalTablet25"));
+        return;
+    }
+    const auto window = UGUIManager::GetUI<InterInventory>();
+    const Ref<UIItemOption> options = window ? window->uiItemInfo->itemInfoEquip->uiItemOption() : nullptr;
+    if (!options)
+        return;
+    options->OnOpen(itemID);
+    options->onClosing = [self = Ref(this)](int32_t /*itemID*/) {
+        if (self)
+            self->UpdateData();
+    };
+}
+
 void UIInventorySlate::UpdateButtons() {
     bool optionReady = GroupTabIndex == kRevealed;
     bool mixReady = optionReady;
@@ -192,6 +220,28 @@ void UIInventorySlate::OnClickItem(const Ref<ItemSlot>& slot) {
     if (opens && slot->tbl)
         if (const Ref<UISlateInfo> popup = uiSlateInfo())
             popup->OnOpen(static_cast<int32_t>(slot->tbl->dwID));
+}
+
+void UIInventorySlate::OnCombine() {
+    bool owned = false;
+    inventory->GetItemSlot([&](const Ref<ItemSlot>& slot) { owned = owned || slot->itemData; });
+    if (!owned) {
+        InterAttention::Set(Localize("UI_ElementalTablet25"));
+        return;
+    }
+    const Ref<InterBase> window = GetComponentInParent<InterBase>();
+    if (!uiCombineSlate && window)
+        uiCombineSlate = window->LoadUI<UICombineSlate>(UICombineSlate::kTemplate);
+    if (uiCombineSlate)
+        uiCombineSlate->OnOpen(inventory->tabType);
+}
+
+void UIInventorySlate::OnExchange() {
+    const Ref<InterBase> window = GetComponentInParent<InterBase>();
+    if (!uiSlateExchange && window)
+        uiSlateExchange = window->LoadUI<UISlateExchange>(UISlateExchange::kTemplate);
+    if (uiSlateExchange)
+        uiSlateExchange->OnOpen(inventory->tabType);
 }
 
 Ref<UISlateInfo> UIInventorySlate::uiSlateInfo() {

@@ -6,6 +6,8 @@ class Button;
 class Inventory;
 class ItemSlot;
 class Toggle;
+class UICombineSlate;
+class UISlateExchange;
 class UISlateInfo;
 
 /// The inventory's page of slates, one element at a time, in three groups: the base elements, their revealed
@@ -44,10 +46,12 @@ public:
     void OnToggleRevealTab0(bool isOn);
     void OnToggleRevealTab1(bool isOn);
     void OnToggleRevealTab2(bool isOn);
-    // TODO(enhance): OnOption, which tells a player without the element's first slate "UI_ElementalTablet25" outside
-    // the revealed group and else opens UIItemOption for that slate, calling UpdateData() as it closes; OnCombine,
-    // which says the same when no slate of the grid is owned and else opens UICombineSlate on the grid's tab; and
-    // OnExchange, which opens UISlateExchange on it. Their buttons are greyed out until those windows exist.
+    /// The options of the element's first slate, which a player without it is told of outside the revealed group.
+    void OnOption();
+    /// Opens the combine screen on the grid's tab, once the grid shows an owned slate.
+    void OnCombine();
+    /// Opens the slate trade on the grid's tab.
+    void OnExchange();
 
     /// The slate grade-up popup, loaded on first use below the window.
     Ref<UISlateInfo> uiSlateInfo();
@@ -72,7 +76,10 @@ private:
     Ref<Button> btnOption;
     Ref<Button> btnMix;
     Ref<UISlateInfo> _uiSlateInfo;
+    Ref<UICombineSlate> uiCombineSlate;
+    Ref<UISlateExchange> uiSlateExchange;
 
     REFLECT(UIInventorySlate, Component, FIELDS(revealTab, tabGroup, inventoryTempTab, inventory),
-            OPTIONAL_FIELDS(btnOption, btnMix), OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2));
+            OPTIONAL_FIELDS(btnOption, btnMix),
+            OPERATIONS(OnToggleRevealTab0, OnToggleRevealTab1, OnToggleRevealTab2, OnOption, OnCombine, OnExchange));
 };

@@ -3,10 +3,10 @@
 #include "engine/widgets/controls/ListView.h"
 #include "inventory/slots/ItemSlot.h"
 
-/// A row of up to four slots.
+/// A row of up to five slots.
 class ItemSlotRow : public ListCell {
 public:
-    static constexpr size_t kMaxSlots = 4;
+    static constexpr size_t kMaxSlots = 5;
     using Keys = std::array<InvenKey, kMaxSlots>;
 
     /// A key that is not in the item index hides its slot. `firstIndex` is the list's index of the first key.
