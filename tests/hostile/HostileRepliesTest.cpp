@@ -148,6 +148,23 @@ public:
     /// Why the last request could not be made.
     std::string untapped;
 
+    /// What the star panels' rows need, beyond what the rich player has.
+    void GiveStars() {
+        const auto accessory = [](int32_t itemID, int64_t count, int32_t stars) {
+            return Format(R"({{"nItemID": {0}, "nCount": {1}, "nEnchant": 0, "nAbilityIndex": 0, "nExpansionLevel": 0,
+                "nStarGradeLevel": {2}, "RandomAbility": [], "SpecialAbility": [], "nEquipConditionBuff": 0,
+                "nEquipConditionSetBuff": 0, "nRedDot": 0, "nItemExp": 0, "nSlotID": 0, "nCost": 0}})",
+                          itemID, count, stars);
+        };
+        std::vector<std::string> accessories{accessory(50061, 5, 3), accessory(50081, 1, 0), accessory(50071, 20, 0)};
+        for (const auto& item : GameData::Inst()->UserData()->AccData)
+            if (item && item->nItemID != 50061 && item->nItemID != 50081 && item->nItemID != 50071)
+                accessories.push_back(accessory(item->nItemID, item->nCount, item->nStarGradeLevel));
+        server.EditPlayer(
+            Format(R"({{"fields": {{"nMaxZone": 903001, "AccData": [{0}]}}}})", Strings::Join(accessories, ", ")));
+        LogInAgain();
+    }
+
     static GrowthStep FirstGoldStep() { return TableManager::instance().mTableStepOrder.Find(GrowthSteps::kFirstGold); }
     static GrowthStep FirstStatStep() {
         return TableManager::instance().mTableStepOrder.Find(GrowthSteps::kFirstNormal);
@@ -292,6 +309,40 @@ std::vector<Asking> BagAskings() {
         PiecesSeen<_PACKET_REQUEST_TROPHY_REDDOT_SET>("the trophies seen", &InterInventory::Send_TrophyReddotSet),
         PiecesSeen<_PACKET_REQUEST_GUARDIANCARD_REDDOT_SET>("the guardian cards seen",
                                                             &InterInventory::Send_GuardiancardReddotSet),
+    };
+}
+
+/// The star panels, for a player past stage 9-30 with a comb of three stars and its copies, a miracle comb and the
+/// blue-green combs that feed it.
+std::vector<Asking> StarAskings() {
+    using Test = HostileRepliesTest;
+    using SampleItems::kPotential;
+    return {
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "an accessory's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061", "btnGradeUpAccessory",
+                             "UIItemGradeUpAccessory/buttonGradeup"});
+                test.AnswerPopup();
+            },
+            5, &Test::GiveStars),
+        ByTaps<_PACKET_REQUEST_ENCHANT_ITEM>("an accessory's star enchant by its button",
+                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50061",
+                                              "btnEnchnatAccessory", "UIItemEnchnatAccessory/buttonEnchnat"}),
+        ByTaps<_PACKET_REQUEST_GRADEUP_ITEM>("a miracle accessory's stars for a blue-green comb",
+                                             {"buttonInventory", "tabAccessories", "uiInventoryAccessory/50081",
+                                              "btnGradeUpAccessory", "InterAccessoryGradeUp/50071",
+                                              "InterAccessoryGradeUp/buttonEnchant"}),
+        // The rich player's first potential until its sixth level, and then the second, which it wakes.
+        Asks<_PACKET_REQUEST_ENCHANT_ITEM>(
+            "a potential enchanted by its button",
+            [](Test& test) {
+                const auto first = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, kPotential);
+                const std::string potential =
+                    Format("uiInventoryEquip/{0}", first && first->nEnchant >= 6 ? kPotential + 1 : kPotential);
+                test.TapAll({"buttonInventory", "tabEquipment", "\"Potential\"", potential, "btnPotentiality",
+                             "UIItemEnchnatSkin2/buttonEnchnat"});
+            }),
     };
 }
 
@@ -600,7 +651,7 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings,
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings,
                                            &CompanionAskings, &OptionAskings, &CombineAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
@@ -683,6 +734,10 @@ TEST_F(HostileRepliesTest, WhatTheBagsPagesAskIsAnsweredInHostileFormsAndTheBatt
 
 TEST_F(HostileRepliesTest, WhatSlatesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(SlateAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheStarPanelsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(StarAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -1,19 +1,53 @@
 #include "enhance/stars/UIItemGradeUpAccessory.h"
 
 #include "battle/hud/InterInGame.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
+#include "engine/world/particles/ParticleSystem.h"
+#include "enhance/stars/StarEffect.h"
+#include "enhance/stars/UIItemUpgradeAccessoryInfo.h"
 #include "flow/state/GameData.h"
+#include "growth/stats/AbilityScroll.h"
+#include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/UIItemInfo.h"
+#include "inventory/slots/ItemSlot.h"
 #include "protocol/Enums.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
+#include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
+#include "tables/rows/items/ItemRows.h"
+#include "ui/Controls.h"
 #include "ui/StoreReply.h"
+#include "ui/buttons/ButtonText.h"
+#include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
+
+DEFINE_TYPE(UIItemGradeUpAccessory);
 
 using namespace Zelqor;
+using namespace Controls;
 
 namespace {
+
+constexpr int32_t kMaxStars = 6;
+
+/// The player's record of the item that a step consumes, where the panel's kind of item keeps it.
+Shared<Struct::_ITEM_DATA> FindMaterial(int32_t equipSlot, int32_t nItemID) {
+    const auto& player = GameData::Inst()->UserData();
+    return Extensions_Struct::Find(EquipSlotTool::IsAccessory(equipSlot) ? player->AccData : player->ItemData, nItemID);
+}
+
+bool StarGradeUpFlag(const Shared<Struct::_ITEM_DATA>& item) {
+    bool isNew = false, better = false, option = false, starGradeUp = false, starEnchant = false;
+    TableHelper::isRedDot(item, isNew, better, option, starGradeUp, starEnchant);
+    return starGradeUp;
+}
 
 void MergeItem(Extensions_Struct::ItemList& list, const Shared<Struct::_ITEM_DATA>& item) {
     if (!Extensions_Struct::IsValid(item))
@@ -48,6 +82,109 @@ void StoreGradedUp(const Packet::_PACKET_RESPONSE_GRADEUP_ITEM& reply) {
 }
 
 } // namespace
+
+// The panel
+
+void UIItemGradeUpAccessory::OnCreate() {
+    buttonEnchnat->Object()->SetActive(false);
+}
+
+void UIItemGradeUpAccessory::HaveAbility() {
+    goAbilityScroll3->SetActive(false);
+}
+
+void UIItemGradeUpAccessory::UpdateCondition() {
+    SetActive(textMaxGradeup, false);
+    buttonGradeup->SetData(Localize("IG_string_szText_158"));
+    const Shared<Struct::_ITEM_DATA>& item = itemNode();
+    if (!Extensions_Struct::IsValid(item)) {
+        buttonGradeup->button->SetInteractable(false);
+        buttonOption->button->SetInteractable(false);
+        SetActive(goOptionNew, false);
+        SetActive(goGradeUpNew, false);
+        return;
+    }
+    const bool belowTop = item->nStarGradeLevel < kMaxStars;
+    buttonGradeup->button->SetInteractable(belowTop);
+    if (!belowTop) {
+        buttonGradeup->text->SetText("");
+        SetActive(textMaxGradeup, true);
+        SetText(textMaxGradeup, Localize("IG_string_szText_159"));
+    }
+    // TODO(enhance): buttonOption->button->SetInteractable(true), once the option window is built
+    bool isNew = false, better = false, option = false, starGradeUp = false, starEnchant = false;
+    TableHelper::isRedDot(item, isNew, better, option, starGradeUp, starEnchant);
+    SetActive(goOptionNew, option && buttonOption->button->Interactable());
+    SetActive(goGradeUpNew, starGradeUp && buttonGradeup->button->Interactable());
+}
+
+void UIItemGradeUpAccessory::OnStarInfo() {
+    const int32_t id = itemNode()->nItemID != 0 ? itemNode()->nItemID
+                       : tblItem                ? TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(tblItem->dwID))
+                                                : 0;
+    const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>();
+    const Ref<ItemInfoEquip> details =
+        window && window->uiItemInfo ? window->uiItemInfo->itemInfoEquip : Ref<ItemInfoEquip>();
+    if (const Ref<UIItemUpgradeAccessoryInfo> info =
+            details ? details->uiItemUpgradeAccessoryInfo() : Ref<UIItemUpgradeAccessoryInfo>())
+        info->OnOpen(id);
+}
+
+void UIItemGradeUpAccessory::OnOption() {
+    if (!Extensions_Struct::IsValid(itemNode()))
+        return;
+    // TODO(enhance): UIItemOption::OnOpen(itemNode()->nItemID) on the details' option window, whose onClosing then
+    // reopens this panel with OnOpen(itemNode()->nItemID)
+}
+
+void UIItemGradeUpAccessory::OnGradeup() {
+    if (!tblItem || !Extensions_Struct::IsValid(itemNode()))
+        return;
+    const auto next = TableHelper::GetTableStarGrade(itemNode()->nItemID, WrappingAdd(itemNode()->nStarGradeLevel, 1));
+    if (!next)
+        return;
+    const auto material = FindMaterial(tblItem->dwEquipItemType, next->dwitem_id);
+    if (!material)
+        return;
+    MessageBox::Set(MessageBox::MessageData{
+        .message = Localize("IG_string_szText_160"),
+        .callback =
+            [panel = Ref(this), next, materialID = material->nItemID](bool ok) {
+                if (ok && panel)
+                    panel->OnConfirmed(next, materialID);
+            },
+        .state = MessageBox::BS_OKCANCEL,
+        .needItems = {{.itemId = next->dwitem_id, .count = next->dwvalue1}},
+    });
+}
+
+void UIItemGradeUpAccessory::OnConfirmed(const Shared<_TABLE_ITEM_STARGRADE>& next, int32_t materialID) {
+    if (!tblItem)
+        return;
+    if (const auto material = FindMaterial(tblItem->dwEquipItemType, next->dwitem_id);
+        material && material->nCount < next->dwvalue1) {
+        MessageBox::Set(Localize("UI_summonstore_szText33"));
+        return;
+    }
+    InterWait::Show(true);
+    const auto answered = [panel = Ref(this), materialID](bool succeeded) {
+        InterWait::Show(false);
+        if (panel)
+            panel->OnGradedUp(materialID, succeeded);
+    };
+    // A second confirmation while the first is unanswered sends nothing.
+    if (!Send_GradeupItem(materialID, {}, answered))
+        InterWait::Show(false);
+}
+
+void UIItemGradeUpAccessory::OnGradedUp(int32_t nItemID, bool succeeded) {
+    OnOpen(nItemID);
+    if (succeeded)
+        StarEffect::PlayOn(particle, itemSlot->GetStar_LastGrade());
+    SetActive(goGradeUpNew, StarGradeUpFlag(itemNode()));
+}
+
+// The request
 
 bool UIItemGradeUpAccessory::Send_GradeupItem(int32_t nItemID,
                                               const SharedList<Shared<Struct::_MATERIAL_DATA>>& materials,

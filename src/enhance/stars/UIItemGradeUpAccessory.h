@@ -1,15 +1,35 @@
 #pragma once
 
-#include "engine/Prelude.h"
-#include "protocol/Forward.h"
+#include "enhance/stars/UIItemUpgradeStar.h"
 
-/// The grade-up of accessories. For now it holds only the request, which the slates' grade-up sends too.
-// TODO(enhance): the window itself, on UIItemUpgradeStar, and its HaveAbility() and UpdateCondition()
-class UIItemGradeUpAccessory {
+struct _TABLE_ITEM_STARGRADE;
+
+/// Gives an accessory its next star for copies of itself. The pets' grade-up panels derive from it.
+class UIItemGradeUpAccessory : public UIItemUpgradeStar {
 public:
+    static constexpr std::string_view fileName = "Datas/UI/ScriptPrefab/Window/UIItemGradeUpAccessory";
+
+    using UIItemUpgradeStar::OnOpen;
+
+    void OnStarInfo() override;
+    void OnOption() override;
+    void OnGradeup() override;
+
     /// Gives an item its next star for the materials (the slates' grade-up names none). On success the reply's item,
     /// the materials' new counts, the abilities and the points are stored first; `response` hears whether it succeeded.
     /// While one is unanswered it sends nothing and gives false.
     static bool Send_GradeupItem(int32_t nItemID, const SharedList<Shared<Zelqor::Struct::_MATERIAL_DATA>>& materials,
                                  Callback<bool> response);
+
+protected:
+    void OnCreate() override;
+    void HaveAbility() override;
+    void UpdateCondition() override;
+
+private:
+    /// The player said yes to the price of the next star.
+    void OnConfirmed(const Shared<_TABLE_ITEM_STARGRADE>& next, int32_t materialID);
+    void OnGradedUp(int32_t nItemID, bool succeeded);
+
+    REFLECT(UIItemGradeUpAccessory, UIItemUpgradeStar);
 };

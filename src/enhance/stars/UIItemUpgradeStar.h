@@ -27,6 +27,7 @@ public:
     void OnOpen(int32_t nItemID);
     /// Shows the table row of the item at `starGrade`; without that row, or its ability row, the panel stays as it was.
     virtual void OnOpen(int32_t nItemID, int32_t starGrade, int32_t enchant);
+    /// Hides the panel, and has the inventory behind it show the item's new state.
     void OnClose() override;
     /// To the owned accessory before or after it in the accessory page's grid, past miracle-grade ones.
     virtual void OnPre();
@@ -41,6 +42,10 @@ public:
     static bool IsGradeMiracle(const Shared<ItemNode>& n);
     /// The star information button and the previous and next parts, for items that have them.
     void ShowMiracleType(bool bShow);
+    /// The set buff of the item's family into the list, in colour where the equipped accessories complete the set.
+    static void ShowSetAbility(const Ref<SceneObject>& goList, const Ref<AbilityScroll>& list,
+                               const Shared<_TABLE_ITEM_ABILITY>& abilities,
+                               const Shared<Zelqor::Struct::_ITEM_DATA>& item);
 
     const Shared<Zelqor::Struct::_ITEM_DATA>& itemNode() const { return _itemNode; }
     /// Copies the record into the panel's own.
@@ -89,5 +94,17 @@ protected:
     Shared<_TABLE_ITEM_ABILITY> tblItemAbility;
 
 private:
+    /// The previous or next accessory of the inventory's accessory grid, if any.
+    Shared<ItemNode> FindNeighbour(int32_t direction) const;
+    void ShowNeighbours();
+
     const Shared<Zelqor::Struct::_ITEM_DATA> _itemNode;
+
+    REFLECT(UIItemUpgradeStar, Component,
+            FIELDS(itemSlot, goEmptyStar, abilityScroll1, goAbilityScroll2, abilityScroll2, goAbilityScroll3,
+                   abilityScroll3, goAbilityScroll4, abilityScroll4, buttonOption, buttonGradeup, buttonEnchnat, preBtn,
+                   nextBtn),
+            OPTIONAL_FIELDS(textTitle, goInfo, goPre, goNext, goOptionNew, goGradeUpNew, textMaxGradeup, textMaxEnchnat,
+                            particle),
+            OPERATIONS(OnClose, OnPre, OnNext, OnStarInfo, OnOption, OnGradeup, OnEnchnat));
 };

@@ -6,6 +6,11 @@
 #include "enhance/combine/UICombineAccessory.h"
 #include "enhance/combine/UIItemCombine.h"
 #include "enhance/options/UIItemOption.h"
+#include "enhance/stars/InterAccessoryGradeUp.h"
+#include "enhance/stars/UIItemEnchnatAccessory.h"
+#include "enhance/stars/UIItemEnchnatSkin2.h"
+#include "enhance/stars/UIItemGradeUpAccessory.h"
+#include "enhance/stars/UIItemUpgradeAccessoryInfo.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
@@ -51,6 +56,14 @@ void Offer(const Ref<Button>& button, bool enabled = true) {
     SetActive(button, true);
     if (button)
         button->SetInteractable(enabled);
+}
+
+/// Below the inventory window, once.
+template <class Window>
+Ref<Window> LoadOnce(Ref<Window>& loaded) {
+    if (!loaded)
+        loaded = UGUIManager::GetUI<InterInventory>()->LoadUI<Window>(Window::fileName);
+    return loaded;
 }
 
 } // namespace
@@ -275,6 +288,47 @@ void ItemInfoEquip::OnOption() {
 void ItemInfoEquip::OnEnchnat() {
     if (itemData() && uiItemEnchnat())
         uiItemEnchnat()->OnOpen(itemData()->nItemID);
+}
+
+Ref<UIItemGradeUpAccessory> ItemInfoEquip::uiItemGradeUpAccessory() {
+    return LoadOnce(_uiItemGradeUpAccessory);
+}
+
+Ref<UIItemEnchnatAccessory> ItemInfoEquip::uiItemEnchnatAccessory() {
+    return LoadOnce(_uiItemEnchnatAccessory);
+}
+
+Ref<UIItemUpgradeAccessoryInfo> ItemInfoEquip::uiItemUpgradeAccessoryInfo() {
+    return LoadOnce(_uiItemUpgradeAccessoryInfo);
+}
+
+Ref<UIItemEnchnatSkin2> ItemInfoEquip::uiItemEnchnatSkin2() {
+    return LoadOnce(_uiItemEnchnatSkin2);
+}
+
+void ItemInfoEquip::OnGradeUpAccessory() {
+    if (!itemData() || !tbl())
+        return;
+    if (tbl()->dwGradeMain == ITEMGRADE_MIRACLE)
+        UGUIManager::GetUI<InterAccessoryGradeUp>()->OnOpen(itemData()->nItemID);
+    else if (const Ref<UIItemGradeUpAccessory> panel = uiItemGradeUpAccessory())
+        panel->OnOpen(itemData()->nItemID);
+}
+
+void ItemInfoEquip::OnEnchnatAccessory() {
+    if (!itemData() || !tbl())
+        return;
+    if (const Ref<UIItemEnchnatAccessory> panel = uiItemEnchnatAccessory()) {
+        panel->OnOpen(itemData()->nItemID);
+        panel->ShowMiracleType(tbl()->dwGradeMain != ITEMGRADE_MIRACLE);
+    }
+}
+
+void ItemInfoEquip::OnPotentiality() {
+    if (!itemData())
+        return;
+    if (const Ref<UIItemEnchnatSkin2> window = uiItemEnchnatSkin2())
+        window->OnOpen(itemData()->nItemID);
 }
 
 void ItemInfoEquip::OnHelpMiracle() {

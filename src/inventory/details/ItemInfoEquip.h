@@ -8,6 +8,10 @@ class Toggle;
 class UICombineAccessory;
 class UIItemCombine;
 class UIItemEnchnat;
+class UIItemEnchnatAccessory;
+class UIItemEnchnatSkin2;
+class UIItemGradeUpAccessory;
+class UIItemUpgradeAccessoryInfo;
 class UIItemOption;
 
 /// The details of what is worn: its own stats and those of its set, and what can be done with it.
@@ -33,12 +37,20 @@ public:
     void OnMix();
     /// Combines everything of the item's kind of equipment.
     void OnMixAuto();
-    // TODO(enhance): OnEnchnatAccessory, OnGradeUpAccessory and OnPotentiality
+    /// A miracle-grade accessory gains its stars through experience, in a window of its own.
+    void OnGradeUpAccessory();
+    void OnEnchnatAccessory();
+    void OnPotentiality();
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
     /// Loaded on first use, below the inventory window.
     Ref<UIItemEnchnat> uiItemEnchnat();
+    // The star panels and the potential window, loaded on first use like it.
+    Ref<UIItemGradeUpAccessory> uiItemGradeUpAccessory();
+    Ref<UIItemEnchnatAccessory> uiItemEnchnatAccessory();
+    Ref<UIItemUpgradeAccessoryInfo> uiItemUpgradeAccessoryInfo();
+    Ref<UIItemEnchnatSkin2> uiItemEnchnatSkin2();
     /// The option window of the inventory, for every family that it shows; loaded on first use.
     Ref<UIItemOption> uiItemOption();
     /// The same, or null while it has not been needed.
@@ -95,6 +107,10 @@ private:
     Callback<> AfterEquipChange() const;
 
     Ref<UIItemEnchnat> _uiItemEnchnat;
+    Ref<UIItemGradeUpAccessory> _uiItemGradeUpAccessory;
+    Ref<UIItemEnchnatAccessory> _uiItemEnchnatAccessory;
+    Ref<UIItemUpgradeAccessoryInfo> _uiItemUpgradeAccessoryInfo;
+    Ref<UIItemEnchnatSkin2> _uiItemEnchnatSkin2;
     Ref<UIItemOption> _uiItemOption;
     Ref<UIItemCombine> _uiItemCombine;
     Ref<UICombineAccessory> _uiCombineAccessory;
@@ -104,5 +120,5 @@ private:
                             btnEnchnat, btnGradeUpAccessory, btnEnchnatAccessory, btnMix, btnMixAuto, btnPotentiality,
                             goOptionNew, goGradeUpAccessoryNew, goEnchnatAccessoryNew),
             OPERATIONS(OnTabBaseAbility, OnTabSetAbility, OnEquip, OnUnequip, OnEnchnat, OnHelpMiracle, OnOption, OnMix,
-                       OnMixAuto));
+                       OnMixAuto, OnGradeUpAccessory, OnEnchnatAccessory, OnPotentiality));
 };
