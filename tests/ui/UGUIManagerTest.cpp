@@ -96,7 +96,7 @@ TEST_F(UGUIManagerTest, WhatCannotBeLoadedIsEmpty) {
 TEST_F(UGUIManagerTest, WarmingUpBuildsTheListedTemplatesAFrameApartForTheirFirstLoading) {
     const std::span<const std::string_view> warmed = PanelsToWarm();
     ASSERT_GE(warmed.size(), 2U);
-    for (const std::string_view type : {warmed.front(), warmed.back(), std::string_view("InterMail")})
+    for (const std::string_view type : {warmed.front(), warmed[1], std::string_view("InterMail")})
         Define(type, R"(<Stack script="NotingPanel" caption="before"/>)");
     int frames = 0;
     for (const TaskHandle warmUp = Root::WarmUp(); warmUp.IsRunning(); ++frames)
@@ -104,11 +104,11 @@ TEST_F(UGUIManagerTest, WarmingUpBuildsTheListedTemplatesAFrameApartForTheirFirs
     EXPECT_GE(frames, std::ssize(warmed) - 1);
     EXPECT_FALSE(Root::IsLoad(warmed.front())) << "only the templates are built";
 
-    for (const std::string_view type : {warmed.front(), warmed.back(), std::string_view("InterMail")})
+    for (const std::string_view type : {warmed.front(), warmed[1], std::string_view("InterMail")})
         Define(type, R"(<Stack script="NotingPanel" caption="after"/>)");
     const auto caption = [](std::string_view type) { return Root::GetUI(type).As<NotingPanel>()->caption; };
     EXPECT_EQ(caption(warmed.front()), "before");
-    EXPECT_EQ(caption(warmed.back()), "before");
+    EXPECT_EQ(caption(warmed[1]), "before");
     EXPECT_EQ(caption("InterMail"), "after") << "a panel that is not warmed up reads its file as it loads";
 }
 

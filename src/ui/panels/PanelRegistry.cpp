@@ -99,8 +99,8 @@ constexpr RegisteredPanel kPanels[] = {
 };
 
 constexpr std::string_view kPanelsToWarm[] = {
-    "InterInventory", "InterGrowth",       "InterSkill",    "InterReward2",
-    "InterSetting",   "InterSkillSetting", "InterOwnGoods", "InterBattleResult",
+    "InterInventory",    "InterGrowth",   "InterSkill",        "InterReward2", "InterSetting",
+    "InterSkillSetting", "InterOwnGoods", "InterBattleResult", "InterWait",
 };
 
 std::vector<std::string> PanelsWithoutClass() {
