@@ -108,6 +108,9 @@ void ShowHud() {
     GameData::Inst()->UpdateUserData(player);
     UGUIManager::LoadManager();
     StepFrames();
+    // As the game is entered.
+    for (const TaskHandle warmUp = UGUIManager::WarmUp(); warmUp.IsRunning();)
+        Loop::Step();
     UGUIManager::Open<InterInGame>();
     StepFrames(2);
     Display::Capture();

@@ -131,6 +131,8 @@ private:
     int32_t patchStep = 0;
     /// Enters the game for a player who leaves the welcome screen alone.
     TaskHandle enterInGame;
+    /// Builds the templates of the windows the hub opens first, while the overlay hides the wait for the game server.
+    TaskHandle warmUp;
 
     REFLECT(StateManager, Component, PROPERTY("currentState", currentState, SetState),
             OPERATIONS(InGameNotice, Logo_Init, Logo_Term, Notice_Init, AppCheck_Init, Login_Init, Login_Term,

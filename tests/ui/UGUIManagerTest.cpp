@@ -86,10 +86,30 @@ TEST_F(UGUIManagerTest, WhatCannotBeLoadedIsEmpty) {
 
     Root::Inst()->Object()->DestroyNow();
     EXPECT_FALSE(Root::GetUI<InterWait>());
+    EXPECT_FALSE(Root::WarmUp());
     EXPECT_FALSE(Root::CloseLastUI());
     Root::RemoveAll();
     MessageBox::Set("lost");
     StepFrames(2);
+}
+
+TEST_F(UGUIManagerTest, WarmingUpBuildsTheListedTemplatesAFrameApartForTheirFirstLoading) {
+    const std::span<const std::string_view> warmed = PanelsToWarm();
+    ASSERT_GE(warmed.size(), 2U);
+    for (const std::string_view type : {warmed.front(), warmed[1], std::string_view("InterMail")})
+        Define(type, R"(<Stack script="NotingPanel" caption="before"/>)");
+    int frames = 0;
+    for (const TaskHandle warmUp = Root::WarmUp(); warmUp.IsRunning(); ++frames)
+        StepFrames();
+    EXPECT_GE(frames, std::ssize(warmed) - 1);
+    EXPECT_FALSE(Root::IsLoad(warmed.front())) << "only the templates are built";
+
+    for (const std::string_view type : {warmed.front(), warmed[1], std::string_view("InterMail")})
+        Define(type, R"(<Stack script="NotingPanel" caption="after"/>)");
+    const auto caption = [](std::string_view type) { return Root::GetUI(type).As<NotingPanel>()->caption; };
+    EXPECT_EQ(caption(warmed.front()), "before");
+    EXPECT_EQ(caption(warmed[1]), "before");
+    EXPECT_EQ(caption("InterMail"), "after") << "a panel that is not warmed up reads its file as it loads";
 }
 
 TEST_F(UGUIManagerTest, OnlyPanelsWithoutAClassAreListedAsUnconnected) {

@@ -118,6 +118,7 @@ void StateManager::InGame_Init() {
     TableHelper::InitEquipGroup();
     TableHelper::InitPointItem();
     InventoryData::Init();
+    warmUp = UGUIManager::WarmUp();
     StartTask(AwaitGameLogin());
 }
 
@@ -131,6 +132,7 @@ Task StateManager::AwaitGameLogin() {
     } else {
         co_await Seconds{kDelayWithoutServer};
     }
+    co_await warmUp;
     NextStep();
 }
 

@@ -98,6 +98,11 @@ constexpr RegisteredPanel kPanels[] = {
     {"InterWinterEvent", SeaonEvent, "Datas/UI/ScriptPrefab/Window/InterWinterEvent"},
 };
 
+constexpr std::string_view kPanelsToWarm[] = {
+    "InterInventory",    "InterGrowth",   "InterSkill",        "InterReward2", "InterSetting",
+    "InterSkillSetting", "InterOwnGoods", "InterBattleResult", "InterWait",
+};
+
 std::vector<std::string> PanelsWithoutClass() {
     std::vector<std::string> types;
     for (const RegisteredPanel& panel : kPanels)
@@ -112,4 +117,8 @@ const Unconnected kUnconnectedPanels("panel", PanelsWithoutClass);
 
 std::span<const RegisteredPanel> RegisteredPanels() {
     return kPanels;
+}
+
+std::span<const std::string_view> PanelsToWarm() {
+    return kPanelsToWarm;
 }

@@ -11,3 +11,6 @@ struct RegisteredPanel {
 };
 
 std::span<const RegisteredPanel> RegisteredPanels();
+/// The panels whose templates are built while the game is entered, before their first opening: those the hub opens
+/// most, and the heavy ones. The first of them first.
+std::span<const std::string_view> PanelsToWarm();

@@ -55,6 +55,15 @@ void FinishSweep() {
         UIHooks::hubWindowsClosed();
 }
 
+Task BuildTemplates(std::span<const std::string_view> types) {
+    const auto panels = RegisteredPanels();
+    for (const std::string_view type : types) {
+        if (const auto found = std::ranges::find(panels, type, &RegisteredPanel::type); found != panels.end())
+            Resources::LoadTemplate(found->fileName);
+        co_await NextFrame{};
+    }
+}
+
 Task Replace(std::string type) {
     UGUIManager::RemoveUI(type);
     co_await NextFrame();
@@ -157,6 +166,10 @@ Ref<InterBase> UGUIManager::Open(std::string_view type) {
     if (panel)
         panel->OnOpen();
     return panel;
+}
+
+TaskHandle UGUIManager::WarmUp() {
+    return instance ? instance->StartTask(BuildTemplates(PanelsToWarm())) : TaskHandle();
 }
 
 void UGUIManager::RemoveUI(std::string_view type) {

@@ -41,6 +41,9 @@ public:
     static bool IsOpened(std::string_view type);
     /// Loads the panel and calls its plain OnOpen().
     static Ref<InterBase> Open(std::string_view type);
+    /// Builds the templates of the panels that PanelsToWarm() names, one a frame, so that their first loading only
+    /// copies them. Those built already are skipped. The handle is empty without a root.
+    static TaskHandle WarmUp();
     /// Destroys the panel; the next GetUI() loads a fresh one.
     static void RemoveUI(std::string_view type);
     /// Replaces an open panel with a fresh one.
