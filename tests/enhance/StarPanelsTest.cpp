@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/options/UIItemOption.h"
 #include "enhance/stars/InterAccessoryGradeUp.h"
 #include "enhance/stars/UIItemEnchnatAccessory.h"
 #include "enhance/stars/UIItemEnchnatSkin2.h"
@@ -196,6 +197,25 @@ TEST_F(StarPanelsTest, TheGradeUpAsksForTheCopiesFirstAndSendsOneRequestAtATime)
     ASSERT_TRUE(AwaitServer([&] { return server.Count("GRADEUP_ITEM") >= 1; }));
     StepFrames(5);
     EXPECT_EQ(server.Count("GRADEUP_ITEM"), 1) << "the second confirmation came while the first was out";
+}
+
+TEST_F(StarPanelsTest, TheOptionButtonOpensTheOptionsAndClosingThemShowsThePanelAgain) {
+    const Ref<UIItemGradeUpAccessory> panel = details()->uiItemGradeUpAccessory();
+    panel->OnOpen(kRedComb);
+    EXPECT_FALSE(IsUsable(panel, "buttonOption")) << "not owned";
+    panel->OnOption();
+    EXPECT_FALSE(details()->LoadedItemOption() && details()->LoadedItemOption()->Object()->ActiveSelf());
+
+    const Item comb = GiveAccessory(kRedComb, 3, 0);
+    panel->OnOpen(kRedComb);
+    ASSERT_TRUE(IsUsable(panel, "buttonOption"));
+    panel->OnOption();
+    const Ref<UIItemOption> options = details()->LoadedItemOption();
+    ASSERT_TRUE(options && options->Object()->ActiveSelf());
+    comb->nStarGradeLevel = 4;
+    options->OnClose();
+    EXPECT_TRUE(panel->Object()->ActiveSelf());
+    EXPECT_EQ(panel->itemNode()->nStarGradeLevel, 4) << "reopened on the record as it is now";
 }
 
 TEST_F(StarPanelsTest, AtSixStarsTheGradeUpIsDisabledAndSaysSo) {
