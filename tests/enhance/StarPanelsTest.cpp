@@ -175,6 +175,32 @@ TEST_F(StarPanelsTest, AnOptionLineWhoseAbilityHasNoOrderRowIsLeftOut) {
     EXPECT_TRUE(lines->FindAbilityValue(known)->textGrade->Object()->ActiveInHierarchy());
 }
 
+TEST_F(StarPanelsTest, TheSetLineNamesItsSetAndLightsOnceEnoughOfItAreWorn) {
+    constexpr int32_t kRedRing = 60061;
+    constexpr int32_t kRedNecklace = 70061;
+    GiveAccessory(kRedComb, 2, 0);
+    GiveAccessory(kRedRing, 0, 0);
+    GiveAccessory(kRedNecklace, 4, 0);
+    const auto wear = [&](SharedList<int32_t> combs, SharedList<int32_t> rings, SharedList<int32_t> necklaces) {
+        player->CombDeck.At(player->nCombPreset)->nEquipComb = std::move(combs);
+        player->RingDeck.At(player->nRingPreset)->nEquipRing = std::move(rings);
+        player->NeklaceDeck.At(player->nNeklacePreset)->nEquipNeklace = std::move(necklaces);
+    };
+    const Ref<UIItemGradeUpAccessory> panel = details()->uiItemGradeUpAccessory();
+    const auto set = [&] {
+        panel->OnOpen(kRedComb);
+        const Ref<AbilityScroll> list = Part<AbilityScroll>(panel, "abilityScroll4");
+        return std::pair(list->textInfo->GetText(), list->textInfo->GetColor() == AbilityValue::colorActivated);
+    };
+    wear({}, {kRedRing}, {kRedNecklace});
+    const auto [named, worn] = set();
+    EXPECT_THAT(named, ::testing::HasSubstr("<link=")) << "the set's first member, not its group number";
+    EXPECT_FALSE(worn) << "two of three";
+    // The comb counts through the set and once more as the item shown, so with one more it makes three.
+    wear({kRedComb}, {kRedRing}, {});
+    EXPECT_TRUE(set().second);
+}
+
 TEST_F(StarPanelsTest, TheGradeUpAsksForTheCopiesFirstAndSendsOneRequestAtATime) {
     server.Drop("GRADEUP_ITEM", 3);
     const Ref<UIItemGradeUpAccessory> panel = details()->uiItemGradeUpAccessory();
