@@ -298,6 +298,10 @@ TEST_F(StarPanelsTest, APotentialWaitsForEverySkinOrForTheOneBeforeItAtItsSixthL
     EXPECT_FALSE(IsUsable(window2, "buttonEnchnat"));
     EXPECT_EQ(TextIn(window2, "buttonEnchnat"), Localize("UI_Skill_String58")) << "level 0 is the unlock";
     EXPECT_TRUE(IsShown(window2, "costRoot")) << "the costs show while the button waits";
+    const Ref<ItemSlot> cost = Part<ItemSlot>(window2, "costItems");
+    ASSERT_TRUE(cost->textCount) << "what is owned against what it takes";
+    EXPECT_THAT(cost->textCount->GetText(), ::testing::HasSubstr("\n/ "));
+    EXPECT_TRUE(cost->textCount->Object()->ActiveInHierarchy());
 
     for (const auto& row : TableManager::instance().mTableItem.Values())
         if (row->dwEquipItemType == EQUIPSLOT_SKIN && row->dwItemType == ITEMTYPE_EQUIP_ITEM)
