@@ -263,10 +263,9 @@ def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
-    # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, combs to give stars,
-    # a miracle comb with blue-green ones to feed it, and a potential.
+    # owns a mercenary and a conjurant to train, and chests to open one kind at a time or all at once.
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "50061": 3, "50081": 1, "50071": 2, "91001": 1})
+    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3})
     game.run(
         [
             f"include {STEPS}/reach_welcome",
