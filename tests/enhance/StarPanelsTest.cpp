@@ -391,6 +391,19 @@ TEST_F(StarPanelsTest, TheMiracleWindowTakesMaterialsUntilTheBarIsFullAndGradesU
     EXPECT_EQ(server.Count("GRADEUP_ITEM"), 1);
 }
 
+TEST_F(StarPanelsTest, TheMiracleWindowOpenedByNameAloneHasNothingToWorkOn) {
+    GiveAccessory(kAncientComb, 0, 0, 5);
+    const Ref<InterAccessoryGradeUp> miracle = UGUIManager::Open<InterAccessoryGradeUp>();
+    StepFrames(2);
+    EXPECT_NO_THROW({
+        miracle->OnClickAuto();
+        miracle->OnClickReset();
+        miracle->OnClickEnchant();
+    });
+    StepFrames(5);
+    EXPECT_EQ(server.Count("GRADEUP_ITEM"), 0);
+}
+
 TEST_F(StarPanelsTest, MaterialsChosenByHandStopSilentlyAtAFullBarAndALockedOneIsRefusedWithANotice) {
     GiveAccessory(kMiracleComb, 1, 0);
     GiveAccessory(kAncientComb, 0, 0, 5);
