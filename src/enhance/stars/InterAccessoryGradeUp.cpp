@@ -131,10 +131,14 @@ void InterAccessoryGradeUp::OnClose() {
     });
 }
 
+bool InterAccessoryGradeUp::HasAccessory() const {
+    return itemNode && itemNode->itemData && itemNode->tbl;
+}
+
 // Drawing
 
 void InterAccessoryGradeUp::UpdateData() {
-    if (!itemNode || !itemNode->itemData)
+    if (!HasAccessory())
         return;
     const Shared<_ITEM_DATA>& item = itemNode->itemData;
     const int32_t baseID = TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(itemNode->tbl->dwID));
@@ -187,8 +191,6 @@ void InterAccessoryGradeUp::UpdateData() {
 }
 
 void InterAccessoryGradeUp::ShowSetAbility() {
-    if (!itemNode || !itemNode->itemData)
-        return;
     TableManager& tables = TableManager::instance();
     const int64_t rowID = int64_t{TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(itemNode->tbl->dwID))} +
                           itemNode->itemData->nStarGradeLevel;
@@ -205,7 +207,7 @@ void InterAccessoryGradeUp::ShowSetAbility() {
 }
 
 int64_t InterAccessoryGradeUp::ChosenExperience() const {
-    int64_t experience = itemNode && itemNode->itemData ? itemNode->itemData->nItemExp : 0;
+    int64_t experience = itemNode->itemData->nItemExp;
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items)
         if (entry)
             experience =
@@ -227,7 +229,7 @@ int64_t InterAccessoryGradeUp::ChosenCount(int32_t nItemID) const {
 }
 
 void InterAccessoryGradeUp::UpdateMaterial() {
-    if (!itemNode || !itemNode->itemData)
+    if (!HasAccessory())
         return;
     scrollerMaterial->ReloadData(1);
     inventory->ReloadTab(Inventory2::kKeepPosition);
@@ -267,7 +269,7 @@ void InterAccessoryGradeUp::inventory_DrawData(const Ref<ItemSlot>& slot) {
 }
 
 bool InterAccessoryGradeUp::OnSelectCondition(const Ref<ItemSlot>& slot, InvenKey /*key*/) {
-    if (!slot->itemData)
+    if (!slot->itemData || !HasAccessory())
         return false;
     if (slot->itemData->nCount - ChosenCount(slot->itemData->nItemID) <= 0) {
         InterAttention::Set(Localize("UI_mercenary_Message1"), true);
@@ -311,7 +313,7 @@ void InterAccessoryGradeUp::OnClickReset() {
 }
 
 void InterAccessoryGradeUp::OnClickAuto() {
-    if (!itemNode || !itemNode->itemData)
+    if (!HasAccessory())
         return;
     std::vector<Chosen> chosen;
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items)
@@ -339,7 +341,7 @@ void InterAccessoryGradeUp::OnClickAuto() {
 }
 
 void InterAccessoryGradeUp::OnClickEnchant() {
-    if (!itemNode || !itemNode->itemData || scrollerMaterial->items.Count() == 0)
+    if (!HasAccessory() || scrollerMaterial->items.Count() == 0)
         return;
     auto materials = SharedList<Shared<Zelqor::Struct::_MATERIAL_DATA>>::Make();
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items) {
