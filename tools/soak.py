@@ -9,7 +9,8 @@ closes each window that it found, and then the server hangs up on it. At the end
 
 The windows are found afresh at each run: every enabled control of the hub is tapped once, in a short game of
 its own on a copy of the player, and one that brings up a panel is a window, whose own controls are tried in turn;
-so on to any depth, each panel looked into once. One that shows more controls instead, like the menu or a tab, has
+so on to any depth, each panel looked into once. A window inside a panel (such as a panel's option window), which the
+back key closes before its panel, counts as a window of its own. One that shows more controls instead, like the menu or a tab, has
 those tried behind it. A window is closed with the back key, and so is each one on the way to it, the last first.
 """
 
@@ -34,14 +35,19 @@ PEAK_LIMIT_MB = 150
 BASE_HOUR = 2
 HOUR = 3600
 MIB = 1 << 20
-LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?')
+LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?( \(window\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
 
 
 class Node:
-    def __init__(self, name, text, disabled, depth, parent):
+    def __init__(self, name, text, disabled, depth, parent, window=False):
         self.name, self.text, self.disabled, self.depth, self.parent = name, text, disabled, depth, parent
+        self.window = window
         self.children = []
+
+    def is_window(self):
+        """A panel, or a window inside one."""
+        return self.depth == PANEL_DEPTH or (self.window and self.depth > PANEL_DEPTH)
 
     def walk(self):
         yield self
@@ -56,22 +62,29 @@ def read_screen(lines):
         match = LINE.fullmatch(line.rstrip("\n"))
         if not match:
             continue
-        indent, name, text, disabled = match.groups()
+        indent, name, text, disabled, window = match.groups()
         depth = len(indent)
         if depth == 0 and name == "UGUIManager":
             roots, stack = [], []
         while stack and stack[-1].depth >= depth:
             stack.pop()
-        node = Node(name, text, bool(disabled), depth, stack[-1] if stack else None)
+        node = Node(name, text, bool(disabled), depth, stack[-1] if stack else None, bool(window))
         (node.parent.children if node.parent else roots).append(node)
         stack.append(node)
     return roots
 
 
 def panels(screen):
-    return {
-        node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.depth == PANEL_DEPTH
-    }
+    """The panels on the screen, and the windows inside them."""
+    return {node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.is_window()}
+
+
+def opened(screen, before):
+    """The window on the screen that is not among those before, or None. A panel that comes with windows of its own
+    open is the one that a tap opened."""
+    top = {node.name for root in screen for node in root.walk() if node.depth == PANEL_DEPTH}
+    new = sorted(panels(screen) - set(before), key=lambda name: (name not in top, name))
+    return new[0] if new else None
 
 
 def controls(screen):
@@ -126,10 +139,8 @@ def read_screens(lines):
 
 
 def own_controls(screen, panel):
-    """The controls of that panel alone."""
-    return controls(
-        [node for root in screen for node in root.walk() if node.name == panel and node.depth == PANEL_DEPTH]
-    )
+    """The controls of that panel or window alone."""
+    return controls([node for root in screen for node in root.walk() if node.name == panel and node.is_window()])
 
 
 class Route:
@@ -229,8 +240,8 @@ def find_windows(game):
             # A control that a tap does not reach is no button of that screen.
             if screen is None:
                 continue
-            if new := sorted(panels(screen) - known - set(route.stack)):
-                candidates.append((route.opening(new[0], screen), screen))
+            if new := opened(screen, known | set(route.stack)):
+                candidates.append((route.opening(new, screen), screen))
             elif len(route.taps) == 1 or route.taps[-2][1]:
                 shown = own_controls(screen, route.window()) if route.window() else controls(screen)
                 following += [(route.then(name), set(shown)) for name in shown if name not in before]
