@@ -9,8 +9,8 @@ closes each window that it found, and then the server hangs up on it. At the end
 
 The windows are found afresh at each run: every enabled control of the hub is tapped once, in a short game of
 its own on a copy of the player, and one that brings up a panel is a window, whose own controls are tried in turn;
-so on to any depth, each panel looked into once. A window inside a panel (such as a panel's option window), which the
-back key closes before its panel, counts as a window of its own. One that shows more controls instead, like the menu or a tab, has
+so on to any depth, each panel looked into once. A window inside a panel (such as the bag's option window), which the
+back key closes before its panel, counts as a window of its own, but is not looked into. One that shows more controls instead, like the menu or a tab, has
 those tried behind it. A window is closed with the back key, and so is each one on the way to it, the last first.
 """
 
@@ -37,6 +37,8 @@ HOUR = 3600
 MIB = 1 << 20
 LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?( \(window\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
+# Longer than a notice shows.
+NOTICE_SECONDS = 5
 
 
 class Node:
@@ -79,11 +81,14 @@ def panels(screen):
     return {node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.is_window()}
 
 
+def is_panel(screen, name):
+    return any(node.name == name and node.depth == PANEL_DEPTH for root in screen for node in root.walk())
+
+
 def opened(screen, before):
     """The window on the screen that is not among those before, or None. A panel that comes with windows of its own
     open is the one that a tap opened."""
-    top = {node.name for root in screen for node in root.walk() if node.depth == PANEL_DEPTH}
-    new = sorted(panels(screen) - set(before), key=lambda name: (name not in top, name))
+    new = sorted(panels(screen) - set(before), key=lambda name: (not is_panel(screen, name), name))
     return new[0] if new else None
 
 
@@ -203,6 +208,11 @@ class Probes:
         lines = self.play(steps)
         return None if lines is None else read_screen(lines)
 
+    def screens_of(self, steps):
+        """Each screen that the steps list, or None if they failed."""
+        lines = self.play(steps)
+        return None if lines is None else read_screens(lines)
+
     def play(self, steps):
         """Plays the steps from the hub, and gives what the game wrote on standard error, or None if they failed."""
         with self.lock:
@@ -245,16 +255,23 @@ def find_windows(game):
             elif len(route.taps) == 1 or route.taps[-2][1]:
                 shown = own_controls(screen, route.window()) if route.window() else controls(screen)
                 following += [(route.then(name), set(shown)) for name in shown if name not in before]
-        steps = [route.steps() + ["wait 2"] + route.leaving() + ["wait 1", "dump"] for route, _ in candidates]
+        steps = [
+            route.steps() + [f"wait {NOTICE_SECONDS}", "dump"] + route.leaving() + ["wait 1", "dump"]
+            for route, _ in candidates
+        ]
         with concurrent.futures.ThreadPoolExecutor(probes.jobs) as pool:
-            left = list(pool.map(probes.last_screen, steps))
+            shown = list(pool.map(probes.screens_of, steps))
         level = following
-        for (route, screen), after in zip(candidates, left):
-            if after is None or panels(after) != known:
+        for (route, screen), seen in zip(candidates, shown):
+            # A notice, which goes by itself, is no window.
+            if seen and route.window() not in panels(seen[0]):
+                continue
+            if seen is None or len(seen) != 2 or panels(seen[1]) != known:
                 print(f"Left out, since the back key does not lead back from it: {route}", file=sys.stderr)
                 continue
             windows.append(route)
-            if route.window() not in looked_into:
+            # What a window inside a panel does is mostly a purchase or a use, which an hour of play can't repeat.
+            if route.window() not in looked_into and is_panel(screen, route.window()):
                 looked_into.add(route.window())
                 inside = own_controls(screen, route.window())
                 level += [(route.then(name), set(inside)) for name in inside]
