@@ -18,7 +18,7 @@ void ShowResult(eZONETYPE zoneType, Result result) {
 GALLERY_OPENS(InterBattleResult) {
     InterBattleResult::eUI = eUI_ZONE_END;
     InterBattleResult::AddReward(
-        {SampleItems::Reward(1, 20), SampleItems::Reward(2, 48'200), SampleItems::Reward(10002, 1)});
+        {SampleItems::Reward(1, 20), SampleItems::Reward(2, 164'840), SampleItems::Reward(10002, 1)});
     ShowResult(ZONETYPE_FIELD, Result::Success);
 }
 
