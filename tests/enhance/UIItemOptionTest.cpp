@@ -304,6 +304,47 @@ TEST_F(AutoRerollTest, AQualifyingLineAtTheStartSendsNothingAndHidingTheWindowEn
     EXPECT_FALSE(UIItemOption::bSendOptionChange);
 }
 
+TEST_F(UIItemOptionTest, TheSettingsTakeFourAbilitiesAtMostAndKeepThemForTheSameGroupOnly) {
+    Open({{}, {}, {}, {}});
+    window->OnButtonAuto();
+    StepFrames();
+    const Ref<UIItemOptionAuto> settings = window->Object()->GetComponentInChildren<UIItemOptionAuto>();
+    ASSERT_TRUE(settings && settings->Object()->ActiveInHierarchy());
+    const auto toggle = [&](int32_t row) {
+        const Ref<SceneObject> shown = settings->Object()->FindDescendant(FormatValue(row));
+        return shown ? shown->GetComponent<Toggle>() : Ref<Toggle>();
+    };
+    const auto count = [&] { return settings->Object()->FindDescendant("textCount")->GetComponent<Text>()->GetText(); };
+    for (int32_t row = kAttackRow; row < kAttackRow + 5; ++row) {
+        ASSERT_TRUE(toggle(row)) << row;
+        toggle(row)->SetIsOn(true);
+    }
+    EXPECT_FALSE(toggle(kAttackRow + 4)->IsOn()) << "a fifth goes straight back off";
+    std::vector<int32_t> abilities;
+    for (int32_t row = kAttackRow; row < kAttackRow + 4; ++row)
+        abilities.push_back(TableManager::instance().mTableRandomAbility.Find(row)->dwabilityIndex);
+    EXPECT_EQ(std::vector<int32_t>(settings->Chosen().begin(), settings->Chosen().end()), abilities)
+        << "in the order chosen";
+    EXPECT_EQ(count(), "4 / 4 chosen");
+
+    toggle(kHealthRow)->SetIsOn(false);
+    settings->Object()->FindDescendant("grade6")->GetComponent<Toggle>()->SetIsOn(true);
+    settings->OnClose();
+    window->OnButtonAuto();
+    StepFrames();
+    EXPECT_EQ(settings->Chosen().Count(), 3) << "the same group keeps what was chosen";
+    EXPECT_EQ(settings->Grade(), 6);
+    EXPECT_TRUE(toggle(kAttackRow)->IsOn());
+    EXPECT_EQ(count(), "3 / 4 chosen");
+
+    constexpr int32_t kCardGroup = 2;
+    settings->OnOpen(kCardGroup, Enum::OPTION_SMITHING_STONE, kRerollCost);
+    StepFrames();
+    EXPECT_EQ(settings->Chosen().Count(), 0) << "another group starts from none";
+    EXPECT_FALSE(toggle(kAttackRow)) << "nor shows the toggles of the last";
+    EXPECT_EQ(count(), "0 / 4 chosen");
+}
+
 TEST(OptionShopPrice, GrowsWithTheGroupTheLinesAndTheRarityAndIsNothingWithoutARate) {
     struct Case {
         int32_t abilities, opened, locked, costValue, rate;
@@ -354,6 +395,38 @@ TEST_F(UIItemOptionTest, APurchaseLocksEveryLineThatTheFreshRecordHoldsAnOptionO
                      3));
     EXPECT_TRUE(Button("buttonBuy")->Interactable());
     EXPECT_EQ(shop->TotalCost(), 0) << "nothing is left to buy on";
+}
+
+TEST_F(UIItemOptionTest, TheShopPricesAChoiceOnlyAndSellsNothingAtARateOfNothing) {
+    player->llPoint.TrySet(Enum::OPTION_SMITHING_STONE, 1000000);
+    Open({{}, {}, {}, {}});
+    window->OnButtonShop();
+    StepFrames();
+    const Ref<UIItemOptionShop> shop = window->Object()->GetComponentInChildren<UIItemOptionShop>();
+    ASSERT_TRUE(shop && shop->Object()->ActiveInHierarchy());
+    const auto choose = [&](int32_t row) {
+        shop->Object()->FindDescendant(FormatValue(row))->GetComponent<Toggle>()->SetIsOn(true);
+    };
+    EXPECT_EQ(shop->TotalCost(), 0) << "nothing chosen yet";
+    choose(kAttackRow);
+    const int64_t attack = shop->TotalCost();
+    EXPECT_GT(attack, 0);
+    choose(kHealthRow);
+    EXPECT_EQ(shop->SelectGroup(), kHealthRow);
+    EXPECT_EQ(shop->TotalCost(), attack) << "the last row's rate prices every ability of the group";
+
+    // The group's last row has no chance at the highest grade.
+    const auto last = TableManager::instance().mTableRandomAbility.Find(kAttackRow + 4);
+    auto rates = last->dwabilityrate.Clone();
+    rates[5] = 0;
+    last->dwabilityrate = rates;
+    shop->Object()->FindDescendant("grade6")->GetComponent<Toggle>()->SetIsOn(true);
+    StepFrames();
+    EXPECT_EQ(shop->Grade(), 6);
+    EXPECT_EQ(shop->SelectGroup(), 0) << "a grade rebuilds the choice";
+    choose(kHealthRow);
+    EXPECT_EQ(shop->TotalCost(), 0);
+    EXPECT_FALSE(Button("buttonBuy")->Interactable());
 }
 
 TEST_F(UIItemOptionTest, AConjurantsPurchaseLocksEveryOpenedLineSinceItsReplyWritesNoRecord) {

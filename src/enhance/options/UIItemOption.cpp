@@ -400,7 +400,7 @@ bool UIItemOption::SendReroll(int32_t nAuto, int32_t nGrade, const SharedList<in
 
 void UIItemOption::RerollByHand() {
     AudioManager::PlayEffect("ui_option_01");
-    SendReroll(0, 1, SharedList<int32_t>::Make(kSelects), Bind(this, &UIItemOption::response_Update));
+    SendReroll(0, 1, empty4, Bind(this, &UIItemOption::response_Update));
 }
 
 void UIItemOption::PointAt(int32_t line) const {

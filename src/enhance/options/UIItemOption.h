@@ -237,6 +237,8 @@ private:
     int32_t dwRanAbilitybuffcondition = 0;
     int32_t dwRanAbilityMaxCount = 0;
     float fDelay = 0.4f;
+    /// The abilities that a reroll by hand aims for: none.
+    SharedList<int32_t> empty4 = SharedList<int32_t>::Make(kSelects);
     /// Whether the set-effect lines are those of a guardian card's slots.
     bool sentinelSetEffect = false;
 

@@ -22,13 +22,7 @@ DEFINE_TYPE(ItemInfoCompanion);
 
 using namespace Controls;
 
-namespace {
-
-constexpr int32_t kCanRescue = 1;
-constexpr int32_t kOwned = 3;
-constexpr int32_t kEquipped = 4;
-
-} // namespace
+using enum ItemInfoCompanion::Standing::State;
 
 void ItemInfoCompanion::OnCreate() {
     SetActive(txtID, false);

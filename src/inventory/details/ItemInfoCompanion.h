@@ -13,6 +13,21 @@ class ItemInfoCompanion : public Component {
 public:
     enum Button : size_t { kRescue, kEquip, kOption, kTrain };
 
+    /// How far the player is with a companion, for the buttons.
+    struct Standing {
+        enum State : int32_t {
+            /// Not to be rescued, for any other reason.
+            kCantRescue = 0,
+            kCanRescue = 1,
+            /// Waits for a zone or a trained forerunner.
+            kWaits = 2,
+            kOwned = 3,
+            kEquipped = 4,
+        };
+        State state = kCantRescue;
+        bool trainable = false;
+    };
+
     /// For UIItemInfo::Init().
     void Init();
     /// Shows the item of the UIItemInfo above it, on the tab chosen last.
@@ -30,14 +45,6 @@ public:
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
 
 protected:
-    /// How far the player is with a companion, for the buttons.
-    struct Standing {
-        /// 1 can be rescued, 2 must wait for a zone or a trained forerunner, 3 owned, 4 owned and equipped; 0 can't
-        /// be rescued for another reason.
-        int32_t state = 0;
-        bool trainable = false;
-    };
-
     void OnCreate() override;
     /// A toggle of tab `tab` changed; it is drawn either way.
     void OnToggle(int32_t tab, bool isOn);

@@ -23,13 +23,10 @@ using namespace CompanionRows;
 using namespace Zelqor::Enum;
 using Zelqor::Packet::_PACKET_RESPONSE_BATTLE_CONJURANT_EQUIP;
 
+using enum ItemInfoCompanion::Standing::State;
+
 namespace {
 
-constexpr int32_t kCantRescue = 0;
-constexpr int32_t kCanRescue = 1;
-constexpr int32_t kWaits = 2;
-constexpr int32_t kOwned = 3;
-constexpr int32_t kEquipped = 4;
 /// The names of the kinds, from the rage kind's equip slot on.
 constexpr std::array<std::string_view, 3> kKindNames{"UI_BattleConjurant2", "UI_BattleConjurant3",
                                                      "UI_BattleConjurant4"};

@@ -18,13 +18,9 @@ DEFINE_TYPE(ItemInfoMercenary);
 using namespace CompanionRows;
 using Zelqor::Packet::_PACKET_RESPONSE_EQUIP_MERCENARY;
 
-namespace {
+using enum ItemInfoCompanion::Standing::State;
 
-constexpr int32_t kCantRescue = 0;
-constexpr int32_t kCanRescue = 1;
-constexpr int32_t kWaits = 2;
-constexpr int32_t kOwned = 3;
-constexpr int32_t kEquipped = 4;
+namespace {
 
 void StoreEquipped(const _PACKET_RESPONSE_EQUIP_MERCENARY& reply) {
     GameData::Inst()->UpdateAbility(reply);
