@@ -1,4 +1,5 @@
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/layout/UIRect.h"
@@ -179,6 +180,8 @@ TEST_F(OptionRatesTest, ListsEachAbilityAtEachGradeAndTheChances) {
     ASSERT_EQ(heights.size(), 4u);
     EXPECT_THAT(heights, ElementsAre(heights[0], heights[0], heights[0] + 8, heights[0]))
         << "the chances are set off from the last ability";
+    const Ref<ScrollView> scroll = popup->Object()->GetComponentInChildren<ScrollView>();
+    EXPECT_GE(UIRect::Of(scroll->Object())->Height(), heights[0]) << "the table has room to show";
 }
 
 TEST_F(OptionRatesTest, AGroupWithoutAFirstEntryHasAChanceRowWithItsTitleOnlyAndReopeningReplacesTheRows) {
