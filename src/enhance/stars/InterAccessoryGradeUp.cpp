@@ -134,6 +134,8 @@ void InterAccessoryGradeUp::OnClose() {
 // Drawing
 
 void InterAccessoryGradeUp::UpdateData() {
+    if (!itemNode || !itemNode->itemData)
+        return;
     const Shared<_ITEM_DATA>& item = itemNode->itemData;
     const int32_t baseID = TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(itemNode->tbl->dwID));
     itemSlot->SetItemNode(itemNode);
@@ -185,6 +187,8 @@ void InterAccessoryGradeUp::UpdateData() {
 }
 
 void InterAccessoryGradeUp::ShowSetAbility() {
+    if (!itemNode || !itemNode->itemData)
+        return;
     TableManager& tables = TableManager::instance();
     const int64_t rowID = int64_t{TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(itemNode->tbl->dwID))} +
                           itemNode->itemData->nStarGradeLevel;
@@ -201,7 +205,7 @@ void InterAccessoryGradeUp::ShowSetAbility() {
 }
 
 int64_t InterAccessoryGradeUp::ChosenExperience() const {
-    int64_t experience = itemNode->itemData->nItemExp;
+    int64_t experience = itemNode && itemNode->itemData ? itemNode->itemData->nItemExp : 0;
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items)
         if (entry)
             experience =
@@ -223,6 +227,8 @@ int64_t InterAccessoryGradeUp::ChosenCount(int32_t nItemID) const {
 }
 
 void InterAccessoryGradeUp::UpdateMaterial() {
+    if (!itemNode || !itemNode->itemData)
+        return;
     scrollerMaterial->ReloadData(1);
     inventory->ReloadTab(Inventory2::kKeepPosition);
     expCur = ChosenExperience();
@@ -305,6 +311,8 @@ void InterAccessoryGradeUp::OnClickReset() {
 }
 
 void InterAccessoryGradeUp::OnClickAuto() {
+    if (!itemNode || !itemNode->itemData)
+        return;
     std::vector<Chosen> chosen;
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items)
         if (entry)
@@ -331,7 +339,7 @@ void InterAccessoryGradeUp::OnClickAuto() {
 }
 
 void InterAccessoryGradeUp::OnClickEnchant() {
-    if (scrollerMaterial->items.Count() == 0)
+    if (!itemNode || !itemNode->itemData || scrollerMaterial->items.Count() == 0)
         return;
     auto materials = SharedList<Shared<Zelqor::Struct::_MATERIAL_DATA>>::Make();
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items) {
