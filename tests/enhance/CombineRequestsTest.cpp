@@ -1,6 +1,5 @@
 #include "enhance/combine/UICombineBase.h"
 #include "enhance/combine/UIItemCombine.h"
-#include "net/PacketManager.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/RewardItem.h"
 #include "protocol/packets/player/AccessoryPackets.h"
@@ -9,38 +8,23 @@
 #include "protocol/packets/player/ItemPackets.h"
 #include "support/Items.h"
 #include "support/OnlineTest.h"
+#include "support/Replies.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 
+using namespace Replies;
 using namespace SampleItems;
 using namespace Zelqor;
 using Player = Struct::_USER_DATA;
 
 namespace {
 
-template <class Reply>
-void Deliver(int32_t code) {
-    const auto reply = MakeShared<Reply>();
-    reply->nReturnCode = code;
-    Network::Packets().RunEvent(reply->nID, reply);
-}
-
 /// Without a server: the tests answer in its place.
 class CombineRequestsTest : public SamplePlayerTest {
 protected:
     CombineRequestsTest() : SamplePlayerTest("rich") {}
 
-    template <class Reply>
-    static Shared<Reply> Answered(int32_t code = 1) {
-        const auto reply = MakeShared<Reply>();
-        reply->nReturnCode = code;
-        return reply;
-    }
-    template <class Reply>
-    static void Deliver(const Shared<Reply>& reply) {
-        Network::Packets().RunEvent(reply->nID, reply);
-    }
     int64_t CountOf(const Extensions_Struct::ItemList& list, int32_t itemID, int32_t slotID = 0) const {
         const auto record = Extensions_Struct::Find(list, itemID, slotID);
         return record ? record->nCount : -1;
@@ -136,8 +120,8 @@ TEST_F(CombineGuardTest, ACombineOrATradeGoesOutOnceUntilItsReplyCame) {
     EXPECT_TRUE(UICombineBase::Send_MixFigure({1, 2, 3}, 0, hear));
     EXPECT_FALSE(UICombineBase::Send_MixFigure({1, 2, 3}, 0, hear));
 
-    Deliver<Packet::_PACKET_RESPONSE_MIX_ITEM>(-5);
-    Deliver<Packet::_PACKET_RESPONSE_MIX_ACC_ITEM>(-5);
+    Deliver(Answered<Packet::_PACKET_RESPONSE_MIX_ITEM>(-5));
+    Deliver(Answered<Packet::_PACKET_RESPONSE_MIX_ACC_ITEM>(-5));
     EXPECT_EQ(answered, 0) << "a refusal is not answered";
     EXPECT_EQ(heard.size(), 1U) << "the combine screens hear a refusal once";
     EXPECT_TRUE(UIItemCombine::Send_MixItem(kFirstSword, 3, count)) << "after the reply";

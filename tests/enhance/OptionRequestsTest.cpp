@@ -1,6 +1,5 @@
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
-#include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/CompanionPackets.h"
@@ -9,9 +8,11 @@
 #include "protocol/state/player/CompanionData.h"
 #include "support/Items.h"
 #include "support/OnlineTest.h"
+#include "support/Replies.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 
+using namespace Replies;
 using namespace SampleItems;
 using namespace Zelqor;
 using Player = Struct::_USER_DATA;
@@ -44,17 +45,6 @@ protected:
         Item record = Make({.nItemID = itemID, .nSlotID = slotID});
         record->RandomAbility = {Line(grade, 1), Line(grade)};
         return record;
-    }
-
-    template <class Reply>
-    static Shared<Reply> Answered(int32_t code = 1) {
-        const auto reply = MakeShared<Reply>();
-        reply->nReturnCode = code;
-        return reply;
-    }
-    template <class Reply>
-    static void Deliver(const Shared<Reply>& reply) {
-        Network::Packets().RunEvent(reply->nID, reply);
     }
 
     Shared<Player> player;

@@ -1,6 +1,8 @@
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "engine/world/particles/ParticleSystem.h"
 #include "enhance/combine/UIGradeSelect.h"
 #include "enhance/options/UIItemOption.h"
@@ -152,6 +154,14 @@ protected:
         return rows;
     }
 
+    std::vector<float> Heights() const {
+        std::vector<float> heights;
+        for (const Ref<OptionRate>& row : popup->Object()->GetComponentsInChildren<OptionRate>())
+            if (row->Object()->ActiveSelf())
+                heights.push_back(UIRect::Of(row->Object())->Height());
+        return heights;
+    }
+
     static constexpr int32_t kGroup = 990001;
     Ref<UIItemOptionRate> popup;
 };
@@ -166,6 +176,12 @@ TEST_F(OptionRatesTest, ListsEachAbilityAtEachGradeAndTheChances) {
     EXPECT_EQ(rows[1][0], TableHelper::GetAbilityName(kAttack));
     EXPECT_THAT(rows[2], ElementsAre("", "", "", "", "", "", "")) << "an ability without an order row";
     EXPECT_THAT(rows[3], ElementsAre("Chance", "12.34%", "5%", "3%", "2%", "1%", "0.01%"));
+    const std::vector<float> heights = Heights();
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_THAT(heights, ElementsAre(heights[0], heights[0], heights[0] + 8, heights[0]))
+        << "the chances are set off from the last ability";
+    const Ref<ScrollView> scroll = popup->Object()->GetComponentInChildren<ScrollView>();
+    EXPECT_GE(UIRect::Of(scroll->Object())->Height(), heights[0]) << "the table has room to show";
 }
 
 TEST_F(OptionRatesTest, AGroupWithoutAFirstEntryHasAChanceRowWithItsTitleOnlyAndReopeningReplacesTheRows) {

@@ -64,10 +64,11 @@ void OptionRate::SetRate(int32_t randomAbilityID) {
 }
 
 void OptionRate::SetHeight(float offset) {
+    // Padding alone would not do: a row of the kit is never lower than its least height.
     const Ref<UIRect> rect = UIRect::Of(Object());
-    Insets padding = rect->Padding();
-    padding.bottom += offset;
-    rect->SetPadding(padding);
+    const float height = rect->Height() + offset;
+    rect->SetMinHeight(height);
+    rect->SetHeight(height);
 }
 
 void UIItemOptionRate::OnOpen(int32_t dwRanAbilityGroup) {
