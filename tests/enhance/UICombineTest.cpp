@@ -125,7 +125,7 @@ TEST_F(UICombineTest, APickOfAnotherGradeOrOfALockedItemIsRefusedWithItsReason) 
     root->GetComponent<UICombineAccessory>()->OnReset();
     StepFrames();
     Pick(kGrade1Comb);
-    EXPECT_EQ(Notice(), "A locked item can't be combined.");
+    EXPECT_EQ(Notice(), "This item is locked.");
     EXPECT_TRUE(Selection().empty());
 }
 
