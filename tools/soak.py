@@ -9,7 +9,8 @@ closes each window that it found, and then the server hangs up on it. At the end
 
 The windows are found afresh at each run: every enabled control of the hub is tapped once, in a short game of
 its own on a copy of the player, and one that brings up a panel is a window, whose own controls are tried in turn;
-so on to any depth, each panel looked into once. One that shows more controls instead, like the menu or a tab, has
+so on to any depth, each panel looked into once. A window inside a panel (such as the bag's option window), which the
+back key closes before its panel, counts as a window of its own, but is not looked into. One that shows more controls instead, like the menu or a tab, has
 those tried behind it. A window is closed with the back key, and so is each one on the way to it, the last first.
 """
 
@@ -34,14 +35,21 @@ PEAK_LIMIT_MB = 150
 BASE_HOUR = 2
 HOUR = 3600
 MIB = 1 << 20
-LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?')
+LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?( \(window\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
+# Longer than a notice shows.
+NOTICE_SECONDS = 5
 
 
 class Node:
-    def __init__(self, name, text, disabled, depth, parent):
+    def __init__(self, name, text, disabled, depth, parent, window=False):
         self.name, self.text, self.disabled, self.depth, self.parent = name, text, disabled, depth, parent
+        self.window = window
         self.children = []
+
+    def is_window(self):
+        """A panel, or a window inside one."""
+        return self.depth == PANEL_DEPTH or (self.window and self.depth > PANEL_DEPTH)
 
     def walk(self):
         yield self
@@ -56,22 +64,32 @@ def read_screen(lines):
         match = LINE.fullmatch(line.rstrip("\n"))
         if not match:
             continue
-        indent, name, text, disabled = match.groups()
+        indent, name, text, disabled, window = match.groups()
         depth = len(indent)
         if depth == 0 and name == "UGUIManager":
             roots, stack = [], []
         while stack and stack[-1].depth >= depth:
             stack.pop()
-        node = Node(name, text, bool(disabled), depth, stack[-1] if stack else None)
+        node = Node(name, text, bool(disabled), depth, stack[-1] if stack else None, bool(window))
         (node.parent.children if node.parent else roots).append(node)
         stack.append(node)
     return roots
 
 
 def panels(screen):
-    return {
-        node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.depth == PANEL_DEPTH
-    }
+    """The panels on the screen, and the windows inside them."""
+    return {node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.is_window()}
+
+
+def is_panel(screen, name):
+    return any(node.name == name and node.depth == PANEL_DEPTH for root in screen for node in root.walk())
+
+
+def opened(screen, before):
+    """The window on the screen that is not among those before, or None. A panel that comes with windows of its own
+    open is the one that a tap opened."""
+    new = sorted(panels(screen) - set(before), key=lambda name: (not is_panel(screen, name), name))
+    return new[0] if new else None
 
 
 def controls(screen):
@@ -126,10 +144,8 @@ def read_screens(lines):
 
 
 def own_controls(screen, panel):
-    """The controls of that panel alone."""
-    return controls(
-        [node for root in screen for node in root.walk() if node.name == panel and node.depth == PANEL_DEPTH]
-    )
+    """The controls of that panel or window alone."""
+    return controls([node for root in screen for node in root.walk() if node.name == panel and node.is_window()])
 
 
 class Route:
@@ -192,6 +208,11 @@ class Probes:
         lines = self.play(steps)
         return None if lines is None else read_screen(lines)
 
+    def screens_of(self, steps):
+        """Each screen that the steps list, or None if they failed."""
+        lines = self.play(steps)
+        return None if lines is None else read_screens(lines)
+
     def play(self, steps):
         """Plays the steps from the hub, and gives what the game wrote on standard error, or None if they failed."""
         with self.lock:
@@ -229,21 +250,28 @@ def find_windows(game):
             # A control that a tap does not reach is no button of that screen.
             if screen is None:
                 continue
-            if new := sorted(panels(screen) - known - set(route.stack)):
-                candidates.append((route.opening(new[0], screen), screen))
+            if new := opened(screen, known | set(route.stack)):
+                candidates.append((route.opening(new, screen), screen))
             elif len(route.taps) == 1 or route.taps[-2][1]:
                 shown = own_controls(screen, route.window()) if route.window() else controls(screen)
                 following += [(route.then(name), set(shown)) for name in shown if name not in before]
-        steps = [route.steps() + ["wait 2"] + route.leaving() + ["wait 1", "dump"] for route, _ in candidates]
+        steps = [
+            route.steps() + [f"wait {NOTICE_SECONDS}", "dump"] + route.leaving() + ["wait 1", "dump"]
+            for route, _ in candidates
+        ]
         with concurrent.futures.ThreadPoolExecutor(probes.jobs) as pool:
-            left = list(pool.map(probes.last_screen, steps))
+            shown = list(pool.map(probes.screens_of, steps))
         level = following
-        for (route, screen), after in zip(candidates, left):
-            if after is None or panels(after) != known:
+        for (route, screen), seen in zip(candidates, shown):
+            # A notice, which goes by itself, is no window.
+            if seen and route.window() not in panels(seen[0]):
+                continue
+            if seen is None or len(seen) != 2 or panels(seen[1]) != known:
                 print(f"Left out, since the back key does not lead back from it: {route}", file=sys.stderr)
                 continue
             windows.append(route)
-            if route.window() not in looked_into:
+            # What a window inside a panel does is mostly a purchase or a use, which an hour of play can't repeat.
+            if route.window() not in looked_into and is_panel(screen, route.window()):
                 looked_into.add(route.window())
                 inside = own_controls(screen, route.window())
                 level += [(route.then(name), set(inside)) for name in inside]

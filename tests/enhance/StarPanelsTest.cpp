@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/options/UIItemOption.h"
 #include "enhance/stars/InterAccessoryGradeUp.h"
 #include "enhance/stars/UIItemEnchnatAccessory.h"
 #include "enhance/stars/UIItemEnchnatSkin2.h"
@@ -174,6 +175,32 @@ TEST_F(StarPanelsTest, AnOptionLineWhoseAbilityHasNoOrderRowIsLeftOut) {
     EXPECT_TRUE(lines->FindAbilityValue(known)->textGrade->Object()->ActiveInHierarchy());
 }
 
+TEST_F(StarPanelsTest, TheSetLineNamesItsSetAndLightsOnceEnoughOfItAreWorn) {
+    constexpr int32_t kRedRing = 60061;
+    constexpr int32_t kRedNecklace = 70061;
+    GiveAccessory(kRedComb, 2, 0);
+    GiveAccessory(kRedRing, 0, 0);
+    GiveAccessory(kRedNecklace, 4, 0);
+    const auto wear = [&](SharedList<int32_t> combs, SharedList<int32_t> rings, SharedList<int32_t> necklaces) {
+        player->CombDeck.At(player->nCombPreset)->nEquipComb = std::move(combs);
+        player->RingDeck.At(player->nRingPreset)->nEquipRing = std::move(rings);
+        player->NeklaceDeck.At(player->nNeklacePreset)->nEquipNeklace = std::move(necklaces);
+    };
+    const Ref<UIItemGradeUpAccessory> panel = details()->uiItemGradeUpAccessory();
+    const auto set = [&] {
+        panel->OnOpen(kRedComb);
+        const Ref<AbilityScroll> list = Part<AbilityScroll>(panel, "abilityScroll4");
+        return std::pair(list->textInfo->GetText(), list->textInfo->GetColor() == AbilityValue::colorActivated);
+    };
+    wear({}, {kRedRing}, {kRedNecklace});
+    const auto [named, worn] = set();
+    EXPECT_THAT(named, ::testing::HasSubstr("<link=")) << "the set's first member, not its group number";
+    EXPECT_FALSE(worn) << "two of three";
+    // The comb counts through the set and once more as the item shown, so with one more it makes three.
+    wear({kRedComb}, {kRedRing}, {});
+    EXPECT_TRUE(set().second);
+}
+
 TEST_F(StarPanelsTest, TheGradeUpAsksForTheCopiesFirstAndSendsOneRequestAtATime) {
     server.Drop("GRADEUP_ITEM", 3);
     const Ref<UIItemGradeUpAccessory> panel = details()->uiItemGradeUpAccessory();
@@ -196,6 +223,25 @@ TEST_F(StarPanelsTest, TheGradeUpAsksForTheCopiesFirstAndSendsOneRequestAtATime)
     ASSERT_TRUE(AwaitServer([&] { return server.Count("GRADEUP_ITEM") >= 1; }));
     StepFrames(5);
     EXPECT_EQ(server.Count("GRADEUP_ITEM"), 1) << "the second confirmation came while the first was out";
+}
+
+TEST_F(StarPanelsTest, TheOptionButtonOpensTheOptionsAndClosingThemShowsThePanelAgain) {
+    const Ref<UIItemGradeUpAccessory> panel = details()->uiItemGradeUpAccessory();
+    panel->OnOpen(kRedComb);
+    EXPECT_FALSE(IsUsable(panel, "buttonOption")) << "not owned";
+    panel->OnOption();
+    EXPECT_FALSE(details()->LoadedItemOption() && details()->LoadedItemOption()->Object()->ActiveSelf());
+
+    const Item comb = GiveAccessory(kRedComb, 3, 0);
+    panel->OnOpen(kRedComb);
+    ASSERT_TRUE(IsUsable(panel, "buttonOption"));
+    panel->OnOption();
+    const Ref<UIItemOption> options = details()->LoadedItemOption();
+    ASSERT_TRUE(options && options->Object()->ActiveSelf());
+    comb->nStarGradeLevel = 4;
+    options->OnClose();
+    EXPECT_TRUE(panel->Object()->ActiveSelf());
+    EXPECT_EQ(panel->itemNode()->nStarGradeLevel, 4) << "reopened on the record as it is now";
 }
 
 TEST_F(StarPanelsTest, AtSixStarsTheGradeUpIsDisabledAndSaysSo) {
@@ -252,6 +298,10 @@ TEST_F(StarPanelsTest, APotentialWaitsForEverySkinOrForTheOneBeforeItAtItsSixthL
     EXPECT_FALSE(IsUsable(window2, "buttonEnchnat"));
     EXPECT_EQ(TextIn(window2, "buttonEnchnat"), Localize("UI_Skill_String58")) << "level 0 is the unlock";
     EXPECT_TRUE(IsShown(window2, "costRoot")) << "the costs show while the button waits";
+    const Ref<ItemSlot> cost = Part<ItemSlot>(window2, "costItems");
+    ASSERT_TRUE(cost->textCount) << "what is owned against what it takes";
+    EXPECT_THAT(cost->textCount->GetText(), ::testing::HasSubstr("\n/ "));
+    EXPECT_TRUE(cost->textCount->Object()->ActiveInHierarchy());
 
     for (const auto& row : TableManager::instance().mTableItem.Values())
         if (row->dwEquipItemType == EQUIPSLOT_SKIN && row->dwItemType == ITEMTYPE_EQUIP_ITEM)
@@ -339,6 +389,19 @@ TEST_F(StarPanelsTest, TheMiracleWindowTakesMaterialsUntilTheBarIsFullAndGradesU
     ASSERT_TRUE(AwaitServer([&] { return server.Count("GRADEUP_ITEM") >= 1; }));
     StepFrames(5);
     EXPECT_EQ(server.Count("GRADEUP_ITEM"), 1);
+}
+
+TEST_F(StarPanelsTest, TheMiracleWindowOpenedByNameAloneHasNothingToWorkOn) {
+    GiveAccessory(kAncientComb, 0, 0, 5);
+    const Ref<InterAccessoryGradeUp> miracle = UGUIManager::Open<InterAccessoryGradeUp>();
+    StepFrames(2);
+    EXPECT_NO_THROW({
+        miracle->OnClickAuto();
+        miracle->OnClickReset();
+        miracle->OnClickEnchant();
+    });
+    StepFrames(5);
+    EXPECT_EQ(server.Count("GRADEUP_ITEM"), 0);
 }
 
 TEST_F(StarPanelsTest, MaterialsChosenByHandStopSilentlyAtAFullBarAndALockedOneIsRefusedWithANotice) {

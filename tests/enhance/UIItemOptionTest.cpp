@@ -169,6 +169,7 @@ TEST_F(UIItemOptionTest, ALineWhoseAbilityHasNoRowGetsNoWidgetAndTheOthersKeepTh
     const Item sword = Sword({{}, {.group = kHealthRow, .grade = 5}, {}, {}});
     sword->RandomAbility[0]->nGroup = 0;
     sword->RandomAbility[0]->nIndex = kUnknownAbility;
+    player->ItemData.RemoveIf([](const Item& item) { return item->nItemID == kOptionSword; });
     player->ItemData.Add(sword);
     window->OnOpen(kOptionSword);
     StepFrames();

@@ -79,7 +79,6 @@ GALLERY_VIEW(UIItemUpgradeAccessoryInfo) {
 }
 
 GALLERY_VIEW(UIItemEnchnatSkin2) {
-    GiveAccessory(kPotential, 0, 0);
     const auto item = MakeShared<Zelqor::Struct::_ITEM_DATA>();
     item->nItemID = kPotential;
     item->nCount = 1;

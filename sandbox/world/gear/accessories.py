@@ -47,6 +47,11 @@ def of_grade(grade):
     return [item_id(slot, grade) for slot in KINDS]
 
 
+def set_group(grade):
+    """The comb, ring and necklace of a grade, at any number of stars."""
+    return MIX_BASE + grade
+
+
 def _add_accessory(world, slot, grade, set_buff):
     kind, ability = KINDS[slot]
     base = items.add(
@@ -57,7 +62,8 @@ def _add_accessory(world, slot, grade, set_buff):
         f"{kind.lower()}_{grade}",
         dwEquipItemType=slot,
         dwGradeMain=grade,
-        dwItemGroup=item_id(slot, grade),
+        # The set of the grade, which its star rows share too.
+        dwItemGroup=set_group(grade),
         dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_ACC,
         dwItemIntensionMax=MAX_STARS,
         dwItemMix=int(grade + 1 in items.GRADES),
@@ -94,7 +100,12 @@ def build(world):
     for grade in items.GRADES:
         bonus = {Ability.SUPER_ACCESSORY_ATTACK_PERCENT: percent(5 * grade)}
         set_buff = items.add_buff(
-            world, MIX_BASE + grade, bonus, dwNeedEquip=len(KINDS), dwEquipcondition=of_grade(grade)
+            world,
+            MIX_BASE + grade,
+            bonus,
+            dwNeedEquip=len(KINDS),
+            dwEquipcondition=of_grade(grade),
+            dwConditionGroup=set_group(grade),
         )
         for slot in KINDS:
             _add_accessory(world, slot, grade, set_buff)

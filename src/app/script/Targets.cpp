@@ -6,6 +6,8 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/graphics/Text.h"
+#include "ui/panels/IClose.h"
+#include "ui/panels/InterBase.h"
 
 namespace Targets {
 namespace {
@@ -60,9 +62,11 @@ void Describe(SceneObject& object, const std::string& indent, std::string& out) 
     std::string below;
     for (SceneObject* child : object.ChildrenView())
         Describe(*child, indent + " ", below);
+    // A window inside a panel, which the back key closes first.
+    const bool subWindow = object.GetComponent<IClose>() && !object.GetComponent<InterBase>();
     if (!below.empty() || ((control || !text.empty()) && IsShown(&object)))
-        out += Format("{0}{1}{2}{3}\n{4}", indent, PlainName(object), text.empty() ? "" : " \"" + text + '"',
-                      control && !control->IsUsable() ? " (disabled)" : "", below);
+        out += Format("{0}{1}{2}{3}{4}\n{5}", indent, PlainName(object), text.empty() ? "" : " \"" + text + '"',
+                      control && !control->IsUsable() ? " (disabled)" : "", subWindow ? " (window)" : "", below);
 }
 
 } // namespace

@@ -131,9 +131,15 @@ void InterAccessoryGradeUp::OnClose() {
     });
 }
 
+bool InterAccessoryGradeUp::HasAccessory() const {
+    return itemNode && itemNode->itemData && itemNode->tbl;
+}
+
 // Drawing
 
 void InterAccessoryGradeUp::UpdateData() {
+    if (!HasAccessory())
+        return;
     const Shared<_ITEM_DATA>& item = itemNode->itemData;
     const int32_t baseID = TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(itemNode->tbl->dwID));
     itemSlot->SetItemNode(itemNode);
@@ -223,6 +229,8 @@ int64_t InterAccessoryGradeUp::ChosenCount(int32_t nItemID) const {
 }
 
 void InterAccessoryGradeUp::UpdateMaterial() {
+    if (!HasAccessory())
+        return;
     scrollerMaterial->ReloadData(1);
     inventory->ReloadTab(Inventory2::kKeepPosition);
     expCur = ChosenExperience();
@@ -261,7 +269,7 @@ void InterAccessoryGradeUp::inventory_DrawData(const Ref<ItemSlot>& slot) {
 }
 
 bool InterAccessoryGradeUp::OnSelectCondition(const Ref<ItemSlot>& slot, InvenKey /*key*/) {
-    if (!slot->itemData)
+    if (!slot->itemData || !HasAccessory())
         return false;
     if (slot->itemData->nCount - ChosenCount(slot->itemData->nItemID) <= 0) {
         InterAttention::Set(Localize("UI_mercenary_Message1"), true);
@@ -305,6 +313,8 @@ void InterAccessoryGradeUp::OnClickReset() {
 }
 
 void InterAccessoryGradeUp::OnClickAuto() {
+    if (!HasAccessory())
+        return;
     std::vector<Chosen> chosen;
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items)
         if (entry)
@@ -331,7 +341,7 @@ void InterAccessoryGradeUp::OnClickAuto() {
 }
 
 void InterAccessoryGradeUp::OnClickEnchant() {
-    if (scrollerMaterial->items.Count() == 0)
+    if (!HasAccessory() || scrollerMaterial->items.Count() == 0)
         return;
     auto materials = SharedList<Shared<Zelqor::Struct::_MATERIAL_DATA>>::Make();
     for (const Shared<_ITEM_DATA>& entry : scrollerMaterial->items) {

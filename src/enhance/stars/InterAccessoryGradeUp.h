@@ -52,6 +52,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Whether the window was opened on an owned accessory; opened by its name alone, it has none to work on.
+    bool HasAccessory() const;
     void UpdateData();
     void ShowSetAbility();
     void UpdateMaterial();

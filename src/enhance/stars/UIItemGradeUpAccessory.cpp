@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/world/particles/ParticleSystem.h"
+#include "enhance/options/UIItemOption.h"
 #include "enhance/stars/StarEffect.h"
 #include "enhance/stars/UIItemUpgradeAccessoryInfo.h"
 #include "flow/state/GameData.h"
@@ -41,6 +42,11 @@ constexpr int32_t kMaxStars = 6;
 Shared<Struct::_ITEM_DATA> FindMaterial(int32_t equipSlot, int32_t nItemID) {
     const auto& player = GameData::Inst()->UserData();
     return Extensions_Struct::Find(EquipSlotTool::IsAccessory(equipSlot) ? player->AccData : player->ItemData, nItemID);
+}
+
+Ref<ItemInfoEquip> Details() {
+    const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>();
+    return window && window->uiItemInfo ? window->uiItemInfo->itemInfoEquip : Ref<ItemInfoEquip>();
 }
 
 bool StarGradeUpFlag(const Shared<Struct::_ITEM_DATA>& item) {
@@ -111,7 +117,7 @@ void UIItemGradeUpAccessory::UpdateCondition() {
         SetActive(textMaxGradeup, true);
         SetText(textMaxGradeup, Localize("IG_string_szText_159"));
     }
-    // TODO(enhance): buttonOption->button->SetInteractable(true), once the option window is built
+    buttonOption->button->SetInteractable(true);
     bool isNew = false, better = false, option = false, starGradeUp = false, starEnchant = false;
     TableHelper::isRedDot(item, isNew, better, option, starGradeUp, starEnchant);
     SetActive(goOptionNew, option && buttonOption->button->Interactable());
@@ -122,9 +128,7 @@ void UIItemGradeUpAccessory::OnStarInfo() {
     const int32_t id = itemNode()->nItemID != 0 ? itemNode()->nItemID
                        : tblItem                ? TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(tblItem->dwID))
                                                 : 0;
-    const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>();
-    const Ref<ItemInfoEquip> details =
-        window && window->uiItemInfo ? window->uiItemInfo->itemInfoEquip : Ref<ItemInfoEquip>();
+    const Ref<ItemInfoEquip> details = Details();
     if (const Ref<UIItemUpgradeAccessoryInfo> info =
             details ? details->uiItemUpgradeAccessoryInfo() : Ref<UIItemUpgradeAccessoryInfo>())
         info->OnOpen(id);
@@ -133,8 +137,17 @@ void UIItemGradeUpAccessory::OnStarInfo() {
 void UIItemGradeUpAccessory::OnOption() {
     if (!Extensions_Struct::IsValid(itemNode()))
         return;
-    // TODO(enhance): UIItemOption::OnOpen(itemNode()->nItemID) on the details' option window, whose onClosing then
-    // reopens this panel with OnOpen(itemNode()->nItemID)
+    const Ref<ItemInfoEquip> details = Details();
+    const Ref<UIItemOption> options = details ? details->uiItemOption() : Ref<UIItemOption>();
+    if (!options)
+        return;
+    const int32_t id = itemNode()->nItemID;
+    options->OnOpen(id);
+    // Back from the options, the panel shows the lines that they left.
+    options->onClosing = [panel = Ref(this), id](int32_t) {
+        if (panel)
+            panel->OnOpen(id);
+    };
 }
 
 void UIItemGradeUpAccessory::OnGradeup() {
