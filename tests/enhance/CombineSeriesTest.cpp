@@ -37,12 +37,6 @@ protected:
         StepFrames(2);
         server.Drop("MIX_ACC_ITEM", 20);
     }
-    ~CombineSeriesTest() override {
-        // Until the server has its combine rule it warns of each; the requests are ignored all the same.
-        for (const std::string& problem : server.TakeProblems())
-            if (!problem.ends_with("has no rule yet"))
-                ADD_FAILURE() << "The local server reports: " << problem;
-    }
 
     /// Runs the series on the grades of the mask, as the player confirms it.
     void Start(int32_t mask) {

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "enhance/combine/UICombineBase.h"
+#include "enhance/combine/UICombinePiece.h"
 
 /// Combines figures that are not worn. Under the inventory window.
-class UICombineFigure : public UICombineBase {
+class UICombineFigure : public UICombinePiece {
 public:
     /// For InterBase::LoadUI().
     static constexpr std::string_view kTemplate = "Datas/UI/Enhance/Combine/UICombineFigure";
 
-    void OnOpen() override;
-    void OnClose() override;
-
 private:
+    const Traits& GetTraits() const override;
     void SetUp() override;
 
-    /// The slot ids of the figures worn, as the screen opened.
-    std::set<int32_t> equipped;
-
-    REFLECT(UICombineFigure, UICombineBase);
+    REFLECT(UICombineFigure, UICombinePiece);
 };

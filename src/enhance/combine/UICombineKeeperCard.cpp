@@ -1,12 +1,8 @@
 #include "enhance/combine/UICombineKeeperCard.h"
 
-#include "enhance/combine/UIGradeSelect.h"
-#include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
-#include "inventory/grids/Inventory2.h"
 #include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/player/UserData.h"
-#include "tables/rows/items/ItemRows.h"
 
 DEFINE_TYPE(UICombineKeeperCard);
 
@@ -14,44 +10,32 @@ using namespace Zelqor::Enum;
 
 namespace {
 
-/// Guardian cards combine from the green grade to the red one.
-constexpr int32_t kLowestGrade = ITEMGRADE_GREEN;
-constexpr int32_t kHighestGrade = ITEMGRADE_RED;
+std::set<int32_t> WornGuardianCards(const Zelqor::Struct::_USER_DATA& player) {
+    std::set<int32_t> worn;
+    for (const auto& tab : player.GuardianCardTab)
+        if (tab)
+            worn.insert(tab->nEquipGuardianCard.begin(), tab->nEquipGuardianCard.end());
+    return worn;
+}
 
 } // namespace
 
 // TODO(mine): the guardian-card manager of the mine's exchange window loads this screen from its combine button, with
 // a card selected.
 
-void UICombineKeeperCard::SetUp() {
-    uiGradeSelect->SetGradeInteractable(ITEMGRADE_WHITE, false);
-    inventory->onChangeTabCondition = [self = Ref(this)](InventoryTab::TabData& tab) {
-        tab.list.RemoveIf([&](InvenKey key) {
-            const Shared<ItemNode> node = InventoryData::FindItemNode(key);
-            return !node || !node->tbl || !node->itemData || node->tbl->dwGradeMain < kLowestGrade ||
-                   node->tbl->dwGradeMain > kHighestGrade || (self && self->equipped.contains(key.second));
-        });
-    };
-}
-
-void UICombineKeeperCard::OnOpen() {
-    const auto& player = *GameData::Inst()->UserData();
-    HelpKey = "UI_Sentinel_014";
-    GradeSlots = player.nGuardianCardGradeSlots;
-    EnchantLevel = 0;
-    equipped.clear();
-    for (const auto& tab : player.GuardianCardTab)
-        if (tab)
-            for (const int32_t slotID : tab->nEquipGuardianCard)
-                if (slotID != 0)
-                    equipped.insert(slotID);
-    UICombineBase::OnOpen();
-    ChooseFirstTab();
+const UICombinePiece::Traits& UICombineKeeperCard::GetTraits() const {
+    // Guardian cards combine from the green grade to the red one.
+    static constexpr Traits kGuardianCards{.helpKey = "UI_Sentinel_014",
+                                           .lowestGrade = ITEMGRADE_GREEN,
+                                           .highestGrade = ITEMGRADE_RED,
+                                           .gradeSlots = &Zelqor::Struct::_USER_DATA::nGuardianCardGradeSlots,
+                                           .worn = &WornGuardianCards};
+    return kGuardianCards;
 }
 
 void UICombineKeeperCard::OnClose() {
     Object()->SetActive(false);
-    GameData::Inst()->UserData()->nGuardianCardGradeSlots = GradeSlots;
+    KeepGradeSlots();
     // Nothing to fetch while the cards are as the server last sent them.
     if (!InventoryData::IsDirty(Zelqor::InventoryType::GuardianCard))
         return;

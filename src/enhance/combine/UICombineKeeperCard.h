@@ -1,21 +1,18 @@
 #pragma once
 
-#include "enhance/combine/UICombineBase.h"
+#include "enhance/combine/UICombinePiece.h"
 
 /// Combines guardian cards that are not worn. Under the mine's exchange window.
-class UICombineKeeperCard : public UICombineBase {
+class UICombineKeeperCard : public UICombinePiece {
 public:
     /// For InterBase::LoadUI().
     static constexpr std::string_view kTemplate = "Datas/UI/Enhance/Combine/UICombineKeeperCard";
 
-    void OnOpen() override;
+    /// Fetches the cards again only when a combine changed them.
     void OnClose() override;
 
 private:
-    void SetUp() override;
+    const Traits& GetTraits() const override;
 
-    /// The slot ids of the cards worn, as the screen opened.
-    std::set<int32_t> equipped;
-
-    REFLECT(UICombineKeeperCard, UICombineBase);
+    REFLECT(UICombineKeeperCard, UICombinePiece);
 };
