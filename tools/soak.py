@@ -10,8 +10,9 @@ closes each window that it found, and then the server hangs up on it. At the end
 The windows are found afresh at each run: every enabled control of the hub is tapped once, in a short game of
 its own on a copy of the player, and one that brings up a panel is a window, whose own controls are tried in turn;
 so on to any depth, each panel looked into once. A window inside a panel (such as the bag's option window), which the
-back key closes before its panel, counts as a window of its own, but is not looked into. One that shows more controls instead, like the menu or a tab, has
-those tried behind it. A window is closed with the back key, and so is each one on the way to it, the last first.
+back key closes before its panel, counts as a window of its own, but is not looked into. One that shows more controls
+instead, like the menu or a tab, has those tried behind it. A window is closed with the back key, and so is each one
+on the way to it, the last first.
 """
 
 import concurrent.futures
