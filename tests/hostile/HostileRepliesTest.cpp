@@ -12,6 +12,7 @@
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
+#include "growth/character/InterCharacter.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
@@ -203,6 +204,7 @@ std::vector<Asking> GrowthAskings() {
             "a level", [](Test&) { GrowthRequests::Send_PlayerLevelup(LevelTrack::kNormal, 1, {}); }),
         Asks<_PACKET_REQUEST_PLAYER_LEVELUP2>(
             "an awakening level", [](Test&) { GrowthRequests::Send_PlayerLevelup(LevelTrack::kAwakening, 1, {}); }),
+        Asks<_PACKET_REQUEST_PC_INFO>("the character's whole record", [](Test&) { InterCharacter::Send_PcInfo(); }),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "enhance/options/UIItemOptionRate.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "flow/state/GameData.h"
+#include "growth/character/InterCharacter.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
 #include "inventory/InterInventory.h"
@@ -90,7 +91,8 @@ void UIItemOption::OnDisable() {
     SetActive(goAuto, false);
     if (bSendOptionChange) {
         bSendOptionChange = false;
-        // TODO(growth): InterCharacter::Send_PcInfo(), which takes the server's record of the character again
+        // A change may have been answered after all: take the server's record of the character again.
+        InterCharacter::Send_PcInfo();
     }
     StopAllTasks();
 }

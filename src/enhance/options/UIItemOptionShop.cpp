@@ -7,6 +7,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "enhance/options/OptionFamily.h"
 #include "flow/state/GameData.h"
+#include "growth/character/InterCharacter.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
 #include "protocol/Extensions_Struct.h"
@@ -347,9 +348,8 @@ void UIItemOptionShop::OnHelp() {
 
 void UIItemOptionShop::OnClose() {
     Object()->SetActive(false);
-    if (purchasePending) {
-        // TODO(growth): InterCharacter::Send_PcInfo(), which takes the server's record of the character again
-    }
+    if (purchasePending)
+        InterCharacter::Send_PcInfo();
     // The option window that holds the shop draws the fresh record, whichever window holds it in turn.
     const Ref<UIItemOption> window =
         Object()->Parent() ? Object()->Parent()->GetComponentInParent<UIItemOption>() : nullptr;

@@ -11,6 +11,7 @@
 #include "enhance/stars/UIItemUpgradeStar.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "growth/stats/AbilityScroll.h"
+#include "growth/stats/InterTakeAbility.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/Inventory2.h"
@@ -19,10 +20,14 @@
 #include "inventory/slots/ItemSlotScroller.h"
 #include "protocol/enums/ItemEnums.h"
 #include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/RelicData.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "tables/rows/CurrentPlayer.h"
 #include "tables/rows/hero/AbilityRows.h"
+#include "tables/rows/items/EnhanceRows.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 #include "ui/UICommon.h"
@@ -377,5 +382,15 @@ void InterAccessoryGradeUp::OnGradedUp(int32_t nItemID, int32_t starBefore, bool
 }
 
 void InterAccessoryGradeUp::OnClickGetAbility() {
-    // TODO(growth): the sums of the relic conversions' abilities, in InterTakeAbility::SetData, once it exists
+    InterTakeAbility::Abilities sums;
+    if (const auto& relics = CurrentPlayer().RelicData)
+        for (const auto& convert : relics->RelicConverts) {
+            const auto row = convert ? TableManager::instance().mTableRelicIntension.Find(convert->TableID()) : nullptr;
+            if (!row)
+                continue;
+            for (const AbilityInfo& ability : row->Ability)
+                if (ability.dwID != 0)
+                    sums.Add(ability.dwID, ability.dwValue);
+        }
+    InterTakeAbility::SetData(sums, "", Ref<InterBase>(this));
 }
