@@ -3,13 +3,16 @@
 #include "battle/hud/InterInGame.h"
 #include "flow/state/GameData.h"
 #include "growth/blesses/InterBlessEnchant.h"
+#include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/GrowthPackets.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
 #include "ui/StoreReply.h"
 #include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterAttention.h"
 
 using namespace Zelqor;
 using namespace Zelqor::Packet;
@@ -20,6 +23,45 @@ namespace {
 
 const Shared<Struct::_GROWTH_DATA>& Growth() {
     return GameData::Inst()->UserData()->GrowthData;
+}
+
+/// Like StoreReply(), for the obtain taps, whose refusals the failure count leaves out.
+template <class Reply>
+auto StoreUncounted(void (*store)(const Reply&), Callback<bool> answered) {
+    return HandleReply([store, answered](const Reply& reply) {
+        const bool succeeded = reply.nReturnCode > 0;
+        if (succeeded)
+            store(reply);
+        answered(succeeded);
+    });
+}
+
+/// A point's new total, which the HUD then shows. A point that does not exist changes nothing.
+void StorePoint(Enum::ePOINT point, int64_t total) {
+    if (GameData::Inst()->UserData()->llPoint.TrySet(point, total))
+        InterInGame::RefreshPoints();
+}
+
+void StoreEmblem(const _PACKET_RESPONSE_GROWTH_GET_EMBLEM& reply) {
+    InterAttention::Set(Localize("IG_string_szText_109"), /*showfx=*/true);
+    StorePoint(reply.ePOINT, reply.llPoint);
+    if (Growth())
+        Growth()->nEmblemIndex = reply.nEmblemIndex;
+    GameData::Inst()->UpdateAbility(reply);
+    BadgeManager::InstanceCheck("InterGrowth.BadgeCheckEmblem");
+}
+
+void StoreBless(const _PACKET_RESPONSE_GROWTH_GET_BLESS& reply) {
+    auto& growth = GameData::Inst()->UserData()->GrowthData;
+    if (!growth)
+        growth = MakeShared<Struct::_GROWTH_DATA>();
+    if (reply.BlessData && !Extensions_Packet::FindBless(growth, reply.BlessData->nBlessID))
+        growth->Bless.Add(reply.BlessData);
+    StorePoint(reply.ePOINT, reply.llPoint);
+    // The blessing's first level may give abilities at once.
+    GameData::Inst()->UpdateAbility(reply);
+    BadgeManager::InstanceCheck("InterGrowth.BadgeCheckGetBless");
+    BadgeManager::InstanceCheck("InterGrowth.BadgeCheckBlessEnchant");
 }
 
 void StoreEnchanted(const _PACKET_RESPONSE_GROWTH_ENCHANT_BLESS& reply) {
@@ -45,6 +87,20 @@ void StoreEnchanted(const _PACKET_RESPONSE_GROWTH_ENCHANT_BLESS& reply) {
 }
 
 } // namespace
+
+bool Send_GetEmblem(uint32_t emblemID, Callback<bool> answered) {
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_GET_EMBLEM>())
+        return false;
+    Network::Packets().Send_GrowthGetEmblem(StoreUncounted(&StoreEmblem, answered), emblemID);
+    return true;
+}
+
+bool Send_GetBless(uint32_t blessID, Callback<bool> answered) {
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_GET_BLESS>())
+        return false;
+    Network::Packets().Send_GrowthGetBless(StoreUncounted(&StoreBless, answered), blessID);
+    return true;
+}
 
 bool Send_EnchantBless(uint32_t blessID, Callback<bool> answered) {
     if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_ENCHANT_BLESS>())

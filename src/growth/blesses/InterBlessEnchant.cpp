@@ -82,7 +82,7 @@ void InterBlessEnchant::SetData(uint32_t id) {
     if (!emblem || !bless)
         return;
 
-    txtName->SetText(emblem->szItemName);
+    txtName->SetText(emblem->Name());
     for (int32_t i = 0; i < std::ssize(imgStar); ++i)
         if (imgStar[i])
             imgStar[i]->SetColor(i < bless->nStarGrade ? Color::White() : Color::Black());
@@ -156,6 +156,8 @@ bool InterBlessEnchant::SetMaterialData(const SharedList<_MATERIAL_DATA>& materi
         if (material.dwItemID == 0 || !itemSlot[i])
             continue;
         itemSlot[i]->SetTable(material.dwItemID, 0);
+        // The amounts go below the slot.
+        GameUtils::SetActive(itemSlot[i]->textCount, false);
         const int64_t owned = Owned(material.dwItemID);
         const bool short_ = owned < material.dwCount;
         enough = enough && !short_;
