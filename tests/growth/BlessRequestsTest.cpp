@@ -84,4 +84,25 @@ TEST_F(BlessRequestsTest, ARefusalChangesNothing) {
     EXPECT_TRUE(InterBlessEnchant::optionSlotOpened.empty());
 }
 
+TEST_F(BlessRequestsTest, ABlessingAlreadyListedIsNotAddedTwiceAndAPointOutOfRangeWritesNothing) {
+    server.Drop("GROWTH_GET_BLESS");
+    std::optional<bool> heard;
+    ASSERT_TRUE(BlessRequests::Send_GetBless(kFirstBless, [&](bool ok) { heard = ok; }));
+    ASSERT_TRUE(AwaitServer([this] { return server.Count("GROWTH_GET_BLESS") == 1; }));
+
+    const auto reply = MakeShared<Packet::_PACKET_RESPONSE_GROWTH_GET_BLESS>();
+    reply->nReturnCode = 1;
+    reply->BlessData = MakeShared<Struct::_BLESS_DATA>();
+    reply->BlessData->nBlessID = kFirstBless;
+    reply->ePOINT = static_cast<Enum::ePOINT>(100000);
+    reply->llPoint = 7;
+    const auto points = GameData::Inst()->UserData()->llPoint.Count();
+    Network::Packets().RunEvent(reply->nID, reply);
+    EXPECT_EQ(heard, true);
+    EXPECT_EQ(GameData::Inst()->UserData()->GrowthData->Bless.Count(), 1);
+    EXPECT_EQ(Bless()->nEnchant, kStartLevel) << "the stored one stays";
+    EXPECT_EQ(GameData::Inst()->UserData()->llPoint.Count(), points);
+    EXPECT_EQ(Shards(), 5000);
+}
+
 } // namespace
