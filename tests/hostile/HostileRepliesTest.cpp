@@ -386,6 +386,52 @@ std::vector<Asking> SlateAskings() {
     };
 }
 
+/// The player's growth record for the emblem tab: the emblems up to `emblem`, and a first blessing at `enchant`, or
+/// none for -1.
+std::string EmblemsAndBless(int32_t emblem, int32_t enchant) {
+    std::string zeros = "0";
+    for (int32_t i = 1; i < 100; ++i)
+        zeros += ", 0";
+    const std::string deck = R"({"nGrowthLevel": [)" + zeros + "]}";
+    const std::string line = R"({"nIndex": 0, "nPoint": 0, "nGrade": 0, "nGroup": 0, "nLock": 0})";
+    const std::string bless = enchant < 0 ? ""
+                                          : R"({"nBlessID": 1110001, "nAbilityIndex": 0, "nEnchant": )" +
+                                                std::to_string(enchant) +
+                                                R"(, "nStarGrade": 0, "nExpansionLevel": 0, "RandomAbility": [)" +
+                                                line + ", " + line + ", " + line + ", " + line + ", " + line + "]}";
+    return R"({"fields": {"GrowthData": {"Growth": [)" + deck + ", " + deck + ", " + deck + R"(], "nEmblemIndex": )" +
+           std::to_string(emblem) + R"(, "Bless": [)" + bless +
+           R"(], "PatternData": []}}, "points": {"EMBLEM": 100000}})";
+}
+
+/// The emblem tab and the blessing windows, by their buttons.
+std::vector<Asking> BlessAskings() {
+    using Test = HostileRepliesTest;
+    const auto growth = [](int32_t emblem, int32_t enchant) {
+        return [emblem, enchant](Test& test) {
+            test.server.EditPlayer(EmblemsAndBless(emblem, enchant));
+            test.LogInAgain();
+        };
+    };
+    return {
+        Asks<_PACKET_REQUEST_GROWTH_GET_EMBLEM>(
+            "the next emblem by its button",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_01/btnRequest"}); }, 5,
+            growth(110001, -1)),
+        Asks<_PACKET_REQUEST_GROWTH_GET_BLESS>(
+            "the first blessing by its button",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnTranscend"}); }, 5,
+            growth(110048, -1)),
+        Asks<_PACKET_REQUEST_GROWTH_ENCHANT_BLESS>(
+            "a blessing's enchant by its button",
+            [](Test& test) {
+                test.TapAll(
+                    {"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnEnchant", "InterBlessEnchant/btnEnchant"});
+            },
+            5, growth(110048, 3)),
+    };
+}
+
 /// The bag's pages of accessories, boxes, figures and gold cards.
 std::vector<Asking> PageAskings() {
     using Test = HostileRepliesTest;
@@ -720,6 +766,10 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
 
 TEST_F(HostileRepliesTest, WhatGrowthAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(GrowthAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatEmblemsAndBlessingsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(BlessAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
