@@ -78,3 +78,26 @@ class BlessTest(ServerTest):
             client.ask("GROWTH_ENCHANT_BLESS", nBlessID=FIRST_BLESSING)["nReturnCode"], ErrorCode.ERROR_MAX_LEVEL
         )
         self.assertEqual(self.shards(client), 100_000)
+
+    def test_option_lines_reroll_for_stones_by_their_locks(self):
+        client = self.log_in("new", points={"OPTION_SMITHING_STONE": 100})
+        opened = dict(nBlessID=FIRST_BLESSING, nAbilityIndex=0, nEnchant=20, nStarGrade=4, nExpansionLevel=2)
+        self.with_growth(client, nEmblemIndex=LAST_EMBLEM, Bless=[opened | {"RandomAbility": []}])
+        single = dict(nBlessID=FIRST_BLESSING, nAuto=0, nGrade=1, nSelect=[0, 0, 0, 0])
+        reply = client.ask("GROWTH_BLESS_OPTION_CHANGE", **single)
+        self.assertGreater(reply["nReturnCode"], 0)
+        lines = reply["BlessData"]["RandomAbility"]
+        self.assertTrue(all(line["nIndex"] for line in lines[:2]) and not any(line["nIndex"] for line in lines[2:]))
+        self.assertEqual(reply["OPTION_SMITHING_STONE"], 90)
+
+        locked = client.ask("GROWTH_BLESS_OPTION_LOCK", nBlessID=FIRST_BLESSING, nSlots=[1, 0, 0, 0, 0])
+        self.assertEqual([line["nLock"] for line in locked["BlessData"]["RandomAbility"]], [1, 0, 0, 0, 0])
+        kept = locked["BlessData"]["RandomAbility"][0]
+        reply = client.ask("GROWTH_BLESS_OPTION_CHANGE", **single)
+        self.assertEqual(reply["OPTION_SMITHING_STONE"], 70, "a lock doubles the cost")
+        self.assertEqual(reply["BlessData"]["RandomAbility"][0], kept)
+
+        client.ask("GROWTH_BLESS_OPTION_LOCK", nBlessID=FIRST_BLESSING, nSlots=[1, 1, 0, 0, 0])
+        self.assertEqual(client.ask("GROWTH_BLESS_OPTION_CHANGE", **single)["nReturnCode"], ErrorCode.ERROR_CONDITION)
+        manual_with_wishes = single | {"nSelect": [5, 0, 0, 0]}
+        self.assertLess(client.ask("GROWTH_BLESS_OPTION_CHANGE", **manual_with_wishes)["nReturnCode"], 0)

@@ -3,6 +3,7 @@ blessing's enchant levels, which add stars and open its option lines."""
 
 from sandbox.server import records, tables
 from sandbox.server.registry import ability_source, require, rule
+from sandbox.server.rules import options
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
 
@@ -90,3 +91,51 @@ def enchant_bless(player, request):
         bless["nExpansionLevel"] += 1
     left = [{"nItemID": material["dwItemID"], "nCount": player.count(material["dwItemID"])} for material in used]
     return {"BlessData": bless, "Materials": left}
+
+
+class BlessTarget:
+    """A blessing's option lines, as the option rules see an item's: its lines open one by one with its enchant."""
+
+    def __init__(self, player, request):
+        self.record = find_bless(player, request.nBlessID)
+        require(self.record, ErrorCode.ERROR_OWN)
+        emblem = tables.row("IG_emblem", request.nBlessID)
+        self.abilities = tables.table("IG_item_ability").get(emblem["dwitemability"])
+        require(self.abilities and self.abilities["dwRanAbilityGroup"], ErrorCode.ERROR_TABLE)
+        lines = self.record["RandomAbility"]
+        lines += [records.make("_RANDOM_ABILITY") for _ in range(LINES - len(lines))]
+        self.lines = lines
+        self.opened = min(self.record["nExpansionLevel"], self.abilities["dwRanAbilityMaxCount"], LINES)
+
+    def open_lines(self):
+        return self.lines[: self.opened]
+
+    def locked(self):
+        return sum(line["nLock"] == 1 for line in self.open_lines())
+
+
+@rule("GROWTH_BLESS_OPTION_CHANGE")
+def change_bless_options(player, request):
+    """Rerolls every unlocked open line; `OPTION_SMITHING_STONE` of the reply is that point's total, whatever the cost."""
+    target = BlessTarget(player, request)
+    require(request.nAuto in (0, 1) and len(request.nSelect) == options.SELECTED, ErrorCode.ERROR_CONDITION)
+    if request.nAuto:
+        require(request.nGrade in options.AUTO_GRADES, ErrorCode.ERROR_CONDITION)
+    else:
+        require(request.nGrade == options.MANUAL_GRADE and not any(request.nSelect), ErrorCode.ERROR_CONDITION)
+    require(target.locked() < target.opened, ErrorCode.ERROR_CONDITION)
+    player.take(
+        target.abilities["dwRanAbilitycostIndex"], target.abilities["dwRanAbilitycostvalue"] * (1 + target.locked())
+    )
+    for line in target.open_lines():
+        if line["nLock"] != 1:
+            options.roll(player, target, line)
+    return {"BlessData": target.record, "OPTION_SMITHING_STONE": player.points[ePOINT.OPTION_SMITHING_STONE]}
+
+
+@rule("GROWTH_BLESS_OPTION_LOCK")
+def lock_bless_options(player, request):
+    target = BlessTarget(player, request)
+    for line, locked in zip(target.lines, options.lock_array(request)):
+        line["nLock"] = locked
+    return {"BlessData": target.record}

@@ -146,7 +146,7 @@ def _draw(player, choices, weights):
     return player.random.choices(choices, weights)[0]
 
 
-def _roll(player, target, line):
+def roll(player, target, line):
     pairs = _group(target)
     group = _draw(player, [key for key, _ in pairs], [rate for _, rate in pairs])
     rates = tables.row("IG_Random_ability", group)["dwabilityrate"]
@@ -170,11 +170,11 @@ def change(player, request):
     player.take(target.abilities["dwRanAbilitycostIndex"], cost)
     for line in target.open_lines():
         if line["nLock"] != 1:
-            _roll(player, target, line)
+            roll(player, target, line)
     return {target.family.reply: target.reply(), target.family.point: player.points[ePOINT[family.point.upper()]]}
 
 
-def _lock_array(request):
+def lock_array(request):
     require(len(request.nSlots) == LINES and all(lock in (0, 1) for lock in request.nSlots), ErrorCode.ERROR_CONDITION)
     return request.nSlots
 
@@ -183,7 +183,7 @@ def _lock_array(request):
 def lock(player, request):
     family = _family_of(records.request_name(vars(request)))
     target = find(player, family, request, either=family is ACCESSORIES)
-    for line, locked in zip(target.lines, _lock_array(request)):
+    for line, locked in zip(target.lines, lock_array(request)):
         line["nLock"] = locked
     return {target.family.reply: target.reply()}
 
