@@ -1,5 +1,6 @@
 """Emblems bought in their chain, blessings after the last of them, and a blessing's enchant levels."""
 
+from sandbox.server import tables
 from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
@@ -101,3 +102,18 @@ class BlessTest(ServerTest):
         self.assertEqual(client.ask("GROWTH_BLESS_OPTION_CHANGE", **single)["nReturnCode"], ErrorCode.ERROR_CONDITION)
         manual_with_wishes = single | {"nSelect": [5, 0, 0, 0]}
         self.assertLess(client.ask("GROWTH_BLESS_OPTION_CHANGE", **manual_with_wishes)["nReturnCode"], 0)
+
+    def test_an_option_is_bought_onto_every_unlocked_open_line(self):
+        client = self.log_in("new", points={"OPTION_SMITHING_STONE": 1_000_000})
+        opened = dict(nBlessID=FIRST_BLESSING, nAbilityIndex=0, nEnchant=20, nStarGrade=4, nExpansionLevel=2)
+        self.with_growth(client, nEmblemIndex=LAST_EMBLEM, Bless=[opened | {"RandomAbility": []}])
+        row = tables.row("IG_item_ability", tables.row("IG_emblem", FIRST_BLESSING)["dwitemability"])
+        choice = tables.row("IG_Random_ability_group", row["dwRanAbilityGroup"])["dwGroup"][0]
+        buy = dict(nBlessID=FIRST_BLESSING, nSlots=[0] * 5, nGroup=choice, nGrade=5)
+        reply = client.ask("GROWTH_BLESS_OPTION_BUY", **buy)
+        self.assertGreater(reply["nReturnCode"], 0)
+        lines = reply["BlessData"]["RandomAbility"]
+        self.assertEqual([(line["nGroup"], line["nGrade"]) for line in lines[:2]], [(choice, 5)] * 2)
+        self.assertFalse(lines[2]["nIndex"], "a closed line stays empty")
+        self.assertLess(reply["llPoint"][ePOINT.OPTION_SMITHING_STONE], 1_000_000)
+        self.assertEqual(client.ask("GROWTH_BLESS_OPTION_BUY", **buy)["nReturnCode"], ErrorCode.ERROR_SAME_INDEX)
