@@ -105,4 +105,33 @@ TEST_F(BlessRequestsTest, ABlessingAlreadyListedIsNotAddedTwiceAndAPointOutOfRan
     EXPECT_EQ(Shards(), 5000);
 }
 
+TEST_F(BlessRequestsTest, ASecondLockWaitsForTheFirstReplyAndTheCodeIsHeard) {
+    std::vector<int32_t> codes;
+    const BlessRequests::CodeResponse hear = [&](int32_t code) { codes.push_back(code); };
+    EXPECT_TRUE(BlessRequests::Send_OptionLock(kFirstBless, {1, 0, 0, 0, 0}, hear));
+    EXPECT_FALSE(BlessRequests::Send_OptionLock(kFirstBless, {1, 1, 0, 0, 0}, hear)) << "settled by the first reply";
+    ASSERT_TRUE(AwaitServer([&] { return !codes.empty(); }));
+    EXPECT_EQ(Bless()->RandomAbility[0]->nLock, 1);
+    EXPECT_EQ(Bless()->RandomAbility[1]->nLock, 0);
+
+    // No line is open yet, so the server refuses a reroll.
+    EXPECT_TRUE(BlessRequests::Send_OptionChange(kFirstBless, 0, 1, {}, hear));
+    EXPECT_TRUE(BlessRequests::IsChangingOptions());
+    ASSERT_TRUE(AwaitServer([&] { return codes.size() == 2; }));
+    EXPECT_LT(codes[1], 0);
+}
+
+TEST_F(BlessRequestsTest, ARerollTakesOnlyTheStonesTotalOfThePoints) {
+    server.Drop("GROWTH_BLESS_OPTION_CHANGE");
+    ASSERT_TRUE(BlessRequests::Send_OptionChange(kFirstBless, 0, 1, {}, {}));
+    ASSERT_TRUE(AwaitServer([this] { return server.Count("GROWTH_BLESS_OPTION_CHANGE") == 1; }));
+    const auto reply = MakeShared<Packet::_PACKET_RESPONSE_GROWTH_BLESS_OPTION_CHANGE>();
+    reply->nReturnCode = 1;
+    reply->OPTION_SMITHING_STONE = 42;
+    Network::Packets().RunEvent(reply->nID, reply);
+    EXPECT_EQ(GameData::Inst()->UserData()->llPoint[Enum::OPTION_SMITHING_STONE], 42);
+    EXPECT_EQ(Shards(), 5000);
+    EXPECT_EQ(Bless()->nEnchant, kStartLevel) << "a reply without the record leaves it";
+}
+
 } // namespace

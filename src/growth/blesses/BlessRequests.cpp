@@ -11,6 +11,7 @@
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "ui/StoreReply.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/popups/InterAttention.h"
 
@@ -86,7 +87,57 @@ void StoreEnchanted(const _PACKET_RESPONSE_GROWTH_ENCHANT_BLESS& reply) {
     BadgeManager::InstanceCheck("InterGrowth.BadgeCheckBlessEnchant");
 }
 
+/// Stores a success, counts a refusal, and hands on the code.
+template <class Reply>
+auto StoreWithCode(void (*store)(const Reply&), CodeResponse response) {
+    return HandleReply([store, response](const Reply& reply) {
+        if (reply.nReturnCode > 0)
+            store(reply);
+        else
+            UIPlayerInfo::ErrorSign(1);
+        response(reply.nReturnCode);
+    });
+}
+
+void StoreOptionsChanged(const _PACKET_RESPONSE_GROWTH_BLESS_OPTION_CHANGE& reply) {
+    Extensions_Packet::UpdateBless(Growth(), reply.BlessData);
+    bool changed = false;
+    Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), Enum::OPTION_SMITHING_STONE,
+                                   reply.OPTION_SMITHING_STONE, [&](int64_t) { changed = true; });
+    if (changed)
+        InterInGame::RefreshPoints();
+    GameData::Inst()->UpdateAbility(reply);
+}
+
+void StoreLocks(const _PACKET_RESPONSE_GROWTH_BLESS_OPTION_LOCK& reply) {
+    Extensions_Packet::UpdateBless(Growth(), reply.BlessData);
+}
+
 } // namespace
+
+bool IsChangingOptions() {
+    return Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_BLESS_OPTION_CHANGE>();
+}
+
+bool Send_OptionChange(uint32_t blessID, int32_t automatic, int32_t grade, const std::array<int32_t, 4>& select,
+                       CodeResponse response) {
+    if (IsChangingOptions())
+        return false;
+    Network::Packets().Send_GrowthBlessOptionChange(
+        StoreWithCode(&StoreOptionsChanged, response), blessID, automatic, grade,
+        SharedList<int32_t>(std::vector<int32_t>(select.begin(), select.end())));
+    return true;
+}
+
+bool Send_OptionLock(uint32_t blessID, const std::array<int32_t, 5>& locks, CodeResponse response) {
+    // Two quick taps are two lock arrays: the second waits for the first reply, so that it is not settled by it.
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_BLESS_OPTION_LOCK>())
+        return false;
+    Network::Packets().Send_GrowthBlessOptionLock(
+        StoreWithCode(&StoreLocks, response), blessID,
+        SharedList<int32_t>(std::vector<int32_t>(locks.begin(), locks.end())));
+    return true;
+}
 
 bool Send_GetEmblem(uint32_t emblemID, Callback<bool> answered) {
     if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_GET_EMBLEM>())

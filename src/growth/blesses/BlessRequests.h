@@ -2,6 +2,8 @@
 
 #include "engine/base/events/Callback.h"
 
+#include <array>
+
 /// The requests of the emblem tab and the blessing windows. Each stores its reply, with or without a window, and then
 /// tells `answered` whether it was a success. While one of its kind awaits its reply none is sent: then it gives false,
 /// and `answered` never hears of it.
@@ -14,5 +16,17 @@ bool Send_GetBless(uint32_t blessID, Callback<bool> answered);
 
 /// Raises the blessing by one enchant level.
 bool Send_EnchantBless(uint32_t blessID, Callback<bool> answered);
+
+/// Hears the reply's code: above 0 a success, 0 or below a refusal, which changes nothing stored.
+using CodeResponse = Callback<int32_t>;
+
+/// Rerolls the unlocked open lines: once (`automatic` 0, grade 1, no wishes), or as a step of the automatic change,
+/// with the grade and up to four wanted abilities.
+bool Send_OptionChange(uint32_t blessID, int32_t automatic, int32_t grade, const std::array<int32_t, 4>& select,
+                       CodeResponse response);
+/// Locks the lines whose entry is 1, and unlocks the others.
+bool Send_OptionLock(uint32_t blessID, const std::array<int32_t, 5>& locks, CodeResponse response);
+/// Whether a reroll awaits its reply.
+bool IsChangingOptions();
 
 } // namespace BlessRequests
