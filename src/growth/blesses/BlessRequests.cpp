@@ -101,10 +101,12 @@ auto StoreWithCode(void (*store)(const Reply&), CodeResponse response) {
 
 void StoreOptionsChanged(const _PACKET_RESPONSE_GROWTH_BLESS_OPTION_CHANGE& reply) {
     Extensions_Packet::UpdateBless(Growth(), reply.BlessData);
-    bool changed = false;
+    // A cost is no gain: with no action the change stays out of the record of rewards.
+    const auto& points = GameData::Inst()->UserData()->llPoint;
+    const int64_t before = points.At(Enum::OPTION_SMITHING_STONE);
     Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), Enum::OPTION_SMITHING_STONE,
-                                   reply.OPTION_SMITHING_STONE, [&](int64_t) { changed = true; });
-    if (changed)
+                                   reply.OPTION_SMITHING_STONE);
+    if (points.At(Enum::OPTION_SMITHING_STONE) != before)
         InterInGame::RefreshPoints();
     GameData::Inst()->UpdateAbility(reply);
 }
@@ -113,7 +115,26 @@ void StoreLocks(const _PACKET_RESPONSE_GROWTH_BLESS_OPTION_LOCK& reply) {
     Extensions_Packet::UpdateBless(Growth(), reply.BlessData);
 }
 
+void StoreOptionBought(const _PACKET_RESPONSE_GROWTH_BLESS_OPTION_BUY& reply) {
+    Extensions_Packet::UpdateBless(Growth(), reply.BlessData);
+    bool changed = false;
+    Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), reply.llPoint,
+                                   [&](const SharedList<int64_t>&) { changed = true; });
+    if (changed)
+        InterInGame::RefreshPoints();
+    GameData::Inst()->UpdateAbility(reply);
+}
+
 } // namespace
+
+bool Send_OptionBuy(uint32_t blessID, const SharedList<int32_t>& slots, int32_t group, int32_t grade,
+                    CodeResponse response) {
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_BLESS_OPTION_BUY>())
+        return false;
+    Network::Packets().Send_GrowthBlessOptionBuy(StoreWithCode(&StoreOptionBought, response), blessID, slots, group,
+                                                 grade);
+    return true;
+}
 
 bool IsChangingOptions() {
     return Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_BLESS_OPTION_CHANGE>();

@@ -26,6 +26,9 @@ bool Send_OptionChange(uint32_t blessID, int32_t automatic, int32_t grade, const
                        CodeResponse response);
 /// Locks the lines whose entry is 1, and unlocks the others.
 bool Send_OptionLock(uint32_t blessID, const std::array<int32_t, 5>& locks, CodeResponse response);
+/// Buys the random-ability row `group` at `grade` onto every unlocked open line; `slots` are the stored locks.
+bool Send_OptionBuy(uint32_t blessID, const SharedList<int32_t>& slots, int32_t group, int32_t grade,
+                    CodeResponse response);
 /// Whether a reroll awaits its reply.
 bool IsChangingOptions();
 

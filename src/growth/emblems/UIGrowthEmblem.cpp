@@ -5,6 +5,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "growth/blesses/BlessRequests.h"
 #include "growth/blesses/InterBlessEnchant.h"
+#include "growth/blesses/InterBlessOption.h"
 #include "growth/emblems/UIEmblemInfo.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
@@ -140,9 +141,7 @@ void UIGrowthEmblem::OnClickRequest(const Shared<_TABLE_EMBLEM>& row, int32_t ki
     switch (kind) {
     case UIEmblemInfo::kGetEmblem: RequestGetEmblem(row); break;
     case UIEmblemInfo::kGetBless: RequestGetBless(row); break;
-    case UIEmblemInfo::kChangeOption:
-        // TODO(growth): the blessing option window, InterBlessOption::OnOpen(row->dwID)
-        break;
+    case UIEmblemInfo::kChangeOption: UGUIManager::Open<InterBlessOption>(row->dwID); break;
     case UIEmblemInfo::kEnchant:
         UGUIManager::Open<InterBlessEnchant>(row->dwID,
                                              InterBlessEnchant::OnClosed(Bind(this, &UIGrowthEmblem::OnEnchantClosed)));
