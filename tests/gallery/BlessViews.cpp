@@ -1,7 +1,11 @@
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 #include "growth/InterGrowth.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "enhance/options/UIItemOptionAuto.h"
 #include "growth/blesses/InterBlessEnchant.h"
+#include "growth/blesses/InterBlessOption.h"
+#include "growth/blesses/UIBlessOptionShop.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
@@ -32,7 +36,14 @@ Shared<Struct::_BLESS_DATA> OwnBless(int32_t enchant) {
     growth->Bless.Clear();
     growth->Bless.Add(bless);
     CurrentPlayer().llPoint[Enum::EMBLEM] = 1200;
+    CurrentPlayer().llPoint[Enum::OPTION_SMITHING_STONE] = 12500;
     return bless;
+}
+
+/// The option window over a blessing at +24, with two open lines: one legendary and locked, one empty.
+Ref<InterBlessOption> OpenBlessOptions() {
+    OwnBless(24)->RandomAbility[0]->nLock = 1;
+    return UGUIManager::Open<InterBlessOption>(kFirstBless);
 }
 
 } // namespace
@@ -57,4 +68,22 @@ GALLERY_OPENS(InterBlessEnchant) {
 GALLERY_VIEW(InterBlessEnchant_Last) {
     OwnBless(30);
     UGUIManager::Open<InterBlessEnchant>(kFirstBless, InterBlessEnchant::OnClosed());
+}
+
+GALLERY_OPENS(InterBlessOption) {
+    OpenBlessOptions();
+}
+
+GALLERY_VIEW(InterBlessOption_Running) {
+    const Ref<InterBlessOption> window = OpenBlessOptions();
+    window->OnButtonAuto();
+    window->Object()->GetComponentInChildren<UIItemOptionAuto>()->OnButtonAuto();
+}
+
+GALLERY_VIEW(InterBlessOption_Shop) {
+    const Ref<InterBlessOption> window = OpenBlessOptions();
+    window->OnButtonShop();
+    // The first ability of the group, chosen.
+    if (const Ref<SceneObject> choice = window->Object()->FindDescendant("101"))
+        choice->GetComponent<Toggle>()->SetIsOn(true);
 }
