@@ -44,8 +44,8 @@ struct LineOf {
 std::string WithBless(int32_t enchant, const std::vector<LineOf>& lines) {
     std::string written;
     for (const LineOf& line : lines)
-        written += (written.empty() ? "" : ", ") + Format(R"({{"nGroup": {0}, "nGrade": {1}, "nLock": {2}}})",
-                                                          line.group, line.grade, line.lock);
+        written += (written.empty() ? "" : ", ") +
+                   Format(R"({{"nGroup": {0}, "nGrade": {1}, "nLock": {2}}})", line.group, line.grade, line.lock);
     return Format(R"({{"growth": {{"nEmblemIndex": 110048, "Bless": [{{"nBlessID": {0}, "nEnchant": {1},
                      "nStarGrade": {2}, "nExpansionLevel": {3}, "RandomAbility": [{4}]}}]}},
                      "points": {{"OPTION_SMITHING_STONE": 100000}}}})",
@@ -154,11 +154,11 @@ TEST_F(InterBlessOptionTest, TheRerollCostsOnceMoreForEveryLockAndNeedsAnUnlocke
         bool usable;
         const char* what;
     };
-    for (const Case& c : {Case{2, {0, 0}, 1000, true, "nothing locked"},
-                          Case{2, {1, 0}, 2 * kRerollCost, true, "one locked, exactly enough"},
-                          Case{2, {1, 0}, 2 * kRerollCost - 1, false, "one locked, one stone short"},
-                          Case{2, {1, 1}, 1000, false, "every open line locked"},
-                          Case{0, {0, 0}, 1000, false, "no line open yet"}}) {
+    for (const Case& c :
+         {Case{2, {0, 0}, 1000, true, "nothing locked"},
+          Case{2, {1, 0}, 2 * kRerollCost, true, "one locked, exactly enough"},
+          Case{2, {1, 0}, 2 * kRerollCost - 1, false, "one locked, one stone short"},
+          Case{2, {1, 1}, 1000, false, "every open line locked"}, Case{0, {0, 0}, 1000, false, "no line open yet"}}) {
         Bless()->nExpansionLevel = c.opened;
         for (size_t i = 0; i < c.locks.size(); ++i)
             Bless()->RandomAbility[static_cast<int32_t>(i)]->nLock = c.locks[i];
@@ -332,7 +332,9 @@ protected:
         reply->BlessData = bless;
         Network::Packets().RunEvent(reply->nID, reply);
     }
-    bool CanBuy() const { return shop->Object()->FindDescendant("buttonBuy")->GetComponent<::Button>()->Interactable(); }
+    bool CanBuy() const {
+        return shop->Object()->FindDescendant("buttonBuy")->GetComponent<::Button>()->Interactable();
+    }
 
     Ref<UIBlessOptionShop> shop;
 };
@@ -414,7 +416,8 @@ TEST_F(UIBlessOptionShopTest, ARefusedPurchaseKeepsTheButtonOffAndClosingRereads
     shop->OnBuy();
     AnswerPopup(true);
     ASSERT_TRUE(AwaitCount("GROWTH_BLESS_OPTION_BUY", 1));
-    ASSERT_TRUE(AwaitServer([] { return !Network::Packets().IsAwaiting<Packet::_PACKET_REQUEST_GROWTH_BLESS_OPTION_BUY>(); }));
+    ASSERT_TRUE(
+        AwaitServer([] { return !Network::Packets().IsAwaiting<Packet::_PACKET_REQUEST_GROWTH_BLESS_OPTION_BUY>(); }));
     EXPECT_FALSE(CanBuy());
     Bless()->RandomAbility[0]->nGrade = Enum::eITEMGRADE{4};
     shop->OnClose();

@@ -395,13 +395,12 @@ std::string EmblemsAndBless(int32_t emblem, int32_t enchant) {
         zeros += ", 0";
     const std::string deck = R"({"nGrowthLevel": [)" + zeros + "]}";
     const std::string line = R"({"nIndex": 0, "nPoint": 0, "nGrade": 0, "nGroup": 0, "nLock": 0})";
-    const std::string bless = enchant < 0 ? ""
-                                          : R"({"nBlessID": 1110001, "nAbilityIndex": 0, "nEnchant": )" +
-                                                std::to_string(enchant) +
-                                                ", \"nStarGrade\": " + std::to_string(enchant / 5) +
-                                                ", \"nExpansionLevel\": " + std::to_string(enchant / 10) +
-                                                R"(, "RandomAbility": [)" +
-                                                line + ", " + line + ", " + line + ", " + line + ", " + line + "]}";
+    const std::string bless =
+        enchant < 0 ? ""
+                    : R"({"nBlessID": 1110001, "nAbilityIndex": 0, "nEnchant": )" + std::to_string(enchant) +
+                          ", \"nStarGrade\": " + std::to_string(enchant / 5) +
+                          ", \"nExpansionLevel\": " + std::to_string(enchant / 10) + R"(, "RandomAbility": [)" + line +
+                          ", " + line + ", " + line + ", " + line + ", " + line + "]}";
     return R"({"fields": {"GrowthData": {"Growth": [)" + deck + ", " + deck + ", " + deck + R"(], "nEmblemIndex": )" +
            std::to_string(emblem) + R"(, "Bless": [)" + bless +
            R"(], "PatternData": []}}, "points": {"EMBLEM": 100000, "OPTION_SMITHING_STONE": 100000}})";

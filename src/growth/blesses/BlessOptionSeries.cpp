@@ -40,9 +40,8 @@ void InterBlessOption::OnButtonAuto() {
     const Bless bless = FindBless();
     if (ranAbilityGroup == 0 || !bless)
         return;
-    const auto locked = std::ranges::count_if(randomDatas, [](const RandomData& widget) {
-        return widget.toggle && widget.toggle->IsOn();
-    });
+    const auto locked = std::ranges::count_if(
+        randomDatas, [](const RandomData& widget) { return widget.toggle && widget.toggle->IsOn(); });
     uiItemOptionAuto->OnOpen(ranAbilityGroup, costItem, int64_t{costValue} * (1 + static_cast<int64_t>(locked)));
     uiItemOptionAuto->onCondition = [self = Ref(this)](int32_t grade, SharedList<int32_t> abilities, bool allSlots) {
         if (self)

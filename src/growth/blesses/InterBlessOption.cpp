@@ -312,8 +312,7 @@ bool InterBlessOption::Send_BlessOptionChange(uint32_t id, int32_t automatic, in
     return sent;
 }
 
-bool InterBlessOption::Send_BlessOptionLock(uint32_t id, const std::array<int32_t, kLines>& locks,
-                                            Response response) {
+bool InterBlessOption::Send_BlessOptionLock(uint32_t id, const std::array<int32_t, kLines>& locks, Response response) {
     return BlessRequests::Send_OptionLock(id, locks, [response](int32_t code) {
         if (response)
             response(code);

@@ -84,6 +84,6 @@ private:
 
     REFLECT(UIBlessOptionShop, Component,
             FIELDS(abilityScroll, grades, textGrades, parentAbility, baseToggle, iconCost, textCost, button, fxGroup),
-            OPERATIONS(OnGradeChanged, OnChangedLock0, OnChangedLock1, OnChangedLock2,
-                       OnChangedLock3, OnChangedLock4, OnBuy, OnHelp, OnClose));
+            OPERATIONS(OnGradeChanged, OnChangedLock0, OnChangedLock1, OnChangedLock2, OnChangedLock3, OnChangedLock4,
+                       OnBuy, OnHelp, OnClose));
 };
