@@ -116,7 +116,8 @@ class BlessTarget:
 
 @rule("GROWTH_BLESS_OPTION_CHANGE")
 def change_bless_options(player, request):
-    """Rerolls every unlocked open line; `OPTION_SMITHING_STONE` of the reply is that point's total, whatever the cost."""
+    """Rerolls every unlocked open line; `OPTION_SMITHING_STONE` of the reply is that point's total, whatever the
+    cost."""
     target = BlessTarget(player, request)
     require(request.nAuto in (0, 1) and len(request.nSelect) == options.SELECTED, ErrorCode.ERROR_CONDITION)
     if request.nAuto:
