@@ -5,6 +5,7 @@
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
+#include "protocol/RecordHooks.h"
 #include "protocol/packets/player/GrowthPackets.h"
 #include "protocol/state/player/UserData.h"
 #include "support/OnlineTest.h"
@@ -122,6 +123,9 @@ TEST_F(BlessRequestsTest, ASecondLockWaitsForTheFirstReplyAndTheCodeIsHeard) {
 }
 
 TEST_F(BlessRequestsTest, ARerollTakesOnlyTheStonesTotalOfThePoints) {
+    // What a reroll costs or gives back is no reward of play.
+    std::vector<int64_t> recorded;
+    RecordHooks::pointGained.Connect([&](int32_t, int64_t change) { recorded.push_back(change); });
     server.Drop("GROWTH_BLESS_OPTION_CHANGE");
     ASSERT_TRUE(BlessRequests::Send_OptionChange(kFirstBless, 0, 1, {}, {}));
     ASSERT_TRUE(AwaitServer([this] { return server.Count("GROWTH_BLESS_OPTION_CHANGE") == 1; }));
@@ -132,6 +136,7 @@ TEST_F(BlessRequestsTest, ARerollTakesOnlyTheStonesTotalOfThePoints) {
     EXPECT_EQ(GameData::Inst()->UserData()->llPoint[Enum::OPTION_SMITHING_STONE], 42);
     EXPECT_EQ(Shards(), 5000);
     EXPECT_EQ(Bless()->nEnchant, kStartLevel) << "a reply without the record leaves it";
+    EXPECT_TRUE(recorded.empty());
 }
 
 } // namespace

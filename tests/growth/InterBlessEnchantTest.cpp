@@ -4,9 +4,13 @@
 #include "engine/widgets/graphics/Image.h"
 #include "growth/InterGrowth.h"
 #include "growth/stats/AbilityScroll.h"
+#include "net/PacketManager.h"
 #include "protocol/Enums.h"
+#include "protocol/packets/player/GrowthPackets.h"
 #include "protocol/state/player/GrowthData.h"
 #include "tables/Localize.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/EnhanceRows.h"
 #include "ui/UITest.h"
 
 using namespace Zelqor;
@@ -144,6 +148,38 @@ TEST_F(InterBlessEnchantTest, ShortMaterialsShowInRedAndLinesOpenWithStars) {
     EXPECT_TRUE(closedWith.empty());
     UGUIManager::GetUI<InterBlessEnchant>()->OnClose();
     EXPECT_TRUE(closedWith.empty()) << "closing without an enchant calls nobody back";
+}
+
+TEST_F(InterBlessEnchantTest, ANextLevelWithFewerAbilitiesGivesTheOthersNoNextValue) {
+    Own(3);
+    Shards(Price(3));
+    auto& rows = TableManager::instance().mTableBlessIntension;
+    const uint32_t key = kFirstBless * 100 + 3;
+    auto row = MakeShared<_TABLE_BLESS_INTENSION>(*rows.Find(key));
+    row->Ability = SharedList<AbilityInfo>(std::vector<AbilityInfo>{row->Ability[0], row->Ability[0]});
+    rows.Set(key, row);
+    Open();
+    EXPECT_EQ(Lines("abilityEquip"), 2);
+}
+
+TEST_F(InterBlessEnchantTest, ABlessingAtThirtyLightsTheDotOfTheNextAtOnce) {
+    const auto bless = Own(kLastLevel - 1);
+    // Enough for the enchant and for the next blessing.
+    Shards(2000);
+    const Ref<SceneObject> dot = Show(R"(<RedDot BadgeItem.keys="InterGrowth.BadgeCheckGetBless"/>)");
+    StepSeconds(1.5);
+    EXPECT_FALSE(dot->ActiveSelf()) << "not before this one is mastered";
+
+    const auto panel = Open();
+    panel->OnClickEnchant();
+    const auto reply = MakeShared<Packet::_PACKET_RESPONSE_GROWTH_ENCHANT_BLESS>();
+    reply->nReturnCode = 1;
+    reply->BlessData = MakeShared<Struct::_BLESS_DATA>();
+    reply->BlessData->Copy(*bless);
+    reply->BlessData->nEnchant = kLastLevel;
+    Network::Packets().RunEvent(reply->nID, reply);
+    StepSeconds(1.5);
+    EXPECT_TRUE(dot->ActiveSelf());
 }
 
 } // namespace

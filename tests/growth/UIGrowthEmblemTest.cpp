@@ -53,6 +53,13 @@ protected:
             ->FindDescendant("goSelectSeason")
             ->ActiveInHierarchy();
     }
+    /// How many objects of that name show below the root.
+    static int32_t ShownParts(const Ref<SceneObject>& root, std::string_view part) {
+        int32_t count = 0;
+        for (const Ref<SceneObject>& child : root->Children())
+            count += (child->Name() == part && child->ActiveInHierarchy() ? 1 : 0) + ShownParts(child, part);
+        return count;
+    }
     static std::string Label(int32_t index) {
         return Row(index)->FindDescendant("textButton")->GetComponent<Text>()->GetText();
     }
@@ -99,6 +106,19 @@ TEST_F(UIGrowthEmblemTest, AMasteredBlessingOpensTheNextAndTheLastLevelEndsTheEn
     EXPECT_FALSE(Shows(1, "goLock"));
     EXPECT_TRUE(Pressable(1, "btnTranscend"));
     EXPECT_TRUE(Shows(2, "goLock")) << "the one after has no owned blessing before it";
+}
+
+TEST_F(UIGrowthEmblemTest, AnEmblemRowKeepsNoStarsOrLockOfTheBlessingThatItShowedBefore) {
+    player->llPoint[Enum::EMBLEM] = 5000;
+    Own(29, 0);
+    const Ref<UIGrowthEmblem> tab = OpenTab(110048);
+    const auto shown = [&](std::string_view part) { return ShownParts(tab->Object(), part); };
+    EXPECT_EQ(shown("goBgStar"), 1) << "the owned blessing";
+    EXPECT_EQ(shown("goLock"), 2) << "the two after it";
+    tab->OnClickToggle(UIGrowthEmblem::kEmblems);
+    StepFrames();
+    EXPECT_EQ(shown("goBgStar"), 0);
+    EXPECT_EQ(shown("goLock"), 0);
 }
 
 } // namespace

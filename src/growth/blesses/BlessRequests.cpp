@@ -85,6 +85,8 @@ void StoreEnchanted(const _PACKET_RESPONSE_GROWTH_ENCHANT_BLESS& reply) {
         InterInGame::RefreshPoints();
     GameData::Inst()->UpdateAbility(reply);
     BadgeManager::InstanceCheck("InterGrowth.BadgeCheckBlessEnchant");
+    // A blessing at +30 opens the next one.
+    BadgeManager::InstanceCheck("InterGrowth.BadgeCheckGetBless");
 }
 
 /// Stores a success, counts a refusal, and hands on the code.
@@ -151,7 +153,7 @@ bool Send_OptionChange(uint32_t blessID, int32_t automatic, int32_t grade, const
 }
 
 bool Send_OptionLock(uint32_t blessID, const std::array<int32_t, 5>& locks, CodeResponse response) {
-    // Two quick taps are two lock arrays: the second waits for the first reply, so that it is not settled by it.
+    // A second lock is not sent while the first awaits its reply, which would settle both: the caller redraws.
     if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GROWTH_BLESS_OPTION_LOCK>())
         return false;
     Network::Packets().Send_GrowthBlessOptionLock(

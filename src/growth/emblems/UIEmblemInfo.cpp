@@ -83,6 +83,11 @@ void UIEmblemInfo::SetData(const Shared<_TABLE_EMBLEM>& row) {
     GameUtils::SetActive(btnRequest, isEmblem);
     GameUtils::SetActive(goBorder, !isEmblem);
     GameUtils::SetActive(goTranscend, !isEmblem);
+    // The list reuses its rows: an emblem's must not keep the stars and the lock of a blessing shown in it before.
+    if (isEmblem) {
+        GameUtils::SetActive(goBgStar, false);
+        GameUtils::SetActive(goLock, false);
+    }
     if (isEmblem)
         ShowEmblem(*row);
     else
