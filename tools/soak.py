@@ -294,14 +294,16 @@ def soak(game, hours):
     game.server.call("prepare", preset="new", nickname="Ada")
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
     # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, and a blessing with
-    # an open option line, whose enchant and option windows the emblem tab then leads to.
+    # an open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab
+    # then leads to.
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
     owned = json.dumps({"4001": 1, "8001": 1, "500001": 3})
     blessed = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING]})
+    stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
     game.run(
         [
             f"include {STEPS}/reach_welcome",
-            f"server edit_player fields='{reached}' items='{owned}' growth='{blessed}'",
+            f"server edit_player fields='{reached}' items='{owned}' growth='{blessed}' points='{stones}'",
             f"include {STEPS}/start_game",
             "wait 1",
         ]
