@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <stdexcept>
 
 // The blessing option window.
 
@@ -100,7 +101,7 @@ FIGURE("growth.bless_auto_ratio") {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     if (std::ssize(times) < kAutomaticChanges)
-        return -1;
+        throw std::runtime_error(Format("the automatic change stopped after {0} changes", times.size()));
     const double first = std::accumulate(times.begin(), times.begin() + kCompared, 0.0);
     const double last = std::accumulate(times.end() - kCompared, times.end(), 0.0);
     return last / first;

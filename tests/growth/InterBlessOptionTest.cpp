@@ -183,6 +183,8 @@ TEST_F(InterBlessOptionTest, OneTapIsOneLockHoweverOftenItOpenedAndASecondWaitsF
     StepFrames(3);
     EXPECT_EQ(server.Count("GROWTH_BLESS_OPTION_LOCK"), 1) << "settled by the first reply otherwise";
     EXPECT_EQ(window->Widgets()[0].nLock, 1) << "the toggle goes back to the stored lock";
+    EXPECT_EQ(window->Widgets()[1].nLock, 1) << "the lock on its way still shows";
+    EXPECT_TRUE(window->Widgets()[1].toggle->IsOn());
 
     AnswerLock(Written({{.lock = 1}, {.lock = 1}}));
     EXPECT_EQ(Bless()->RandomAbility[1]->nLock, 1);
@@ -367,12 +369,27 @@ TEST_F(UIBlessOptionShopTest, APricedChoiceFollowsTheGroupsLastRateAndEveryLocke
     EXPECT_EQ(server.Count("GROWTH_BLESS_OPTION_BUY"), 0);
 }
 
+TEST_F(UIBlessOptionShopTest, ALockHeldBackTakesBackOnlyItsOwnLine) {
+    Enter(20, {{}, {}});
+    server.Drop("GROWTH_BLESS_OPTION_LOCK", 2);
+    OpenShop();
+    shop->Widgets()[1].button->click();
+    ASSERT_TRUE(AwaitCount("GROWTH_BLESS_OPTION_LOCK", 1));
+    shop->Widgets()[0].button->click();
+    StepFrames(3);
+    EXPECT_EQ(server.Count("GROWTH_BLESS_OPTION_LOCK"), 1);
+    EXPECT_FALSE(shop->Widgets()[0].toggle->IsOn());
+    EXPECT_TRUE(shop->Widgets()[1].toggle->IsOn()) << "the lock on its way still shows";
+}
+
 TEST_F(UIBlessOptionShopTest, AGradeWithoutARateSellsNothing) {
     Enter(20, {{}, {}});
     const auto last = TableManager::instance().mTableRandomAbility.Find(105);
     ASSERT_TRUE(last);
     last->dwabilityrate = SharedList<int32_t>(std::vector<int32_t>{3000, 2500, 2000, 1400});
+    last->dwabilitycount = SharedList<int32_t>(std::vector<int32_t>{1, 2, 3, 4});
     OpenShop();
+    EXPECT_TRUE(shop->Object()->FindDescendant("105")) << "listed, with no value at the grade";
     Choose(kAttackRow);
     EXPECT_EQ(shop->TotalCost(), 0) << "the last row has no rate at grade 5";
     EXPECT_FALSE(CanBuy());

@@ -112,6 +112,8 @@ private:
     void RerollByHand();
     void PointAt(int32_t line) const;
     std::array<int32_t, kLines> LockArray() const;
+    /// The lines take back their stored locks.
+    void RestoreLocks(const std::vector<int32_t>& indexs);
 
     // The automatic change, in BlessOptionSeries.cpp.
     void OnAutoCondition(int32_t grade, const SharedList<int32_t>& abilities, bool allSlots);

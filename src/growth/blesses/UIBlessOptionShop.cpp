@@ -221,8 +221,17 @@ void UIBlessOptionShop::RequestLock(const std::vector<int32_t>& indexs) {
         self->UpdateData(false);
         self->UpdateCost();
     };
-    if (!blessData || !InterBlessOption::Send_BlessOptionLock(blessData->nBlessID, locks, redraw))
-        redraw(0);
+    if (!blessData || !InterBlessOption::Send_BlessOptionLock(blessData->nBlessID, locks, redraw)) {
+        // Not sent, since another lock is on its way: only these lines take back their stored locks.
+        for (const int32_t index : indexs) {
+            if (!InRange(index, kLines))
+                continue;
+            const auto stored = blessData ? blessData->RandomAbility.At(index) : nullptr;
+            OptionLine& widget = randomDatas[static_cast<size_t>(index)];
+            widget.nLock = stored ? stored->nLock : 0;
+            widget.UpdateToggle();
+        }
+    }
 }
 
 // Buying
@@ -292,6 +301,8 @@ void UIBlessOptionShop::response_Update(int32_t retValue) {
     // A refused purchase keeps the button off until the shop opens again.
     if (retValue <= 0)
         return;
+    // The fresh lines first, so that a line that the purchase filled flashes too.
+    UpdateData(false);
     for (OptionLine& widget : randomDatas) {
         widget.SetPosition(fxGroup);
         widget.Play();

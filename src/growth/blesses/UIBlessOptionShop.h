@@ -52,6 +52,7 @@ public:
     int64_t TotalCost() const { return totalCost; }
     int32_t SelectGroup() const { return selectGroup; }
     int32_t Grade() const { return grade; }
+    const std::array<OptionLine, kLines>& Widgets() const { return randomDatas; }
 
 private:
     void OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn);
