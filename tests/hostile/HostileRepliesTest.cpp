@@ -406,9 +406,17 @@ std::string EmblemsAndBless(int32_t emblem, int32_t enchant) {
            R"(], "PatternData": []}}, "points": {"EMBLEM": 100000, "OPTION_SMITHING_STONE": 100000}})";
 }
 
+/// Gives the player the growth record of EmblemsAndBless() and logs in again.
+std::function<void(HostileRepliesTest&)> WithGrowth(int32_t emblem, int32_t enchant) {
+    return [emblem, enchant](HostileRepliesTest& test) {
+        test.server.EditPlayer(EmblemsAndBless(emblem, enchant));
+        test.LogInAgain();
+    };
+}
+
 /// A request of the blessing option window over a blessing at +20, with two open lines, made by tapping from the hub.
 template <class Request>
-Asking BlessOptionTaps(std::string what, std::vector<std::string> taps, const auto& growth) {
+Asking BlessOptionTaps(std::string what, std::vector<std::string> taps) {
     return Asks<Request>(
         std::move(what),
         [taps = std::move(taps)](HostileRepliesTest& test) {
@@ -418,41 +426,48 @@ Asking BlessOptionTaps(std::string what, std::vector<std::string> taps, const au
             all.insert(all.end(), taps.begin(), taps.end());
             test.TapAll(std::span<const std::string_view>(all));
         },
-        5, growth(110048, 20));
+        5, WithGrowth(110048, 20));
 }
 
 /// The emblem tab and the blessing windows, by their buttons.
 std::vector<Asking> BlessAskings() {
     using Test = HostileRepliesTest;
-    const auto growth = [](int32_t emblem, int32_t enchant) {
-        return [emblem, enchant](Test& test) {
-            test.server.EditPlayer(EmblemsAndBless(emblem, enchant));
-            test.LogInAgain();
-        };
-    };
     return {
         Asks<_PACKET_REQUEST_GROWTH_GET_EMBLEM>(
             "the next emblem by its button",
             [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_01/btnRequest"}); }, 5,
-            growth(110001, -1)),
+            WithGrowth(110001, -1)),
         Asks<_PACKET_REQUEST_GROWTH_GET_BLESS>(
             "the first blessing by its button",
             [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnTranscend"}); }, 5,
-            growth(110048, -1)),
+            WithGrowth(110048, -1)),
         Asks<_PACKET_REQUEST_GROWTH_ENCHANT_BLESS>(
             "a blessing's enchant by its button",
             [](Test& test) {
                 test.TapAll(
                     {"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnEnchant", "InterBlessEnchant/btnEnchant"});
             },
-            5, growth(110048, 3)),
+            5, WithGrowth(110048, 3)),
+    };
+}
+
+/// The blessing option window's rerolls, by hand and automatic.
+std::vector<Asking> BlessRerollAskings() {
+    return {
         BlessOptionTaps<_PACKET_REQUEST_GROWTH_BLESS_OPTION_CHANGE>("a blessing's options rerolled by the button",
-                                                                    {"InterBlessOption/buttonReroll"}, growth),
-        BlessOptionTaps<_PACKET_REQUEST_GROWTH_BLESS_OPTION_LOCK>("a blessing's option locked by its line",
-                                                                  {"InterBlessOption/lock"}, growth),
+                                                                    {"InterBlessOption/buttonReroll"}),
         BlessOptionTaps<_PACKET_REQUEST_GROWTH_BLESS_OPTION_CHANGE>(
             "a blessing's options changed automatically",
-            {"InterBlessOption/buttonAuto", "uiItemOptionAuto/grade6", "uiItemOptionAuto/buttonStart"}, growth),
+            {"InterBlessOption/buttonAuto", "uiItemOptionAuto/grade6", "uiItemOptionAuto/buttonStart"}),
+    };
+}
+
+/// The blessing option window's locks and its shop's purchase.
+std::vector<Asking> BlessLockAndBuyAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        BlessOptionTaps<_PACKET_REQUEST_GROWTH_BLESS_OPTION_LOCK>("a blessing's option locked by its line",
+                                                                  {"InterBlessOption/lock"}),
         Asks<_PACKET_REQUEST_GROWTH_BLESS_OPTION_BUY>(
             "a blessing's option bought in its shop",
             [](Test& test) {
@@ -463,7 +478,7 @@ std::vector<Asking> BlessAskings() {
                 if (test.untapped.empty())
                     test.AnswerPopup();
             },
-            5, growth(110048, 20)),
+            5, WithGrowth(110048, 20)),
     };
 }
 
@@ -805,6 +820,14 @@ TEST_F(HostileRepliesTest, WhatGrowthAsksIsAnsweredInHostileFormsAndTheBattleGoe
 
 TEST_F(HostileRepliesTest, WhatEmblemsAndBlessingsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(BlessAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatBlessingRerollsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(BlessRerollAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatBlessingLocksAndPurchasesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(BlessLockAndBuyAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
