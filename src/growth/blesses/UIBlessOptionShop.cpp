@@ -301,8 +301,6 @@ void UIBlessOptionShop::response_Update(int32_t retValue) {
     // A refused purchase keeps the button off until the shop opens again.
     if (retValue <= 0)
         return;
-    // The fresh lines first, so that a line that the purchase filled flashes too.
-    UpdateData(false);
     for (OptionLine& widget : randomDatas) {
         widget.SetPosition(fxGroup);
         widget.Play();
