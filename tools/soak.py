@@ -30,6 +30,7 @@ import scenario  # noqa: E402
 STEPS = scenario.TOP / "tests/scenarios/steps"
 # Stage 6-10, which opens the last of the bag's pages.
 SOAKED_ZONE = 601001
+BLESSING = {"nBlessID": 1110001, "nEnchant": 10, "nStarGrade": 2, "nExpansionLevel": 1}
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -292,13 +293,17 @@ def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
-    # owns a mercenary and a conjurant to train, and chests to open one kind at a time or all at once.
+    # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, and a blessing with
+    # an open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab
+    # then leads to.
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
     owned = json.dumps({"4001": 1, "8001": 1, "500001": 3})
+    blessed = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING]})
+    stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
     game.run(
         [
             f"include {STEPS}/reach_welcome",
-            f"server edit_player fields='{reached}' items='{owned}'",
+            f"server edit_player fields='{reached}' items='{owned}' growth='{blessed}' points='{stones}'",
             f"include {STEPS}/start_game",
             "wait 1",
         ]

@@ -91,11 +91,20 @@ def player(server, playerid=None):
     return abilities.user_data(_player(server, playerid))
 
 
+def _bless(members):
+    lines = option_lines(members.get("RandomAbility", []))
+    lines += [records.make("_RANDOM_ABILITY") for _ in range(5 - len(lines))]
+    return records.make("_BLESS_DATA", **(members | {"RandomAbility": lines}))
+
+
 @command
-def edit_player(server, playerid=None, fields=None, points=None, items=None, skills=None, pieces=None, owned=None):
+def edit_player(
+    server, playerid=None, fields=None, points=None, items=None, skills=None, pieces=None, owned=None, growth=None
+):
     """Sets members of the record and points by name, adds items by id, and sets members of skills by id. Each of
     `pieces` is one figure, card or trophy, given with the members of its record that it names. `owned` sets members
-    of the records of owned items by id; an option line may be given by its nGroup and nGrade alone.
+    of the records of owned items by id; an option line may be given by its nGroup and nGrade alone. `growth` sets
+    members of the growth record; each of its blessings is given with the members that it names.
 
     The client sees it at its next log-in.
     """
@@ -116,6 +125,10 @@ def edit_player(server, playerid=None, fields=None, points=None, items=None, ski
         if lines := members.get("RandomAbility"):
             members = members | {"RandomAbility": option_lines(lines)}
         item.update(records.make("_ITEM_DATA", **(item | members)))
+    if growth:
+        if blesses := growth.get("Bless"):
+            growth = growth | {"Bless": [_bless(bless) for bless in blesses]}
+        edited.record["GrowthData"] = records.make("_GROWTH_DATA", **(edited.record["GrowthData"] | growth))
     for skill in edited.record["SkillData"]:
         skill.update((skills or {}).get(str(skill["nSkillID"]), {}))
     server.store.save(edited)

@@ -4,6 +4,7 @@
 
 class Toggle;
 class UIGrowthEXP;
+class UIGrowthEmblem;
 class UIGrowthGold;
 
 /// The growth window. It only switches its tabs, each of which is a view of its own, and owns their red dots.
@@ -16,6 +17,8 @@ public:
     /// An index that is no Tab leaves the tabs as they were.
     void OnOpen(int32_t index);
     void OnClose() override;
+
+    const Ref<UIGrowthEmblem>& GetEmblemTab() const { return uiGrowthEmblem; }
 
     /// Gives `ret` the gold for the HUD to show: less what a hidden gold tab has spent and not heard back about.
     void UpdateGrowthGold(int64_t gold, const Callback<int64_t>& ret) const;
@@ -38,9 +41,10 @@ private:
     std::vector<Ref<Toggle>> toggles;
     Ref<UIGrowthEXP> uiGrowthEXP;
     Ref<UIGrowthGold> uiGrowthGold;
-    // TODO(growth): the views uiGrowthAdvance, uiGrowthEmblem and uiGrowthPattern
+    Ref<UIGrowthEmblem> uiGrowthEmblem;
+    // TODO(growth): the views uiGrowthAdvance and uiGrowthPattern
 
-    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold),
+    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold, uiGrowthEmblem),
             OPERATIONS(BadgeCheckExp, BadgeCheckLevelup, BadgeCheckGold, BadgeCheckAdvance, BadgeCheckEmblem,
                        BadgeCheckGetBless, BadgeCheckBlessEnchant, BadgeCheckBlessOptionChange,
                        BadgeCheckPatternEnchant, BadgeCheckPatternCombine));

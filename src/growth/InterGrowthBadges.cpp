@@ -2,6 +2,7 @@
 #include "battle/actors/entities/EntityMyself.h"
 #include "flow/state/GameData.h"
 #include "growth/InterGrowth.h"
+#include "growth/blesses/InterBlessEnchant.h"
 #include "growth/steps/GrowthSteps.h"
 #include "growth/steps/LevelTrack.h"
 #include "protocol/Enums.h"
@@ -122,13 +123,11 @@ bool InterGrowth::BadgeCheckGetBless() {
 }
 
 bool InterGrowth::BadgeCheckBlessEnchant() {
-    // TODO(growth): whether InterBlessEnchant::EnableEnchant() holds for any of Growth().Bless
-    return false;
+    return std::ranges::any_of(Growth().Bless, &InterBlessEnchant::EnableEnchant);
 }
 
 bool InterGrowth::BadgeCheckBlessOptionChange() {
-    // TODO(growth): whether InterBlessEnchant::EnableOptionChange() holds for any of Growth().Bless
-    return false;
+    return std::ranges::any_of(Growth().Bless, &InterBlessEnchant::EnableOptionChange);
 }
 
 bool InterGrowth::BadgeCheckPatternEnchant() {

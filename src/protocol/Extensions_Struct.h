@@ -102,6 +102,9 @@ Shared<Struct::_RANDOM_ABILITY> FindAbilityID(const OptionLines& lines, int32_t 
 int32_t IndexOfRandomAbility(const Item& item, int32_t grade, const SharedList<int32_t>& wanted = {});
 /// All of them, each once for every wanted entry that it matches.
 SharedList<int32_t> IndexOfRandomAbilities(const Item& item, int32_t grade, const SharedList<int32_t>& wanted = {});
+/// The same over lines of any record.
+SharedList<int32_t> IndexOfRandomAbilities(const OptionLines& lines, int32_t grade,
+                                           const SharedList<int32_t>& wanted = {});
 /// Among the open lines that hold an ability: the lowest grade or 0, and how many reach a grade.
 int32_t LowGradeRandomAbility(const Item& item);
 int32_t GradeCountRandomAbility(const Item& item, int32_t grade);

@@ -12,6 +12,7 @@
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
+#include "growth/blesses/InterBlessOption.h"
 #include "growth/character/InterCharacter.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
@@ -386,6 +387,101 @@ std::vector<Asking> SlateAskings() {
     };
 }
 
+/// The player's growth record for the emblem tab: the emblems up to `emblem`, and a first blessing at `enchant`, or
+/// none for -1, with a star for every five levels and an option line open for every ten.
+std::string EmblemsAndBless(int32_t emblem, int32_t enchant) {
+    std::string zeros = "0";
+    for (int32_t i = 1; i < 100; ++i)
+        zeros += ", 0";
+    const std::string deck = R"({"nGrowthLevel": [)" + zeros + "]}";
+    const std::string line = R"({"nIndex": 0, "nPoint": 0, "nGrade": 0, "nGroup": 0, "nLock": 0})";
+    const std::string bless =
+        enchant < 0 ? ""
+                    : R"({"nBlessID": 1110001, "nAbilityIndex": 0, "nEnchant": )" + std::to_string(enchant) +
+                          ", \"nStarGrade\": " + std::to_string(enchant / 5) +
+                          ", \"nExpansionLevel\": " + std::to_string(enchant / 10) + R"(, "RandomAbility": [)" + line +
+                          ", " + line + ", " + line + ", " + line + ", " + line + "]}";
+    return R"({"fields": {"GrowthData": {"Growth": [)" + deck + ", " + deck + ", " + deck + R"(], "nEmblemIndex": )" +
+           std::to_string(emblem) + R"(, "Bless": [)" + bless +
+           R"(], "PatternData": []}}, "points": {"EMBLEM": 100000, "OPTION_SMITHING_STONE": 100000}})";
+}
+
+/// Gives the player the growth record of EmblemsAndBless() and logs in again.
+std::function<void(HostileRepliesTest&)> WithGrowth(int32_t emblem, int32_t enchant) {
+    return [emblem, enchant](HostileRepliesTest& test) {
+        test.server.EditPlayer(EmblemsAndBless(emblem, enchant));
+        test.LogInAgain();
+    };
+}
+
+/// A request of the blessing option window over a blessing at +20, with two open lines, made by tapping from the hub.
+template <class Request>
+Asking BlessOptionTaps(std::string what, std::vector<std::string> taps) {
+    return Asks<Request>(
+        std::move(what),
+        [taps = std::move(taps)](HostileRepliesTest& test) {
+            // A reroll whose reply never came leaves its flag up; the window clears it as it opens anyway.
+            InterBlessOption::sendOptionChange = false;
+            std::vector<std::string_view> all = {"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnChangeOption"};
+            all.insert(all.end(), taps.begin(), taps.end());
+            test.TapAll(std::span<const std::string_view>(all));
+        },
+        5, WithGrowth(110048, 20));
+}
+
+/// The emblem tab and the blessing windows, by their buttons.
+std::vector<Asking> BlessAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_GROWTH_GET_EMBLEM>(
+            "the next emblem by its button",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_01/btnRequest"}); }, 5,
+            WithGrowth(110001, -1)),
+        Asks<_PACKET_REQUEST_GROWTH_GET_BLESS>(
+            "the first blessing by its button",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnTranscend"}); }, 5,
+            WithGrowth(110048, -1)),
+        Asks<_PACKET_REQUEST_GROWTH_ENCHANT_BLESS>(
+            "a blessing's enchant by its button",
+            [](Test& test) {
+                test.TapAll(
+                    {"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnEnchant", "InterBlessEnchant/btnEnchant"});
+            },
+            5, WithGrowth(110048, 3)),
+    };
+}
+
+/// The blessing option window's rerolls, by hand and automatic.
+std::vector<Asking> BlessRerollAskings() {
+    return {
+        BlessOptionTaps<_PACKET_REQUEST_GROWTH_BLESS_OPTION_CHANGE>("a blessing's options rerolled by the button",
+                                                                    {"InterBlessOption/buttonReroll"}),
+        BlessOptionTaps<_PACKET_REQUEST_GROWTH_BLESS_OPTION_CHANGE>(
+            "a blessing's options changed automatically",
+            {"InterBlessOption/buttonAuto", "uiItemOptionAuto/grade6", "uiItemOptionAuto/buttonStart"}),
+    };
+}
+
+/// The blessing option window's locks and its shop's purchase.
+std::vector<Asking> BlessLockAndBuyAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        BlessOptionTaps<_PACKET_REQUEST_GROWTH_BLESS_OPTION_LOCK>("a blessing's option locked by its line",
+                                                                  {"InterBlessOption/lock"}),
+        Asks<_PACKET_REQUEST_GROWTH_BLESS_OPTION_BUY>(
+            "a blessing's option bought in its shop",
+            [](Test& test) {
+                // A purchase is followed by a lock, which no hostile form is made for here.
+                test.server.Drop("GROWTH_BLESS_OPTION_LOCK", 1000);
+                test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnChangeOption",
+                             "InterBlessOption/buttonShop", "uiIBlessOptionShop/101", "uiIBlessOptionShop/buttonBuy"});
+                if (test.untapped.empty())
+                    test.AnswerPopup();
+            },
+            5, WithGrowth(110048, 20)),
+    };
+}
+
 /// The bag's pages of accessories, boxes, figures and gold cards.
 std::vector<Asking> PageAskings() {
     using Test = HostileRepliesTest;
@@ -720,6 +816,18 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
 
 TEST_F(HostileRepliesTest, WhatGrowthAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(GrowthAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatEmblemsAndBlessingsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(BlessAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatBlessingRerollsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(BlessRerollAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatBlessingLocksAndPurchasesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(BlessLockAndBuyAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -114,7 +114,7 @@ def find(player, family, request, either=False):
     return Target(family, piece, piece["nItemID"])
 
 
-def _set_line(line, group, grade):
+def set_line(line, group, grade):
     row = tables.row("IG_Random_ability", group)
     values = row["dwabilitycount"]
     line.update(nGroup=group, nGrade=grade, nIndex=row["dwabilityIndex"], nPoint=values[grade - 1])
@@ -126,12 +126,12 @@ def option_lines(lines):
     for given in lines:
         line = records.make("_RANDOM_ABILITY", **given)
         if line["nGroup"] and not line["nIndex"]:
-            _set_line(line, line["nGroup"], line["nGrade"])
+            set_line(line, line["nGroup"], line["nGrade"])
         whole.append(line)
     return whole
 
 
-def _group(target):
+def group_rows(target):
     """The random-ability rows of the item's group, with their weights."""
     group = tables.row("IG_Random_ability_group", target.abilities["dwRanAbilityGroup"])
     rows = tables.table("IG_Random_ability")
@@ -146,11 +146,11 @@ def _draw(player, choices, weights):
     return player.random.choices(choices, weights)[0]
 
 
-def _roll(player, target, line):
-    pairs = _group(target)
+def roll(player, target, line):
+    pairs = group_rows(target)
     group = _draw(player, [key for key, _ in pairs], [rate for _, rate in pairs])
     rates = tables.row("IG_Random_ability", group)["dwabilityrate"]
-    _set_line(line, group, _draw(player, range(1, len(rates) + 1), rates))
+    set_line(line, group, _draw(player, range(1, len(rates) + 1), rates))
 
 
 @rule(*(f"{prefix}OPTION_CHANGE" for prefix in FAMILIES))
@@ -160,7 +160,7 @@ def change(player, request):
     target = find(player, family, request)
     require(request.nAuto in (0, 1) and len(request.nSelect) == SELECTED, ErrorCode.ERROR_CONDITION)
     if request.nAuto:
-        abilities = {tables.row("IG_Random_ability", key)["dwabilityIndex"] for key, _ in _group(target)}
+        abilities = {tables.row("IG_Random_ability", key)["dwabilityIndex"] for key, _ in group_rows(target)}
         require(request.nGrade in AUTO_GRADES, ErrorCode.ERROR_CONDITION)
         require(all(not wanted or wanted in abilities for wanted in request.nSelect), ErrorCode.ERROR_CONDITION)
     else:
@@ -170,11 +170,11 @@ def change(player, request):
     player.take(target.abilities["dwRanAbilitycostIndex"], cost)
     for line in target.open_lines():
         if line["nLock"] != 1:
-            _roll(player, target, line)
+            roll(player, target, line)
     return {target.family.reply: target.reply(), target.family.point: player.points[ePOINT[family.point.upper()]]}
 
 
-def _lock_array(request):
+def lock_array(request):
     require(len(request.nSlots) == LINES and all(lock in (0, 1) for lock in request.nSlots), ErrorCode.ERROR_CONDITION)
     return request.nSlots
 
@@ -183,7 +183,7 @@ def _lock_array(request):
 def lock(player, request):
     family = _family_of(records.request_name(vars(request)))
     target = find(player, family, request, either=family is ACCESSORIES)
-    for line, locked in zip(target.lines, _lock_array(request)):
+    for line, locked in zip(target.lines, lock_array(request)):
         line["nLock"] = locked
     return {target.family.reply: target.reply()}
 
@@ -207,7 +207,7 @@ def buy(player, request):
     target = find(player, family, request)
     require(request.nSlots == [line["nLock"] for line in target.lines], ErrorCode.ERROR_CONDITION)
     require(request.nGrade in SHOP_GRADES, ErrorCode.ERROR_CONDITION)
-    pairs = _group(target)
+    pairs = group_rows(target)
     require(request.nGroup in [key for key, _ in pairs], ErrorCode.ERROR_CONDITION)
     # The price takes the rate of the group's last row, whichever option is bought.
     rates = tables.row("IG_Random_ability", pairs[-1][0])["dwabilityrate"]
@@ -222,7 +222,7 @@ def buy(player, request):
     price = shop_price(len(pairs), target.opened, target.locked(), cost_value, rate)
     player.take(target.abilities["dwRanAbilitycostIndex"], price)
     for line in unlocked:
-        _set_line(line, request.nGroup, request.nGrade)
+        set_line(line, request.nGroup, request.nGrade)
     if family is CONJURANTS:
         lines = {key: target.record[key] for key in ("nExpansionLevel", "RandomAbility")}
         return {family.reply: records.make("_ITEM_DATA", nSlotID=request.nType, **lines)}

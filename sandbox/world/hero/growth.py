@@ -65,6 +65,7 @@ EMBLEM_BEASTS = (
 EMBLEM_METALS = ("Wooden", "Copper", "Bronze", "Iron", "Silver", "Golden", "Platinum", "Crystal")
 BLESSINGS = (("Dawn", "sun"), ("the Tide", "wave"), ("the Stars", "bright_star"))
 MAX_BLESSING_LEVEL = 30
+BLESSING_LEVELS_PER_STAR = 5
 
 FIRST_PATTERN_ITEM, FIRST_ANCIENT_PATTERN_ITEM = 120001, 120010
 PATTERNS = (
@@ -168,7 +169,9 @@ def _add_emblems(world):
 
 
 def _add_blessings(world):
+    # Each cap opens an option line, which needs the stars that the cap brings: one for every five levels.
     caps = (10, 20, MAX_BLESSING_LEVEL)
+    stars = tuple(cap // BLESSING_LEVELS_PER_STAR for cap in caps)
     for order, ((name, sprite), ability) in enumerate(zip(BLESSINGS, trio("BLESS"))):
         key = FIRST_BLESSING + order
         world.add(
@@ -182,7 +185,7 @@ def _add_blessings(world):
             dwitem_id=Currency.EMBLEM,
             dwvalue1=1000 * (order + 1),
             dwcondition=key - 1 if order else 0,
-            dwitemability=world.add("IG_item_ability", key, dwEquipconditionbuff=[0], **options.lines(caps)),
+            dwitemability=world.add("IG_item_ability", key, dwEquipconditionbuff=[0], **options.lines(stars)),
             **items.columns({ability: percent(50)}),
         )
         for level in range(MAX_BLESSING_LEVEL + 1):
@@ -192,7 +195,7 @@ def _add_blessings(world):
                 dwNextLevel=key * 100 + level + 1 if level < MAX_BLESSING_LEVEL else 0,
                 dwRate=CERTAIN - percent(2) * level,
                 Ability=[(ability, percent(5 * level))],
-                dwexpansion=int(level in caps[:-1]),
+                dwexpansion=int(level in caps),
                 condition=items.costs((Currency.EMBLEM, 50 * (level + 1))),
             )
 

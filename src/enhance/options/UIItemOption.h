@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "growth/stats/OptionLine.h"
 #include "protocol/Forward.h"
 #include "protocol/state/player/ItemData.h"
 #include "ui/panels/IClose.h"
@@ -11,12 +12,9 @@ class Button;
 class ButtonData;
 class Image;
 class ItemSlot;
-class ParticleSystem;
 class SceneObject;
 class Text;
 class Toggle;
-class ToggleActive;
-class ToggleColor;
 class UIItemOptionAuto;
 class UIItemOptionRate;
 class UIItemOptionShop;
@@ -38,34 +36,8 @@ public:
     /// Hears the reply's return code, once it has been stored, on success and on failure alike.
     using Response = Callback<int32_t>;
 
-    /// Ties one option line of the item to the stat line that shows it, its lock toggle, its button and its effect.
-    class RandomData : public Zelqor::Struct::_RANDOM_ABILITY {
-    public:
-        /// Forgets the stat line and empties the line.
-        void Clear();
-        /// Binds the widget to a stat line: the effect found below it, and the button and toggle of its content.
-        void SetData(const Ref<AbilityValue>& av);
-        /// Takes the line (all but its group) and shows it on the stat line, if there is one.
-        void UpdateData(const Zelqor::Struct::_RANDOM_ABILITY& randomAbility);
-        /// The toggle and the background follow the lock.
-        void UpdateToggle();
-        /// Moves the effect into the window's effect layer, so that it draws above the list.
-        void SetPosition(const Ref<SceneObject>& parentFX);
-        /// Plays the effect of a line that a reroll has changed.
-        void Play();
-
-        Ref<AbilityValue> abilityValue;
-        /// The owning window attaches its lock handler to it.
-        Ref<Button> button;
-        /// Only shows the lock; nothing listens to it.
-        Ref<Toggle> toggle;
-        Ref<ParticleSystem> particle;
-
-    private:
-        Ref<ToggleActive> toggleActive;
-        Ref<ToggleColor> toggleColor;
-        bool companionsFound = false;
-    };
+    /// One option line of the item on its stat line.
+    using RandomData = OptionLine;
 
     // Rerolls every unlocked line. One is in flight at a time, whatever its family: while one is, or
     // `bSendOptionChange` holds, they send nothing, give false and `response` never hears. The identifier is the

@@ -52,9 +52,13 @@ int32_t IndexOfRandomAbility(const Item& item, int32_t grade, const SharedList<i
 }
 
 SharedList<int32_t> IndexOfRandomAbilities(const Item& item, int32_t grade, const SharedList<int32_t>& wanted) {
+    return IndexOfRandomAbilities(item->RandomAbility, grade, wanted);
+}
+
+SharedList<int32_t> IndexOfRandomAbilities(const OptionLines& lines, int32_t grade, const SharedList<int32_t>& wanted) {
     auto indexes = SharedList<int32_t>::Make();
-    for (int32_t i = 0; i < item->RandomAbility.Count(); ++i) {
-        const Line& line = item->RandomAbility[i];
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const Line& line = lines[i];
         if (!IsChangeable(line, grade))
             continue;
         if (wanted.empty())

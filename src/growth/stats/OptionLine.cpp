@@ -1,7 +1,8 @@
+#include "growth/stats/OptionLine.h"
+
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/world/particles/ParticleSystem.h"
-#include "enhance/options/UIItemOption.h"
 #include "growth/stats/AbilityValue.h"
 #include "ui/layout/ToggleColor.h"
 #include "ui/layout/active/ToggleActive.h"
@@ -13,7 +14,7 @@ constexpr Color kLockGrey = Color::FromRgb(0x404040);
 
 } // namespace
 
-void UIItemOption::RandomData::Clear() {
+void OptionLine::Clear() {
     abilityValue = nullptr;
     toggle = nullptr;
     particle = nullptr;
@@ -27,7 +28,7 @@ void UIItemOption::RandomData::Clear() {
     nLock = 0;
 }
 
-void UIItemOption::RandomData::SetData(const Ref<AbilityValue>& av) {
+void OptionLine::SetData(const Ref<AbilityValue>& av) {
     abilityValue = av;
     particle = av ? av->GetComponentInChildren<ParticleSystem>(Inactive::Include) : nullptr;
     const Ref<SceneObject> content = av ? av->goContent : nullptr;
@@ -38,7 +39,7 @@ void UIItemOption::RandomData::SetData(const Ref<AbilityValue>& av) {
     companionsFound = false;
 }
 
-void UIItemOption::RandomData::UpdateData(const Zelqor::Struct::_RANDOM_ABILITY& randomAbility) {
+void OptionLine::UpdateData(const Zelqor::Struct::_RANDOM_ABILITY& randomAbility) {
     nIndex = randomAbility.nIndex;
     nPoint = randomAbility.nPoint;
     nGrade = randomAbility.nGrade;
@@ -50,7 +51,7 @@ void UIItemOption::RandomData::UpdateData(const Zelqor::Struct::_RANDOM_ABILITY&
     UpdateToggle();
 }
 
-void UIItemOption::RandomData::UpdateToggle() {
+void OptionLine::UpdateToggle() {
     if (!toggle)
         return;
     const bool locked = nLock == 1;
@@ -68,12 +69,12 @@ void UIItemOption::RandomData::UpdateToggle() {
         toggleColor->UpdateValue();
 }
 
-void UIItemOption::RandomData::SetPosition(const Ref<SceneObject>& parentFX) {
+void OptionLine::SetPosition(const Ref<SceneObject>& parentFX) {
     if (particle && parentFX && particle->Object()->Parent() != parentFX)
         particle->Object()->SetParent(parentFX, /*keepWorldPose=*/true);
 }
 
-void UIItemOption::RandomData::Play() {
+void OptionLine::Play() {
     if (nIndex == 0 || nLock == 1 || !particle)
         return;
     particle->StopAndClear();

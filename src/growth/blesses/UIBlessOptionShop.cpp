@@ -1,0 +1,346 @@
+#include "growth/blesses/UIBlessOptionShop.h"
+
+#include "core/GameUtils.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
+#include "enhance/options/UIItemOptionShop.h"
+#include "flow/state/GameData.h"
+#include "growth/blesses/BlessRequests.h"
+#include "growth/blesses/InterBlessOption.h"
+#include "growth/character/InterCharacter.h"
+#include "growth/stats/AbilityScroll.h"
+#include "growth/stats/AbilityValue.h"
+#include "protocol/Extensions_Packet.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/state/player/GrowthData.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/hero/AbilityRows.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "ui/Controls.h"
+#include "ui/hints/InterWhy.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
+
+DEFINE_TYPE(UIBlessOptionShop);
+
+using namespace Zelqor;
+using Controls::SetActive;
+
+namespace {
+
+TableManager& Tables() {
+    return TableManager::instance();
+}
+
+/// "rrggbb", as a colour tag takes it.
+std::string HexRgb(Color color) {
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    const uint32_t packed = color.Packed();
+    std::string hex;
+    for (const int shift : {0, 8, 16}) {
+        const uint32_t channel = packed >> shift & 0xFF;
+        hex += kDigits[channel >> 4];
+        hex += kDigits[channel & 0xF];
+    }
+    return hex;
+}
+
+int64_t Owned(int32_t costItem) {
+    return GameData::Inst()->UserData()->llPoint.At(TableHelper::ItemPoint(costItem));
+}
+
+} // namespace
+
+bool UIBlessOptionShop::Send_BlessOptionBuy(uint32_t blessID, const SharedList<int32_t>& slots, int32_t group,
+                                            int32_t grade, Response response) {
+    return BlessRequests::Send_OptionBuy(blessID, slots, group, grade, [response](int32_t code) {
+        if (response)
+            response(code);
+    });
+}
+
+// Opening
+
+void UIBlessOptionShop::OnOpen(const Shared<Struct::_BLESS_DATA>& record) {
+    baseToggle->Object()->SetActive(false);
+    abilityScroll->Clear();
+    purchasePending = false;
+    button->SetInteractable(true);
+
+    const auto emblem = record ? Tables().mTableEmblem.Find(record->nBlessID) : nullptr;
+    const auto row = emblem ? Tables().mTableItemAbility.Find(emblem->dwitemability) : nullptr;
+    if (!row)
+        return;
+    blessData = record;
+    costItem = row->dwRanAbilitycostIndex;
+    costValue = row->dwRanAbilitycostvalue;
+    ranAbilityGroup = row->dwRanAbilityGroup;
+    selectGroup = 0;
+    selectAbilityName.clear();
+    GameData::SetIcon(iconCost, TableHelper::ItemIconID(costItem));
+
+    const int32_t opened = record->nExpansionLevel;
+    for (OptionLine& widget : randomDatas)
+        widget.Clear();
+    const Callback<> handlers[kLines] = {
+        Bind(this, &UIBlessOptionShop::OnChangedLock0), Bind(this, &UIBlessOptionShop::OnChangedLock1),
+        Bind(this, &UIBlessOptionShop::OnChangedLock2), Bind(this, &UIBlessOptionShop::OnChangedLock3),
+        Bind(this, &UIBlessOptionShop::OnChangedLock4)};
+    AbilityScroll::SetRandomAbility(abilityScroll, record, [&](int32_t place, const Ref<AbilityValue>& line) {
+        if (!InRange(place, kLines) || !line)
+            return;
+        OptionLine& widget = randomDatas[static_cast<size_t>(place)];
+        widget.SetData(line);
+        if (widget.button) {
+            widget.button->click.RemoveAllListeners();
+            if (place < opened)
+                widget.button->click.AddListener(handlers[place]);
+            else
+                SetActive(widget.button, false);
+        }
+        const auto option = record->RandomAbility.At(place);
+        widget.UpdateData(option ? *option : Struct::_RANDOM_ABILITY{});
+    });
+
+    UpdateRandomAbility();
+    UpdateData(false);
+    UpdateCost();
+    Object()->SetActive(true);
+    Object()->SetAsLastSibling();
+}
+
+int32_t UIBlessOptionShop::Opened() const {
+    return blessData ? blessData->nExpansionLevel : 0;
+}
+
+// The choice
+
+void UIBlessOptionShop::UpdateRandomAbility() {
+    const auto group = Tables().mTableRandomAbilityGroup.Find(static_cast<uint32_t>(ranAbilityGroup));
+    if (!group)
+        return;
+    selectGroup = 0;
+    selectAbilityName.clear();
+    randomCount = 0;
+    groupRate = 1;
+    GameUtils::DestroyActiveChild(parentAbility);
+    const int32_t column = grade - 1;
+    for (const int32_t entry : group->dwGroup) {
+        const auto random = entry != 0 ? Tables().mTableRandomAbility.Find(static_cast<uint32_t>(entry)) : nullptr;
+        if (!random)
+            continue;
+        ++randomCount;
+        // The last row's rate prices every ability of the group.
+        groupRate = random->dwabilityrate.At(column);
+        const auto order = TableHelper::FindAbilityOrder(random->dwabilityIndex);
+        if (!order)
+            continue;
+        const Ref<Toggle> toggle = Instantiate(baseToggle, parentAbility);
+        toggle->Object()->SetName(FormatValue(entry));
+        toggle->Object()->SetActive(true);
+        toggle->SetIsOnSilently(false);
+        if (const Ref<Text> label = toggle->GetComponentInChildren<Text>())
+            label->SetText(
+                Format("{0} {1}", order->AbilityName(), order->GetString(random->dwabilitycount.At(column))));
+        toggle->changed.AddListener([self = Ref(this), toggle, entry](bool isOn) {
+            if (self)
+                self->OnAbilityToggle(toggle, entry, isOn);
+        });
+    }
+}
+
+void UIBlessOptionShop::OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn) {
+    selectGroup = isOn ? randomID : 0;
+    const Ref<Text> label = toggle ? toggle->GetComponentInChildren<Text>() : nullptr;
+    selectAbilityName = label ? label->GetText() : "";
+    UpdateData(false);
+    UpdateCost();
+}
+
+void UIBlessOptionShop::OnGradeChanged(int32_t nGrade) {
+    grade = nGrade;
+    UpdateRandomAbility();
+    UpdateCost();
+}
+
+// Drawing
+
+void UIBlessOptionShop::UpdateData(bool updateToggle) {
+    if (blessData)
+        if (const auto fresh =
+                Extensions_Packet::FindBless(GameData::Inst()->UserData()->GrowthData, blessData->nBlessID))
+            blessData = fresh;
+    if (!blessData)
+        return;
+    for (int32_t i = 0; i < kLines; ++i) {
+        OptionLine& widget = randomDatas[static_cast<size_t>(i)];
+        if (updateToggle)
+            widget.UpdateToggle();
+        else if (const auto option = blessData->RandomAbility.At(i))
+            widget.UpdateData(*option);
+    }
+}
+
+void UIBlessOptionShop::UpdateCost() {
+    totalCost = 0;
+    const int32_t opened = Opened();
+    const int32_t locked = blessData ? Extensions_Struct::GetLockCount(blessData->RandomAbility, opened) : 0;
+    if (selectGroup != 0)
+        totalCost = UIItemOptionShop::Price(randomCount, opened, locked, costValue, groupRate);
+    const int64_t owned = Owned(costItem);
+    textCost->SetText(Format(
+        "{0} / {1}",
+        Format("<color=\"{0}\">{1}</color>", owned < totalCost ? "red" : "white", GameUtils::GetUnitNumber(owned)),
+        GameUtils::GetDigitNumber(totalCost)));
+    // A grade without a rate has no price: it sells nothing.
+    button->SetInteractable(!purchasePending && groupRate > 0);
+}
+
+// Locks
+
+void UIBlessOptionShop::RequestLock(const std::vector<int32_t>& indexs) {
+    for (const int32_t index : indexs) {
+        if (!InRange(index, kLines))
+            continue;
+        OptionLine& widget = randomDatas[static_cast<size_t>(index)];
+        widget.nLock = widget.nLock == 1 ? 0 : 1;
+        widget.UpdateToggle();
+    }
+    std::array<int32_t, kLines> locks{};
+    for (int32_t i = 0; i < kLines; ++i)
+        locks[static_cast<size_t>(i)] = randomDatas[static_cast<size_t>(i)].nLock;
+    const auto redraw = [self = Ref(this)](int32_t /*ret*/) {
+        if (!self)
+            return;
+        self->UpdateData(false);
+        self->UpdateCost();
+    };
+    if (!blessData || !InterBlessOption::Send_BlessOptionLock(blessData->nBlessID, locks, redraw)) {
+        // Not sent, since another lock is on its way: only these lines take back their stored locks.
+        for (const int32_t index : indexs) {
+            if (!InRange(index, kLines))
+                continue;
+            const auto stored = blessData ? blessData->RandomAbility.At(index) : nullptr;
+            OptionLine& widget = randomDatas[static_cast<size_t>(index)];
+            widget.nLock = stored ? stored->nLock : 0;
+            widget.UpdateToggle();
+        }
+    }
+}
+
+// Buying
+
+void UIBlessOptionShop::OnBuy() {
+    if (!blessData)
+        return;
+    if (Owned(costItem) < totalCost) {
+        InterWhy::Show(textCost->Object()->Parent());
+        return;
+    }
+    if (selectGroup == 0) {
+        MessageBox::Set(Localize("IG_string_szText_477"), [self = Ref(this)](bool /*ok*/) {
+            if (self)
+                InterWhy::Show(self->parentAbility->Parent());
+        });
+        return;
+    }
+    const int32_t opened = Opened();
+    auto locks = SharedList<int32_t>::Make();
+    int32_t count = 0;
+    for (int32_t i = 0; i < blessData->RandomAbility.Count(); ++i) {
+        const auto& line = blessData->RandomAbility[i];
+        locks.Add(line ? line->nLock : 0);
+        if (!line || i >= opened || line->nLock == 1)
+            continue;
+        ++count;
+        if (static_cast<int32_t>(line->nGrade) >= grade && line->nGroup == selectGroup) {
+            MessageBox::Set(Localize("IG_string_szText_478"), [self = Ref(this), i](bool /*ok*/) {
+                if (self)
+                    if (const Ref<AbilityValue> shown = self->abilityScroll->GetAbilityValue(i))
+                        InterWhy::Show(shown->Object());
+            });
+            return;
+        }
+    }
+    if (count == 0) {
+        InterWhy::Show(abilityScroll->Object());
+        return;
+    }
+
+    MessageBox::MessageData question;
+    question.title = Localize("IG_Auction_6");
+    question.message = Format("{0}\n\n<color=#{1}>{2}</color>", Localize("IG_string_szText_479", count),
+                              HexRgb(GameData::GetGradeColor(grade)), selectAbilityName);
+    question.close = true;
+    question.state = MessageBox::BS_OKCANCEL;
+    question.button1 =
+        MessageBox::MessageData::ButtonCustomizing{.type = MessageBox::MessageData::ButtonCustomizing::kTextAndItem,
+                                                   .text = Localize("IG_Auction_6"),
+                                                   .itemId = costItem,
+                                                   .count = totalCost,
+                                                   .unitCost = true};
+    question.callback = [self = Ref(this), locks, group = selectGroup, bought = grade](bool ok) {
+        if (!ok || !self || !self->blessData)
+            return;
+        if (Send_BlessOptionBuy(self->blessData->nBlessID, locks, group, bought,
+                                Bind(self, &UIBlessOptionShop::response_Update))) {
+            self->purchasePending = true;
+            self->button->SetInteractable(false);
+        }
+    };
+    MessageBox::Set(std::move(question));
+}
+
+void UIBlessOptionShop::response_Update(int32_t retValue) {
+    // A refused purchase keeps the button off until the shop opens again.
+    if (retValue <= 0)
+        return;
+    for (OptionLine& widget : randomDatas) {
+        widget.SetPosition(fxGroup);
+        widget.Play();
+    }
+    OptionLockAll([self = Ref(this)](int32_t /*ret*/) {
+        if (!self)
+            return;
+        self->purchasePending = false;
+        self->button->SetInteractable(true);
+        self->UpdateData(false);
+        self->UpdateCost();
+    });
+}
+
+void UIBlessOptionShop::OptionLockAll(Response response) {
+    // The lines come from the blessing that the purchase wrote, not from the widgets: a line that it filled was empty
+    // in them.
+    UpdateData(false);
+    std::array<int32_t, kLines> locks{};
+    for (int32_t i = 0; i < kLines; ++i) {
+        OptionLine& widget = randomDatas[static_cast<size_t>(i)];
+        const auto line = blessData ? blessData->RandomAbility.At(i) : nullptr;
+        locks[static_cast<size_t>(i)] = line && line->nIndex != 0 ? 1 : 0;
+        widget.UpdateToggle();
+    }
+    if ((!blessData || !InterBlessOption::Send_BlessOptionLock(blessData->nBlessID, locks, response)) && response)
+        response(0);
+}
+
+void UIBlessOptionShop::OnHelp() {
+    MessageBox::Set({.title = Localize("UI_Info_szText_1"),
+                     .message = Localize("IG_string_szText_474"),
+                     .state = MessageBox::BS_NONE,
+                     .alignment = TextAlign::Left});
+}
+
+void UIBlessOptionShop::OnClose() {
+    Object()->SetActive(false);
+    if (purchasePending)
+        InterCharacter::Send_PcInfo();
+    if (const auto panel = UGUIManager::GetOpened<InterBlessOption>(); panel && blessData)
+        panel->OnOpen(blessData->nBlessID);
+}
