@@ -2,6 +2,7 @@
 
 #include "battle/hud/InterInGame.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "growth/patterns/UIGrowthPattern.h"
 #include "growth/steps/UIGrowthEXP.h"
 #include "growth/steps/UIGrowthGold.h"
 #include "ui/badges/BadgeManager.h"

@@ -5,6 +5,7 @@
 class Toggle;
 class UIGrowthEXP;
 class UIGrowthGold;
+class UIGrowthPattern;
 
 /// The growth window. It only switches its tabs, each of which is a view of its own, and owns their red dots.
 class InterGrowth : public InterBase {
@@ -38,9 +39,10 @@ private:
     std::vector<Ref<Toggle>> toggles;
     Ref<UIGrowthEXP> uiGrowthEXP;
     Ref<UIGrowthGold> uiGrowthGold;
-    // TODO(growth): the views uiGrowthAdvance, uiGrowthEmblem and uiGrowthPattern
+    Ref<UIGrowthPattern> uiGrowthPattern;
+    // TODO(growth): the views uiGrowthAdvance and uiGrowthEmblem
 
-    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold),
+    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold, uiGrowthPattern),
             OPERATIONS(BadgeCheckExp, BadgeCheckLevelup, BadgeCheckGold, BadgeCheckAdvance, BadgeCheckEmblem,
                        BadgeCheckGetBless, BadgeCheckBlessEnchant, BadgeCheckBlessOptionChange,
                        BadgeCheckPatternEnchant, BadgeCheckPatternCombine));

@@ -109,7 +109,7 @@ void InterPatternEnchant::Redraw() {
         }
         txtAbilityNext->SetText(line);
 
-        itemPiece->SetTableCount(next->dwItem_id, 0);
+        itemPiece->SetTableCount(next->dwItem_id, next->dwValue1);
         const int64_t owned = Owned(PiecePoint(*next));
         const bool isShort = owned < next->dwValue1;
         txtCost->SetText(Format(isShort ? "<color=\"red\">{0}</color>/{1}" : "{0}/{1}", GameUtils::GetUnitNumber(owned),
