@@ -13,6 +13,8 @@
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
 #include "growth/character/InterCharacter.h"
+#include "growth/patterns/PatternRequests.h"
+#include "growth/patterns/Patterns.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
@@ -613,6 +615,24 @@ std::vector<Asking> CombineAskings() {
     };
 }
 
+/// The patterns: a level, by the call and by the popup's button, and a combine.
+std::vector<Asking> PatternAskings() {
+    using Test = HostileRepliesTest;
+    const auto pieces = [](Test& test) {
+        test.server.EditPlayer(R"({"points": {"PATTERN_PIECE_1": 100000, "PATTERN_PIECE_5": 1000}})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_GROWTH_PATTERN_LEVEL_UP>(
+            "a pattern's level", [](Test&) { PatternRequests::Send_LevelUp(0, Patterns::ID(0) + 1, {}); }, 5, pieces),
+        ByTaps<_PACKET_REQUEST_GROWTH_PATTERN_LEVEL_UP>(
+            "a pattern's level by its popup",
+            {"buttonGrowth", "InterGrowth/\"Pattern\"", "\"Flame Pattern\"", "UIPatternPromotion/btnEnchant"}),
+        Asks<_PACKET_REQUEST_GROWTH_PATTERN_COMBINE>(
+            "pieces combined", [](Test&) { PatternRequests::Send_Combine({20, 0, 0, 0}, {5, 0, 0, 0}, {}); }),
+    };
+}
+
 /// The hub, the battle and its zones.
 std::vector<Asking> HubAskings() {
     using Test = HostileRepliesTest;
@@ -653,8 +673,9 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings,
-                                           &CompanionAskings, &OptionAskings, &CombineAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() :
+         {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings,
+          &CombineAskings, &PatternAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -752,6 +773,10 @@ TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndThe
 
 TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(CombineAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatThePatternsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PatternAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
