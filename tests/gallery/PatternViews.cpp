@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "growth/InterGrowth.h"
 #include "growth/patterns/InterPatternAllEnchant.h"
+#include "growth/patterns/InterPatternCombine.h"
 #include "growth/patterns/InterPatternEnchant.h"
 #include "growth/patterns/UIGrowthPattern.h"
 #include "protocol/Enums.h"
@@ -71,4 +72,13 @@ GALLERY_OPENS(InterPatternAllEnchant) {
     Midway();
     const auto tab = OpenTab();
     UGUIManager::Open<InterPatternAllEnchant>(tab->SelectedSeason());
+}
+
+/// The outer patterns one above the centre, whose next level lacks the combined pieces.
+GALLERY_OPENS(InterPatternCombine) {
+    Midway();
+    SetPatterns({13, 13, 13, 13, 13, 13, 12});
+    CurrentPlayer().llPoint[PATTERN_PIECE_5] = 0;
+    OpenTab();
+    UGUIManager::Open<InterPatternCombine>();
 }

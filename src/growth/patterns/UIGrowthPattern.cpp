@@ -8,6 +8,7 @@
 #include "engine/world/particles/ParticleSystem.h"
 #include "growth/InterGrowth.h"
 #include "growth/patterns/InterPatternAllEnchant.h"
+#include "growth/patterns/InterPatternCombine.h"
 #include "growth/patterns/InterPatternEnchant.h"
 #include "growth/patterns/PatternRequests.h"
 #include "growth/stats/InterTakeAbility.h"
@@ -181,7 +182,14 @@ void UIGrowthPattern::OnClickAbility() {
 }
 
 void UIGrowthPattern::OnClickCombine() {
-    // TODO(growth): open InterPatternCombine and set its RequestCombine to RequestPatternCombine
+    const Ref<InterPatternCombine> popup = UGUIManager::GetUI<InterPatternCombine>();
+    if (!popup)
+        return;
+    popup->OnOpen();
+    popup->RequestCombine = [self = Ref(this)](const std::array<int32_t, 4>& points,
+                                               const std::array<int32_t, 4>& values) {
+        return self && self->RequestPatternCombine(points, values);
+    };
 }
 
 void UIGrowthPattern::OnClickHelp() {
@@ -207,6 +215,8 @@ bool UIGrowthPattern::RequestPatternCombine(const std::array<int32_t, 4>& points
     });
 }
 
-void UIGrowthPattern::OnCombine(bool /*won*/) {
+void UIGrowthPattern::OnCombine(bool won) {
     UpdateData();
+    if (const auto popup = UGUIManager::GetOpened<InterPatternCombine>())
+        popup->ReceiveCombine(won);
 }
