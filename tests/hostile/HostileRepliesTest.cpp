@@ -3,6 +3,7 @@
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "engine/input/Input.h"
+#include "engine/json/Json.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
@@ -12,6 +13,7 @@
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
+#include "flow/state/GameData.h"
 #include "growth/character/InterCharacter.h"
 #include "growth/patterns/PatternRequests.h"
 #include "growth/patterns/Patterns.h"
@@ -35,6 +37,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
+#include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
@@ -622,6 +625,18 @@ std::vector<Asking> PatternAskings() {
         test.server.EditPlayer(R"({"points": {"PATTERN_PIECE_1": 100000, "PATTERN_PIECE_5": 1000}})");
         test.LogInAgain();
     };
+    // The outer patterns one above the centre, which lacks the combined pieces.
+    const auto aligned = [](Test& test) {
+        std::vector<std::string> patterns;
+        for (int32_t i = 0; i < Patterns::kCount; ++i)
+            patterns.push_back(Format(R"({{"nSlot": {0}, "nPatternID": {1}}})", i,
+                                      120001000 + 1000 * i + (i == Patterns::kCentre ? 10 : 11)));
+        const std::string steps = Json::Write(GameData::Inst()->UserData()->GrowthData->Growth);
+        test.server.EditPlayer(Format(R"({{"points": {{"PATTERN_PIECE_1": 100000, "PATTERN_PIECE_5": 0}},
+            "fields": {{"GrowthData": {{"Growth": {0}, "nEmblemIndex": 0, "Bless": [], "PatternData": [{1}]}}}}}})",
+                                      steps, Strings::Join(patterns, ", ")));
+        test.LogInAgain();
+    };
     return {
         Asks<_PACKET_REQUEST_GROWTH_PATTERN_LEVEL_UP>(
             "a pattern's level", [](Test&) { PatternRequests::Send_LevelUp(0, Patterns::ID(0) + 1, {}); }, 5, pieces),
@@ -630,6 +645,13 @@ std::vector<Asking> PatternAskings() {
             {"buttonGrowth", "InterGrowth/\"Pattern\"", "\"Flame Pattern\"", "UIPatternPromotion/btnEnchant"}),
         Asks<_PACKET_REQUEST_GROWTH_PATTERN_COMBINE>(
             "pieces combined", [](Test&) { PatternRequests::Send_Combine({20, 0, 0, 0}, {5, 0, 0, 0}, {}); }),
+        Asks<_PACKET_REQUEST_GROWTH_PATTERN_COMBINE>(
+            "pieces combined by the automatic run",
+            [](Test& test) {
+                test.TapAll(
+                    {"buttonGrowth", "InterGrowth/\"Pattern\"", "InterGrowth/btnCombine", "UIPatternCombine/btnAuto"});
+            },
+            5, aligned),
     };
 }
 
