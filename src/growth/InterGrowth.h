@@ -3,6 +3,7 @@
 #include "ui/panels/InterBase.h"
 
 class Toggle;
+class UIGrowthAdvance;
 class UIGrowthEXP;
 class UIGrowthGold;
 class UIGrowthPattern;
@@ -20,6 +21,8 @@ public:
 
     /// Gives `ret` the gold for the HUD to show: less what a hidden gold tab has spent and not heard back about.
     void UpdateGrowthGold(int64_t gold, const Callback<int64_t>& ret) const;
+    /// The advancement tab, while it is showing.
+    Ref<UIGrowthAdvance> ShownAdvance() const;
 
     // Red dots, in InterGrowthBadges.cpp.
 
@@ -27,6 +30,7 @@ public:
     /// Also shows the answer over the hero's head.
     static bool BadgeCheckLevelup();
     static bool BadgeCheckGold();
+    /// Also redraws the advancement tab, if it is showing.
     static bool BadgeCheckAdvance();
     static bool BadgeCheckEmblem();
     static bool BadgeCheckGetBless();
@@ -39,10 +43,11 @@ private:
     std::vector<Ref<Toggle>> toggles;
     Ref<UIGrowthEXP> uiGrowthEXP;
     Ref<UIGrowthGold> uiGrowthGold;
+    Ref<UIGrowthAdvance> uiGrowthAdvance;
     Ref<UIGrowthPattern> uiGrowthPattern;
-    // TODO(growth): the views uiGrowthAdvance and uiGrowthEmblem
+    // TODO(growth): the view uiGrowthEmblem
 
-    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold, uiGrowthPattern),
+    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold, uiGrowthAdvance, uiGrowthPattern),
             OPERATIONS(BadgeCheckExp, BadgeCheckLevelup, BadgeCheckGold, BadgeCheckAdvance, BadgeCheckEmblem,
                        BadgeCheckGetBless, BadgeCheckBlessEnchant, BadgeCheckBlessOptionChange,
                        BadgeCheckPatternEnchant, BadgeCheckPatternCombine));
