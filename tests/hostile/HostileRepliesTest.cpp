@@ -618,7 +618,8 @@ std::vector<Asking> CombineAskings() {
     };
 }
 
-/// The patterns: a level, by the call and by the popup's button, and a combine.
+/// The patterns: a level, by the call and by the popup's button, and a combine; and a trial of advancement entered from
+/// its card.
 std::vector<Asking> PatternAskings() {
     using Test = HostileRepliesTest;
     const auto pieces = [](Test& test) {
@@ -652,6 +653,13 @@ std::vector<Asking> PatternAskings() {
                     {"buttonGrowth", "InterGrowth/\"Pattern\"", "InterGrowth/btnCombine", "UIPatternCombine/btnAuto"});
             },
             5, aligned),
+        Asks<_PACKET_REQUEST_ZONE_START>(
+            "a trial entered from its card",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Rank\"", "item_00/btnChallenge"}); }, 5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"DungeonData": []}})");
+                test.LogInAgain();
+            }),
     };
 }
 
