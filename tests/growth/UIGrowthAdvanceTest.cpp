@@ -2,6 +2,9 @@
 
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/scene/Scene.h"
+#include "engine/world/Material.h"
+#include "engine/world/MeshRenderer.h"
 #include "growth/InterGrowth.h"
 #include "growth/advance/AdvanceZones.h"
 #include "growth/advance/UIAdvanceInfo.h"
@@ -200,4 +203,21 @@ TEST_F(UIGrowthAdvanceTest, ACardShowsAsManyAbilitiesAsItHasLines) {
     for (const auto& text : card->Object()->GetComponentsInChildren<Text>())
         shown += text->Object()->Name() == "_textAbilityName" && !text->GetText().empty() ? 1 : 0;
     EXPECT_EQ(shown, UIAdvanceInfo::kAbilityLines);
+}
+
+TEST_F(UIGrowthAdvanceTest, ThePreviewModelStandsAboveTheBattleByTheTrialsStageWithoutItsOutlineLight) {
+    folder.Write("Character/Girl/Girl Bone.xml", R"(<Object><MeshRenderer name="skin"/></Object>)");
+    Open(0, 0);
+    const auto card = Card(7001);
+    const auto stage = TableManager::instance().mTableZone.Find(7001)->dwZoneStage;
+    card->CreateModel(AdvanceZones::RewardItem(*TableManager::instance().mTableZone.Find(7001))->dwID);
+    card->CreateModel(0);
+    StepFrames();
+    const auto models = Scene::FindComponents<MeshRenderer>();
+    ASSERT_EQ(models.size(), 1U) << "the new model replaces the old";
+    EXPECT_EQ(models[0]->Object()->Position(), Vec3(-5.0f * static_cast<float>(stage), 10000, 0));
+
+    models[0]->GetMaterial()->rim = 1;
+    card->RimLightOff();
+    EXPECT_EQ(models[0]->GetMaterial()->rim, 0);
 }

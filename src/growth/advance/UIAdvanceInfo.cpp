@@ -1,11 +1,17 @@
 #include "growth/advance/UIAdvanceInfo.h"
 
+#include "battle/actors/parts/PartsLoader.h"
 #include "core/GameUtils.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/RawImage.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/UIRect.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Material.h"
+#include "engine/world/MeshRenderer.h"
 #include "flow/state/GameData.h"
 #include "growth/advance/AdvanceZones.h"
 #include "growth/advance/InterDungeonList.h"
@@ -15,6 +21,7 @@
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
+#include "tables/TableManager.h"
 #include "tables/rows/hero/AbilityRows.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -32,10 +39,31 @@ constexpr int32_t kRecommendations = 2;
 constexpr float kNarrowCard = 450;
 constexpr float kWideCard = 510;
 
+constexpr int kPreviewWidth = 256;
+constexpr int kPreviewHeight = 512;
+/// Previews stand this far above the battle, side by side by the trial's stage.
+constexpr float kPreviewHeightAbove = 10000;
+constexpr float kPreviewSpacing = -5;
+constexpr Vec3 kCameraOffset{0, 0.86f, 1};
+constexpr std::string_view kPreviewCamera = "RenderTextureCam";
+constexpr std::string_view kPreviewModel = "Character/Girl/Girl Bone";
+constexpr std::string_view kRimLight = "_RimLight";
+
+bool IsPart(const std::string& mesh) {
+    return !mesh.empty() && mesh != "0";
+}
+
 } // namespace
 
 void UIAdvanceInfo::OnCreate() {
     recommendation.assign(kRecommendations, 0);
+}
+
+void UIAdvanceInfo::OnDestroy() {
+    if (_uimodel)
+        _uimodel->Destroy();
+    if (_camera)
+        _camera->Object()->Destroy();
 }
 
 void UIAdvanceInfo::SetData(const Shared<_TABLE_ZONE>& zone, int32_t /*type*/) {
@@ -145,4 +173,57 @@ void UIAdvanceInfo::OnClickMsg() {
     const auto [chapter, stage] = TableHelper::GetChapterStage(dwCondition);
     MessageBox::Set(Localize("IG_string_szText_177", chapter, stage), {}, 0, MessageBox::BS_OK,
                     Localize("UI_message_1"));
+}
+
+Vec3 UIAdvanceInfo::PreviewPlace() const {
+    return {kPreviewSpacing * static_cast<float>(nStage), kPreviewHeightAbove, 0};
+}
+
+void UIAdvanceInfo::ModelRender() {
+    _rendertexture = MakeShared<RenderTexture>(kPreviewWidth, kPreviewHeight);
+    if (!_camera)
+        if (const Ref<SceneObject> camera = Resources::LoadTemplate(kPreviewCamera))
+            _camera = camera->Instantiate()->GetComponentInChildren<Camera>(Inactive::Include);
+    if (!_camera)
+        return;
+    _camera->SetTarget(_rendertexture);
+    if (_model)
+        _model->SetTexture(_rendertexture);
+    _camera->Object()->SetPosition(PreviewPlace() + kCameraOffset);
+}
+
+void UIAdvanceInfo::CreateModel(uint32_t itemid) {
+    if (_uimodel)
+        _uimodel->Destroy();
+    const Ref<SceneObject> model = Resources::LoadTemplate(kPreviewModel);
+    if (!model)
+        return;
+    _uimodel = model->Instantiate(PreviewPlace(), Quat::Identity());
+    EquipItem(itemid);
+}
+
+void UIAdvanceInfo::EquipItem(uint32_t itemID) {
+    const auto item = TableManager::instance().mTableItem.Find(itemID);
+    if (!item || !_uimodel)
+        return;
+    using PARTS = PartsLoader::PARTS;
+    const Ref<PartsLoader> loader = _uimodel->GetOrAddComponent<PartsLoader>();
+    if (IsPart(item->body_mesh))
+        loader->LoadAttach(item->body_mesh, PARTS::BODY);
+    if (IsPart(item->face_mesh))
+        loader->LoadAttach(item->face_mesh, PARTS::FACE);
+    if (IsPart(item->weapon_mesh))
+        loader->LoadAttach(item->weapon_mesh, PARTS::WEAPON);
+    if (IsPart(item->hair_mesh))
+        loader->LoadAttach(item->hair_mesh, PARTS::HAIR, Bind(this, &UIAdvanceInfo::RimLightOff));
+    if (IsPart(item->acc_mesh))
+        loader->LoadAttach(item->acc_mesh, PARTS::ACC);
+}
+
+void UIAdvanceInfo::RimLightOff() {
+    if (!_uimodel)
+        return;
+    for (const Ref<MeshRenderer>& mesh : _uimodel->GetComponentsInChildren<MeshRenderer>(Inactive::Include))
+        if (const Shared<Material>& material = mesh->GetMaterial(); material && material->HasProperty(kRimLight))
+            material->SetFloat(kRimLight, 0);
 }

@@ -4,8 +4,10 @@
 #include "tables/rows/RowsFwd.h"
 
 class Button;
+class Camera;
 class Image;
 class RawImage;
+class RenderTexture;
 class Text;
 
 /// One trial of advancement: the rank that it wins with its look and abilities, the penetration and hit that it
@@ -24,6 +26,17 @@ public:
     /// Says what opens the challenge.
     void OnClickMsg();
 
+    // A preview of the character wearing the rank, drawn by a camera of the card's own far above the battle. The model
+    // and the camera stand in the world, outside the card's layout, and go with the card. No layout calls it yet.
+
+    /// Points the card's camera, made on the first call, at the place of the card's model.
+    void ModelRender();
+    /// Replaces the card's model with one wearing the item.
+    void CreateModel(uint32_t itemid);
+    void EquipItem(uint32_t itemID);
+    /// Turns the outline light off on every mesh of the model.
+    void RimLightOff();
+
     uint32_t ZoneID() const { return zoneID; }
 
     /// Moves the battle to a trial.
@@ -31,8 +44,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void ShowStyle(int32_t style, const std::string& name);
     void AddAbility(int32_t ability, double value);
+    /// Where the card's model stands.
+    Vec3 PreviewPlace() const;
 
     Ref<Text> textName01;
     Ref<Text> textName02;
@@ -59,9 +75,12 @@ private:
     int32_t nStage = 0;
     /// Penetration and hit.
     std::vector<int64_t> recommendation;
+    Shared<RenderTexture> _rendertexture;
+    Ref<Camera> _camera;
+    Ref<SceneObject> _uimodel;
 
     REFLECT(UIAdvanceInfo, Component,
             FIELDS(textName01, textName02, textName03, _textAbilityName, _textAbilityValue, _item, _Skin, goFrame02,
                    goFrame03, btnChallenge, btnMessage, textBtn, textHit1, textHit2, skinX, skinSizes),
-            OPTIONAL_FIELDS(_model), OPERATIONS(OnClickButton, OnClickMsg));
+            OPTIONAL_FIELDS(_model), OPERATIONS(OnClickButton, OnClickMsg, ModelRender, CreateModel, EquipItem, RimLightOff));
 };
