@@ -114,8 +114,21 @@ class PatternTest(ServerTest):
                 break
         self.assertEqual(won, 11)
         self.assertGreater(lost, 0)
-        self.assertEqual(
-            combine(client, (ePOINT.PATTERN_PIECE_2, 15))["nReturnCode"],
-            ErrorCode.ERROR_CONDITION,
-            "no more once the centre's pieces are there",
+
+    def test_a_combine_leaves_out_the_kinds_with_no_count_as_the_popup_sends_them(self):
+        # One combine takes fifteen; the popup names every kind, and the choice from all kinds the first three.
+        client = self.log_in(
+            points={"PATTERN_PIECE_2": 400, "PATTERN_PIECE_3": 9}, **with_patterns(201, 201, 201, 201, 201, 201, 200)
         )
+        first, second, third, fourth = range(ePOINT.PATTERN_PIECE_1, ePOINT.PATTERN_PIECE_4 + 1)
+        for points, counts, taken in (
+            ([first, second, third, fourth], [0, 15, 0, 0], (0, 15, 0)),
+            ([first, second, third, 0], [0, 6, 9, 0], (0, 6, 9)),
+        ):
+            with self.subTest(points=points, counts=counts):
+                before = self.server.command("player")["llPoint"][first:fourth]
+                reply = client.ask("GROWTH_PATTERN_COMBINE", ePoint=points, nCount=counts)
+                self.assertGreaterEqual(reply["nReturnCode"], 0)
+                self.assertEqual(tuple(reply["llPoint"][first:fourth]), tuple(b - t for b, t in zip(before, taken)))
+        refused = client.ask("GROWTH_PATTERN_COMBINE", ePoint=[first, second, 0, 0], nCount=[-1, 16, 0, 0])
+        self.assertEqual(refused["nReturnCode"], ErrorCode.ERROR_CONDITION)

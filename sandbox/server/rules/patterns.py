@@ -83,8 +83,10 @@ def combine_pieces(player, request):
     require(combine_offered(player), ErrorCode.ERROR_CONDITION)
     require(len(request.ePoint) == len(request.nCount) <= len(OUTER_PIECES), ErrorCode.ERROR_CONDITION)
     entries = list(zip(request.ePoint, request.nCount))
-    used = [(point, count) for point, count in entries if point or count]
-    require(all(point in OUTER_PIECES and count > 0 for point, count in used), ErrorCode.ERROR_CONDITION)
+    # A kind that the player left unchosen comes with a count of 0, and uses nothing.
+    require(all(count >= 0 for _, count in entries), ErrorCode.ERROR_CONDITION)
+    used = [(point, count) for point, count in entries if count]
+    require(all(point in OUTER_PIECES for point, _ in used), ErrorCode.ERROR_CONDITION)
     require(len({point for point, _ in used}) == len(used), ErrorCode.ERROR_CONDITION)
     require(sum(count for _, count in used) == recipe["dwvalue"], ErrorCode.ERROR_CONDITION)
     for point, count in used:
