@@ -94,4 +94,19 @@ TEST_F(InterPatternCombineTest, WithoutTheRowsOfTheCentresNextLevelTheRunDoesNot
     EXPECT_EQ(sent.size(), 1U);
 }
 
+TEST_F(InterPatternCombineTest, ARefusalEndsTheRunWhichALostRollDoesNot) {
+    SetPieces({30, 0, 0, 0});
+    popup->UpdateData();
+    popup->OnClickAuto();
+    StepSeconds(0.8);
+    popup->ReceiveCombine(false);
+    StepSeconds(0.8);
+    ASSERT_EQ(sent.size(), 2U) << "a lost roll goes on";
+    popup->ReceiveCombine(false, /*refused=*/true);
+    EXPECT_FALSE(Running());
+    StepSeconds(2);
+    EXPECT_EQ(sent.size(), 2U) << "a refusal does not ask the same again";
+    EXPECT_EQ(TextOf("txtFail"), "Failed: 2");
+}
+
 } // namespace

@@ -72,8 +72,9 @@ TEST_F(PatternRequestsTest, ALevelOfAPatternThatDoesNotExistWritesNothing) {
 
 TEST_F(PatternRequestsTest, ALostCombineStillTakesThePieces) {
     server.Drop("GROWTH_PATTERN_COMBINE");
-    std::vector<bool> won;
-    ASSERT_TRUE(PatternRequests::Send_Combine({20, 0, 0, 0}, {5, 0, 0, 0}, [&won](bool w) { won.push_back(w); }));
+    std::vector<int32_t> codes;
+    ASSERT_TRUE(
+        PatternRequests::Send_Combine({20, 0, 0, 0}, {5, 0, 0, 0}, [&codes](int32_t code) { codes.push_back(code); }));
     ASSERT_TRUE(AwaitServer([this] { return server.Count("GROWTH_PATTERN_COMBINE") == 1; }));
     auto reply = MakeShared<_PACKET_RESPONSE_GROWTH_PATTERN_COMBINE>();
     reply->nReturnCode = 0;
@@ -81,7 +82,7 @@ TEST_F(PatternRequestsTest, ALostCombineStillTakesThePieces) {
     reply->llPoint[Enum::PATTERN_PIECE_1] = 495;
     Network::Packets().RunEvent(reply->nID, reply);
 
-    EXPECT_EQ(won, std::vector{false});
+    EXPECT_EQ(codes, std::vector{0});
     EXPECT_EQ(player->llPoint[Enum::PATTERN_PIECE_1], 495);
     EXPECT_FALSE(PatternRequests::IsBusy());
 }

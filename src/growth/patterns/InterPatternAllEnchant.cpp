@@ -160,6 +160,9 @@ void InterPatternAllEnchant::ReceiveEnchant() {
     pending.Stop();
     pending = CoroutineAgent::DelaySecondsRoutine(
         [self = Ref(this)] {
+            // A lost connection takes the popup down without closing it.
+            if (!self)
+                return;
             if (self->RequestEnchant && InRange(self->enchantIndex, self->patternInfo.size()))
                 self->RequestEnchant(self->enchantIndex, self->patternInfo[self->enchantIndex].nextPattern);
         },

@@ -213,7 +213,7 @@ void InterPatternCombine::AutoCombine() {
         kStepDelay);
 }
 
-void InterPatternCombine::ReceiveCombine(bool ret) {
+void InterPatternCombine::ReceiveCombine(bool ret, bool refused) {
     if (ret) {
         ++numSuccess;
         txtSuccess->SetText(Localize("IG_string_szText_253", numSuccess));
@@ -228,7 +228,7 @@ void InterPatternCombine::ReceiveCombine(bool ret) {
     }
     UpdateData();
 
-    if (combineStep == 3) {
+    if (combineStep == 3 || (combineStep == 2 && refused)) {
         combineStep = 0;
         ShowResult();
     } else if (combineStep == 2) {

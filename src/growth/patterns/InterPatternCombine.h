@@ -16,7 +16,9 @@ public:
     /// Redraws the popup and the pickers' limits.
     void UpdateData();
     /// The result of one combine.
-    void ReceiveCombine(bool ret);
+    /// The result of one combine. A refusal counts as a failure, but also ends an automatic run, which would only
+    /// ask the same again.
+    void ReceiveCombine(bool ret, bool refused = false);
     void OnClickAuto();
     void OnclickStopAuto();
     void AutoCombine();

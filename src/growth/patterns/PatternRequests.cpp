@@ -61,17 +61,17 @@ bool Send_LevelUp(int32_t pattern, uint32_t nextPatternID, Callback<bool> answer
     return true;
 }
 
-bool Send_Combine(const std::array<int32_t, 4>& points, const std::array<int32_t, 4>& counts, Callback<bool> answered) {
+bool Send_Combine(const std::array<int32_t, 4>& points, const std::array<int32_t, 4>& counts,
+                  Callback<int32_t> answered) {
     if (IsBusy())
         return false;
     const auto store = [answered](const _PACKET_RESPONSE_GROWTH_PATTERN_COMBINE& reply) {
         Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), reply.llPoint);
         InterInGame::RefreshPoints();
-        const bool won = reply.nReturnCode > 0;
-        if (!won)
+        if (reply.nReturnCode <= 0)
             BadgeManager::InstanceCheck("InterGrowth.BadgeCheckPatternCombine");
         if (answered)
-            answered(won);
+            answered(reply.nReturnCode);
     };
     Network::Packets().Send_GrowthPatternCombine(HandleReply(store),
                                                  SharedList<int32_t>(std::vector(points.begin(), points.end())),

@@ -13,7 +13,8 @@ bool IsBusy();
 bool Send_LevelUp(int32_t pattern, uint32_t nextPatternID, Callback<bool> answered);
 /// Combines `counts[i]` pieces of the point `points[i]` (0 for no entry) into one of the fifth kind, at a table's
 /// rate. The reply's points are stored whatever its code, since a lost roll takes the pieces too; `answered` hears
-/// whether the roll was won.
-bool Send_Combine(const std::array<int32_t, 4>& points, const std::array<int32_t, 4>& counts, Callback<bool> answered);
+/// the code: above 0 for a roll won, 0 for one lost, and below 0 for a refusal.
+bool Send_Combine(const std::array<int32_t, 4>& points, const std::array<int32_t, 4>& counts,
+                  Callback<int32_t> answered);
 
 } // namespace PatternRequests

@@ -209,14 +209,14 @@ void UIGrowthPattern::OnClickEnchantAll() {
 
 bool UIGrowthPattern::RequestPatternCombine(const std::array<int32_t, 4>& points,
                                             const std::array<int32_t, 4>& values) {
-    return PatternRequests::Send_Combine(points, values, [self = Ref(this)](bool won) {
+    return PatternRequests::Send_Combine(points, values, [self = Ref(this)](int32_t code) {
         if (self)
-            self->OnCombine(won);
+            self->OnCombine(code);
     });
 }
 
-void UIGrowthPattern::OnCombine(bool won) {
+void UIGrowthPattern::OnCombine(int32_t code) {
     UpdateData();
     if (const auto popup = UGUIManager::GetOpened<InterPatternCombine>())
-        popup->ReceiveCombine(won);
+        popup->ReceiveCombine(code > 0, code < 0);
 }

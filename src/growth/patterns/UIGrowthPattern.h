@@ -63,7 +63,7 @@ private:
     void OnClickHelp();
     void OnClickEnchantAll();
     void OnLevelUp(int32_t pattern, bool succeeded);
-    void OnCombine(bool won);
+    void OnCombine(int32_t code);
 
     Ref<InterGrowth> Window() const;
 
