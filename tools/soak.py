@@ -30,6 +30,7 @@ import scenario  # noqa: E402
 STEPS = scenario.TOP / "tests/scenarios/steps"
 # Stage 6-10, which opens the last of the bag's pages.
 SOAKED_ZONE = 601001
+FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand ids.
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -292,9 +293,12 @@ def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
-    # owns a mercenary and a conjurant to train, and chests to open one kind at a time or all at once.
-    reached = json.dumps({"nMaxZone": SOAKED_ZONE})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3})
+    # owns a mercenary and a conjurant to train, and chests to open one kind at a time or all at once. The outer
+    # patterns stand a level above the centre, so that the pieces for it can be combined.
+    patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
+    growth = {"Growth": [{"nGrowthLevel": [0] * 100}] * 3, "nEmblemIndex": 0, "Bless": [], "PatternData": patterns}
+    reached = json.dumps({"nMaxZone": SOAKED_ZONE, "GrowthData": growth})
+    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50})
     game.run(
         [
             f"include {STEPS}/reach_welcome",

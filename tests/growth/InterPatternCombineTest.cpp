@@ -1,6 +1,9 @@
 #include "growth/patterns/InterPatternCombine.h"
 
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Slider.h"
 #include "growth/InterGrowth.h"
+#include "growth/patterns/UIPatternPieceInfo.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
@@ -107,6 +110,32 @@ TEST_F(InterPatternCombineTest, ARefusalEndsTheRunWhichALostRollDoesNot) {
     StepSeconds(2);
     EXPECT_EQ(sent.size(), 2U) << "a refusal does not ask the same again";
     EXPECT_EQ(TextOf("txtFail"), "Failed: 2");
+}
+
+TEST_F(InterPatternCombineTest, APickerTakesNoMoreThanIsOwnedOrThanTheOthersLeaveRoomFor) {
+    SetPieces({3, 20, 0, 0});
+    popup->UpdateData();
+    StepFrames();
+    const auto pickers = popup->Object()->GetComponentsInChildren<UIPatternPieceInfo>();
+    ASSERT_EQ(pickers.size(), 4U);
+    const auto combine = popup->Object()->FindDescendant("btnCombine")->GetComponent<Button>();
+    const auto tapMax = [](const Ref<UIPatternPieceInfo>& picker) {
+        Tap(UIRect::Of(picker->Object()->FindDescendant("btnMax"))->WorldRect().Center());
+    };
+
+    tapMax(pickers[0]);
+    EXPECT_EQ(pickers[0]->Value(), 3) << "all that is owned";
+    EXPECT_FALSE(combine->Interactable());
+    pickers[1]->Object()->GetComponentInChildren<Slider>()->SetValue(15);
+    EXPECT_EQ(pickers[1]->Value(), 7) << "no more than the combine's room";
+    EXPECT_TRUE(combine->Interactable()) << "exactly one combine's pieces";
+    tapMax(pickers[1]);
+    EXPECT_EQ(pickers[1]->Value(), 7);
+
+    Tap(UIRect::Of(combine->Object())->WorldRect().Center());
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].first, (Pieces{20, 21, 22, 23}));
+    EXPECT_EQ(sent[0].second, (Pieces{3, 7, 0, 0}));
 }
 
 } // namespace

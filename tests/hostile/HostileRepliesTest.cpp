@@ -643,7 +643,7 @@ std::vector<Asking> PatternAskings() {
             "a pattern's level", [](Test&) { PatternRequests::Send_LevelUp(0, Patterns::ID(0) + 1, {}); }, 5, pieces),
         ByTaps<_PACKET_REQUEST_GROWTH_PATTERN_LEVEL_UP>(
             "a pattern's level by its popup",
-            {"buttonGrowth", "InterGrowth/\"Pattern\"", "\"Flame Pattern\"", "UIPatternPromotion/btnEnchant"}),
+            {"buttonGrowth", "InterGrowth/\"Pattern\"", "uiGrowthPattern/pattern1", "UIPatternPromotion/btnEnchant"}),
         Asks<_PACKET_REQUEST_GROWTH_PATTERN_COMBINE>(
             "pieces combined", [](Test&) { PatternRequests::Send_Combine({20, 0, 0, 0}, {5, 0, 0, 0}, {}); }),
         Asks<_PACKET_REQUEST_GROWTH_PATTERN_COMBINE>(

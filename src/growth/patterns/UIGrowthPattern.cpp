@@ -106,9 +106,11 @@ void UIGrowthPattern::CheckNextSeason(bool change) {
         goSelectSeason->SetActive(false);
         return;
     }
+    // A selector that only now appears has neither season on, and its group would turn the first one on.
+    const bool appears = !goSelectSeason->ActiveSelf();
     selectedSeason = kSecondSeason;
     goSelectSeason->SetActive(true);
-    if (change && InRange(kSecondSeason, tglSeason.size()))
+    if ((change || appears) && InRange(kSecondSeason, tglSeason.size()))
         tglSeason[kSecondSeason]->SetIsOnSilently(true);
 }
 
