@@ -40,7 +40,9 @@ protected:
             patterns.push_back(pattern);
         return patterns;
     }
-    bool CanPress() const { return popup->Object()->FindDescendant("btnEnchant")->GetComponent<Button>()->Interactable(); }
+    bool CanPress() const {
+        return popup->Object()->FindDescendant("btnEnchant")->GetComponent<Button>()->Interactable();
+    }
 
     Ref<InterPatternAllEnchant> popup;
     std::vector<std::pair<int32_t, uint32_t>> sent;

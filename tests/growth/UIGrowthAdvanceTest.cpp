@@ -1,8 +1,8 @@
 #include "growth/advance/UIGrowthAdvance.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
-#include "engine/scene/Scene.h"
 #include "engine/world/Material.h"
 #include "engine/world/MeshRenderer.h"
 #include "growth/InterGrowth.h"
@@ -51,8 +51,9 @@ protected:
             return "none";
         const auto button = card->Object()->FindDescendant("btnChallenge")->GetComponent<Button>();
         const auto message = card->Object()->FindDescendant("btnMessage");
-        return Format("{0} {1} {2}", button->GetComponentInChildren<Text>()->GetText(), button->Interactable() ? "open" : "shut",
-                      !message->ActiveSelf()                          ? "-"
+        return Format("{0} {1} {2}", button->GetComponentInChildren<Text>()->GetText(),
+                      button->Interactable() ? "open" : "shut",
+                      !message->ActiveSelf()                            ? "-"
                       : message->GetComponent<Button>()->Interactable() ? "why"
                                                                         : "mute");
     }

@@ -15,8 +15,8 @@ protected:
         auto& patterns = player->GrowthData->PatternData;
         patterns.Clear();
         for (int32_t i = 0; i < Patterns::kCount; ++i)
-            patterns.Add(MakeShared<Zelqor::Struct::_PATTERN_DATA>(
-                i, 120001000 + 1000 * i + (i == Patterns::kCentre ? centre : outer)));
+            patterns.Add(MakeShared<Zelqor::Struct::_PATTERN_DATA>(i, 120001000 + 1000 * i +
+                                                                          (i == Patterns::kCentre ? centre : outer)));
     }
 };
 

@@ -10,8 +10,8 @@ inline constexpr uint32_t kFirstZone = 7001;
 
 /// What a trial's card offers.
 enum class Challenge {
-    kOpen,    ///< The next trial, and the field is cleared far enough.
-    kClosed,  ///< Not yet: an earlier trial first, or more of the field.
+    kOpen,   ///< The next trial, and the field is cleared far enough.
+    kClosed, ///< Not yet: an earlier trial first, or more of the field.
     kCleared,
 };
 

@@ -82,5 +82,6 @@ private:
     REFLECT(UIAdvanceInfo, Component,
             FIELDS(textName01, textName02, textName03, _textAbilityName, _textAbilityValue, _item, _Skin, goFrame02,
                    goFrame03, btnChallenge, btnMessage, textBtn, textHit1, textHit2, skinX, skinSizes),
-            OPTIONAL_FIELDS(_model), OPERATIONS(OnClickButton, OnClickMsg, ModelRender, CreateModel, EquipItem, RimLightOff));
+            OPTIONAL_FIELDS(_model),
+            OPERATIONS(OnClickButton, OnClickMsg, ModelRender, CreateModel, EquipItem, RimLightOff));
 };

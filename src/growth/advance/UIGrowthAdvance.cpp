@@ -100,8 +100,8 @@ void UIGrowthAdvance::OnClickToggle01(bool on) {
 }
 
 void UIGrowthAdvance::UpdateData(bool scrollTo) {
-    const int32_t index = AdvanceZones::ScrollIndex(std::ssize(listAdvanceZones[0]),
-                                                    std::ssize(listAdvanceZones[1]), selectedTab, promoteIndex);
+    const int32_t index = AdvanceZones::ScrollIndex(std::ssize(listAdvanceZones[0]), std::ssize(listAdvanceZones[1]),
+                                                    selectedTab, promoteIndex);
     if (setData) {
         if (scrollTo)
             uiScrollContainer->ScrollTo(index);
