@@ -4,6 +4,7 @@
 #include "growth/InterGrowth.h"
 #include "growth/advance/AdvanceZones.h"
 #include "growth/advance/UIGrowthAdvance.h"
+#include "growth/patterns/Patterns.h"
 #include "growth/steps/GrowthSteps.h"
 #include "growth/steps/LevelTrack.h"
 #include "protocol/Enums.h"
@@ -148,7 +149,5 @@ bool InterGrowth::BadgeCheckPatternCombine() {
     if (!next || Points(PATTERN_PIECE_5) >= next->dwValue1)
         return false;
     const auto recipe = TableManager::instance().mTablePatternCombine.Find(nextLevel);
-    const int64_t pieces =
-        Points(PATTERN_PIECE_1) + Points(PATTERN_PIECE_2) + Points(PATTERN_PIECE_3) + Points(PATTERN_PIECE_4);
-    return recipe && pieces >= recipe->dwvalue;
+    return recipe && Patterns::OuterPieces() >= recipe->dwvalue;
 }

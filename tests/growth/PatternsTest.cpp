@@ -60,3 +60,19 @@ TEST_F(PatternsTest, CombiningIsOfferedOnlyWhileTheCentreLacksItsPieces) {
     player->llPoint[PATTERN_PIECE_5] = 0;
     EXPECT_FALSE(Patterns::CombineOffered());
 }
+
+TEST_F(PatternsTest, PieceCountsOutOfRangeNeitherOverflowNorCountAgainstEachOther) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    for (const auto& [counts, total] : std::initializer_list<std::pair<std::array<int64_t, 4>, int64_t>>{
+             {{kMost, kMost, 0, 0}, kMost},
+             {{std::numeric_limits<int64_t>::min(), 3, 4, 0}, 7},
+             {{1, 2, 3, 4}, 10},
+         }) {
+        for (int32_t kind = 0; kind < 4; ++kind)
+            player->llPoint[PATTERN_PIECE_1 + kind] = counts[kind];
+        EXPECT_EQ(Patterns::OuterPieces(), total);
+    }
+    EXPECT_EQ(Patterns::Owned(PATTERN_PIECE_1), 1);
+    player->llPoint[PATTERN_PIECE_1] = -4;
+    EXPECT_EQ(Patterns::Owned(PATTERN_PIECE_1), 0);
+}

@@ -51,10 +51,7 @@ void InterPatternCombine::OnUpdate() {
 }
 
 int64_t InterPatternCombine::GetTotalPiece() {
-    int64_t total = 0;
-    for (int32_t kind = 0; kind < kKinds; ++kind)
-        total += Owned(kFirstPiecePoint + kind);
-    return total;
+    return OuterPieces();
 }
 
 int32_t InterPatternCombine::GetTotalValue(int32_t exceptIndex) const {

@@ -71,7 +71,17 @@ int32_t PiecePoint(const _TABLE_PATTERN& row) {
 }
 
 int64_t Owned(int32_t point) {
-    return CurrentPlayer().llPoint.At(point);
+    return std::max<int64_t>(CurrentPlayer().llPoint.At(point), 0);
+}
+
+int64_t OuterPieces() {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    int64_t total = 0;
+    for (int32_t kind = 0; kind < kPieces - 1; ++kind) {
+        const int64_t owned = Owned(kFirstPiecePoint + kind);
+        total = owned > kMost - total ? kMost : total + owned;
+    }
+    return total;
 }
 
 bool CanAfford(const _TABLE_PATTERN& row) {

@@ -39,7 +39,10 @@ Shared<_TABLE_PATTERN> Row(uint32_t id);
 Shared<_TABLE_PATTERN> NextRow(int32_t pattern);
 /// The point that pays for reaching `row`.
 int32_t PiecePoint(const _TABLE_PATTERN& row);
+/// A count below 0 is none.
 int64_t Owned(int32_t point);
+/// The pieces of the four outer kinds together, which combining takes; at most the largest count there is.
+int64_t OuterPieces();
 /// Whether the pieces cover reaching `row`.
 bool CanAfford(const _TABLE_PATTERN& row);
 
