@@ -1,6 +1,8 @@
+#include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 #include "growth/InterGrowth.h"
+#include "growth/advance/UIGrowthAdvance.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
@@ -33,4 +35,12 @@ GALLERY_VIEW(InterGrowth_AdvancementOpen) {
 // The first season cleared: the second is shown, with its selector.
 GALLERY_VIEW(InterGrowth_AdvancementSecondSeason) {
     OpenAdvance(7004, 902501);
+}
+
+// Back in the first season, whose trials are all cleared.
+GALLERY_VIEW(InterGrowth_AdvancementCleared) {
+    OpenAdvance(7004, 902501);
+    const auto window = UGUIManager::GetUI<InterGrowth>();
+    window->GetComponentInChildren<UIGrowthAdvance>()->GetComponentInChildren<Toggle>()->SetIsOn(true);
+    StepFrames(2);
 }

@@ -115,6 +115,9 @@ TEST_F(UIGrowthAdvanceTest, CardsShowWhatIsClearedWhatIsNextAndWhatMustWait) {
     EXPECT_EQ(Looks(7001), "Cleared shut mute");
     EXPECT_EQ(Looks(7002), "Challenge open -");
     EXPECT_EQ(Looks(7003), "Challenge shut why");
+    const auto locked = [](uint32_t zone) { return Card(zone)->Object()->FindDescendant("goLock")->ActiveSelf(); };
+    EXPECT_FALSE(locked(7001)) << "a cleared trial is no locked one";
+    EXPECT_TRUE(locked(7003));
 
     Card(7003)->OnClickMsg();
     EXPECT_EQ(Message(), "Clear stage 3-15 to unlock this.");

@@ -141,6 +141,7 @@ void UIAdvanceInfo::UpdateData() {
     btnChallenge->SetInteractable(state == AdvanceZones::Challenge::kOpen);
     btnMessage->Object()->SetActive(state != AdvanceZones::Challenge::kOpen);
     btnMessage->SetInteractable(state == AdvanceZones::Challenge::kClosed);
+    GameUtils::SetActive(goLock, state == AdvanceZones::Challenge::kClosed);
 }
 
 void UIAdvanceInfo::OnClickButton() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/math/Color.h"
 #include "tables/rows/RowsFwd.h"
 
 class Button;
@@ -68,6 +69,8 @@ private:
     /// Where the look stands and how large it is, by card style.
     std::vector<float> skinX;
     std::vector<float> skinSizes;
+    /// Over the explanation while it answers a tap.
+    Ref<SceneObject> goLock;
 
     int32_t _count = 0;
     uint32_t zoneID = 0;
@@ -78,10 +81,15 @@ private:
     Shared<RenderTexture> _rendertexture;
     Ref<Camera> _camera;
     Ref<SceneObject> _uimodel;
+    // Kept for the card's layouts; nothing here reads them.
+    bool bCondition = false;
+    Color orgColor;
+    Color disabledColor;
 
     REFLECT(UIAdvanceInfo, Component,
             FIELDS(textName01, textName02, textName03, _textAbilityName, _textAbilityValue, _item, _Skin, goFrame02,
-                   goFrame03, btnChallenge, btnMessage, textBtn, textHit1, textHit2, skinX, skinSizes),
-            OPTIONAL_FIELDS(_model),
+                   goFrame03, btnChallenge, btnMessage, textBtn, textHit1, textHit2, skinX, skinSizes, bCondition,
+                   orgColor, disabledColor),
+            OPTIONAL_FIELDS(_model, goLock),
             OPERATIONS(OnClickButton, OnClickMsg, ModelRender, CreateModel, EquipItem, RimLightOff));
 };
