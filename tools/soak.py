@@ -31,6 +31,7 @@ STEPS = scenario.TOP / "tests/scenarios/steps"
 # Stage 6-10, which opens the last of the bag's pages.
 SOAKED_ZONE = 601001
 BLESSING = {"nBlessID": 1110001, "nEnchant": 10, "nStarGrade": 2, "nExpansionLevel": 1}
+FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand ids.
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -295,15 +296,16 @@ def soak(game, hours):
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
     # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, and a blessing with
     # an open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab
-    # then leads to.
+    # then leads to. The outer patterns stand a level above the centre, so that the pieces for it can be combined.
+    patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3})
-    blessed = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING]})
+    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50})
+    grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
     game.run(
         [
             f"include {STEPS}/reach_welcome",
-            f"server edit_player fields='{reached}' items='{owned}' growth='{blessed}' points='{stones}'",
+            f"server edit_player fields='{reached}' items='{owned}' growth='{grown}' points='{stones}'",
             f"include {STEPS}/start_game",
             "wait 1",
         ]

@@ -62,3 +62,25 @@ class ZoneTest(ServerTest):
             if item["dwEquipItemType"] == eEQUIPSLOT.EQUIPSLOT_SKIN
         }
         self.assertEqual({item["nItemID"] for item in client.user["ItemData"]} & skins, won)
+
+    def test_trials_are_challenged_in_order_once_the_field_is_far_enough_and_win_their_rank(self):
+        tables = world.load()
+        first, second = (tables["IG_zone"][zone_id] for zone_id in (7001, 7002))
+        client = self.log_in(fields={"nMaxZone": first["dw_Condition"] - 100})
+
+        def start(zone_id):
+            return client.ask("ZONE_START", nZoneID=zone_id)
+
+        self.assertEqual(start(7001)["nReturnCode"], ErrorCode.ERROR_LIMIT_ZONELEVEL)
+        self.server.command("edit_player", fields={"nMaxZone": second["dw_Condition"]})
+        self.assertEqual(start(7002)["nReturnCode"], ErrorCode.ERROR_CONDITION)
+        reply = start(7001)
+        self.assertEqual(reply["nReturnCode"], 1)
+        self.assertEqual(len(reply["llAbility"]), 270)
+
+        rank = tables["IG_ZoneReward"][first["dwClearReward"]]["dwReward"][0]["ItemId"]
+        end = client.ask("ZONE_END", nZoneID=7001)
+        self.assertEqual((end["nZoneType"], end["nIndex"]), (TRIAL, 7001))
+        self.assertIn(rank, {item["nItemID"] for item in self.server.command("player")["ItemData"]})
+        self.assertLess(start(7001)["nReturnCode"], 0, "a trial is won once")
+        self.assertEqual(start(7002)["nReturnCode"], 1)

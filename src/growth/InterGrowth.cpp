@@ -2,7 +2,9 @@
 
 #include "battle/hud/InterInGame.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "growth/advance/UIGrowthAdvance.h"
 #include "growth/emblems/UIGrowthEmblem.h"
+#include "growth/patterns/UIGrowthPattern.h"
 #include "growth/steps/UIGrowthEXP.h"
 #include "growth/steps/UIGrowthGold.h"
 #include "ui/badges/BadgeManager.h"
@@ -24,4 +26,8 @@ void InterGrowth::OnClose() {
 
 void InterGrowth::UpdateGrowthGold(int64_t gold, const Callback<int64_t>& ret) const {
     ret(uiGrowthGold->Object()->ActiveSelf() ? gold : gold - uiGrowthGold->GetUsedGold());
+}
+
+Ref<UIGrowthAdvance> InterGrowth::ShownAdvance() const {
+    return uiGrowthAdvance && uiGrowthAdvance->Object()->ActiveInHierarchy() ? uiGrowthAdvance : nullptr;
 }

@@ -3,9 +3,11 @@
 #include "ui/panels/InterBase.h"
 
 class Toggle;
+class UIGrowthAdvance;
 class UIGrowthEXP;
 class UIGrowthEmblem;
 class UIGrowthGold;
+class UIGrowthPattern;
 
 /// The growth window. It only switches its tabs, each of which is a view of its own, and owns their red dots.
 class InterGrowth : public InterBase {
@@ -22,6 +24,8 @@ public:
 
     /// Gives `ret` the gold for the HUD to show: less what a hidden gold tab has spent and not heard back about.
     void UpdateGrowthGold(int64_t gold, const Callback<int64_t>& ret) const;
+    /// The advancement tab, while it is showing.
+    Ref<UIGrowthAdvance> ShownAdvance() const;
 
     // Red dots, in InterGrowthBadges.cpp.
 
@@ -29,6 +33,7 @@ public:
     /// Also shows the answer over the hero's head.
     static bool BadgeCheckLevelup();
     static bool BadgeCheckGold();
+    /// Also redraws the advancement tab, if it is showing.
     static bool BadgeCheckAdvance();
     static bool BadgeCheckEmblem();
     static bool BadgeCheckGetBless();
@@ -41,10 +46,12 @@ private:
     std::vector<Ref<Toggle>> toggles;
     Ref<UIGrowthEXP> uiGrowthEXP;
     Ref<UIGrowthGold> uiGrowthGold;
+    Ref<UIGrowthAdvance> uiGrowthAdvance;
     Ref<UIGrowthEmblem> uiGrowthEmblem;
-    // TODO(growth): the views uiGrowthAdvance and uiGrowthPattern
+    Ref<UIGrowthPattern> uiGrowthPattern;
 
-    REFLECT(InterGrowth, InterBase, FIELDS(toggles, uiGrowthEXP, uiGrowthGold, uiGrowthEmblem),
+    REFLECT(InterGrowth, InterBase,
+            FIELDS(toggles, uiGrowthEXP, uiGrowthGold, uiGrowthAdvance, uiGrowthEmblem, uiGrowthPattern),
             OPERATIONS(BadgeCheckExp, BadgeCheckLevelup, BadgeCheckGold, BadgeCheckAdvance, BadgeCheckEmblem,
                        BadgeCheckGetBless, BadgeCheckBlessEnchant, BadgeCheckBlessOptionChange,
                        BadgeCheckPatternEnchant, BadgeCheckPatternCombine));

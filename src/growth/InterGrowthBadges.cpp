@@ -2,12 +2,14 @@
 #include "battle/actors/entities/EntityMyself.h"
 #include "flow/state/GameData.h"
 #include "growth/InterGrowth.h"
+#include "growth/advance/AdvanceZones.h"
+#include "growth/advance/UIGrowthAdvance.h"
 #include "growth/blesses/InterBlessEnchant.h"
+#include "growth/patterns/Patterns.h"
 #include "growth/steps/GrowthSteps.h"
 #include "growth/steps/LevelTrack.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
-#include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -19,7 +21,6 @@ using namespace Zelqor::Enum;
 
 namespace {
 
-constexpr int32_t kFirstAdvancementZone = 7001;
 constexpr int32_t kFirstEmblem = 110001;
 constexpr uint32_t kFirstBless = 1110001;
 /// The enchant level at which a bless opens the next one.
@@ -98,13 +99,13 @@ bool InterGrowth::BadgeCheckGold() {
 }
 
 bool InterGrowth::BadgeCheckAdvance() {
-    // TODO(growth): UIGrowthAdvance::UpdateData(false), if the window is open on that tab
+    if (const auto window = UGUIManager::GetOpened<InterGrowth>())
+        if (const auto advance = window->ShownAdvance())
+            advance->UpdateData(false);
     const auto& player = GameData::Inst()->UserData();
     if (!player)
         return false;
-    const int32_t cleared = Zelqor::Extensions_Struct::GetDungeonIndex(player, ZONETYPE_PROMOTE_DUNGEON);
-    const auto next =
-        TableManager::instance().mTableZone.Find(cleared == 0 ? kFirstAdvancementZone : int64_t{cleared} + 1);
+    const auto next = TableManager::instance().mTableZone.Find(AdvanceZones::NextZone(AdvanceZones::Progress()));
     return next && std::cmp_greater_equal(player->nMaxZone, next->dw_Condition);
 }
 
@@ -147,7 +148,5 @@ bool InterGrowth::BadgeCheckPatternCombine() {
     if (!next || Points(PATTERN_PIECE_5) >= next->dwValue1)
         return false;
     const auto recipe = TableManager::instance().mTablePatternCombine.Find(nextLevel);
-    const int64_t pieces =
-        Points(PATTERN_PIECE_1) + Points(PATTERN_PIECE_2) + Points(PATTERN_PIECE_3) + Points(PATTERN_PIECE_4);
-    return recipe && pieces >= recipe->dwvalue;
+    return recipe && Patterns::OuterPieces() >= recipe->dwvalue;
 }

@@ -3,6 +3,7 @@
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "engine/input/Input.h"
+#include "engine/json/Json.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
@@ -12,8 +13,11 @@
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
+#include "flow/state/GameData.h"
 #include "growth/blesses/InterBlessOption.h"
 #include "growth/character/InterCharacter.h"
+#include "growth/patterns/PatternRequests.h"
+#include "growth/patterns/Patterns.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
@@ -34,6 +38,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
+#include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
@@ -709,6 +714,51 @@ std::vector<Asking> CombineAskings() {
     };
 }
 
+/// The patterns: a level, by the call and by the popup's button, and a combine; and a trial of advancement entered from
+/// its card.
+std::vector<Asking> PatternAskings() {
+    using Test = HostileRepliesTest;
+    const auto pieces = [](Test& test) {
+        test.server.EditPlayer(R"({"points": {"PATTERN_PIECE_1": 100000, "PATTERN_PIECE_5": 1000}})");
+        test.LogInAgain();
+    };
+    // The outer patterns one above the centre, which lacks the combined pieces.
+    const auto aligned = [](Test& test) {
+        std::vector<std::string> patterns;
+        for (int32_t i = 0; i < Patterns::kCount; ++i)
+            patterns.push_back(Format(R"({{"nSlot": {0}, "nPatternID": {1}}})", i,
+                                      120001000 + 1000 * i + (i == Patterns::kCentre ? 10 : 11)));
+        const std::string steps = Json::Write(GameData::Inst()->UserData()->GrowthData->Growth);
+        test.server.EditPlayer(Format(R"({{"points": {{"PATTERN_PIECE_1": 100000, "PATTERN_PIECE_5": 0}},
+            "fields": {{"GrowthData": {{"Growth": {0}, "nEmblemIndex": 0, "Bless": [], "PatternData": [{1}]}}}}}})",
+                                      steps, Strings::Join(patterns, ", ")));
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_GROWTH_PATTERN_LEVEL_UP>(
+            "a pattern's level", [](Test&) { PatternRequests::Send_LevelUp(0, Patterns::ID(0) + 1, {}); }, 5, pieces),
+        ByTaps<_PACKET_REQUEST_GROWTH_PATTERN_LEVEL_UP>(
+            "a pattern's level by its popup",
+            {"buttonGrowth", "InterGrowth/\"Pattern\"", "uiGrowthPattern/pattern1", "UIPatternPromotion/btnEnchant"}),
+        Asks<_PACKET_REQUEST_GROWTH_PATTERN_COMBINE>(
+            "pieces combined", [](Test&) { PatternRequests::Send_Combine({20, 0, 0, 0}, {5, 0, 0, 0}, {}); }),
+        Asks<_PACKET_REQUEST_GROWTH_PATTERN_COMBINE>(
+            "pieces combined by the automatic run",
+            [](Test& test) {
+                test.TapAll(
+                    {"buttonGrowth", "InterGrowth/\"Pattern\"", "InterGrowth/btnCombine", "UIPatternCombine/btnAuto"});
+            },
+            5, aligned),
+        Asks<_PACKET_REQUEST_ZONE_START>(
+            "a trial entered from its card",
+            [](Test& test) { test.TapAll({"buttonGrowth", "InterGrowth/\"Rank\"", "item_00/btnChallenge"}); }, 5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"DungeonData": []}})");
+                test.LogInAgain();
+            }),
+    };
+}
+
 /// The hub, the battle and its zones.
 std::vector<Asking> HubAskings() {
     using Test = HostileRepliesTest;
@@ -749,8 +799,9 @@ std::vector<Asking> HubAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings,
-                                           &CompanionAskings, &OptionAskings, &CombineAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() : {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings,
+                                           &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings, &CompanionAskings,
+                                           &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -860,6 +911,10 @@ TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndThe
 
 TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(CombineAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatThePatternsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PatternAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

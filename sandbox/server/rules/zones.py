@@ -10,6 +10,7 @@ from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
 RUBY_ALLOWANCE = 1_000
+FIRST_TRIAL = 7001
 GOLD_BONUSES = (eABILITY.GOLD_DROP_INCREASE, eABILITY.GOLD_DROP_INCREASE_PERCENT)
 EXP_BONUSES = (eABILITY.EXP_INCREASE, eABILITY.EXP_INCREASE_PERCENT)
 # Column of IG_ZoneReward -> the point that it pays, and the abilities that raise it.
@@ -124,6 +125,12 @@ def rush_step(kills):
     return max((step for step in steps if step["dwKillcountMin"] <= kills), key=lambda step: step["dwStep"])
 
 
+def next_trial(player):
+    """Gives the trial of advancement that the player may challenge: the one after the last cleared."""
+    cleared = best_in(player, eZONETYPE.ZONETYPE_PROMOTE_DUNGEON)
+    return cleared + 1 if cleared else FIRST_TRIAL
+
+
 def way_on(player):
     record = player.record
     return {"dwNextZoneID": record["nSaveZone"], "nReapeat": record["nReapeat"], "nMaxZone": record["nMaxZone"]}
@@ -144,6 +151,9 @@ def start_zone(player, request):
     if is_field(zone):
         require(request.nZoneID <= frontier(player), ErrorCode.ERROR_LIMIT_ZONELEVEL, **way_back)
         record["nSaveZone"] = request.nZoneID
+    elif zone["dwZoneType"] == eZONETYPE.ZONETYPE_PROMOTE_DUNGEON:
+        require(request.nZoneID == next_trial(player), ErrorCode.ERROR_CONDITION, **way_back)
+        require(record["nMaxZone"] >= zone["dw_Condition"], ErrorCode.ERROR_LIMIT_ZONELEVEL, **way_back)
     skill_auras.end_all(player)
     record["nZone"] = player.notes["started_zone"] = request.nZoneID
     return {"nZoneID": request.nZoneID, "nReapeat": record["nReapeat"]}

@@ -111,6 +111,7 @@ BLESSING = Text("Blessing of {0}", "{0}의 축복", "{0}の祝福")
 PATTERN = Text("{0} Pattern", "{0} 문양", "{0}の紋様")
 ANCIENT_PATTERN = Text("Ancient {0} Pattern", "고대 {0} 문양", "古代の{0}の紋様")
 PATTERN_SEASON_LEVELS = 200
+PATTERN_COMBINE_RATE = CERTAIN * 6 // 10
 PATTERN_PIECES = range(Currency.PATTERN_PIECE_1, Currency.PATTERN_PIECE_5 + 1)
 
 
@@ -211,24 +212,33 @@ def _add_patterns(world):
         ancient = ANCIENT_PATTERN.format(name)
         items.add(world, FIRST_ANCIENT_PATTERN_ITEM + index, ancient, comment, sprite, dwGradeMain=7, **kind)
         plain, ancient = trio("PATTERN")[index % 3], trio("ANCIENT_PATTERN")[index % 3]
+        centre = index == len(PATTERNS) - 1
         for level in range(last_level + 1):
             ancient_levels = max(0, level - PATTERN_SEASON_LEVELS)
+            if centre:
+                # The centre's rows each add their own share, and it is paid only in the pieces that combining makes.
+                first, second = (0, percent(1)) if ancient_levels else (percent(1) if level else 0, 0)
+                piece, count = PATTERN_PIECES[-1], 1 + level // 20
+            else:
+                first, second = percent(level - ancient_levels), percent(ancient_levels)
+                piece, count = PATTERN_PIECES[min(level // 50, len(PATTERN_PIECES) - 2)], 5 + level
             world.add(
                 "IG_pattern",
                 item * 1000 + level,
                 dwSeason=2 if ancient_levels else 1,
                 dwlevel=level,
                 dwCondition=[0] * len(PATTERNS),
-                dwItem_id=PATTERN_PIECES[min(level // 50, len(PATTERN_PIECES) - 1)],
-                dwValue1=5 + level,
-                dwAbility=[(plain, percent(level - ancient_levels)), (ancient, percent(ancient_levels))],
+                dwItem_id=piece,
+                dwValue1=count,
+                dwAbility=[(plain, first), (ancient, second)],
                 dwNextpattern=item * 1000 + level + 1 if level < last_level else 0,
             )
     # The last pattern changes its icon twice as it grows.
     for offset, sprite in enumerate(("bright_star", "comet"), len(PATTERNS)):
         world.icon(items.ICON_BASE + FIRST_PATTERN_ITEM + offset, sprite)
-    for key in range(1, len(PATTERN_PIECES)):
-        world.add("IG_pattern_combine", key, dwvalue=5, dwrate=CERTAIN)
+    # By the centre's next level: how many pieces one combine takes, and how often it succeeds.
+    for key in range(1, last_level + 1):
+        world.add("IG_pattern_combine", key, dwvalue=5 + key // 20, dwrate=PATTERN_COMBINE_RATE)
 
 
 def build(world):
