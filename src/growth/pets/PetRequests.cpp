@@ -1,0 +1,180 @@
+// The pet window's requests and red dots, none of which needs the window.
+
+#include "core/CoroutineAgent.h"
+#include "flow/state/GameData.h"
+#include "flow/state/inventory/InventoryData.h"
+#include "flow/state/inventory/ItemNode.h"
+#include "growth/pets/InterPet.h"
+#include "growth/pets/PetDecks.h"
+#include "growth/pets/UIPet.h"
+#include "net/PacketManager.h"
+#include "net/SocketMng.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/CompanionPackets.h"
+#include "protocol/packets/player/ItemPackets.h"
+#include "protocol/state/player/EquipmentSets.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/TableHelper.h"
+#include "ui/StoreReply.h"
+#include "ui/UIPlayerInfo.h"
+#include "ui/popups/InterWait.h"
+
+using namespace Zelqor::Packet;
+using Network::Packets;
+using Zelqor::Struct::_SLATE_DATA;
+using Zelqor::Struct::_USER_DATA;
+namespace Items = Zelqor::Extensions_Struct;
+
+namespace {
+
+constexpr std::string_view kInvenKey = "InterPet.BadgeCheckInven";
+constexpr std::string_view kEmptySlotKey = "UIPet.BadgeCheckEmptySlot.0";
+/// Fire to OnWater are written into the arrays that the player record has; OnEarth to OnDark are taken as sent.
+constexpr size_t kSlateGroupsCopied = 9;
+constexpr size_t kSlateGroupsSent = 14;
+
+_USER_DATA& Player() {
+    return *GameData::Inst()->UserData();
+}
+
+/// Writes the entries that both lists have; with nothing stored yet, takes the sent list whole.
+template <class T>
+void CopyCommon(SharedList<T>& stored, const SharedList<T>& sent) {
+    if (!sent)
+        return;
+    if (!stored) {
+        stored = sent;
+        return;
+    }
+    for (int32_t i = 0; i < std::min(stored.Count(), sent.Count()); ++i)
+        stored[i] = sent[i];
+}
+
+void StoreSlates(const Shared<_SLATE_DATA>& sent) {
+    if (!sent)
+        return;
+    Shared<_SLATE_DATA>& stored = Player().SlateData;
+    if (!stored) {
+        stored = sent;
+        return;
+    }
+    for (size_t group = 0; group < kSlateGroupsCopied; ++group)
+        CopyCommon(stored->data[group], sent->data[group]);
+    for (size_t group = kSlateGroupsCopied; group < kSlateGroupsSent; ++group)
+        StoreIfSent(stored->data[group], sent->data[group]);
+}
+
+/// What a member that the reply leaves out would have changed stays as it was.
+int32_t StorePets(const _PACKET_RESPONSE_INVENTORY_INFO& reply) {
+    _USER_DATA& player = Player();
+    int32_t changed = 0;
+    if (reply.ItemData) {
+        Items::Copy(player.ItemData, reply.ItemData);
+        InventoryData::UpdateItemData();
+    }
+    if (reply.PetDeck) {
+        if (player.PetDeck.empty()) {
+            player.PetDeck = reply.PetDeck;
+            changed |= InterPet::kDecks;
+        }
+        // A deck that the reply holds as null is not one that it sent.
+        for (int32_t deck = 0; deck < std::min(player.PetDeck.Count(), reply.PetDeck.Count()); ++deck) {
+            if (reply.PetDeck[deck]) {
+                player.PetDeck[deck] = reply.PetDeck[deck];
+                changed |= InterPet::kDecks;
+            }
+        }
+    }
+    const auto take = [&](SharedList<int32_t>& stored, const SharedList<int32_t>& sent, int32_t flag) {
+        if (sent) {
+            stored = sent;
+            changed |= flag;
+        }
+    };
+    take(player.nTotalEnchant, reply.nTotalEnchant, InterPet::kTotalEnchant);
+    take(player.nSummonExp, reply.nSummonExp, InterPet::kSummonExp);
+    take(player.nSummonLev, reply.nSummonLev, InterPet::kSummonLev);
+    StoreSlates(reply.SlateData);
+    return changed;
+}
+
+void StorePreset(const _PACKET_RESPONSE_PETPRESET_CHANGE& reply) {
+    if (reply.nPetPreset >= 0 && reply.nPetPreset < PetDecks::kDecks)
+        Player().nPetPreset = reply.nPetPreset;
+    GameData::Inst()->UpdateAbility(reply);
+    PetDecks::SummonActiveDeck();
+    BadgeManager::InstanceCheck(kEmptySlotKey);
+}
+
+void StoreDeck(const _PACKET_RESPONSE_EQUIP_PET& reply, int32_t nDeck) {
+    // A deck that the reply lacks, or that the record has no place for, writes nothing.
+    if (const auto deck = reply.PetDeck.At(nDeck))
+        Player().PetDeck.TrySet(nDeck, deck);
+    GameData::Inst()->UpdateAbility(reply);
+    PetDecks::SummonActiveDeck();
+}
+
+bool DeservesAttention(const ItemNode& node) {
+    return Items::IsValid(node.itemData) && TableHelper::isRedDot(node.itemData);
+}
+
+} // namespace
+
+// The requests
+
+void InterPet::Send_InventoryInfo(Callback<int32_t> response) {
+    if (!Network::SocketMng::IsConnectionUp() || Packets().IsAwaiting<_PACKET_REQUEST_INVENTORY_INFO>()) {
+        CoroutineAgent::OnNextFrameRoutine([response] { response(0); });
+        return;
+    }
+    Packets().Send_InventoryInfo(HandleReply([response](const _PACKET_RESPONSE_INVENTORY_INFO& reply) {
+        int32_t changed = 0;
+        if (reply.nReturnCode > 0)
+            changed = StorePets(reply);
+        else
+            UIPlayerInfo::ErrorSign(1);
+        response(changed);
+    }));
+}
+
+bool UIPet::Send_PetPreset(int32_t nDeck, Callback<> response, Callback<> refused) {
+    if (Packets().IsAwaiting<_PACKET_REQUEST_PETPRESET_CHANGE>())
+        return false;
+    const auto answered = [response, refused](bool succeeded) { succeeded ? response() : refused(); };
+    Packets().Send_PetPreset(StoreReply(&StorePreset, answered), nDeck);
+    return true;
+}
+
+bool UIPet::Send_PetEquip(int32_t nDeck, const SharedList<int32_t>& nPets, Callback<bool> response) {
+    if (Packets().IsAwaiting<_PACKET_REQUEST_EQUIP_PET>())
+        return false;
+    InterWait::Show(true);
+    const auto store = [nDeck](const _PACKET_RESPONSE_EQUIP_PET& reply) { StoreDeck(reply, nDeck); };
+    Packets().Send_PetEquip(StoreReply(store,
+                                       [response](bool succeeded) {
+                                           InterWait::Show(false);
+                                           response(succeeded);
+                                       }),
+                            nDeck, nPets);
+    return true;
+}
+
+// The red dots
+
+bool InterPet::BadgeCheckInven(const BadgeManager::Arguments& arguments) {
+    if (!TableHelper::CheckCondition(PetDecks::kPetsOpen))
+        return false;
+    bool found = false;
+    for (size_t i = 0; i < arguments.size() && !found; ++i)
+        if (const std::optional<int32_t> tabType = BadgeManager::IntArgument(arguments, i))
+            InventoryData::GetItemNode(*tabType, [&](const auto& node) { found = found || DeservesAttention(*node); });
+    return found;
+}
+
+void InterPet::BadgeAllCheck(int32_t type) {
+    if (type != 0)
+        return BadgeManager::InstanceCheck(Format("{0}.{1}", kInvenKey, type));
+    for (const int32_t tab : PetDecks::kPetTabs)
+        BadgeManager::InstanceCheck(Format("{0}.{1}", kInvenKey, tab));
+}
