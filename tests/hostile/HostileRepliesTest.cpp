@@ -13,6 +13,8 @@
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
 #include "growth/character/InterCharacter.h"
+#include "growth/pets/InterPet.h"
+#include "growth/pets/UIPet.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
@@ -651,10 +653,30 @@ std::vector<Asking> HubAskings() {
     };
 }
 
+/// The pet window and its decks, for a player past the pets' stage with a fox, a turtle and their soul stones.
+std::vector<Asking> PetAskings() {
+    using Test = HostileRepliesTest;
+    constexpr int32_t kEmberKit = 101002;
+    constexpr int32_t kPondTurtle = 101012;
+    const auto givePets = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"101002": 1, "101012": 1, "100002": 5}, "fields": {"nMaxZone": 903001}})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_INVENTORY_INFO>(
+            "the pets", [](Test&) { InterPet::Send_InventoryInfo(); }, 5, givePets),
+        ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the pets by their button", {"buttonPet"}),
+        Asks<_PACKET_REQUEST_PETPRESET_CHANGE>("a pet deck chosen", [](Test&) { UIPet::Send_PetPreset(1, {}); }),
+        Asks<_PACKET_REQUEST_EQUIP_PET>("a pet deck filled",
+                                        [](Test&) { UIPet::Send_PetEquip(0, {kEmberKit, kPondTurtle, 0, 0, 0}, {}); }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings,
-                                           &CompanionAskings, &OptionAskings, &CombineAskings, &HubAskings})
+    for (std::vector<Asking> (*group)() :
+         {&GrowthAskings, &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings,
+          &CombineAskings, &HubAskings, &PetAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -752,6 +774,10 @@ TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndThe
 
 TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(CombineAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatThePetWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PetAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
