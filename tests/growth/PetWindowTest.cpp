@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "growth/pets/InterPet.h"
+#include "growth/pets/PetDecks.h"
 #include "growth/pets/UIPet.h"
 #include "inventory/slots/ItemSlotThin.h"
 #include "net/PacketManager.h"
@@ -161,7 +162,7 @@ TEST_F(PetWindowTest, ARefreshTakesWhatTheReplyHoldsAndKeepsWhatItLeavesOut) {
     EXPECT_THAT(player->PetDeck[0]->nEquipPet, testing::ElementsAre(kPondTurtle, 0, 0, 0, 0));
     EXPECT_THAT(player->PetDeck[2]->nEquipPet, testing::ElementsAre(kRussetFox, 0, 0, 0, 0));
     EXPECT_THAT(player->SlateData->data[0], testing::ElementsAre(7, 2, 3));
-    EXPECT_THAT(heard, testing::ElementsAre(0, InterPet::kDecks | InterPet::kSummonLev));
+    EXPECT_THAT(heard, testing::ElementsAre(0, PetDecks::kDecksChanged | PetDecks::kSummonLevChanged));
 
     // Without a connection nothing goes out, and the answer comes in the next frame.
     server.Disconnect();

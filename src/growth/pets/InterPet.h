@@ -15,9 +15,6 @@ class UIPetSoul;
 /// Its requests and red dots are static, for the battle and the star windows to use without the window.
 class InterPet : public InterBase {
 public:
-    /// What Send_InventoryInfo() took over, as flags of its answer.
-    enum Changed : int32_t { kDecks = 0x10, kTotalEnchant = 0x100, kSummonExp = 0x200, kSummonLev = 0x400 };
-
     /// Fetches the player's items first, and then opens.
     void OnOpen() override;
     void OnClose() override;
@@ -40,8 +37,8 @@ public:
     void UpdateInventory();
 
     /// Takes the pets, the decks, the enchant totals, the summoning level and the slates from the server, and then
-    /// tells `response` what changed (Changed flags, 0 after a refusal). Without a connection, or with a refresh under
-    /// way, nothing goes out and `response` hears 0 in the next frame.
+    /// tells `response` what changed (PetDecks::Changed flags, 0 after a refusal). Without a connection, or with a
+    /// refresh under way, nothing goes out and `response` hears 0 in the next frame.
     static void Send_InventoryInfo(Callback<int32_t> response = {});
 
     /// Has the red dots of one pet tab asked again, or with 0 those of all three.

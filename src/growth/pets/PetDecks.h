@@ -29,4 +29,16 @@ int32_t CountEquipable(int32_t slot);
 /// Has the battle's pets follow the active deck, in the next frame.
 void SummonActiveDeck();
 
+/// What StoreInventory() took over.
+enum Changed : int32_t {
+    kDecksChanged = 0x10,
+    kTotalEnchantChanged = 0x100,
+    kSummonExpChanged = 0x200,
+    kSummonLevChanged = 0x400,
+};
+/// Takes the pets, the decks, the enchant totals, the summoning level and the slates of a refresh into the player
+/// record, and gives the Changed flags. A member that the reply leaves out keeps the stored one, and of an array of
+/// another length only the entries that both have are written.
+int32_t StoreInventory(const Zelqor::Packet::_PACKET_RESPONSE_INVENTORY_INFO& reply);
+
 } // namespace PetDecks

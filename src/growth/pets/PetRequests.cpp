@@ -22,7 +22,6 @@
 
 using namespace Zelqor::Packet;
 using Network::Packets;
-using Zelqor::Struct::_SLATE_DATA;
 using Zelqor::Struct::_USER_DATA;
 namespace Items = Zelqor::Extensions_Struct;
 
@@ -30,73 +29,9 @@ namespace {
 
 constexpr std::string_view kInvenKey = "InterPet.BadgeCheckInven";
 constexpr std::string_view kEmptySlotKey = "UIPet.BadgeCheckEmptySlot.0";
-/// Fire to OnWater are written into the arrays that the player record has; OnEarth to OnDark are taken as sent.
-constexpr size_t kSlateGroupsCopied = 9;
-constexpr size_t kSlateGroupsSent = 14;
 
 _USER_DATA& Player() {
     return *GameData::Inst()->UserData();
-}
-
-/// Writes the entries that both lists have; with nothing stored yet, takes the sent list whole.
-template <class T>
-void CopyCommon(SharedList<T>& stored, const SharedList<T>& sent) {
-    if (!sent)
-        return;
-    if (!stored) {
-        stored = sent;
-        return;
-    }
-    for (int32_t i = 0; i < std::min(stored.Count(), sent.Count()); ++i)
-        stored[i] = sent[i];
-}
-
-void StoreSlates(const Shared<_SLATE_DATA>& sent) {
-    if (!sent)
-        return;
-    Shared<_SLATE_DATA>& stored = Player().SlateData;
-    if (!stored) {
-        stored = sent;
-        return;
-    }
-    for (size_t group = 0; group < kSlateGroupsCopied; ++group)
-        CopyCommon(stored->data[group], sent->data[group]);
-    for (size_t group = kSlateGroupsCopied; group < kSlateGroupsSent; ++group)
-        StoreIfSent(stored->data[group], sent->data[group]);
-}
-
-/// What a member that the reply leaves out would have changed stays as it was.
-int32_t StorePets(const _PACKET_RESPONSE_INVENTORY_INFO& reply) {
-    _USER_DATA& player = Player();
-    int32_t changed = 0;
-    if (reply.ItemData) {
-        Items::Copy(player.ItemData, reply.ItemData);
-        InventoryData::UpdateItemData();
-    }
-    if (reply.PetDeck) {
-        if (player.PetDeck.empty()) {
-            player.PetDeck = reply.PetDeck;
-            changed |= InterPet::kDecks;
-        }
-        // A deck that the reply holds as null is not one that it sent.
-        for (int32_t deck = 0; deck < std::min(player.PetDeck.Count(), reply.PetDeck.Count()); ++deck) {
-            if (reply.PetDeck[deck]) {
-                player.PetDeck[deck] = reply.PetDeck[deck];
-                changed |= InterPet::kDecks;
-            }
-        }
-    }
-    const auto take = [&](SharedList<int32_t>& stored, const SharedList<int32_t>& sent, int32_t flag) {
-        if (sent) {
-            stored = sent;
-            changed |= flag;
-        }
-    };
-    take(player.nTotalEnchant, reply.nTotalEnchant, InterPet::kTotalEnchant);
-    take(player.nSummonExp, reply.nSummonExp, InterPet::kSummonExp);
-    take(player.nSummonLev, reply.nSummonLev, InterPet::kSummonLev);
-    StoreSlates(reply.SlateData);
-    return changed;
 }
 
 void StorePreset(const _PACKET_RESPONSE_PETPRESET_CHANGE& reply) {
@@ -131,7 +66,7 @@ void InterPet::Send_InventoryInfo(Callback<int32_t> response) {
     Packets().Send_InventoryInfo(HandleReply([response](const _PACKET_RESPONSE_INVENTORY_INFO& reply) {
         int32_t changed = 0;
         if (reply.nReturnCode > 0)
-            changed = StorePets(reply);
+            changed = PetDecks::StoreInventory(reply);
         else
             UIPlayerInfo::ErrorSign(1);
         response(changed);
