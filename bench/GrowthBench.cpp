@@ -1,10 +1,13 @@
 #include "battle/hud/InterInGame.h"
 #include "engine/widgets/Canvas.h"
 #include "flow/state/GameData.h"
+#include "growth/character/InterCharacter.h"
 #include "growth/pets/InterPet.h"
 #include "growth/pets/PetDecks.h"
+#include "net/PacketManager.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
+#include "protocol/packets/player/PlayerPackets.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Bench.h"
@@ -106,4 +109,23 @@ FIGURE("growth.pet_reopen_ms") {
         best = std::min(best, MillisecondsToOpen(items));
     }
     return best;
+}
+
+// The character sheet.
+
+FIGURE("growth.sheet_open_ms") {
+    ShowHud();
+    const auto& player = GameData::Inst()->UserData();
+    const auto reply = MakeShared<Zelqor::Packet::_PACKET_RESPONSE_PC_INFO>();
+    reply->nReturnCode = 1;
+    reply->llPoint = player->llPoint.Clone();
+    reply->llAbility = player->llAbility.Clone();
+    reply->LastAbility = player->LastAbility.Clone();
+    UGUIManager::Open<InterCharacter>();
+    const auto start = std::chrono::steady_clock::now();
+    Network::Packets().RunEvent(reply->nID, reply);
+    InterWait::Show(false);
+    Loop::Step();
+    UGUIManager::Inst()->GetCanvas()->Painted();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
