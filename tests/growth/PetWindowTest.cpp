@@ -2,18 +2,22 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "growth/pets/InterPet.h"
 #include "growth/pets/PetDecks.h"
+#include "growth/pets/UIItemInfoPet.h"
 #include "growth/pets/UIPet.h"
 #include "inventory/slots/ItemSlotThin.h"
 #include "net/PacketManager.h"
 #include "net/SocketMng.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/CompanionPackets.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/EquipmentSets.h"
+#include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "support/Replies.h"
 #include "support/SamplePlayer.h"
+#include "tables/TableManager.h"
 #include "ui/Controls.h"
 #include "ui/popups/InterWait.h"
 
@@ -133,6 +137,30 @@ TEST_F(PetWindowTest, AskingForTheChosenDeckAgainKeepsThePlayerOnTheActiveOneEve
     window->Object()->FindDescendant("deck0")->GetComponent<Toggle>()->SetIsOn(true);
     AwaitPreset();
     EXPECT_EQ(std::pair(player->nPetPreset, ShownDeck()), std::pair(0, 0));
+}
+
+TEST_F(PetWindowTest, AShownPetIsReportedSeenOnceEvenWhenTheServerRefusesAndTheDeckStays) {
+    Open();
+    const auto pet = Zelqor::Extensions_Struct::Find(player->ItemData, kEmberKit);
+    ASSERT_TRUE(pet);
+    pet->nRedDot = static_cast<Zelqor::REDDOTMASK>(0xFF);
+    int reports = 0;
+    Network::Packets().WatchRequests(
+        [&](int32_t replyId) { reports += replyId == _PACKET_REQUEST_REDDOT::kReplyId ? 1 : 0; });
+    server.Refuse("REDDOT", -1, "{}", LocalServer::kAlways);
+    window->uiItemInfo->SetItemData(TableManager::instance().mTableItem.Find(kEmberKit), pet);
+    StepSeconds(3);
+    AwaitPreset();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(player->nPetPreset, 2);
+
+    // Shown again after another item, it is reported again.
+    window->uiItemInfo->SetItemData(TableManager::instance().mTableItem.Find(kRussetFox),
+                                    Zelqor::Extensions_Struct::Find(player->ItemData, kRussetFox));
+    window->uiItemInfo->SetItemData(TableManager::instance().mTableItem.Find(kEmberKit), pet);
+    StepSeconds(1);
+    EXPECT_GE(reports, 2);
+    Network::Packets().WatchRequests({});
 }
 
 TEST_F(PetWindowTest, ARefreshTakesWhatTheReplyHoldsAndKeepsWhatItLeavesOut) {

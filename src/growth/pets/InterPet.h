@@ -5,7 +5,7 @@
 #include "ui/panels/InterBase.h"
 
 class Toggle;
-class UIItemInfo;
+class UIItemInfoPet;
 class UIPet;
 class UIPetSoul;
 
@@ -48,7 +48,7 @@ public:
 
     Ref<UIPet> uiInventoryPet;
     Ref<UIPetSoul> uiInventoryPetSoul;
-    Ref<UIItemInfo> uiItemInfo;
+    Ref<UIItemInfoPet> uiItemInfo;
 
 private:
     void OnCreate() override;

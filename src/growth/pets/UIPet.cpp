@@ -6,7 +6,7 @@
 #include "flow/state/inventory/ItemNode.h"
 #include "growth/pets/InterPet.h"
 #include "growth/pets/PetDecks.h"
-#include "inventory/details/UIItemInfo.h"
+#include "growth/pets/UIItemInfoPet.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotRowScroller.h"
