@@ -2,7 +2,7 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "gallery/Gallery.h"
 #include "growth/pets/InterPet.h"
-#include "growth/pets/UIItemInfoPet.h"
+#include "inventory/details/UIItemInfo.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/player/ItemData.h"

@@ -3,9 +3,9 @@
 #include "battle/hud/InterInGame.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
-#include "growth/pets/UIItemInfoPet.h"
 #include "growth/pets/UIPet.h"
 #include "growth/pets/UIPetSoul.h"
+#include "inventory/details/UIItemInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "ui/popups/InterWait.h"
 
@@ -25,8 +25,8 @@ void InterPet::OnCreate() {
     uiItemInfo->Init();
     uiInventoryPet->Object()->SetActive(false);
     uiInventoryPetSoul->Object()->SetActive(false);
-    uiInventoryPet->onSelectItem = Bind(uiItemInfo, &UIItemInfoPet::SetItemData);
-    uiInventoryPetSoul->onSelectItem = Bind(uiItemInfo, &UIItemInfoPet::SetItemData);
+    uiInventoryPet->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
+    uiInventoryPetSoul->onSelectItem = Bind(uiItemInfo, &UIItemInfo::SetItemData);
     equipSetTab = ActivePreset();
     for (size_t deck = 0; deck < equipSetTabs.size(); ++deck)
         equipSetTabs[deck]->SetIsOnSilently(static_cast<int32_t>(deck) == equipSetTab);

@@ -5,7 +5,7 @@
 #include "ui/panels/InterBase.h"
 
 class Toggle;
-class UIItemInfoPet;
+class UIItemInfo;
 class UIPet;
 class UIPetSoul;
 
@@ -48,7 +48,8 @@ public:
 
     Ref<UIPet> uiInventoryPet;
     Ref<UIPetSoul> uiInventoryPetSoul;
-    Ref<UIItemInfoPet> uiItemInfo;
+    /// A UIItemInfoPet.
+    Ref<UIItemInfo> uiItemInfo;
 
 private:
     void OnCreate() override;

@@ -1,12 +1,29 @@
-#include "growth/pets/UIItemInfoPet.h"
-
 #include "growth/pets/InterPet.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/UIItemInfo.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/panels/UGUIManager.h"
+
+/// The pet window's details of the selected pet or soul stone. It has no header: the inventory's panel, from which
+/// it derives, comes after the pets, and nobody needs more of it than that panel offers.
+class UIItemInfoPet : public UIItemInfo {
+public:
+    void SetItemData(Row tbl, Item item) override;
+
+protected:
+    /// Once the server has the mask, the pet window's red dots, deck and details follow it.
+    void ReportSeen() override;
+
+private:
+    /// The item and mask last reported, so that a refused report is not sent again for the same item: redrawing
+    /// after the answer would show it anew and send it again, without end.
+    std::tuple<int32_t, int32_t, int32_t> reported{};
+
+    REFLECT(UIItemInfoPet, UIItemInfo);
+};
 
 DEFINE_TYPE(UIItemInfoPet);
 

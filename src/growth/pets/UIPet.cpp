@@ -6,7 +6,7 @@
 #include "flow/state/inventory/ItemNode.h"
 #include "growth/pets/InterPet.h"
 #include "growth/pets/PetDecks.h"
-#include "growth/pets/UIItemInfoPet.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotRowScroller.h"
@@ -18,6 +18,7 @@
 #include "tables/TableHelper.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
+#include "ui/hints/InterWhy.h"
 #include "ui/panels/UGUIManager.h"
 
 DEFINE_TYPE(UIPet);
@@ -28,9 +29,10 @@ namespace {
 
 constexpr std::string_view kEmptySlotKey = "UIPet.BadgeCheckEmptySlot.0";
 
-/// The second mark says that a star can be enchanted.
+/// The second mark says that a star can be enchanted, the first that the pet is new or can be made better.
 void DrawPet(const Ref<ItemSlot>& slot) {
     GameUtils::SetActive(slot->goIsSomething, slot->bStarEnchant);
+    GameUtils::SetActive(slot->goNew, slot->bNew || slot->bBetter || slot->bOption || slot->bStarGradeUp);
 }
 
 } // namespace
@@ -39,12 +41,27 @@ void UIPet::OnCreate() {
     inventory->onSelectClicked = [page = Ref(this)](const Shared<ItemNode>& node, bool /*selected*/) {
         page->onSelectItem(node ? node->tbl : nullptr, node ? node->itemData : nullptr);
     };
-    UIInventoryBase::OnCreate();
+    inventory->onChangeTabCondition = [page = Ref(this)](auto&&) { page->UpdateEquip(); };
+    inventory->onSelectCondition = [](auto&&...) { return true; };
+    inventory->onSelectClicked += Bind(this, &UIPet::HighlightPlaced);
     inventory->GetScroller()->onDrawData += &DrawPet;
+    for (const Ref<ItemSlotThin>& slot : equipSlots)
+        slot->Clear();
     for (size_t place = 0; place < equipSlots.size(); ++place)
         equipSlots[place]->onButton = [page = Ref(this), place](auto&&) {
             page->OnUnequip(static_cast<int32_t>(place));
         };
+}
+
+/// A pet of the deck that is picked in the list lights up its place for a moment.
+void UIPet::HighlightPlaced(const Shared<ItemNode>& node, bool /*selected*/) const {
+    if (!node || !node->itemData)
+        return;
+    const auto placed = std::ranges::find_if(equipSlots, [&](const Ref<ItemSlotThin>& slot) {
+        return slot->itemID == node->itemData->nItemID && slot->slotID == node->itemData->nSlotID;
+    });
+    if (placed != equipSlots.end())
+        InterWhy::Show((*placed)->Object());
 }
 
 void UIPet::UpdateData(bool bUpdateEquip, bool bInventory) {

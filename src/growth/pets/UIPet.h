@@ -1,18 +1,23 @@
 #pragma once
 
-#include "inventory/pages/UIInventoryBase.h"
+#include "engine/Prelude.h"
+#include "protocol/Forward.h"
 #include "tables/rows/RowsFwd.h"
 #include "ui/badges/BadgeManager.h"
 
+class Inventory2;
+class ItemNode;
+class ItemSlotThin;
+
 /// The pet window's list of pets, with the five places of the active deck above it. A place that the owned pets could
 /// fill is marked as new.
-class UIPet : public UIInventoryBase {
+class UIPet : public Component {
 public:
     /// `bUpdateEquip` redraws the deck's places, `bInventory` reloads the list where it stands.
     void UpdateData(bool bUpdateEquip, bool bInventory);
-    void UpdateEquip() override;
+    void UpdateEquip();
     /// Takes the pet out of that place of the active deck at once, and tells the server.
-    void OnUnequip(int32_t index) override;
+    void OnUnequip(int32_t index);
 
     /// The owned items of an equip slot family (pets: 10) that are no soul stones and that the active deck lacks.
     static int32_t CountEquipableItem(int32_t slot);
@@ -30,11 +35,16 @@ public:
     /// Both are null when an empty place was tapped.
     Callback<Shared<_TABLE_ITEM>, Shared<Zelqor::Struct::_ITEM_DATA>> onSelectItem;
 
-protected:
-    void OnCreate() override;
+    Ref<Inventory2> inventory;
 
 private:
+    void OnCreate() override;
+    void OnStart() override { UpdateEquip(); }
+    void HighlightPlaced(const Shared<ItemNode>& node, bool selected) const;
     void OnUnequipped(bool succeeded);
 
-    REFLECT(UIPet, UIInventoryBase, OPERATIONS(BadgeCheckEmptySlot));
+    /// The places of the active deck.
+    std::vector<Ref<ItemSlotThin>> equipSlots;
+
+    REFLECT(UIPet, Component, FIELDS(inventory, equipSlots), OPERATIONS(OnUnequip, BadgeCheckEmptySlot));
 };
