@@ -18,6 +18,7 @@
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
 #include "support/Items.h"
+#include "support/OnlineInventory.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
 #include "tables/Localize.h"
@@ -43,19 +44,8 @@ constexpr int32_t kAncientComb = 50071;
 constexpr int32_t kMiracleComb = 50081;
 
 /// The star panels over the inventory, beside a server that takes their requests.
-class StarPanelsTest : public OnlineTest {
+class StarPanelsTest : public OnlineInventoryTest {
 protected:
-    StarPanelsTest() {
-        LoadSampleTables();
-        EnterGame();
-        UGUIManager::LoadManager();
-        StepFrames(2);
-        player = GameData::Inst()->UserData();
-        window = UGUIManager::Open<InterInventory>();
-        InterWait::Show(false);
-        StepFrames(2);
-    }
-
     Ref<ItemInfoEquip> details() const { return window->uiItemInfo->itemInfoEquip; }
 
     static Item GiveAccessory(int32_t itemID, int32_t stars, int32_t enchant, int64_t copies = 1) {
@@ -90,9 +80,6 @@ protected:
     static int32_t Copies(int32_t itemID, int32_t stars) {
         return TableHelper::GetTableStarGrade(itemID, stars)->dwvalue1;
     }
-
-    Shared<_USER_DATA> player;
-    Ref<InterInventory> window;
 };
 
 TEST_F(StarPanelsTest, TheInformationViewStepsThroughTheFamilyWithTheEnchantNeverAboveTheStars) {

@@ -6,6 +6,7 @@
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/player/EquipmentSets.h"
 #include "support/Items.h"
+#include "support/OnlineInventory.h"
 #include "support/OnlineTest.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
@@ -110,19 +111,8 @@ TEST_F(CardDetailsTest, EnchantEffectsAreLockedBelowTheirLevelAndSayAtWhichLevel
     EXPECT_TRUE(showsCondition());
 }
 
-class CardEquipTest : public OnlineTest {
+class CardEquipTest : public OnlineInventoryTest {
 protected:
-    CardEquipTest() {
-        LoadSampleTables();
-        EnterGame();
-        UGUIManager::LoadManager();
-        StepFrames(2);
-        player = GameData::Inst()->UserData();
-        window = UGUIManager::Open<InterInventory>();
-        InterWait::Show(false);
-        StepFrames(2);
-    }
-
     void ShowCard(const Item& card) {
         window->uiItemInfo->SetItemData(TableManager::instance().mTableItem.Find(card->nItemID), card);
     }
@@ -138,9 +128,6 @@ protected:
     }
 
     Ref<ItemInfoFigure> info() const { return window->uiItemInfo->itemInfoFigure; }
-
-    Shared<_USER_DATA> player;
-    Ref<InterInventory> window;
 };
 
 TEST_F(CardEquipTest, AFigureGoesIntoThePlaceOfItsGrade) {

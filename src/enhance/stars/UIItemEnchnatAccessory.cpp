@@ -35,11 +35,6 @@ namespace Items = Zelqor::Extensions_Struct;
 
 namespace {
 
-Ref<ItemInfoEquip> Details() {
-    const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>();
-    return window && window->uiItemInfo ? window->uiItemInfo->itemInfoEquip : Ref<ItemInfoEquip>();
-}
-
 Shared<_ITEM_DATA> FindOwned(int32_t nItemID) {
     const auto& player = GameData::Inst()->UserData();
     const bool accessory = Zelqor::EquipSlotTool::IsAccessory(TableHelper::GetEquipItemType(nItemID));
@@ -119,13 +114,7 @@ void UIItemEnchnatAccessory::ShowCost(int32_t itemID, int64_t count, const Cost&
 }
 
 void UIItemEnchnatAccessory::OnStarInfo() {
-    const int32_t id = itemNode()->nItemID != 0 ? itemNode()->nItemID
-                       : tblItem                ? TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(tblItem->dwID))
-                                                : 0;
-    const Ref<ItemInfoEquip> details = Details();
-    if (const Ref<UIItemUpgradeAccessoryInfo> info =
-            details ? details->uiItemUpgradeAccessoryInfo() : Ref<UIItemUpgradeAccessoryInfo>())
-        info->OnOpen(id);
+    UIItemUpgradeAccessoryInfo::OpenFor(itemNode(), tblItem);
 }
 
 void UIItemEnchnatAccessory::OnEnchnat() {

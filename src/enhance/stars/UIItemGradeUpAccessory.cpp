@@ -125,13 +125,7 @@ void UIItemGradeUpAccessory::UpdateCondition() {
 }
 
 void UIItemGradeUpAccessory::OnStarInfo() {
-    const int32_t id = itemNode()->nItemID != 0 ? itemNode()->nItemID
-                       : tblItem                ? TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(tblItem->dwID))
-                                                : 0;
-    const Ref<ItemInfoEquip> details = Details();
-    if (const Ref<UIItemUpgradeAccessoryInfo> info =
-            details ? details->uiItemUpgradeAccessoryInfo() : Ref<UIItemUpgradeAccessoryInfo>())
-        info->OnOpen(id);
+    UIItemUpgradeAccessoryInfo::OpenFor(itemNode(), tblItem);
 }
 
 void UIItemGradeUpAccessory::OnOption() {

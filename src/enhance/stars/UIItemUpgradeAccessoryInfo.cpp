@@ -3,6 +3,9 @@
 #include "engine/widgets/graphics/Text.h"
 #include "engine/world/particles/ParticleSystem.h"
 #include "growth/stats/AbilityScroll.h"
+#include "inventory/InterInventory.h"
+#include "inventory/details/ItemInfoEquip.h"
+#include "inventory/details/UIItemInfo.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
@@ -73,4 +76,17 @@ void UIItemUpgradeAccessoryInfo::onOpen() {
     copy->nEnchant = std::clamp(copy->nEnchant, 0, copy->nStarGradeLevel);
     OnOpen(TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(tblItem->dwID)), copy->nStarGradeLevel,
            copy->nEnchant);
+}
+
+void UIItemUpgradeAccessoryInfo::OpenFor(const Shared<Zelqor::Struct::_ITEM_DATA>& item,
+                                         const Shared<_TABLE_ITEM>& row) {
+    const int32_t id = item && item->nItemID != 0 ? item->nItemID
+                       : row                      ? TableHelper::GetAccessoryBaseItem(static_cast<int32_t>(row->dwID))
+                                                  : 0;
+    const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>();
+    const Ref<ItemInfoEquip> details =
+        window && window->uiItemInfo ? window->uiItemInfo->itemInfoEquip : Ref<ItemInfoEquip>();
+    if (const Ref<UIItemUpgradeAccessoryInfo> info =
+            details ? details->uiItemUpgradeAccessoryInfo() : Ref<UIItemUpgradeAccessoryInfo>())
+        info->OnOpen(id);
 }

@@ -10,6 +10,10 @@ public:
 
     using UIItemUpgradeStar::OnOpen;
 
+    /// Opens the bag details' star browser on an accessory: on the player's copy when there is one, else on the
+    /// base of the row shown. The star buttons of the accessory panels lead here.
+    static void OpenFor(const Shared<Zelqor::Struct::_ITEM_DATA>& item, const Shared<_TABLE_ITEM>& row);
+
     void OnEnchnatPre();
     void OnEnchnatNext();
     void OnGradeUpPre();
