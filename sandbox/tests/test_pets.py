@@ -1,7 +1,7 @@
 """Pet decks: choosing the active one, filling it, and what its pets lend."""
 
 from sandbox.tests.client import ServerTest
-from sandbox.wire.enums import eABILITY
+from sandbox.wire.enums import eABILITY, ePOINT
 from sandbox.wire.errors import ErrorCode
 
 EMBER_KIT, POND_TURTLE, OWLET = 101002, 101012, 101022
@@ -38,4 +38,55 @@ class PetDeckTest(ServerTest):
             with self.subTest(preset=preset):
                 reply = client.ask("PETPRESET_CHANGE", nPetPreset=preset)
                 self.assertEqual(reply["nReturnCode"], ErrorCode.ERROR_CONDITION)
+        self.assertEqual(self.server.command("player"), before)
+
+
+class PetStarsTest(ServerTest):
+    def test_a_star_takes_the_soul_stones_of_its_step_and_gives_the_stats_of_the_next_row(self):
+        client = self.log_in("new", items={str(EMBER_KIT): 1, str(EMBER_SOUL): 7}, points={"GOLD": 5000})
+        client.ask("EQUIP_PET", PetDeck=0, nEquipPet=[EMBER_KIT, 0, 0, 0, 0])
+        attack = client.ask("PETPRESET_CHANGE", nPetPreset=0)["llAbility"][PET_ATTACK]
+
+        reply = client.ask("GRADEUP_ITEM", nItemID=EMBER_KIT, Materials=[])
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual((reply["ItemData"]["nItemID"], reply["ItemData"]["nStarGradeLevel"]), (EMBER_KIT, 1))
+        self.assertEqual(reply["Materials"], [{"nItemID": EMBER_SOUL, "nCount": 2}])
+        self.assertEqual(reply["llPoint"][ePOINT.GOLD], 4000)
+        self.assertGreater(reply["llAbility"][PET_ATTACK], attack)
+
+        before = self.server.command("player")
+        for fields, code in (
+            ({"nItemID": EMBER_KIT, "Materials": []}, ErrorCode.ERROR_CONDITION),
+            ({"nItemID": EMBER_SOUL, "Materials": []}, ErrorCode.ERROR_TABLE),
+            ({"nItemID": OWLET, "Materials": []}, ErrorCode.ERROR_OWN),
+            ({"nItemID": EMBER_KIT, "Materials": [{"nItemID": EMBER_SOUL, "nCount": 1}]}, ErrorCode.ERROR_CONDITION),
+        ):
+            with self.subTest(fields=fields):
+                self.assertEqual(client.ask("GRADEUP_ITEM", **fields)["nReturnCode"], code)
+        self.assertEqual(self.server.command("player"), before)
+
+    def test_only_a_six_star_pet_is_enchanted_and_each_level_is_paid_in_pet_spirit(self):
+        client = self.log_in(
+            "new",
+            items={str(EMBER_KIT): 1, str(POND_TURTLE): 1},
+            owned={str(EMBER_KIT): {"nStarGradeLevel": 6}, str(POND_TURTLE): {"nStarGradeLevel": 5}},
+            points={"PET_SPIRIT": 25},
+            fields={"nMaxZone": 999999},
+        )
+        kept = client.user["llAbility"][eABILITY.SUPER_PET_ATTACK_PERCENT]
+        reply = client.ask("ENCHANT_ITEM", nItemID=EMBER_KIT, nCount=1)
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual(reply["ItemData"]["nEnchant"], 1)
+        self.assertEqual(reply["llPoint"][ePOINT.PET_SPIRIT], 5)
+        self.assertGreater(reply["llAbility"][eABILITY.SUPER_PET_ATTACK_PERCENT], kept, "what the enchant keeps")
+
+        before = self.server.command("player")
+        for item_id, count, code in (
+            (EMBER_KIT, 1, ErrorCode.ERROR_CONDITION),
+            (EMBER_KIT, 2, ErrorCode.ERROR_CONDITION),
+            (POND_TURTLE, 1, ErrorCode.ERROR_CONDITION),
+            (OWLET, 1, ErrorCode.ERROR_OWN),
+        ):
+            with self.subTest(item=item_id, count=count):
+                self.assertEqual(client.ask("ENCHANT_ITEM", nItemID=item_id, nCount=count)["nReturnCode"], code)
         self.assertEqual(self.server.command("player"), before)

@@ -2,12 +2,16 @@
 
 from sandbox.server import tables
 from sandbox.server.registry import ability_source, require, rule
+from sandbox.server.rules.slates import condition_met
 from sandbox.wire.enums import eEQUIPSLOT
 from sandbox.wire.errors import ErrorCode
 
 PET_BASE = 101000
 STAR_STEP = 1000
 MAX_STARS = 6
+MAX_ENCHANT = 6
+# Six-star pets may be enchanted from this condition on.
+PET_ENCHANT_OPEN = 10019
 PET_SLOTS = range(eEQUIPSLOT.EQUIPSLOT_PET1_1, eEQUIPSLOT.EQUIPSLOT_PET2_5 + 1)
 
 
@@ -65,3 +69,45 @@ def equip_pets(player, request):
         require(player.item(item_id), ErrorCode.ERROR_OWN)
     deck["nEquipPet"] = list(request.nEquipPet)
     return {"PetDeck": player.record["PetDeck"]}
+
+
+def owned_pet(player, item_id):
+    require(is_pet(item_id), ErrorCode.ERROR_TABLE)
+    pet = player.item(item_id)
+    require(pet, ErrorCode.ERROR_OWN)
+    return pet
+
+
+def _pay(player, materials):
+    for material in materials:
+        if material["dwItemID"]:
+            player.take(material["dwItemID"], material["dwCount"])
+
+
+def grade_up_pet(player, request):
+    """A star for the soul stones of the step; `Materials` of the reply is what is left of them."""
+    require(not request.Materials, ErrorCode.ERROR_CONDITION)
+    pet = owned_pet(player, request.nItemID)
+    require(pet["nStarGradeLevel"] < MAX_STARS, ErrorCode.ERROR_MAX_LEVEL)
+    stars = pet["nStarGradeLevel"] + 1
+    step = tables.table("IG_item_stargrade").get((pet["nItemID"] + stars * STAR_STEP) * 100 + stars)
+    require(step, ErrorCode.ERROR_MAX_LEVEL)
+    require(step["dwitem_id"] + STAR_STEP == pet["nItemID"], ErrorCode.ERROR_TABLE)
+    player.take(step["dwitem_id"], step["dwvalue1"])
+    _pay(player, step["Material"])
+    pet["nStarGradeLevel"] = stars
+    left = [{"nItemID": step["dwitem_id"], "nCount": player.count(step["dwitem_id"])}]
+    return {"ItemData": pet, "Materials": left}
+
+
+def enchant_pet(player, request):
+    """One enchant level of a six-star pet, paid in points."""
+    require(request.nCount == 1, ErrorCode.ERROR_CONDITION)
+    pet = owned_pet(player, request.nItemID)
+    require(pet["nStarGradeLevel"] >= MAX_STARS and condition_met(player, PET_ENCHANT_OPEN), ErrorCode.ERROR_CONDITION)
+    require(pet["nEnchant"] < MAX_ENCHANT, ErrorCode.ERROR_MAX_LEVEL)
+    step = tables.table("IG_item_intension_pet").get(pet["nItemID"] * 1000 + pet["nEnchant"] + 1)
+    require(step, ErrorCode.ERROR_MAX_LEVEL)
+    _pay(player, step["Material"])
+    pet["nEnchant"] += 1
+    return {"ItemData": pet}
