@@ -7,6 +7,8 @@
 #include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "support/Frames.h"
 #include "tables/TableManager.h"
 #include "ui/popups/InterWait.h"
@@ -15,8 +17,8 @@ using namespace Zelqor::Struct;
 
 namespace {
 
-/// Far enough that pets are open.
-constexpr int32_t kReachedZone = 403501;
+/// Far enough that pets and their enchant are open.
+constexpr int32_t kReachedZone = 903001;
 // Foxes of three grades, a turtle and an owl, and soul stones of the first fox and the turtle.
 constexpr int32_t kEmberKit = 101002;
 constexpr int32_t kRussetFox = 101003;
@@ -68,6 +70,17 @@ void Select(const Ref<InterPet>& window, int32_t itemID) {
     StepFrames(2);
 }
 
+/// Taps a control of the window, as the player would.
+void Tap(const Ref<InterPet>& window, std::string_view name) {
+    const Ref<SceneObject> target = window->Object()->FindDescendant(name);
+    const Ref<SceneObject> found = target ? target : UGUIManager::Inst()->Object()->FindDescendant(name);
+    const Vec2 at = found->GetComponent<UIRect>()->WorldRect().Center();
+    Input::Inject({.type = InputEvent::Type::PointerDown, .position = at});
+    StepFrames();
+    Input::Inject({.type = InputEvent::Type::PointerUp, .position = at});
+    StepFrames(2);
+}
+
 } // namespace
 
 GALLERY_OPENS(InterPet) {
@@ -82,4 +95,36 @@ GALLERY_VIEW(InterPet_Souls) {
     const Ref<InterPet> window = OpenPets();
     Gallery::Choose(window->Object(), "tabSouls");
     Select(window, kEmberSoul);
+}
+
+GALLERY_VIEW(InterPet_Kept) {
+    const Ref<InterPet> window = OpenPets();
+    Select(window, kEmberKit);
+    Gallery::Choose(window->Object(), "tabKept");
+}
+
+/// Not enchanted yet: what the first enchant level would keep, greyed.
+GALLERY_VIEW(InterPet_KeptPreview) {
+    const Ref<InterPet> window = OpenPets();
+    Select(window, kRussetFox);
+    Gallery::Choose(window->Object(), "tabKept");
+}
+
+GALLERY_VIEW(UIItemGradeUpPet) {
+    const Ref<InterPet> window = OpenPets();
+    Select(window, kRussetFox);
+    Tap(window, "buttonStars");
+}
+
+GALLERY_VIEW(UIItemGradeUpPet_Max) {
+    const Ref<InterPet> window = OpenPets();
+    Select(window, kEmberKit);
+    Tap(window, "buttonStars");
+}
+
+GALLERY_VIEW(UIItemUpgradePetInfo) {
+    const Ref<InterPet> window = OpenPets();
+    Select(window, kEmberKit);
+    Tap(window, "buttonStars");
+    Tap(window, "buttonInfo");
 }

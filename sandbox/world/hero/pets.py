@@ -42,6 +42,11 @@ SOUL = Text("{0} Soul", "{0} 영혼석", "{0}の魂石")
 SOUL_COMMENT = Text("Calls the {0}, or gives it another star.", "{0}의 소환과 승급에 쓰입니다.", "{0}を呼び出すか、昇級させます。")
 
 
+def set_group(grade):
+    """The pets of one grade, one of each family, at any number of stars."""
+    return SOUL_BASE + grade
+
+
 def number_of(family, grade):
     return family * 10 + grade
 
@@ -70,7 +75,7 @@ def _add_pet(world, family, grade, name, set_buff):
         TEXTS["Follows you into battle."],
         species.lower(),
         body_mesh=f"Pet_PF/Pet_{species}",
-        dwItemGroup=PET_BASE + number,
+        dwItemGroup=set_group(grade),
         dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_PET,
         dwItemIntensionMax=MAX_ENCHANT,
         **kind,
@@ -103,7 +108,14 @@ def build(world):
     for rank, grade in enumerate(GRADES):
         members = [PET_BASE + number_of(family, grade) for family in range(len(FAMILIES))]
         bonus = {Ability.HIPER_PET_ATTACK_PERCENT: percent(5 * grade)}
-        set_buff = items.add_buff(world, SOUL_BASE + grade, bonus, dwNeedEquip=len(members), dwEquipcondition=members)
+        set_buff = items.add_buff(
+            world,
+            SOUL_BASE + grade,
+            bonus,
+            dwNeedEquip=len(members),
+            dwEquipcondition=members,
+            dwConditionGroup=set_group(grade),
+        )
         for family, (_, names) in enumerate(FAMILIES):
             _add_pet(world, family, grade, names[rank], set_buff)
         if grade + 1 in GRADES:
