@@ -1,4 +1,6 @@
 #include "engine/widgets/graphics/Text.h"
+#include "engine/widgets/graphics/Image.h"
+#include "growth/character/AbilityItem.h"
 #include "growth/character/InterCharacter.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
@@ -15,6 +17,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/hero/AbilityRows.h"
 #include "ui/popups/InterWait.h"
+#include "ui/UITest.h"
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +163,37 @@ TEST_F(CharacterSheetTest, ANameIsCheckedForBannedWordsThenByTheWebAndThenBought
     MessageBox::Inst()->ClearMessageList();
     ASSERT_TRUE(AwaitServer([this] { return player->szNickName == "Brave Ada"; }));
     EXPECT_EQ(player->llPoint[DIAMOND], diamonds - 500);
+}
+
+using AbilityItemTest = UITest;
+
+TEST_F(AbilityItemTest, ARowTakesTheColourOfItsFinalStatAndShowsAsManyValuesAsItHas) {
+    const Ref<AbilityItem> row = Instantiate(Resources::Load<AbilityItem>("Datas/UI/Character/AbilityItem"));
+    ASSERT_TRUE(row);
+    ASSERT_GE(row->values.size(), 3U);
+    struct Case {
+        int32_t index, lastAbility;
+        Color color;
+    };
+    for (const auto& [index, lastAbility, color] : {
+             Case{5, 4, AbilityItem::colors[4]},
+             Case{5, 6, AbilityItem::colors[6]},
+             Case{5, -1, Color{1, 1, 1, 0}},
+             Case{5, 7, Color{1, 1, 1, 0}},
+             Case{1000, 0, Color{0, 0, 0, 1}},
+         }) {
+        row->SetData(index, lastAbility, {"Attack", "12", "3"});
+        EXPECT_EQ(row->bg->GetColor(), color) << index << ", " << lastAbility;
+    }
+    row->values[2]->SetText("left over");
+    row->SetData(5, 0, {"Attack", "12", "3"});
+    row->SetCount(3);
+    EXPECT_EQ(row->textTitle->GetText(), "Attack");
+    EXPECT_EQ(std::tuple(row->values[0]->GetText(), row->values[1]->GetText(), row->values[2]->GetText()),
+              std::tuple("12", "3", "")) << "what another row left is emptied";
+    EXPECT_EQ(std::tuple(row->values[0]->Object()->ActiveSelf(), row->values[1]->Object()->ActiveSelf(),
+                         row->values[2]->Object()->ActiveSelf()),
+              std::tuple(true, true, false));
 }
 
 } // namespace

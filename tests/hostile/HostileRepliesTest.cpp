@@ -117,6 +117,11 @@ public:
     }
 
     /// Popups stay in their queue here: answers the newest, after typing into its box.
+    /// Waits for a popup that comes once the server or the web has answered.
+    static void AwaitPopup() {
+        AwaitServer([] { return !MessageBox::Inst()->MessageList().empty(); });
+    }
+
     void AnswerPopup(std::string typed = {}, bool yes = true) {
         const auto& popups = MessageBox::Inst()->MessageList();
         if (popups.empty()) {
@@ -653,11 +658,21 @@ std::vector<Asking> HubAskings() {
     };
 }
 
+/// For names that the server has not seen.
+int renamed = 0;
+
 /// The pet window and its decks, for a player past the pets' stage with a fox, a turtle and their soul stones.
 std::vector<Asking> PetAskings() {
     using Test = HostileRepliesTest;
     constexpr int32_t kEmberKit = 101002;
     constexpr int32_t kPondTurtle = 101012;
+    const auto givePetStars = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"101002": 1, "101003": 1, "101004": 1, "100003": 500},
+                                   "owned": {"101002": {"nStarGradeLevel": 6, "nEnchant": 0}},
+                                   "points": {"PET_SPIRIT": 1000000, "GOLD": 100000000},
+                                   "fields": {"nMaxZone": 903001}})");
+        test.LogInAgain();
+    };
     const auto givePets = [](Test& test) {
         test.server.EditPlayer(R"({"items": {"101002": 1, "101012": 1, "100002": 5}, "fields": {"nMaxZone": 903001}})");
         test.LogInAgain();
@@ -669,6 +684,40 @@ std::vector<Asking> PetAskings() {
         Asks<_PACKET_REQUEST_PETPRESET_CHANGE>("a pet deck chosen", [](Test&) { UIPet::Send_PetPreset(1, {}); }),
         Asks<_PACKET_REQUEST_EQUIP_PET>("a pet deck filled",
                                         [](Test&) { UIPet::Send_PetEquip(0, {kEmberKit, kPondTurtle, 0, 0, 0}, {}); }),
+        // The details' own buttons, with a fox of six stars, soul stones of another and what pays for stars and
+        // enchants.
+        Asks<_PACKET_REQUEST_EQUIP_PET>(
+            "a pet placed or taken out by the details' buttons",
+            [](Test& test) {
+                test.TapAll({"buttonPet", "uiInventoryPet/101004"});
+                if (!test.Tap("buttonEquip", 1))
+                    test.TapAll({"buttonUnequip"});
+            },
+            5, givePetStars),
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "a pet's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonPet", "uiInventoryPet/101003", "buttonStars", "UIItemGradeUpPet/buttonGradeup"});
+                test.AnswerPopup();
+            },
+            5, givePetStars),
+        Asks<_PACKET_REQUEST_ENCHANT_ITEM>(
+            "a pet's star enchant by its button",
+            [](Test& test) {
+                test.TapAll({"buttonPet", "uiInventoryPet/101002", "buttonStarEnchant"});
+                test.AnswerPopup();
+            },
+            5, givePetStars),
+        // The sheet, from the player plate, and a new name bought in it.
+        ByTaps<_PACKET_REQUEST_PC_INFO>("the character sheet by the player plate", {"playerPlate"}),
+        Asks<_PACKET_REQUEST_CHANGE_NICKNAME>("a nickname bought by the sheet's button",
+                                              [](Test& test) {
+                                                  test.TapAll({"playerPlate", "buttonRename"});
+                                                  test.AnswerPopup(Format("Hostile{0}", ++renamed));
+                                                  // The web's check of the name comes before the last question.
+                                                  test.AwaitPopup();
+                                                  test.AnswerPopup();
+                                              }),
     };
 }
 
