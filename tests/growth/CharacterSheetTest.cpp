@@ -165,6 +165,22 @@ TEST_F(CharacterSheetTest, ANameIsCheckedForBannedWordsThenByTheWebAndThenBought
     EXPECT_EQ(player->llPoint[DIAMOND], diamonds - 500);
 }
 
+TEST_F(CharacterSheetTest, ASuccessWithoutTheNameKeepsTheNameAndTheDiamonds) {
+    Open();
+    const int64_t diamonds = player->llPoint[DIAMOND];
+    const std::string name = player->szNickName;
+    server.Refuse("CHANGE_NICKNAME", 1, "{}");
+    window->OnBtnNickName();
+    TypeName("Brave Ada");
+    ASSERT_TRUE(AwaitServer([] { return !MessageBox::Inst()->MessageList().empty(); }));
+    ConfirmPopup();
+    MessageBox::Inst()->ClearMessageList();
+    ASSERT_TRUE(AwaitServer(
+        [] { return !Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_CHANGE_NICKNAME>(); }));
+    StepFrames(2);
+    EXPECT_EQ(std::pair(player->szNickName, player->llPoint[DIAMOND]), std::pair(name, diamonds));
+}
+
 using AbilityItemTest = UITest;
 
 TEST_F(AbilityItemTest, ARowTakesTheColourOfItsFinalStatAndShowsAsManyValuesAsItHas) {

@@ -69,8 +69,12 @@ protected:
     /// For each place: its pet, whether it offers to take it out, and whether it is marked as free to fill.
     std::vector<std::tuple<int32_t, bool, bool>> Places() const {
         std::vector<std::tuple<int32_t, bool, bool>> places;
-        for (const Ref<ItemSlotThin>& slot : window->uiInventoryPet->GetComponentsInChildren<ItemSlotThin>())
-            places.emplace_back(slot->itemID, Controls::IsActive(slot->button), Controls::IsActive(slot->goNew));
+        for (int32_t place = 0; place < 5; ++place) {
+            const Ref<SceneObject> found = window->uiInventoryPet->Object()->FindDescendant(Format("place{0}", place));
+            const Ref<ItemSlotThin> slot = found->GetComponent<ItemSlotThin>();
+            const Ref<SceneObject> marker = found->FindDescendant("placeNew");
+            places.emplace_back(slot->itemID, Controls::IsActive(slot->button), marker && marker->ActiveSelf());
+        }
         return places;
     }
 
@@ -223,6 +227,35 @@ TEST_F(PetWindowTest, NoPetRedDotIsOnBeforePetsAreOpen) {
     player->nMaxZone = 0;
     EXPECT_FALSE(UIPet::BadgeCheckEmptySlot(Arguments{"0"}));
     EXPECT_FALSE(InterPet::BadgeCheckInven(Arguments{"1041"}));
+}
+
+TEST_F(PetWindowTest, ARefreshAskedForWhileAnotherIsOnItsWayHearsThatOnesReply) {
+    server.Delay("INVENTORY_INFO", 1);
+    std::vector<int32_t> heard;
+    InterPet::Send_InventoryInfo([&](int32_t changed) { heard.push_back(changed); });
+    InterPet::Send_InventoryInfo([&](int32_t changed) { heard.push_back(changed); });
+    ASSERT_TRUE(AwaitServer([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard[0], heard[1]);
+    EXPECT_TRUE(heard[1] & PetDecks::kDecksChanged) << "not the 0 of a refresh that was skipped";
+}
+
+TEST_F(PetWindowTest, WithoutTheRefreshsReplyTheWindowOpensOnWhatTheClientHasOnceTheWaitEnds) {
+    server.Drop("INVENTORY_INFO");
+    window = UGUIManager::Open<InterPet>();
+    StepSeconds(3);
+    EXPECT_TRUE(window->IsOpened());
+    window->OnClose();
+    StepFrames(2);
+    EXPECT_FALSE(window->IsOpened());
+}
+
+TEST_F(PetWindowTest, TakingAPetOutWhileAnEquipIsOnItsWayLeavesItsPlace) {
+    Open();
+    player->PetDeck[2] = Deck({kEmberKit, kRussetFox, 0, 0, 0});
+    server.Delay("EQUIP_PET", 3);
+    window->uiInventoryPet->OnUnequip(0);
+    window->uiInventoryPet->OnUnequip(1);
+    EXPECT_EQ(player->PetDeck[2]->nEquipPet.At(1), kRussetFox) << "nothing went out for it";
 }
 
 } // namespace

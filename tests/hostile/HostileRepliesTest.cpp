@@ -682,6 +682,11 @@ std::vector<Asking> PetAskings() {
             "the pets", [](Test&) { InterPet::Send_InventoryInfo(); }, 5, givePets),
         ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the pets by their button", {"buttonPet"}),
         Asks<_PACKET_REQUEST_PETPRESET_CHANGE>("a pet deck chosen", [](Test&) { UIPet::Send_PetPreset(1, {}); }),
+        Asks<_PACKET_REQUEST_PETPRESET_CHANGE>("a pet deck chosen by its tab",
+                                               [](Test& test) {
+                                                   const bool first = GameData::Inst()->UserData()->nPetPreset == 0;
+                                                   test.TapAll({"buttonPet", first ? "deck1" : "deck0"});
+                                               }),
         Asks<_PACKET_REQUEST_EQUIP_PET>("a pet deck filled",
                                         [](Test&) { UIPet::Send_PetEquip(0, {kEmberKit, kPondTurtle, 0, 0, 0}, {}); }),
         // The details' own buttons, with a fox of six stars, soul stones of another and what pays for stars and

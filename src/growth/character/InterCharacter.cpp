@@ -295,7 +295,10 @@ void InterCharacter::OnNicknameChecked(std::string name, Network::WebOutcome out
                     UIPlayerInfo::ErrorSign(1);
                     return;
                 }
-                // The client state takes the new name even when the sheet has gone meanwhile.
+                // The client state takes the new name even when the sheet has gone meanwhile. A reply without a
+                // name is no change of it, and its balance, read as 0, is none either.
+                if (reply.szNickName.empty())
+                    return;
                 const Shared<Zelqor::Struct::_USER_DATA>& player = GameData::Inst()->UserData();
                 player->szNickName = reply.szNickName;
                 player->llPoint.TrySet(DIAMOND, reply.Diamond);

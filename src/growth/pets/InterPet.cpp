@@ -42,19 +42,25 @@ void InterPet::OnDisable() {
 void InterPet::OnOpen() {
     InterInGame::SetMainToggle(InterInGame::kPet, true);
     opening = true;
-    InterWait::Show(true);
+    // Should the refresh not come back, the window opens on what the client has once the overlay gives up.
+    InterWait::Show(true, false, InterWait::kDefaultTime, Bind(this, &InterPet::ShowOpened));
     Send_InventoryInfo([window = Ref(this)](int32_t /*changed*/) {
         InterWait::Show(false);
-        // Closed meanwhile by the hub's toggle.
-        if (!window || !window->opening)
-            return;
-        window->opening = false;
-        window->InterBase::OnOpen();
-        window->uiItemInfo->SetItemData(nullptr, nullptr);
-        window->tabs[kPets]->SetIsOn(true);
-        window->UpdateEquip();
-        BadgeAllCheck(0);
+        if (window)
+            window->ShowOpened();
     });
+}
+
+void InterPet::ShowOpened() {
+    // Closed meanwhile by the hub's toggle, or opened already.
+    if (!opening)
+        return;
+    opening = false;
+    InterBase::OnOpen();
+    uiItemInfo->SetItemData(nullptr, nullptr);
+    tabs[kPets]->SetIsOn(true);
+    UpdateEquip();
+    BadgeAllCheck(0);
 }
 
 void InterPet::OnClose() {

@@ -37,8 +37,8 @@ public:
     void UpdateInventory();
 
     /// Takes the pets, the decks, the enchant totals, the summoning level and the slates from the server, and then
-    /// tells `response` what changed (PetDecks::Changed flags, 0 after a refusal). Without a connection, or with a
-    /// refresh under way, nothing goes out and `response` hears 0 in the next frame.
+    /// tells `response` what changed (PetDecks::Changed flags, 0 after a refusal). With a refresh under way, its reply
+    /// answers this one too. Without a connection nothing goes out and `response` hears 0 in the next frame.
     static void Send_InventoryInfo(Callback<int32_t> response = {});
 
     /// Has the red dots of one pet tab asked again, or with 0 those of all three.
@@ -55,6 +55,8 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void OnPresetChanged();
+    /// The rest of the opening, once the refresh has answered or the wait for it has ended.
+    void ShowOpened();
 
     Ref<SceneObject> goBoard;
     /// 0 pets, 1 soul stones.

@@ -5,7 +5,6 @@
 #include "core/CoroutineAgent.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
-#include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/EquipmentSets.h"
@@ -62,10 +61,6 @@ void StoreSlates(const Shared<_SLATE_DATA>& sent) {
 } // namespace
 
 namespace PetDecks {
-
-bool IsPet(int32_t itemID) {
-    return itemID / kIdsPerFamily == Zelqor::Enum::EQUIPSLOT_PET && itemID - kSoulBase >= kFirstPet;
-}
 
 SharedList<int32_t> CopyActiveDeck() {
     const auto deck = Items::CurrentPetDeck(GameData::Inst()->UserData());

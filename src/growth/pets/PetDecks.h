@@ -13,14 +13,11 @@ namespace PetDecks {
 
 inline constexpr int32_t kPlaces = 5;
 inline constexpr int32_t kDecks = 3;
-/// The tabs of the pets and of their soul stones, one for each family.
+/// The tabs of the pets, one for each family.
 inline constexpr std::array<int32_t, 3> kPetTabs{1041, 1042, 1043};
-inline constexpr std::array<int32_t, 3> kSoulTabs{11041, 11042, 11043};
 /// The pets are open to the player from this condition on.
 inline constexpr uint32_t kPetsOpen = 30001;
 
-/// Whether an owned item of that id is a pet, and not its soul stone.
-bool IsPet(int32_t itemID);
 /// A copy of the active deck, free to be changed; absent when the player has none.
 SharedList<int32_t> CopyActiveDeck();
 /// The owned items of the equip slot family (10 for pets, as in id / 10000) that are no soul stones and that the

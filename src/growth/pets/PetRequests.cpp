@@ -59,18 +59,23 @@ bool DeservesAttention(const ItemNode& node) {
 // The requests
 
 void InterPet::Send_InventoryInfo(Callback<int32_t> response) {
-    if (!Network::SocketMng::IsConnectionUp() || Packets().IsAwaiting<_PACKET_REQUEST_INVENTORY_INFO>()) {
+    if (!Network::SocketMng::IsConnectionUp()) {
         CoroutineAgent::OnNextFrameRoutine([response] { response(0); });
         return;
     }
-    Packets().Send_InventoryInfo(HandleReply([response](const _PACKET_RESPONSE_INVENTORY_INFO& reply) {
+    const auto listener = HandleReply([response](const _PACKET_RESPONSE_INVENTORY_INFO& reply) {
         int32_t changed = 0;
         if (reply.nReturnCode > 0)
             changed = PetDecks::StoreInventory(reply);
         else
             UIPlayerInfo::ErrorSign(1);
         response(changed);
-    }));
+    });
+    // The reply to the refresh on its way, ours or the bag's, is the one that this asks for.
+    if (Packets().IsAwaiting<_PACKET_REQUEST_INVENTORY_INFO>())
+        Packets().AddEventOnce<_PACKET_RESPONSE_INVENTORY_INFO>(listener);
+    else
+        Packets().Send_InventoryInfo(listener);
 }
 
 bool UIPet::Send_PetPreset(int32_t nDeck, Callback<> response, Callback<> refused) {

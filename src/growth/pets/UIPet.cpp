@@ -11,6 +11,8 @@
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotRowScroller.h"
 #include "inventory/slots/ItemSlotThin.h"
+#include "net/PacketManager.h"
+#include "protocol/packets/player/CompanionPackets.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/ItemData.h"
@@ -79,6 +81,8 @@ void UIPet::UpdateEquip() {
         slot.Clear();
         GameUtils::SetActive(slot.button, false);
         GameUtils::SetActive(slot.goNew, false);
+        if (place < goNews.size())
+            GameUtils::SetActive(goNews[place], false);
         // A pet that the player no longer owns leaves its place empty.
         const int32_t id = deck.At(static_cast<int32_t>(place));
         const Items::Item pet = id != 0 ? Items::Find(player->ItemData, id) : nullptr;
@@ -92,11 +96,9 @@ void UIPet::UpdateEquip() {
         GameUtils::SetActive(slot.button, true);
     }
     int32_t equipable = CountEquipableItem(Zelqor::Enum::EQUIPSLOT_PET);
-    for (const Ref<ItemSlotThin>& slot : equipSlots) {
-        if (equipable <= 0)
-            break;
-        if (slot->itemID == 0) {
-            GameUtils::SetActive(slot->goNew, true);
+    for (size_t place = 0; place < equipSlots.size() && place < goNews.size() && equipable > 0; ++place) {
+        if (equipSlots[place]->itemID == 0) {
+            GameUtils::SetActive(goNews[place], true);
             --equipable;
         }
     }
@@ -109,7 +111,9 @@ int32_t UIPet::CountEquipableItem(int32_t slot) {
 void UIPet::OnUnequip(int32_t index) {
     const Items::User& player = GameData::Inst()->UserData();
     const auto deck = Items::CurrentPetDeck(player);
-    if (!deck || !deck->nEquipPet || deck->nEquipPet.At(index) == 0)
+    // With an equip on its way nothing would go out, and the place would be emptied for nothing.
+    if (!deck || !deck->nEquipPet || deck->nEquipPet.At(index) == 0 ||
+        Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_EQUIP_PET>())
         return;
     // The place stays empty in the client even if the server refuses, until the next refresh.
     deck->nEquipPet.TrySet(index, 0);

@@ -45,6 +45,8 @@ private:
 
     /// The places of the active deck.
     std::vector<Ref<ItemSlotThin>> equipSlots;
+    /// One for each place: a pet that the player owns could fill it.
+    std::vector<Ref<SceneObject>> goNews;
 
-    REFLECT(UIPet, Component, FIELDS(inventory, equipSlots), OPERATIONS(OnUnequip, BadgeCheckEmptySlot));
+    REFLECT(UIPet, Component, FIELDS(inventory, equipSlots, goNews), OPERATIONS(OnUnequip, BadgeCheckEmptySlot));
 };
