@@ -293,4 +293,21 @@ TEST_F(PetDetailsTest, AStarEnchantIsConfirmedWithItsCostAndPaidInPetSpirit) {
     EXPECT_EQ(Items::Find(player->ItemData, kEmberKit)->nEnchant, 2);
 }
 
+TEST_F(PetDetailsTest, AnAbilityWithoutAnOrderRowGivesNoLineAndNothingToColour) {
+    TableManager& tables = TableManager::instance();
+    const auto preview = tables.mTableItemAbility.Find(tables.mTableItem.Find(kRussetFox + 7000)->dwItemAbilityIndex);
+    tables.mTableItemBuff.Find(preview->dwKeepAbilityID)->dwabilityIndex = {9999};
+    const int32_t set = TableHelper::GetPetSetBuff(tables.mTableItemAbility.Find(kRussetFox));
+    ASSERT_NE(set, 0);
+    tables.mTableItemBuff.Find(set)->dwabilityIndex = {9999};
+
+    Select(kRussetFox);
+    TapDetails("tabKept");
+    const Ref<AbilityScroll> list = window->uiItemInfo->GetComponentInChildren<AbilityScroll>();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(list->textInfo->GetText(), "There is nothing to show at the moment.");
+    TapDetails("buttonStars");
+    EXPECT_TRUE(IsShown("UIItemGradeUpPet")) << "the set's line is left out, and the window still opens";
+}
+
 } // namespace
