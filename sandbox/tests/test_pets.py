@@ -43,7 +43,7 @@ class PetDeckTest(ServerTest):
 
 class PetStarsTest(ServerTest):
     def test_a_star_takes_the_soul_stones_of_its_step_and_gives_the_stats_of_the_next_row(self):
-        client = self.log_in("new", items={str(EMBER_KIT): 1, str(EMBER_SOUL): 7}, points={"GOLD": 5000})
+        client = self.log_in("new", items={str(EMBER_KIT): 1, str(EMBER_SOUL): 7}, points={"GOLD": 0})
         client.ask("EQUIP_PET", PetDeck=0, nEquipPet=[EMBER_KIT, 0, 0, 0, 0])
         attack = client.ask("PETPRESET_CHANGE", nPetPreset=0)["llAbility"][PET_ATTACK]
 
@@ -51,7 +51,7 @@ class PetStarsTest(ServerTest):
         self.assertGreater(reply["nReturnCode"], 0)
         self.assertEqual((reply["ItemData"]["nItemID"], reply["ItemData"]["nStarGradeLevel"]), (EMBER_KIT, 1))
         self.assertEqual(reply["Materials"], [{"nItemID": EMBER_SOUL, "nCount": 2}])
-        self.assertEqual(reply["llPoint"][ePOINT.GOLD], 4000)
+        self.assertEqual(reply["llPoint"][ePOINT.GOLD], 0, "soul stones are the only cost")
         self.assertGreater(reply["llAbility"][PET_ATTACK], attack)
 
         before = self.server.command("player")
@@ -74,8 +74,11 @@ class PetStarsTest(ServerTest):
             fields={"nMaxZone": 999999},
         )
         kept = client.user["llAbility"][eABILITY.SUPER_PET_ATTACK_PERCENT]
+        client.ask("EQUIP_PET", PetDeck=0, nEquipPet=[EMBER_KIT, 0, 0, 0, 0])
+        in_deck = client.ask("PETPRESET_CHANGE", nPetPreset=0)["llAbility"][PET_ATTACK]
         reply = client.ask("ENCHANT_ITEM", nItemID=EMBER_KIT, nCount=1)
         self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual(reply["llAbility"][PET_ATTACK], in_deck, "in the deck it gives what six stars give")
         self.assertEqual(reply["ItemData"]["nEnchant"], 1)
         self.assertEqual(reply["llPoint"][ePOINT.PET_SPIRIT], 5)
         self.assertGreater(reply["llAbility"][eABILITY.SUPER_PET_ATTACK_PERCENT], kept, "what the enchant keeps")

@@ -3,6 +3,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/UIRect.h"
+#include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "growth/pets/InterPet.h"
 #include "growth/stats/AbilityScroll.h"
@@ -279,6 +280,11 @@ TEST_F(PetDetailsTest, AStarEnchantIsConfirmedWithItsCostAndPaidInPetSpirit) {
     StepFrames(2);
     EXPECT_EQ(Items::Find(player->ItemData, kEmberKit)->nEnchant, 1);
     EXPECT_EQ(player->llPoint.At(Zelqor::Enum::PET_SPIRIT), 80);
+    // The effect was played on the star that was enchanted; a one-shot, it may have ended since.
+    const Ref<ParticleSystem> effect = window->uiItemInfo->GetComponentInChildren<ParticleSystem>(Inactive::Include);
+    const Ref<Image> star = window->uiItemInfo->itemSlot->GetStar_LastEnchant();
+    ASSERT_TRUE(effect && star);
+    EXPECT_TRUE(effect->Object()->IsChildOf(star->Object()));
 
     // Two levels more cost 40 and 60: the second is more than is left.
     for (const bool affordable : {true, false}) {

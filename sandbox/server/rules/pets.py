@@ -85,7 +85,7 @@ def _pay(player, materials):
 
 
 def grade_up_pet(player, request):
-    """A star for the soul stones of the step; `Materials` of the reply is what is left of them."""
+    """A star for the soul stones of the step, its only cost; `Materials` of the reply is what is left of them."""
     require(not request.Materials, ErrorCode.ERROR_CONDITION)
     pet = owned_pet(player, request.nItemID)
     require(pet["nStarGradeLevel"] < MAX_STARS, ErrorCode.ERROR_MAX_LEVEL)
@@ -94,7 +94,6 @@ def grade_up_pet(player, request):
     require(step, ErrorCode.ERROR_MAX_LEVEL)
     require(step["dwitem_id"] + STAR_STEP == pet["nItemID"], ErrorCode.ERROR_TABLE)
     player.take(step["dwitem_id"], step["dwvalue1"])
-    _pay(player, step["Material"])
     pet["nStarGradeLevel"] = stars
     left = [{"nItemID": step["dwitem_id"], "nCount": player.count(step["dwitem_id"])}]
     return {"ItemData": pet, "Materials": left}

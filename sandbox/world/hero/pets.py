@@ -86,13 +86,14 @@ def _add_pet(world, family, grade, name, set_buff):
         item = items.add_starred(world, base, base + rank * 1000, rank) if rank else base
         enchant = rank - MAX_STARS
         kept = items.add_buff(world, item, {trio("SUPER_PET")[family]: percent(grade * enchant)}) if enchant > 0 else 0
-        abilities = {ability: percent(grade**2 * (3 + rank))}
+        # What the deck gains stops at six stars; an enchant level adds what the pet keeps outside it.
+        abilities = {ability: percent(grade**2 * (3 + min(rank, MAX_STARS)))}
         lines = options.lines((2, 4, 6))
         items.add_abilities(world, item, abilities, dwKeepAbilityID=kept, dwEquipconditionbuff=[set_buff], **lines)
     for stars in range(1, MAX_STARS + 1):
         item = base + stars * 1000
         step = {"dwUpgradeType": 2, "dwitem_id": soul, "dwvalue1": 5 * stars, "dwstaritemID": item}
-        world.add("IG_item_stargrade", item * 100 + stars, Material=items.costs((Currency.GOLD, 1000 * stars)), **step)
+        world.add("IG_item_stargrade", item * 100 + stars, Material=items.costs(), **step)
     for level in range(1, MAX_ENCHANT + 1):
         world.add(
             "IG_item_intension_pet",

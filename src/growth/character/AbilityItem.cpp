@@ -3,6 +3,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "ui/Controls.h"
+#include "ui/UICommon.h"
 
 DEFINE_TYPE(AbilityItem);
 
@@ -11,7 +12,6 @@ namespace {
 /// Headings of the table are numbered from here.
 constexpr int32_t kFirstHeading = 1000;
 constexpr Color kBlack{0, 0, 0, 1};
-constexpr Color kClear{1, 1, 1, 0};
 
 } // namespace
 
@@ -22,7 +22,7 @@ void AbilityItem::SetData(int32_t index, int32_t lastAbilityIndex, const std::ve
     else if (InRange(lastAbilityIndex, colors.size()))
         bg->SetColor(colors[static_cast<size_t>(lastAbilityIndex)]);
     else
-        bg->SetColor(kClear);
+        bg->SetColor(UICommon::colorEmpty);
     for (size_t i = 0; i < values.size(); ++i)
         values[i]->SetText(i + 1 < ad.size() ? ad[i + 1] : std::string());
 }

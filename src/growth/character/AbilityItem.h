@@ -28,6 +28,8 @@ public:
     Ref<Text> textTitle;
     Ref<SceneObject> group;
     std::vector<Ref<Text>> values;
+    /// The final stats of the row, for the table's checks; nothing reads them yet.
+    std::array<double, 6> lastAbilityTest{};
 
 private:
     REFLECT(AbilityItem, StepCellView, FIELDS(bg, textTitle, group, values));

@@ -71,7 +71,7 @@ private:
     /// Played on the star that was just enchanted.
     Ref<ParticleSystem> particle;
 
-    REFLECT(ItemInfoEquipPet, ItemInfoEquip, FIELDS(enchnatMax), OPTIONAL_FIELDS(particle),
+    REFLECT(ItemInfoEquipPet, ItemInfoEquip, FIELDS(enchnatMax, particle),
             OPERATIONS(OnEquipPet, OnUnequipPet, OnEnchnatPet, OnOptionPet, OnGradeUpPet, OnMixPet));
 };
 
@@ -121,7 +121,7 @@ void RedrawPets() {
 } // namespace
 
 void ItemInfoEquipPet::OnCreate() {
-    SetActive(particle, false);
+    particle->Object()->SetActive(false);
     abilityScroll->Clear();
     uiItemInfo = GetComponentInParent<UIItemInfo>();
 }
