@@ -292,9 +292,10 @@ def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
-    # owns a mercenary and a conjurant to train, and chests to open one kind at a time or all at once.
+    # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, and a pet with
+    # soul stones, whose details lead to its star windows.
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3})
+    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "101002": 1, "100002": 5})
     game.run(
         [
             f"include {STEPS}/reach_welcome",
