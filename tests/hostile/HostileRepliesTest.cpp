@@ -116,12 +116,12 @@ public:
         }
     }
 
-    /// Popups stay in their queue here: answers the newest, after typing into its box.
     /// Waits for a popup that comes once the server or the web has answered.
     static void AwaitPopup() {
         AwaitServer([] { return !MessageBox::Inst()->MessageList().empty(); });
     }
 
+    /// Popups stay in their queue here: answers the newest, after typing into its box.
     void AnswerPopup(std::string typed = {}, bool yes = true) {
         const auto& popups = MessageBox::Inst()->MessageList();
         if (popups.empty()) {
