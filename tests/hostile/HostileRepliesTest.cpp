@@ -713,6 +713,16 @@ std::vector<Asking> PetAskings() {
                 test.AnswerPopup();
             },
             5, givePetStars),
+        // A pet shown in the details tells the server that it has been seen; the answer asks for the deck again.
+        Asks<_PACKET_REQUEST_REDDOT>(
+            "a pet seen in the pet window",
+            [](Test& test) {
+                for (const int32_t pet : {101003, 101004})
+                    if (const auto item = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, pet))
+                        item->nRedDot = {};
+                test.TapAll({"buttonPet", "uiInventoryPet/101003", "uiInventoryPet/101004"});
+            },
+            5, givePetStars),
         // The sheet, from the player plate, and a new name bought in it.
         ByTaps<_PACKET_REQUEST_PC_INFO>("the character sheet by the player plate", {"playerPlate"}),
         Asks<_PACKET_REQUEST_CHANGE_NICKNAME>("a nickname bought by the sheet's button",
