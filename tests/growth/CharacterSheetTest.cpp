@@ -1,5 +1,5 @@
-#include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "growth/character/AbilityItem.h"
 #include "growth/character/InterCharacter.h"
 #include "growth/stats/AbilityScroll.h"
@@ -16,8 +16,8 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/hero/AbilityRows.h"
-#include "ui/popups/InterWait.h"
 #include "ui/UITest.h"
+#include "ui/popups/InterWait.h"
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
@@ -175,8 +175,8 @@ TEST_F(CharacterSheetTest, ASuccessWithoutTheNameKeepsTheNameAndTheDiamonds) {
     ASSERT_TRUE(AwaitServer([] { return !MessageBox::Inst()->MessageList().empty(); }));
     ConfirmPopup();
     MessageBox::Inst()->ClearMessageList();
-    ASSERT_TRUE(AwaitServer(
-        [] { return !Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_CHANGE_NICKNAME>(); }));
+    ASSERT_TRUE(
+        AwaitServer([] { return !Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_CHANGE_NICKNAME>(); }));
     StepFrames(2);
     EXPECT_EQ(std::pair(player->szNickName, player->llPoint[DIAMOND]), std::pair(name, diamonds));
 }
@@ -206,7 +206,8 @@ TEST_F(AbilityItemTest, ARowTakesTheColourOfItsFinalStatAndShowsAsManyValuesAsIt
     row->SetCount(3);
     EXPECT_EQ(row->textTitle->GetText(), "Attack");
     EXPECT_EQ(std::tuple(row->values[0]->GetText(), row->values[1]->GetText(), row->values[2]->GetText()),
-              std::tuple("12", "3", "")) << "what another row left is emptied";
+              std::tuple("12", "3", ""))
+        << "what another row left is emptied";
     EXPECT_EQ(std::tuple(row->values[0]->Object()->ActiveSelf(), row->values[1]->Object()->ActiveSelf(),
                          row->values[2]->Object()->ActiveSelf()),
               std::tuple(true, true, false));

@@ -13,9 +13,8 @@ class AbilityItem : public StepCellView {
 public:
     /// By final stat; the last is for rows that feed none.
     static constexpr std::array<Color, 7> colors{
-        Color{1, 0.5f, 0.5f, 0.2f}, Color{1, 0.5f, 0.5f, 0.2f}, Color{1, 0.5f, 0.5f, 0.2f},
-        Color{1, 0.5f, 0.5f, 0.2f}, Color{0.5f, 1, 0.5f, 0.2f}, Color{0.5f, 0.5f, 1, 0.2f},
-        Color{0, 0, 0, 0.2f},
+        Color{1, 0.5f, 0.5f, 0.2f}, Color{1, 0.5f, 0.5f, 0.2f}, Color{1, 0.5f, 0.5f, 0.2f}, Color{1, 0.5f, 0.5f, 0.2f},
+        Color{0.5f, 1, 0.5f, 0.2f}, Color{0.5f, 0.5f, 1, 0.2f}, Color{0, 0, 0, 0.2f},
     };
 
     /// `ad` holds the title and then the values. Rows from 1000 on are headings, on black; `lastAbilityIndex` -1 gives

@@ -200,8 +200,9 @@ void ItemInfoEquipPet::UpdateAbility(int32_t type) {
 void ItemInfoEquipPet::ShowKeptAbilities() {
     const int32_t enchant = itemData() ? itemData()->nEnchant : 0;
     const bool enchanted = itemData() && itemData()->nStarGradeLevel >= kMaxStars && enchant >= 1;
-    const int64_t rowID = enchanted ? int64_t{itemData()->nItemID} + int64_t{enchant} * kStarStep + kMaxStars * kStarStep
-                                    : int64_t{tbl()->dwID} + kFirstEnchantRow;
+    const int64_t rowID = enchanted
+                              ? int64_t{itemData()->nItemID} + int64_t{enchant} * kStarStep + kMaxStars * kStarStep
+                              : int64_t{tbl()->dwID} + kFirstEnchantRow;
     TableManager& tables = TableManager::instance();
     const auto row = RowOf(tables.mTableItem, rowID);
     const auto abilities = row ? tables.mTableItemAbility.Find(row->dwItemAbilityIndex) : nullptr;

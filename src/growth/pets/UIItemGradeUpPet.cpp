@@ -199,10 +199,9 @@ void UIItemGradeUpPet::OnClose() {
 
 void UIItemGradeUpPet::EquipAbility() {
     abilityScroll1->Clear();
-    TableHelper::GetAbilityPet(baseItemID, itemNode()->nStarGradeLevel,
-                               [list = abilityScroll1](int32_t ability, double value) {
-                                   list->AddAbility(ability, value, 0);
-                               });
+    TableHelper::GetAbilityPet(
+        baseItemID, itemNode()->nStarGradeLevel,
+        [list = abilityScroll1](int32_t ability, double value) { list->AddAbility(ability, value, 0); });
 }
 
 void UIItemGradeUpPet::EnchnatAbility() {
@@ -237,7 +236,8 @@ void UIItemGradeUpPet::EquipSetAbility() {
     const auto buff = RowOf(TableManager::instance().mTableItemBuff, key);
     if (!buff)
         return;
-    const Ref<AbilityValue> line = abilityScroll4->AddAbility(buff->dwabilityIndex.At(0), buff->dwabilitycount.At(0), 0);
+    const Ref<AbilityValue> line =
+        abilityScroll4->AddAbility(buff->dwabilityIndex.At(0), buff->dwabilitycount.At(0), 0);
     if (line)
         line->textValue->SetColor(AbilityValue::colorPossible);
     const auto base = TableHelper::GetEquipGroupBase(buff->dwConditionGroup);
@@ -367,8 +367,10 @@ void UIItemUpgradePetInfo::Step(int32_t stars, int32_t enchant) {
     if (!tblItem)
         return;
     const auto& copy = itemNode();
-    copy->nStarGradeLevel = static_cast<int32_t>(std::clamp<int64_t>(int64_t{copy->nStarGradeLevel} + stars, 0, kMaxStars));
-    copy->nEnchant = static_cast<int32_t>(std::clamp<int64_t>(int64_t{copy->nEnchant} + enchant, 0, copy->nStarGradeLevel));
+    copy->nStarGradeLevel =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{copy->nStarGradeLevel} + stars, 0, kMaxStars));
+    copy->nEnchant =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{copy->nEnchant} + enchant, 0, copy->nStarGradeLevel));
     OnOpen(BaseOf(tblItem), copy->nStarGradeLevel, copy->nEnchant);
 }
 
