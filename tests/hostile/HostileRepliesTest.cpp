@@ -717,9 +717,10 @@ std::vector<Asking> PetAskings() {
         Asks<_PACKET_REQUEST_REDDOT>(
             "a pet seen in the pet window",
             [](Test& test) {
+                // A mask that no check gives, so that the one shown always differs from it.
                 for (const int32_t pet : {101003, 101004})
                     if (const auto item = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, pet))
-                        item->nRedDot = {};
+                        item->nRedDot = static_cast<Zelqor::REDDOTMASK>(0x7FFFFFFF);
                 test.TapAll({"buttonPet", "uiInventoryPet/101003", "uiInventoryPet/101004"});
             },
             5, givePetStars),
