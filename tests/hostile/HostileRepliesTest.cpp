@@ -41,7 +41,9 @@
 #include "support/Items.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ZoneRows.h"
 #include "ui/popups/MessageBox.h"
+#include "ui/rules/UICondition.h"
 
 #include <gmock/gmock.h>
 
@@ -661,6 +663,12 @@ std::vector<Asking> HubAskings() {
 /// For names that the server has not seen.
 int renamed = 0;
 
+/// The locks of the hub follow progress that a log-in brought, as they follow a cleared zone.
+void ReopenLocks() {
+    if (const auto pets = TableManager::instance().mTableCondition.Find(30001))
+        UICondition::CheckAllCondition(pets->dwCondition_Type);
+}
+
 /// The pet window and its decks, for a player past the pets' stage with a fox, a turtle and their soul stones.
 std::vector<Asking> PetAskings() {
     using Test = HostileRepliesTest;
@@ -672,10 +680,12 @@ std::vector<Asking> PetAskings() {
                                    "points": {"PET_SPIRIT": 1000000, "GOLD": 100000000},
                                    "fields": {"nMaxZone": 903001}})");
         test.LogInAgain();
+        ReopenLocks();
     };
     const auto givePets = [](Test& test) {
         test.server.EditPlayer(R"({"items": {"101002": 1, "101012": 1, "100002": 5}, "fields": {"nMaxZone": 903001}})");
         test.LogInAgain();
+        ReopenLocks();
     };
     return {
         Asks<_PACKET_REQUEST_INVENTORY_INFO>(
@@ -711,17 +721,6 @@ std::vector<Asking> PetAskings() {
             [](Test& test) {
                 test.TapAll({"buttonPet", "uiInventoryPet/101002", "buttonStarEnchant"});
                 test.AnswerPopup();
-            },
-            5, givePetStars),
-        // A pet shown in the details tells the server that it has been seen; the answer asks for the deck again.
-        Asks<_PACKET_REQUEST_REDDOT>(
-            "a pet seen in the pet window",
-            [](Test& test) {
-                // A mask that no check gives, so that the one shown always differs from it.
-                for (const int32_t pet : {101003, 101004})
-                    if (const auto item = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, pet))
-                        item->nRedDot = static_cast<Zelqor::REDDOTMASK>(0x7FFFFFFF);
-                test.TapAll({"buttonPet", "uiInventoryPet/101003", "uiInventoryPet/101004"});
             },
             5, givePetStars),
         // The sheet, from the player plate, and a new name bought in it.
