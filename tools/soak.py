@@ -294,12 +294,13 @@ def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
-    # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, and a blessing with
-    # an open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab
-    # then leads to. The outer patterns stand a level above the centre, so that the pieces for it can be combined.
+    # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, a blessing with an
+    # open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab then
+    # leads to, and a pet with soul stones, whose details lead to its star windows. The outer patterns stand a level
+    # above the centre, so that the pieces for it can be combined.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50})
+    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50, "101002": 1, "100002": 5})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
     game.run(

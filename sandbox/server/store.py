@@ -129,7 +129,11 @@ class Store:
     def load(self, player_id):
         """Gives a copy of the player, or None. What is not saved is thereby undone."""
         row = self._run("SELECT record, notes FROM players WHERE id = ?", player_id).fetchone()
-        return row and Player(*map(json.loads, row))
+        player = row and Player(*map(json.loads, row))
+        if player:
+            # For the rules that must know whether a name is free, such as a rename.
+            player.is_nickname_taken = self.is_nickname_taken
+        return player
 
     def save(self, player):
         values = player.record["szNickName"], json.dumps(player.record), json.dumps(player.notes), player.id

@@ -241,7 +241,30 @@ def _translated(phrase):
     return TRANSLATED_WORDS[phrase]
 
 
-def _add_order(world, ability, name, rate, mark):
+# The character sheet's groups, by the `show` of a row: final stats, then five groups on the left and three on the
+# right. The first test that a member's name passes chooses its group.
+FINAL_STATS_GROUP = 11
+BASIC_STATS = {"HP", "ATTACK", "DEFENCE", "HP_PERCENT", "ATTACK_PERCENT", "DEFENCE_PERCENT", "ATTACK_SPEED", "HIT"}
+BASIC_STATS |= {"HITRATE", "MOVE_SPEED", "PENETRATION", "ATTACK_SPEED_2", "MOVE_SPEED_2"}
+REWARD_WORDS = ("DROP", "EXP_INCREASE", "CLEAR_RATE", "SMITH_STONE", "BONUS", "MINEATTACK_INCREASE", "ARCANAMINE")
+GROUPS = (
+    (lambda name: name in BASIC_STATS, 12),
+    (lambda name: "CRITI" in name, 13),
+    (lambda name: "SKILL" in name and ("COOLTIME" in name or "DAMAG" in name), 27),
+    (lambda name: any(word in name for word in REWARD_WORDS), 28),
+    (lambda name: name.endswith("_DECREASE") or name.endswith("_INCREASE") or name.endswith("_INCEASE"), 29),
+    (lambda name: "ATTACK" in name, 14),
+    (lambda name: "HP" in name, 15),
+    (lambda name: "DEFENCE" in name, 16),
+)
+OTHER_GROUP = 29
+
+
+def group_of(member):
+    return next((group for passes, group in GROUPS if passes(member)), OTHER_GROUP)
+
+
+def _add_order(world, ability, name, rate, mark, show):
     sprite = next(sprite for word, sprite in SPRITES if word in name.en)
     world.add(
         "IG_Ability_Order",
@@ -251,7 +274,7 @@ def _add_order(world, ability, name, rate, mark):
         iconIndex=world.icon(ICON_BASE + ability, sprite),
         rate=rate,
         mark=mark,
-        show=1,
+        show=show,
     )
 
 
@@ -261,9 +284,9 @@ def build(world):
             rate, mark = 1, "s"
         else:
             rate, mark = (1, "") if member in PLAIN_NUMBERS else (0.01, "%")
-        _add_order(world, ability, text_of(member), rate, mark)
+        _add_order(world, ability, text_of(member), rate, mark, group_of(member))
     for ability, member in enumerate(FINAL_STATS, FIRST_FINAL_STAT):
-        _add_order(world, ability, text_of(member), 1, "")
+        _add_order(world, ability, text_of(member), 1, "", FINAL_STATS_GROUP)
 
     start = [NEW_HERO.get(index, 0 if index in ADDITIVE else percent(100)) for index in range(eABILITY.TOTAL_ABILITY)]
     world.add("IG_player_ability", 1, info=start)

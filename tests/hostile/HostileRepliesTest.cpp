@@ -18,6 +18,8 @@
 #include "growth/character/InterCharacter.h"
 #include "growth/patterns/PatternRequests.h"
 #include "growth/patterns/Patterns.h"
+#include "growth/pets/InterPet.h"
+#include "growth/pets/UIPet.h"
 #include "growth/skills/SkillRequests.h"
 #include "growth/steps/GrowthRequests.h"
 #include "growth/steps/GrowthSteps.h"
@@ -45,7 +47,9 @@
 #include "support/Items.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ZoneRows.h"
 #include "ui/popups/MessageBox.h"
+#include "ui/rules/UICondition.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +122,11 @@ public:
             StepSeconds(0.3);
             MessageBox::Clear();
         }
+    }
+
+    /// Waits for a popup that comes once the server or the web has answered.
+    static void AwaitPopup() {
+        AwaitServer([] { return !MessageBox::Inst()->MessageList().empty(); });
     }
 
     /// Popups stay in their queue here: answers the newest, after typing into its box.
@@ -797,11 +806,87 @@ std::vector<Asking> HubAskings() {
     };
 }
 
+/// For names that the server has not seen.
+int renamed = 0;
+
+/// The locks of the hub follow progress that a log-in brought, as they follow a cleared zone.
+void ReopenLocks() {
+    if (const auto pets = TableManager::instance().mTableCondition.Find(30001))
+        UICondition::CheckAllCondition(pets->dwCondition_Type);
+}
+
+/// The pet window and its decks, for a player past the pets' stage with a fox, a turtle and their soul stones.
+std::vector<Asking> PetAskings() {
+    using Test = HostileRepliesTest;
+    constexpr int32_t kEmberKit = 101002;
+    constexpr int32_t kPondTurtle = 101012;
+    const auto givePetStars = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"101002": 1, "101003": 1, "101004": 1, "100003": 500},
+                                   "owned": {"101002": {"nStarGradeLevel": 6, "nEnchant": 0}},
+                                   "points": {"PET_SPIRIT": 1000000, "GOLD": 100000000},
+                                   "fields": {"nMaxZone": 903001}})");
+        test.LogInAgain();
+        ReopenLocks();
+    };
+    const auto givePets = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"101002": 1, "101012": 1, "100002": 5}, "fields": {"nMaxZone": 903001}})");
+        test.LogInAgain();
+        ReopenLocks();
+    };
+    return {
+        Asks<_PACKET_REQUEST_INVENTORY_INFO>(
+            "the pets", [](Test&) { InterPet::Send_InventoryInfo(); }, 5, givePets),
+        ByTaps<_PACKET_REQUEST_INVENTORY_INFO>("the pets by their button", {"buttonPet"}),
+        Asks<_PACKET_REQUEST_PETPRESET_CHANGE>("a pet deck chosen", [](Test&) { UIPet::Send_PetPreset(1, {}); }),
+        Asks<_PACKET_REQUEST_PETPRESET_CHANGE>("a pet deck chosen by its tab",
+                                               [](Test& test) {
+                                                   const bool first = GameData::Inst()->UserData()->nPetPreset == 0;
+                                                   test.TapAll({"buttonPet", first ? "deck1" : "deck0"});
+                                               }),
+        Asks<_PACKET_REQUEST_EQUIP_PET>("a pet deck filled",
+                                        [](Test&) { UIPet::Send_PetEquip(0, {kEmberKit, kPondTurtle, 0, 0, 0}, {}); }),
+        // The details' own buttons, with a fox of six stars, soul stones of another and what pays for stars and
+        // enchants.
+        Asks<_PACKET_REQUEST_EQUIP_PET>(
+            "a pet placed or taken out by the details' buttons",
+            [](Test& test) {
+                test.TapAll({"buttonPet", "uiInventoryPet/101004"});
+                if (!test.Tap("buttonEquip", 1))
+                    test.TapAll({"buttonUnequip"});
+            },
+            5, givePetStars),
+        Asks<_PACKET_REQUEST_GRADEUP_ITEM>(
+            "a pet's next star by its button",
+            [](Test& test) {
+                test.TapAll({"buttonPet", "uiInventoryPet/101003", "buttonStars", "UIItemGradeUpPet/buttonGradeup"});
+                test.AnswerPopup();
+            },
+            5, givePetStars),
+        Asks<_PACKET_REQUEST_ENCHANT_ITEM>(
+            "a pet's star enchant by its button",
+            [](Test& test) {
+                test.TapAll({"buttonPet", "uiInventoryPet/101002", "buttonStarEnchant"});
+                test.AnswerPopup();
+            },
+            5, givePetStars),
+        // The sheet, from the player plate, and a new name bought in it.
+        ByTaps<_PACKET_REQUEST_PC_INFO>("the character sheet by the player plate", {"playerPlate"}),
+        Asks<_PACKET_REQUEST_CHANGE_NICKNAME>("a nickname bought by the sheet's button",
+                                              [](Test& test) {
+                                                  test.TapAll({"playerPlate", "buttonRename"});
+                                                  test.AnswerPopup(Format("Hostile{0}", ++renamed));
+                                                  // The web's check of the name comes before the last question.
+                                                  test.AwaitPopup();
+                                                  test.AnswerPopup();
+                                              }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() : {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings,
                                            &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings, &CompanionAskings,
-                                           &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings})
+                                           &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings, &PetAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -915,6 +1000,10 @@ TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattl
 
 TEST_F(HostileRepliesTest, WhatThePatternsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(PatternAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatThePetWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PetAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

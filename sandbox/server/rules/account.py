@@ -3,11 +3,13 @@
 from datetime import timedelta
 
 from sandbox.server import clock, presets, tables
-from sandbox.server.registry import new_player, require
+from sandbox.server.registry import new_player, require, rule
 from sandbox.server.web_api import web_rule
+from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
 
 NICKNAME_LENGTHS = range(2, 25)
+RENAME_PRICE = 500
 LINK_CODE_LIFE = timedelta(minutes=10)
 DELETION_GRACE = timedelta(days=7)
 
@@ -17,11 +19,12 @@ def choose_profile(player):
     player.record["nProfileID"] = next(iter(tables.table("IG_Profile")), 0)
 
 
-def check_nickname(store, nickname):
+def check_nickname(names, nickname):
+    """`names` is the store, or a player loaded from it: whatever can tell a taken name."""
     banned = (entry["szWord"].casefold() for entry in tables.table("IG_banned_word").values())
     is_decent = nickname.isprintable() and not any(word in nickname.casefold() for word in banned)
     require(len(nickname) in NICKNAME_LENGTHS and is_decent, ErrorCode.ERROR_REGIST_BANNAME)
-    require(not store.is_nickname_taken(nickname), ErrorCode.ERROR_REGIST_NICKNAME)
+    require(not names.is_nickname_taken(nickname), ErrorCode.ERROR_REGIST_NICKNAME)
 
 
 def register(call, nickname):
@@ -51,6 +54,15 @@ def register_nickname(call, body):
 def is_nickname_free(call, body):
     call.own_player(body.playerid)
     check_nickname(call.store, body.nickname)
+
+
+@rule("CHANGE_NICKNAME")
+def rename(player, request):
+    """The new name is checked as at the start, and costs diamonds."""
+    check_nickname(player, request.szChangeName)
+    player.spend(ePOINT.DIAMOND, RENAME_PRICE)
+    player.record["szNickName"] = request.szChangeName
+    return {"szNickName": request.szChangeName, "Diamond": player.points[ePOINT.DIAMOND]}
 
 
 @web_rule("accounttokencreate", playerid=int, authtype=int, markettype=int)

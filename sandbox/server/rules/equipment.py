@@ -4,7 +4,7 @@ import math
 
 from sandbox.server import tables
 from sandbox.server.registry import require, rule
-from sandbox.server.rules import stars
+from sandbox.server.rules import pets, stars
 from sandbox.server.rules.inventory import ability_row, float32
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT
 from sandbox.wire.errors import ErrorCode
@@ -45,12 +45,14 @@ def equip(player, request):
 
 @rule("ENCHANT_ITEM")
 def enchant(player, request):
-    """Equipment takes stones for each level; accessories and potentials have their own steps."""
+    """Equipment takes stones for each level; accessories, potentials and pets have their own steps."""
     slot = tables.row("IG_item", request.nItemID)["dwEquipItemType"]
     if slot in stars.ACCESSORY_SLOTS:
         return stars.enchant_accessory(player, request)
     if slot == eEQUIPSLOT.EQUIPSLOT_POTENTIAL:
         return stars.enchant_potential(player, request)
+    if slot in pets.PET_SLOTS:
+        return pets.enchant_pet(player, request)
     item, curve = owned(player, request.nItemID), tables.row("IG_item_intension_wep", request.nItemID)
     levels = range(item["nEnchant"], item["nEnchant"] + request.nCount)
     require(levels, ErrorCode.ERROR_CONDITION)

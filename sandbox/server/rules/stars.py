@@ -3,7 +3,7 @@ experience of blue-green items fed to them; potentials wake and grow one level a
 
 from sandbox.server import tables
 from sandbox.server.registry import require, rule
-from sandbox.server.rules import slates
+from sandbox.server.rules import pets, slates
 from sandbox.wire.enums import eEQUIPSLOT, eITEMGRADE
 from sandbox.wire.errors import ErrorCode
 from sandbox.wire.limits import MAX_ACC_STARGRADE_LEVEL
@@ -82,6 +82,8 @@ def _by_experience(player, item, request):
 def grade_up(player, request):
     """`Materials` of the reply are what is left of each item used up."""
     row = tables.row("IG_item", request.nItemID)
+    if row["dwEquipItemType"] in pets.PET_SLOTS:
+        return pets.grade_up_pet(player, request)
     if row["dwEquipItemType"] not in ACCESSORY_SLOTS:
         return slates.grade_up(player, request, row)
     item = _owned_accessory(player, request.nItemID)

@@ -42,6 +42,11 @@ SOUL = Text("{0} Soul", "{0} 영혼석", "{0}の魂石")
 SOUL_COMMENT = Text("Calls the {0}, or gives it another star.", "{0}의 소환과 승급에 쓰입니다.", "{0}を呼び出すか、昇級させます。")
 
 
+def set_group(grade):
+    """The pets of one grade, one of each family, at any number of stars."""
+    return SOUL_BASE + grade
+
+
 def number_of(family, grade):
     return family * 10 + grade
 
@@ -70,7 +75,7 @@ def _add_pet(world, family, grade, name, set_buff):
         TEXTS["Follows you into battle."],
         species.lower(),
         body_mesh=f"Pet_PF/Pet_{species}",
-        dwItemGroup=PET_BASE + number,
+        dwItemGroup=set_group(grade),
         dwItemIntensiontype=eITEMENCHANTTYPE.ITEMENCHANTTYPE_PET,
         dwItemIntensionMax=MAX_ENCHANT,
         **kind,
@@ -81,13 +86,14 @@ def _add_pet(world, family, grade, name, set_buff):
         item = items.add_starred(world, base, base + rank * 1000, rank) if rank else base
         enchant = rank - MAX_STARS
         kept = items.add_buff(world, item, {trio("SUPER_PET")[family]: percent(grade * enchant)}) if enchant > 0 else 0
-        abilities = {ability: percent(grade**2 * (3 + rank))}
+        # What the deck gains stops at six stars; an enchant level adds what the pet keeps outside it.
+        abilities = {ability: percent(grade**2 * (3 + min(rank, MAX_STARS)))}
         lines = options.lines((2, 4, 6))
         items.add_abilities(world, item, abilities, dwKeepAbilityID=kept, dwEquipconditionbuff=[set_buff], **lines)
     for stars in range(1, MAX_STARS + 1):
         item = base + stars * 1000
         step = {"dwUpgradeType": 2, "dwitem_id": soul, "dwvalue1": 5 * stars, "dwstaritemID": item}
-        world.add("IG_item_stargrade", item * 100 + stars, Material=items.costs((Currency.GOLD, 1000 * stars)), **step)
+        world.add("IG_item_stargrade", item * 100 + stars, Material=items.costs(), **step)
     for level in range(1, MAX_ENCHANT + 1):
         world.add(
             "IG_item_intension_pet",
@@ -103,7 +109,14 @@ def build(world):
     for rank, grade in enumerate(GRADES):
         members = [PET_BASE + number_of(family, grade) for family in range(len(FAMILIES))]
         bonus = {Ability.HIPER_PET_ATTACK_PERCENT: percent(5 * grade)}
-        set_buff = items.add_buff(world, SOUL_BASE + grade, bonus, dwNeedEquip=len(members), dwEquipcondition=members)
+        set_buff = items.add_buff(
+            world,
+            SOUL_BASE + grade,
+            bonus,
+            dwNeedEquip=len(members),
+            dwEquipcondition=members,
+            dwConditionGroup=set_group(grade),
+        )
         for family, (_, names) in enumerate(FAMILIES):
             _add_pet(world, family, grade, names[rank], set_buff)
         if grade + 1 in GRADES:

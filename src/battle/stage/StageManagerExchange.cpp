@@ -13,6 +13,7 @@
 #include "flow/platform/NativeManager.h"
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
+#include "growth/pets/InterPet.h"
 #include "net/PacketManager.h"
 #include "net/SocketMng.h"
 #include "protocol/Enums.h"
@@ -243,7 +244,9 @@ void StageManager::OnZoneLost(const EndReply& reply) {
 
 void StageManager::OnZoneWon(const _TABLE_ZONE& zone, const EndReply& reply) {
     fallBack = 0;
-    // TODO(growth): after the pet dungeon, fetch the pets anew and then check their red dots.
+    // The pet dungeon rewards pets and soul stones that the zone's reply does not list.
+    if (zone.dwZoneType == ZONETYPE_PET_DUNGEON)
+        InterPet::Send_InventoryInfo([](int32_t /*changed*/) { InterPet::BadgeAllCheck(0); });
     ShowResult(BattleResultType::Success, ZoneAfterWin(zone, reply));
     if (reply.nZoneType != ZONETYPE_NONE)
         StoreDungeonProgress(reply);

@@ -5,9 +5,6 @@
 
 DEFINE_TYPE(UICombinePet);
 
-// TODO(growth): the pet window loads this screen from its pet details' combine button, and sets `onClosing` to redraw
-// its soul page, reset its details and check the red dots of "InterPet".
-
 void UICombinePet::OnOpen() {
     HelpKey = "UI_Info_szText_pet_mix_1";
     MixType = 3;

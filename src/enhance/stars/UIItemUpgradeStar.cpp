@@ -6,6 +6,7 @@
 #include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/ItemNode.h"
+#include "growth/pets/InterPet.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/UIItemInfo.h"
@@ -168,7 +169,7 @@ void UIItemUpgradeStar::OnClose() {
         return;
     const int32_t equipSlot = tblItem->dwEquipItemType;
     if (Zelqor::EquipSlotTool::IsPet(equipSlot)) {
-        // TODO(growth): InterPet::BadgeAllCheck(0), once the pet window exists
+        InterPet::BadgeAllCheck(0);
         return;
     }
     if (const Ref<InterInventory> window = Window()) {

@@ -30,6 +30,7 @@ void AbilityScroll::Clear() {
     textInfo->SetText("");
     textInfo->SetColor(AbilityValue::colorActivated);
     SetActive(textInfo->GetComponentInChildren<Toggle>(Inactive::Include), false);
+    textInfo->SetAlign(TextAlign::Center);
     GameUtils::DestroyActiveChild(Content());
     scrollRect->SetVerticalNormalizedPosition(1);
     list.clear();
@@ -131,6 +132,8 @@ void AbilityScroll::SetTextToggle(bool bActive, bool bToggle) {
         SetActive(toggle, bActive);
         toggle->SetIsOn(bToggle);
     }
+    // With its check box the text starts right after it, so that the two read as one.
+    textInfo->SetAlign(bActive ? TextAlign::Left : TextAlign::Center);
     textInfo->SetColor(bToggle ? AbilityValue::colorActivated : AbilityValue::colorPossible);
 }
 

@@ -62,11 +62,13 @@ protected:
     /// Its parent shows with it.
     Ref<Text> textGradeSub;
 
+    /// Tells the server of the item's red-dot mask when it differs from the record's.
+    virtual void ReportSeen();
+
 private:
     void DrawHead();
     void DrawSubGrade();
     void ShowDetails();
-    void ReportSeen();
     void OnSeenReported(std::pair<int32_t, int32_t> key, int32_t equipSlot);
     const std::vector<int32_t>& Thresholds(int32_t equipItemType);
 
