@@ -4,6 +4,8 @@
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
+#include "ui/UITest.h"
+#include "ui/popups/InterWait.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +80,33 @@ TEST(ScriptFailureTest, LeavesAPictureNamedAfterTheSeed) {
     EXPECT_THAT(Play("tap note within 1", 4242), testing::HasSubstr("there is no such object"));
     EXPECT_TRUE(std::filesystem::exists(picture));
     std::filesystem::remove(picture);
+}
+
+using ScriptBackKeyTest = UITest;
+
+// An item won in the battle raises the wait overlay at any moment, so also after the step has looked for it and before
+// the game handles the key, which then lifts the overlay and leaves the window open.
+TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
+    folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml", R"(<Dialog script="InterBase" title="Letters"/>)");
+    UGUIManager::Open("InterMail");
+    // The loop keeps its systems to the end of the process.
+    const auto drops = std::make_shared<int>(1);
+    Loop::AddSystem(Loop::Phase::Input, [drops] {
+        if (Input::WasBackPressed() && (*drops)-- > 0)
+            InterWait::Show(true);
+    });
+    ScriptPlayer player(folder.Write("back.play", "wait \"Letters\"\nback\nwait \"Letters\" gone within 1"));
+    player.Begin();
+    ASSERT_TRUE(StepUntil(&Loop::IsQuitting, 10));
+    std::string failure;
+    try {
+        player.Finish();
+    } catch (const ScriptError& error) {
+        failure = error.what();
+    }
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(*drops, -1) << "the key is pressed once more, and no further";
+    EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
 }
 
 TEST(RoamTest, MakesTheSameMovesForTheSameSeedAndOthersForAnother) {

@@ -73,6 +73,15 @@ Obstacle HasValue(const ScriptStep& step, const Ref<SceneObject>& object) {
     return Unless(text == Json::Write(*wanted.Type(), wanted.Address()), "it is " + text);
 }
 
+Ref<InterBase> WaitOverlay() {
+    return UGUIManager::GetLoaded("InterWait");
+}
+
+/// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
+bool IsLifted(const Ref<InterBase>& overlay) {
+    return overlay && !overlay->Object()->ActiveInHierarchy() && overlay->IsInvoking("InvokeTimeout");
+}
+
 } // namespace
 
 ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
@@ -173,6 +182,8 @@ void ScriptPlayer::OnFrame() {
 }
 
 void ScriptPlayer::Advance() {
+    if (std::exchange(backUnderway, false))
+        RetryLiftingBack();
     if (!gesture.empty()) {
         RetryInterruptedTap();
         if (!gesture.empty() && Time::Unscaled() >= gesture.front().due) {
@@ -190,7 +201,7 @@ void ScriptPlayer::Advance() {
 void ScriptPlayer::RetryInterruptedTap() {
     if (current == 0 || roaming || leaveTries)
         return;
-    const Ref<InterBase> overlay = UGUIManager::GetLoaded("InterWait");
+    const Ref<InterBase> overlay = WaitOverlay();
     const ScriptStep& step = steps[current - 1];
     if (step.verb != "tap" || !overlay || !overlay->Object()->ActiveInHierarchy())
         return;
@@ -203,6 +214,15 @@ void ScriptPlayer::RetryInterruptedTap() {
     }
     gesture.clear();
     --current;
+}
+
+/// A drop may just as well raise the overlay after a back key was pressed and before the game handles it. The key then
+/// lifts the overlay, as it lifts any panel, and leaves the window beneath for the next one, as a person would.
+void ScriptPlayer::RetryLiftingBack() {
+    if (current == 0 || steps[current - 1].verb != "back" || !IsLifted(WaitOverlay()))
+        return;
+    --current;
+    stepStart.reset();
 }
 
 bool ScriptPlayer::TryStep() {
@@ -371,12 +391,14 @@ Obstacle ScriptPlayer::Type(const ScriptStep& step) {
 
 Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
     // The overlay takes the back key, and a person waits for it to go.
-    if (const Ref<InterBase> overlay = UGUIManager::GetLoaded("InterWait");
-        step.verb == "back" && overlay && overlay->Object()->ActiveInHierarchy())
+    const Ref<InterBase> overlay = WaitOverlay();
+    if (step.verb == "back" && overlay && overlay->Object()->ActiveInHierarchy())
         return "a request is under way";
     if (step.verb == "erase")
         Input::InjectKey(Key::SelectAll);
     Input::InjectKey(step.verb == "back" ? Key::Back : step.verb == "enter" ? Key::Enter : Key::Backspace);
+    // An overlay that was lifted already could not tell this key from the earlier one.
+    backUnderway = step.verb == "back" && !IsLifted(overlay);
     return std::nullopt;
 }
 

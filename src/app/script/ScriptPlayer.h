@@ -68,6 +68,7 @@ private:
     void Advance();
     bool TryStep();
     void RetryInterruptedTap();
+    void RetryLiftingBack();
     void OnLog(LogLevel level, std::string_view message);
     void CheckLog();
     void SaveShot(std::string_view name) const;
@@ -127,6 +128,8 @@ private:
     std::optional<Moves> moves;
     /// Of a "leave" step under way.
     std::optional<int> leaveTries;
+    /// A "back" step has pressed the key, which the game handles in the next frame.
+    bool backUnderway = false;
 
     std::mutex logMutex;
     std::vector<Announcement> announcements;
