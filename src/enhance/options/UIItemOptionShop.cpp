@@ -258,52 +258,19 @@ void UIItemOptionShop::OnBuy() {
         });
         return;
     }
-    const int32_t opened = OpenedCount();
-    auto locks = SharedList<int32_t>::Make();
-    int32_t count = 0;
-    for (int32_t i = 0; i < itemData->RandomAbility.Count(); ++i) {
-        const auto& line = itemData->RandomAbility[i];
-        locks.Add(line ? line->nLock : 0);
-        if (!line || i >= opened || line->nLock == 1)
-            continue;
-        ++count;
-        if (static_cast<int32_t>(line->nGrade) >= grade && line->nGroup == selectGroup) {
-            MessageBox::Set(Localize("IG_string_szText_478"), [self = Ref(this), i](bool /*ok*/) {
-                if (self)
-                    if (const Ref<AbilityValue> shown = self->abilityScroll->GetAbilityValue(i))
-                        InterWhy::Show(shown->Object());
-            });
-            return;
-        }
-    }
-    if (count == 0) {
-        InterWhy::Show(abilityScroll->Object());
-        return;
-    }
-
-    MessageBox::MessageData question;
-    question.title = Localize("IG_Auction_6");
-    question.message = Format("{0}\n\n<color=#{1}>{2}</color>", Localize("IG_string_szText_479", count),
-                              HexRgb(GameData::GetGradeColor(grade)), selectAbilityName);
-    question.close = true;
-    question.state = MessageBox::BS_OKCANCEL;
-    question.button1 =
-        MessageBox::MessageData::ButtonCustomizing{.type = MessageBox::MessageData::ButtonCustomizing::kTextAndItem,
-                                                   .text = Localize("IG_Auction_6"),
-                                                   .itemId = costItem,
-                                                   .count = totalCost,
-                                                   .unitCost = true};
-    question.callback = [self = Ref(this), locks, group = selectGroup, bought = grade](bool ok) {
-        if (!ok || !self || !self->itemData)
-            return;
-        const bool sent = OptionFamily::SendBuy(OptionFamily::Of(self->equipItemType), self->Identifier(), locks, group,
-                                                bought, Bind(self, &UIItemOptionShop::response_Update));
-        if (sent) {
-            self->purchasePending = true;
-            self->button->SetInteractable(false);
-        }
-    };
-    MessageBox::Set(std::move(question));
+    UIItemOptionShop::AskPurchase(
+        itemData->RandomAbility, OpenedCount(), abilityScroll,
+        {selectGroup, grade, selectAbilityName, costItem, totalCost},
+        [self = Ref(this), group = selectGroup, bought = grade](const SharedList<int32_t>& locks) {
+            if (!self || !self->itemData)
+                return;
+            const bool sent = OptionFamily::SendBuy(OptionFamily::Of(self->equipItemType), self->Identifier(), locks,
+                                                    group, bought, Bind(self, &UIItemOptionShop::response_Update));
+            if (sent) {
+                self->purchasePending = true;
+                self->button->SetInteractable(false);
+            }
+        });
 }
 
 void UIItemOptionShop::response_Update(int32_t retValue) {
@@ -356,4 +323,49 @@ void UIItemOptionShop::OnClose() {
     if (window && itemData)
         if (const auto fresh = OptionFamily::FindFresh(*itemData))
             window->OnOpen(fresh);
+}
+
+void UIItemOptionShop::AskPurchase(const SharedList<Shared<Zelqor::Struct::_RANDOM_ABILITY>>& lines, int32_t opened,
+                                   const Ref<AbilityScroll>& scroll, const Purchase& purchase,
+                                   Callback<const SharedList<int32_t>&> buy) {
+    auto locks = SharedList<int32_t>::Make();
+    int32_t count = 0;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const auto& line = lines[i];
+        locks.Add(line ? line->nLock : 0);
+        if (!line || i >= opened || line->nLock == 1)
+            continue;
+        ++count;
+        if (static_cast<int32_t>(line->nGrade) >= purchase.grade && line->nGroup == purchase.group) {
+            MessageBox::Set(Localize("IG_string_szText_478"), [scroll, i](bool /*ok*/) {
+                if (scroll)
+                    if (const Ref<AbilityValue> shown = scroll->GetAbilityValue(i))
+                        InterWhy::Show(shown->Object());
+            });
+            return;
+        }
+    }
+    if (count == 0) {
+        if (scroll)
+            InterWhy::Show(scroll->Object());
+        return;
+    }
+
+    MessageBox::MessageData question;
+    question.title = Localize("IG_Auction_6");
+    question.message = Format("{0}\n\n<color=#{1}>{2}</color>", Localize("IG_string_szText_479", count),
+                              HexRgb(GameData::GetGradeColor(purchase.grade)), purchase.abilityName);
+    question.close = true;
+    question.state = MessageBox::BS_OKCANCEL;
+    question.button1 =
+        MessageBox::MessageData::ButtonCustomizing{.type = MessageBox::MessageData::ButtonCustomizing::kTextAndItem,
+                                                   .text = Localize("IG_Auction_6"),
+                                                   .itemId = purchase.costItem,
+                                                   .count = purchase.totalCost,
+                                                   .unitCost = true};
+    question.callback = [locks, buy = std::move(buy)](bool ok) {
+        if (ok && buy)
+            buy(locks);
+    };
+    MessageBox::Set(std::move(question));
 }

@@ -69,6 +69,22 @@ public:
     /// rate of 0 or less sells nothing.
     static int64_t Price(int32_t nRandomCount, int32_t opened, int32_t locked, int32_t costValue, int32_t nGroupRate);
 
+    /// An option about to be bought: its group and grade, its name as listed, and what it costs.
+    struct Purchase {
+        int32_t group = 0;
+        int32_t grade = 0;
+        std::string abilityName;
+        int32_t costItem = 0;
+        int64_t totalCost = 0;
+    };
+    /// The checks of a purchase on the record's lines and its question, the same in every option shop. A line open and
+    /// unlocked that holds the option at the grade or above is pointed at, and so is the list when no line is open and
+    /// unlocked; otherwise the question names the lines that the option would be written onto, and its yes hands the
+    /// lock array of all the lines to `buy`.
+    static void AskPurchase(const SharedList<Shared<Zelqor::Struct::_RANDOM_ABILITY>>& lines, int32_t opened,
+                            const Ref<AbilityScroll>& scroll, const Purchase& purchase,
+                            Callback<const SharedList<int32_t>&> buy);
+
 private:
     void OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn);
     int32_t Identifier() const;

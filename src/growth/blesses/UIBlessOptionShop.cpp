@@ -38,19 +38,6 @@ TableManager& Tables() {
     return TableManager::instance();
 }
 
-/// "rrggbb", as a colour tag takes it.
-std::string HexRgb(Color color) {
-    static constexpr std::string_view kDigits = "0123456789abcdef";
-    const uint32_t packed = color.Packed();
-    std::string hex;
-    for (const int shift : {0, 8, 16}) {
-        const uint32_t channel = packed >> shift & 0xFF;
-        hex += kDigits[channel >> 4];
-        hex += kDigits[channel & 0xF];
-    }
-    return hex;
-}
-
 int64_t Owned(int32_t costItem) {
     return GameData::Inst()->UserData()->llPoint.At(TableHelper::ItemPoint(costItem));
 }
@@ -250,51 +237,17 @@ void UIBlessOptionShop::OnBuy() {
         });
         return;
     }
-    const int32_t opened = Opened();
-    auto locks = SharedList<int32_t>::Make();
-    int32_t count = 0;
-    for (int32_t i = 0; i < blessData->RandomAbility.Count(); ++i) {
-        const auto& line = blessData->RandomAbility[i];
-        locks.Add(line ? line->nLock : 0);
-        if (!line || i >= opened || line->nLock == 1)
-            continue;
-        ++count;
-        if (static_cast<int32_t>(line->nGrade) >= grade && line->nGroup == selectGroup) {
-            MessageBox::Set(Localize("IG_string_szText_478"), [self = Ref(this), i](bool /*ok*/) {
-                if (self)
-                    if (const Ref<AbilityValue> shown = self->abilityScroll->GetAbilityValue(i))
-                        InterWhy::Show(shown->Object());
-            });
-            return;
-        }
-    }
-    if (count == 0) {
-        InterWhy::Show(abilityScroll->Object());
-        return;
-    }
-
-    MessageBox::MessageData question;
-    question.title = Localize("IG_Auction_6");
-    question.message = Format("{0}\n\n<color=#{1}>{2}</color>", Localize("IG_string_szText_479", count),
-                              HexRgb(GameData::GetGradeColor(grade)), selectAbilityName);
-    question.close = true;
-    question.state = MessageBox::BS_OKCANCEL;
-    question.button1 =
-        MessageBox::MessageData::ButtonCustomizing{.type = MessageBox::MessageData::ButtonCustomizing::kTextAndItem,
-                                                   .text = Localize("IG_Auction_6"),
-                                                   .itemId = costItem,
-                                                   .count = totalCost,
-                                                   .unitCost = true};
-    question.callback = [self = Ref(this), locks, group = selectGroup, bought = grade](bool ok) {
-        if (!ok || !self || !self->blessData)
-            return;
-        if (Send_BlessOptionBuy(self->blessData->nBlessID, locks, group, bought,
-                                Bind(self, &UIBlessOptionShop::response_Update))) {
-            self->purchasePending = true;
-            self->button->SetInteractable(false);
-        }
-    };
-    MessageBox::Set(std::move(question));
+    UIItemOptionShop::AskPurchase(
+        blessData->RandomAbility, Opened(), abilityScroll, {selectGroup, grade, selectAbilityName, costItem, totalCost},
+        [self = Ref(this), group = selectGroup, bought = grade](const SharedList<int32_t>& locks) {
+            if (!self || !self->blessData)
+                return;
+            if (Send_BlessOptionBuy(self->blessData->nBlessID, locks, group, bought,
+                                    Bind(self, &UIBlessOptionShop::response_Update))) {
+                self->purchasePending = true;
+                self->button->SetInteractable(false);
+            }
+        });
 }
 
 void UIBlessOptionShop::response_Update(int32_t retValue) {
