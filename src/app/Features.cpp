@@ -7,6 +7,7 @@ void ConnectUI();
 void ConnectClientState();
 void ConnectInventory();
 void ConnectBattle();
+void ConnectEnhance();
 void ConnectPatch();
 
 void ConnectFeatures() {
@@ -16,5 +17,6 @@ void ConnectFeatures() {
     ConnectClientState();
     ConnectInventory();
     ConnectBattle();
+    ConnectEnhance();
     ConnectPatch();
 }

@@ -14,6 +14,7 @@
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/ToggleGroup.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/cards/UIGoldCardExpansion.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
@@ -114,7 +115,7 @@ void InterInGame::StartFeatures() {
     InterInventory::Send_FigureReddotSet(0);
     InterInventory::Send_GoldcardReddotSet(0);
     InterInventory::Send_GuardiancardReddotSet(0);
-    // TODO(enhance): UIGoldCardExpansion::InitCondition()
+    UIGoldCardExpansion::InitCondition();
     // TODO(social): in a guild, request it and last week's point ranking, and when that has come check the red dot
     // InterGuildMember.BadgeGuildRankingReward
     // TODO(economy): WalletDeepLinkMng::GetWalletEmail()

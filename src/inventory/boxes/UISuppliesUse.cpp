@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "enhance/treasure/InterTreasure.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
@@ -288,7 +289,7 @@ void UISuppliesUse::OnDisable() {
     InterInventory::Send_InventoryInfo([](bool arrived) {
         if (!arrived)
             return;
-        // TODO(enhance): InterTreasure::BadgeTreasureUpdate(), once the treasures have their window
+        InterTreasure::BadgeTreasureUpdate();
         InterInventory::BadgeAllCheck(0);
         if (const Ref<Inventory> grid = InterInventory::CurrentGrid())
             grid->UpdateData(/*scrollReposition=*/true);

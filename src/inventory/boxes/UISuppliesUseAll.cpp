@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "enhance/treasure/InterTreasure.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
@@ -241,7 +242,7 @@ void UISuppliesUseAll::OnDisable() {
         return;
     InterInventory::Send_InventoryInfo([](bool arrived) {
         if (arrived) {
-            // TODO(enhance): InterTreasure::BadgeTreasureUpdate(), once the treasures have their window
+            InterTreasure::BadgeTreasureUpdate();
             InterInventory::BadgeAllCheck(0);
         }
         if (const Ref<UIInventorySupplies> page = SuppliesPage())

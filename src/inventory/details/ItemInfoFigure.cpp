@@ -9,6 +9,7 @@
 #include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityScroll.h"
+#include "growth/stats/CardLines.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
@@ -32,8 +33,6 @@ namespace Items = Zelqor::Extensions_Struct;
 
 namespace {
 
-constexpr float kLockedAlpha = 0.5f;
-
 const Items::User& Player() {
     return GameData::Inst()->UserData();
 }
@@ -44,11 +43,6 @@ void Offer(const Ref<Button>& button, bool shown) {
 
 Ref<InterInventory> Window() {
     return UGUIManager::GetOpened<InterInventory>();
-}
-
-/// An entry that the record lacks reads as an empty line.
-Shared<Zelqor::Struct::_RANDOM_ABILITY> OptionAt(const Items::OptionLines& lines, int32_t index) {
-    return lines.At(index);
 }
 
 } // namespace
@@ -129,8 +123,13 @@ void ItemInfoFigure::UpdateAbility(int32_t newTab) {
     int32_t counted = 0;
     switch (tab) {
     case kBaseTab: counted = AddBaseAbilities(); break;
-    case kEnchantTab: counted = AddEnchantEffects(); break;
-    case kOptionTab: counted = IsFigureCard() ? AddFigureOptions(*abilities) : AddGoldCardOptions(*abilities); break;
+    case kEnchantTab:
+        counted = CardLines::AddEnchantEffects(abilityScroll, *itemData(), *abilities, IsFigureCard());
+        break;
+    case kOptionTab:
+        counted = IsFigureCard() ? CardLines::AddFigureOptions(abilityScroll, *itemData(), *abilities)
+                                 : CardLines::AddGoldCardOptions(abilityScroll, *itemData(), *abilities);
+        break;
     default: break;
     }
     // Only a tab that went through nothing says so: an effect that the card has no line for yet still has the line of
@@ -149,77 +148,6 @@ int32_t ItemInfoFigure::AddBaseAbilities() {
         TableHelper::GetAbilityFigure(itemData()->nItemID, itemData()->nEnchant, add);
     else
         TableHelper::GetAbilityGoldCard(itemData()->nItemID, itemData()->nEnchant, add);
-    return counted;
-}
-
-int32_t ItemInfoFigure::AddEnchantEffects() {
-    const auto& effects = uiItemInfo->tblItemAbility->SpAbility;
-    int32_t counted = 0;
-    std::string levels;
-    for (int32_t i = 0; i < effects.Count(); ++i) {
-        const _TABLE_ITEM_ABILITY::SpecialAbility& effect = effects[i];
-        if (effect.dwRanID == 0)
-            continue;
-        ++counted;
-        levels += Format("[{0}], ", effect.dwConditionLv);
-        const auto special = OptionAt(itemData()->SpecialAbility, i);
-        const int32_t index = special ? special->nIndex : 0;
-        const Ref<AbilityValue> line =
-            abilityScroll->AddAbility(TableHelper::FindAbilityOrder(index), special ? special->nPoint : 0.0, 0.0);
-        // An ability without a row of its own has no line to decorate.
-        if (!line)
-            continue;
-        if (index != 0)
-            line->SetGrade(special->nGrade);
-        if (itemData()->nEnchant < effect.dwConditionLv) {
-            SetActive(line->imageLock, true);
-            if (line->textGrade)
-                line->textGrade->SetAlpha(kLockedAlpha);
-            line->textValue->SetAlpha(kLockedAlpha);
-        }
-    }
-    if (levels.empty())
-        return counted;
-    levels.resize(levels.size() - 2);
-    const Ref<Text> condition = abilityScroll->AddString2(
-        Localize(IsFigureCard() ? "UI_FigureEnchantEffectCondition" : "UI_GoldenCard09", levels));
-    condition->SetColor(AbilityValue::colorPossible);
-    return counted;
-}
-
-Ref<AbilityValue> ItemInfoFigure::AddOption(const Shared<Zelqor::Struct::_RANDOM_ABILITY>& option) {
-    const int32_t index = option ? option->nIndex : 0;
-    const Ref<AbilityValue> line = abilityScroll->AddAbility(index, option ? option->nPoint : 0.0, 0.0);
-    if (line && index != 0)
-        line->SetGrade(option->nGrade);
-    return line;
-}
-
-int32_t ItemInfoFigure::AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities) {
-    for (int32_t i = 0; i < abilities.dwRanAbilityMaxCount; ++i) {
-        const auto option = OptionAt(itemData()->RandomAbility, i);
-        const Ref<AbilityValue> line = AddOption(option);
-        if (!line || (option && option->nIndex != 0) || i < itemData()->nExpansionLevel)
-            continue;
-        // A place that no expansion has opened yet.
-        line->SetString(Localize("IG_string_szText_430"));
-        line->textValue->SetColor(AbilityValue::colorImpossible);
-    }
-    return std::max(abilities.dwRanAbilityMaxCount, 0);
-}
-
-int32_t ItemInfoFigure::AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities) {
-    int32_t counted = 0;
-    const int32_t enchant = itemData()->nEnchant;
-    const int32_t maxLevel = abilities.dwRanAbilityconditionID.At(itemData()->nExpansionLevel);
-    abilities.GetRandomAbilityCondition([&](int32_t i, int32_t required) {
-        ++counted;
-        // The level is reached, but the place still waits for its expansion.
-        if (enchant < required || (enchant == required && required == maxLevel))
-            abilityScroll->SetAbilityNeedLevel(Localize("UI_GoldenCard16", required));
-        else
-            AddOption(OptionAt(itemData()->RandomAbility, i));
-    });
     return counted;
 }
 

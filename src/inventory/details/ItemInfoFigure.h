@@ -39,13 +39,8 @@ public:
 
 private:
     bool IsFigureCard() const;
-    // Each gives how many abilities, effects or places it went through, whether or not they all have a line.
+    /// How many abilities it went through, whether or not they all have a line.
     int32_t AddBaseAbilities();
-    int32_t AddEnchantEffects();
-    int32_t AddFigureOptions(const _TABLE_ITEM_ABILITY& abilities);
-    int32_t AddGoldCardOptions(const _TABLE_ITEM_ABILITY& abilities);
-    /// The line of one of the record's options, where the option has a row; none is an empty line.
-    Ref<AbilityValue> AddOption(const Shared<Zelqor::Struct::_RANDOM_ABILITY>& option);
     void EquipGoldCard();
     void UnequipGoldCard();
     Callback<> AfterEquipChange() const;
