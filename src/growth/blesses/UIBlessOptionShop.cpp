@@ -109,37 +109,18 @@ int32_t UIBlessOptionShop::Opened() const {
 // The choice
 
 void UIBlessOptionShop::UpdateRandomAbility() {
-    const auto group = Tables().mTableRandomAbilityGroup.Find(static_cast<uint32_t>(ranAbilityGroup));
-    if (!group)
+    const auto choices =
+        UIItemOptionShop::ListAbilities(ranAbilityGroup, grade, parentAbility, baseToggle,
+                                        [self = Ref(this)](const Ref<Toggle>& toggle, int32_t entry, bool isOn) {
+                                            if (self)
+                                                self->OnAbilityToggle(toggle, entry, isOn);
+                                        });
+    if (!choices)
         return;
     selectGroup = 0;
     selectAbilityName.clear();
-    randomCount = 0;
-    groupRate = 1;
-    GameUtils::DestroyActiveChild(parentAbility);
-    const int32_t column = grade - 1;
-    for (const int32_t entry : group->dwGroup) {
-        const auto random = entry != 0 ? Tables().mTableRandomAbility.Find(static_cast<uint32_t>(entry)) : nullptr;
-        if (!random)
-            continue;
-        ++randomCount;
-        // The last row's rate prices every ability of the group.
-        groupRate = random->dwabilityrate.At(column);
-        const auto order = TableHelper::FindAbilityOrder(random->dwabilityIndex);
-        if (!order)
-            continue;
-        const Ref<Toggle> toggle = Instantiate(baseToggle, parentAbility);
-        toggle->Object()->SetName(FormatValue(entry));
-        toggle->Object()->SetActive(true);
-        toggle->SetIsOnSilently(false);
-        if (const Ref<Text> label = toggle->GetComponentInChildren<Text>())
-            label->SetText(
-                Format("{0} {1}", order->AbilityName(), order->GetString(random->dwabilitycount.At(column))));
-        toggle->changed.AddListener([self = Ref(this), toggle, entry](bool isOn) {
-            if (self)
-                self->OnAbilityToggle(toggle, entry, isOn);
-        });
-    }
+    randomCount = choices->count;
+    groupRate = choices->rate;
 }
 
 void UIBlessOptionShop::OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn) {
