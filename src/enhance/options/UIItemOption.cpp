@@ -321,7 +321,7 @@ bool UIItemOption::SendLocks(const Locks& locks, Response response) {
 }
 
 void UIItemOption::RequestLock(const std::vector<int32_t>& indexs) {
-    FlipLocks(indexs);
+    OptionLine::FlipLocks(randomDatas, indexs);
     // A refused lock, and one that never went out, leave the record as it was: the redraw takes the toggles back.
     if (!SendLocks(LockArray(), [self = Ref(this)](int32_t /*ret*/) {
             if (self)

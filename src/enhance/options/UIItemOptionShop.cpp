@@ -95,22 +95,15 @@ void UIItemOptionShop::OnOpen(const Shared<Struct::_ITEM_DATA>& record) {
         Bind(this, &UIItemOptionShop::OnChangedLock0), Bind(this, &UIItemOptionShop::OnChangedLock1),
         Bind(this, &UIItemOptionShop::OnChangedLock2), Bind(this, &UIItemOptionShop::OnChangedLock3),
         Bind(this, &UIItemOptionShop::OnChangedLock4)};
-    AbilityScroll::SetRandomAbility(abilityScroll, record,
-                                    [&](int32_t /*equipSlot*/, int32_t place, const Ref<AbilityValue>& line) {
-                                        if (!InRange(place, UIItemOption::kLines) || !line)
-                                            return;
-                                        UIItemOption::RandomData& widget = randomDatas[static_cast<size_t>(place)];
-                                        widget.SetData(line);
-                                        if (widget.button) {
-                                            widget.button->click.RemoveAllListeners();
-                                            if (place < opened)
-                                                widget.button->click.AddListener(handlers[place]);
-                                            else
-                                                SetActive(widget.button, false);
-                                        }
-                                        const auto option = record->RandomAbility.At(place);
-                                        widget.UpdateData(option ? *option : Struct::_RANDOM_ABILITY{});
-                                    });
+    AbilityScroll::SetRandomAbility(
+        abilityScroll, record, [&](int32_t /*equipSlot*/, int32_t place, const Ref<AbilityValue>& line) {
+            if (!InRange(place, UIItemOption::kLines) || !line)
+                return;
+            // A closed line keeps no lock button.
+            const auto option = record->RandomAbility.At(place);
+            randomDatas[static_cast<size_t>(place)].Bind(line, place < opened ? handlers[place] : Callback<>(),
+                                                         option ? *option : Struct::_RANDOM_ABILITY{});
+        });
 
     UpdateRandomAbility();
     UpdateData(false);
@@ -234,13 +227,7 @@ void UIItemOptionShop::UpdateCost() {
 // Locks
 
 void UIItemOptionShop::RequestLock(const std::vector<int32_t>& indexs) {
-    for (const int32_t index : indexs) {
-        if (!InRange(index, UIItemOption::kLines))
-            continue;
-        UIItemOption::RandomData& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = widget.nLock == 1 ? 0 : 1;
-        widget.UpdateToggle();
-    }
+    OptionLine::FlipLocks(randomDatas, indexs);
     auto locks = SharedList<int32_t>::Make(UIItemOption::kLines);
     for (int32_t i = 0; i < UIItemOption::kLines; ++i)
         locks[i] = randomDatas[static_cast<size_t>(i)].nLock;

@@ -140,25 +140,16 @@ void InterBlessOption::UpdateData(bool updateToggle) {
 // Locks
 
 void InterBlessOption::RequestLock(const std::vector<int32_t>& indexs) {
-    FlipLocks(indexs);
+    OptionLine::FlipLocks(randomDatas, indexs);
     // A refused lock leaves the blessing as it was: the redraw takes the toggles back. One that never went out, since
     // another is on its way, takes back only its own lines, and the other keeps showing the lock that it sent.
-    if (!SendLocks(LockArray(), [self = Ref(this)](int32_t /*ret*/) {
-            if (self)
-                self->UpdateData(false);
-        }))
-        RestoreLocks(indexs);
-}
-
-void InterBlessOption::RestoreLocks(const std::vector<int32_t>& indexs) {
-    const Bless bless = FindBless();
-    for (const int32_t index : indexs) {
-        if (!InRange(index, kLines))
-            continue;
-        const auto stored = bless ? bless->RandomAbility.At(index) : nullptr;
-        RandomData& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = stored ? stored->nLock : 0;
-        widget.UpdateToggle();
+    const bool sent = SendLocks(LockArray(), [self = Ref(this)](int32_t /*ret*/) {
+        if (self)
+            self->UpdateData(false);
+    });
+    if (!sent) {
+        const Bless bless = FindBless();
+        OptionLine::RestoreLocks(randomDatas, bless ? bless->RandomAbility : nullptr, indexs);
     }
 }
 

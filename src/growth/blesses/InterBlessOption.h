@@ -65,8 +65,6 @@ private:
     void OnDisable() override;
 
     Shared<Zelqor::Struct::_BLESS_DATA> FindBless() const;
-    /// The lines take back their stored locks.
-    void RestoreLocks(const std::vector<int32_t>& indexs);
 
     Ref<UIBlessOptionShop> uiIBlessOptionShop;
 

@@ -88,14 +88,8 @@ void OptionWindow<Base>::BindLine(int32_t place, const Ref<AbilityValue>& line,
                                   const Shared<Struct::_RANDOM_ABILITY>& option) {
     if (!InRange(place, kLines) || !line || !line->goContent)
         return;
-    RandomData& widget = randomDatas[static_cast<size_t>(place)];
-    widget.SetData(line);
-    if (widget.button) {
-        // Reopening must not add a second handler: one tap is one flip.
-        widget.button->click.RemoveAllListeners();
-        widget.button->click.AddListener(LockHandler(place));
-    }
-    widget.UpdateData(option ? *option : Struct::_RANDOM_ABILITY{});
+    randomDatas[static_cast<size_t>(place)].Bind(line, LockHandler(place),
+                                                 option ? *option : Struct::_RANDOM_ABILITY{});
 }
 
 template <class Base>
@@ -142,27 +136,6 @@ void OptionWindow<Base>::response_Update(int32_t ret) {
         widget.SetPosition(fxGroup);
         widget.Play();
     }
-}
-
-// Locks
-
-template <class Base>
-void OptionWindow<Base>::FlipLocks(const std::vector<int32_t>& indexs) {
-    for (const int32_t index : indexs) {
-        if (!InRange(index, kLines))
-            continue;
-        RandomData& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = widget.nLock == 1 ? 0 : 1;
-        widget.UpdateToggle();
-    }
-}
-
-template <class Base>
-typename OptionWindow<Base>::Locks OptionWindow<Base>::LockArray() const {
-    Locks locks{};
-    for (int32_t i = 0; i < kLines; ++i)
-        locks[static_cast<size_t>(i)] = randomDatas[static_cast<size_t>(i)].nLock;
-    return locks;
 }
 
 // Rerolls by hand

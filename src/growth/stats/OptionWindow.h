@@ -22,8 +22,7 @@ class UIItemOptionRate;
 template <class Base>
 class OptionWindow : public Base {
 public:
-    /// The lines of a window, and of the lock array that the requests send.
-    static constexpr int kLines = 5;
+    static constexpr int kLines = OptionLine::kLines;
     /// The abilities that an automatic change aims for; a reroll by hand sends zeros.
     static constexpr int kSelects = 4;
     static constexpr int32_t kLowestStopGrade = 5;
@@ -33,7 +32,7 @@ public:
     /// Hears the reply's return code once the reply is stored: above 0 a success.
     using Response = Callback<int32_t>;
     using Selects = std::array<int32_t, kSelects>;
-    using Locks = std::array<int32_t, kLines>;
+    using Locks = OptionLine::Locks;
 
     // Clicks on the option lines: each flips the lock of its line.
 
@@ -102,9 +101,7 @@ protected:
     void ShowLines(const SharedList<Shared<Zelqor::Struct::_RANDOM_ABILITY>>& options, bool onlyLocks = false);
     void ShowStopText();
     void PointAt(int32_t line) const;
-    /// Flips the locks of these lines on the widgets.
-    void FlipLocks(const std::vector<int32_t>& indexs);
-    Locks LockArray() const;
+    Locks LockArray() const { return OptionLine::LockArray(randomDatas); }
     void RerollByHand();
     /// Opens the settings of the automatic change at the price of `lockedLines` locks.
     void OpenAutoSettings(int32_t group, int64_t lockedLines);
