@@ -403,6 +403,28 @@ TEST_F(UIBlessOptionShopTest, AnOptionAlreadyThereIsRefusedAndAPurchaseLocksEver
     EXPECT_TRUE(CanBuy());
 }
 
+TEST_F(UIBlessOptionShopTest, TheOptionWindowBackBeforeTheLocksOfAPurchaseShowsThemWhenTheyCome) {
+    Enter(20, {{}, {}});
+    server.Drop("GROWTH_BLESS_OPTION_BUY", 2);
+    server.Drop("GROWTH_BLESS_OPTION_LOCK", 2);
+    OpenShop();
+    Choose(kAttackRow);
+    shop->OnBuy();
+    AnswerPopup(true);
+    ASSERT_TRUE(AwaitCount("GROWTH_BLESS_OPTION_BUY", 1));
+    const auto bought = Written({{.group = kAttackRow, .grade = 5}, {.group = kAttackRow, .grade = 5}});
+    AnswerBuy(bought);
+    ASSERT_TRUE(AwaitCount("GROWTH_BLESS_OPTION_LOCK", 1));
+    shop->OnClose();
+    ASSERT_TRUE(window->IsOpened());
+    EXPECT_EQ(window->Widgets()[1].nLock, 0) << "not locked in the record yet";
+    AnswerLock(Written({{.group = kAttackRow, .grade = 5, .lock = 1}, {.group = kAttackRow, .grade = 5, .lock = 1}}));
+    for (size_t line = 0; line < 2; ++line) {
+        EXPECT_EQ(window->Widgets()[line].nLock, 1) << line;
+        EXPECT_TRUE(window->Widgets()[line].toggle->IsOn()) << line;
+    }
+}
+
 TEST_F(UIBlessOptionShopTest, ARefusedPurchaseKeepsTheButtonOffAndClosingRereadsAndReopensTheLines) {
     Enter(20, {{}, {}});
     server.Refuse("GROWTH_BLESS_OPTION_BUY", -6);

@@ -217,7 +217,10 @@ void UIBlessOptionShop::response_Update(int32_t retValue) {
         widget.SetPosition(fxGroup);
         widget.Play();
     }
-    OptionLockAll([self = Ref(this)](int32_t /*ret*/) {
+    OptionLockAll([self = Ref(this), id = blessData ? blessData->nBlessID : 0](int32_t /*ret*/) {
+        // A shop closed before this reply has the option window back already, drawn without the locks.
+        if (const auto panel = UGUIManager::GetOpened<InterBlessOption>(); panel && panel->BlessID() == id)
+            panel->UpdateData(false);
         if (!self)
             return;
         self->purchasePending = false;
