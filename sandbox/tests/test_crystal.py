@@ -25,11 +25,11 @@ class CrystalTest(ServerTest):
         self.assertEqual(client.user["Relics2Data"]["nItemID"], CRYSTAL)
         self.assertEqual((client.user["Relics2Data"]["nLevel"], client.user["Relics2Data"]["llExp"]), (3, 900))
         figures = client.user["FigureData"]
-        # A grade-4 figure gives 160, and at enchant level 3 once more: 320. Level 4 begins at 1600.
+        # A grade-4 figure gives 160, and at enchant level 3 three times more: 640. Level 4 begins at 1600.
         fed = [*slots(figures, MASTER_4)[:2], slots(figures, SLIME_4, 3)[0], *slots(figures, SLIME_4)[:1]]
         reply = client.ask("RELIC2_ENCHANT", nItemID=CRYSTAL, Materials=fed)
         self.assertGreater(reply["nReturnCode"], 0)
-        self.assertEqual(reply["MainItem"], {"nItemID": CRYSTAL, "nItemExp": 900 + 160 * 3 + 320, "nLevel": 4})
+        self.assertEqual(reply["MainItem"], {"nItemID": CRYSTAL, "nItemExp": 900 + 160 * 3 + 640, "nLevel": 4})
         self.assertEqual(reply["MaterialItems"], [{"nSlotID": slot_id} for slot_id in fed])
         self.assertEqual(mission_pushes(client), [(FIRST_FIGURE_MISSION, 1)])
         record = self.server.command("player")

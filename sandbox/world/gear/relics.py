@@ -139,8 +139,8 @@ def _add_spoils(world):
 def _add_crystal(world):
     icon = items.ICON_BASE + CRYSTAL_SHARD
     for level in range(CRYSTAL_MAX_LEVEL + 1):
-        # A card of this enchant level gives its experience this many times over, besides its own.
-        world.add("IG_Relics02_correct", level, dwValue=level // 2)
+        # An enchanted figure gives its base experience once more for each enchant level.
+        world.add("IG_Relics02_correct", level, dwValue=level)
         world.add(
             "IG_Relics02_intension",
             level,
