@@ -89,6 +89,9 @@ public:
     /// True while an automatic reroll runs.
     bool IsAutoOptionChange() const;
 
+    /// For a host whose items buy no lines: the shop's button goes, and the others close up.
+    void HideShop();
+
     /// Called once with the item id as the window closes, then forgotten.
     Callback<int32_t> onClosing;
 
