@@ -127,7 +127,8 @@ def _add_spoils(world):
 def _add_crystal(world):
     icon = items.ICON_BASE + CRYSTAL_SHARD
     for level in range(MAX_LEVEL + 1):
-        world.add("IG_Relics02_correct", level, dwValue=percent(100 + 5 * level))
+        # An enchanted figure gives its base experience once more for each enchant level.
+        world.add("IG_Relics02_correct", level, dwValue=level)
         world.add(
             "IG_Relics02_intension",
             level + 1,
