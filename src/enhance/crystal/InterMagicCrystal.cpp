@@ -345,7 +345,7 @@ void InterMagicCrystal::UpdateExp() {
     txtProgress->SetText(Format("{0}/{1}", llExp, ExpOf(tblNextStep)));
 }
 
-void InterMagicCrystal::UpdateRegistedExp() {
+void InterMagicCrystal::UpdateRegistedExp(bool draw) {
     if (registedExp == 0)
         return;
     const auto crystal = Crystal();
@@ -366,6 +366,11 @@ void InterMagicCrystal::UpdateRegistedExp() {
         tblNextStep = tblEnchantStep;
         tblEnchantStep = Level(int64_t{tblEnchantStep->dwID} - 1);
     }
+    if (draw)
+        ShowRegistedExp(nLevel, total);
+}
+
+void InterMagicCrystal::ShowRegistedExp(int32_t nLevel, int64_t total) {
     const int32_t preview = PreviewLevel();
     const int64_t into = total - (isMaxLevel ? ExpOf(tblNextStep) : ExpOf(tblEnchantStep));
     const int64_t span = tblEnchantStep ? ExpOf(tblNextStep) - tblEnchantStep->dwExp : 0;
@@ -515,8 +520,10 @@ void InterMagicCrystal::OnAutoChosen(const std::vector<uint8_t>& flags, int32_t 
             std::ranges::find(listRegistedItem, card) != listRegistedItem.end())
             continue;
         Regist(card);
-        UpdateRegistedExp();
+        // The level moves with each card; it is drawn once, at the end.
+        UpdateRegistedExp(false);
     }
+    UpdateRegistedExp();
     UpdateAbility();
     if (listRegistedItem.size() != before) {
         scrollContainerPack->UpdateData(-1);

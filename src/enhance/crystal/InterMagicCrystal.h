@@ -82,7 +82,9 @@ private:
     void BindPack(int32_t index, const Ref<SceneObject>& row);
     void BindRegisted(int32_t index, const Ref<SceneObject>& row);
     void UpdateExp();
-    void UpdateRegistedExp();
+    /// Moves the previewed level to what the registered figures reach; `draw` shows it.
+    void UpdateRegistedExp(bool draw = true);
+    void ShowRegistedExp(int32_t nLevel, int64_t total);
     void UpdateAbility();
     void SetIcon(int32_t level);
     void Regist(const Info& card);
