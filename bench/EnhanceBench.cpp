@@ -1,7 +1,10 @@
 #include "battle/hud/InterInGame.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "enhance/combine/UICombineFigure.h"
+#include "enhance/combine/UIGradeSelect.h"
+#include "enhance/crystal/InterMagicCrystal.h"
 #include "enhance/options/UIItemOption.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
@@ -12,6 +15,7 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/RelicData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
@@ -19,6 +23,7 @@
 #include "ui/popups/InterWait.h"
 
 #include <chrono>
+#include <stdexcept>
 
 // The option window.
 
@@ -161,4 +166,71 @@ FIGURE("enhance.combine_reopen_ms") {
         best = std::min(best, MillisecondsToOpen(window, screen));
     }
     return best;
+}
+
+// The relic crystal.
+
+namespace {
+
+/// The crystal window over the HUD, with a thousand figures to feed it.
+void ShowCrystalHud() {
+    UseVirtualTime();
+    LoadSampleTables();
+    const auto player = ReadSamplePlayer("mid-game");
+    FillFigures(*player);
+    player->Relics2Data = MakeShared<Zelqor::Struct::_RELICS2_DATA>();
+    player->Relics2Data->nItemID = InterMagicCrystal::kCrystalID;
+    GameData::Inst()->UpdateUserData(player);
+    UGUIManager::LoadManager();
+    StepFrames();
+    UGUIManager::Open<InterInGame>();
+    StepFrames(2);
+    Display::Capture();
+}
+
+/// From the call up to the end of the first frame, with the window laid out and its drawing prepared.
+double MillisecondsToOpenCrystal() {
+    const auto start = std::chrono::steady_clock::now();
+    UGUIManager::Open<InterMagicCrystal>();
+    Loop::Step();
+    UGUIManager::Inst()->GetCanvas()->Painted();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+FIGURE("enhance.crystal_first_open_ms") {
+    ShowCrystalHud();
+    return MillisecondsToOpenCrystal();
+}
+
+FIGURE("enhance.crystal_reopen_ms") {
+    ShowCrystalHud();
+    double best = MillisecondsToOpenCrystal();
+    for (int i = 0; i < kReopenings; ++i) {
+        UGUIManager::GetUI<InterMagicCrystal>()->OnClose();
+        StepFrames();
+        best = std::min(best, MillisecondsToOpenCrystal());
+    }
+    return best;
+}
+
+/// Every grade ticked in the automatic pick, which registers the figures one by one, each with the preview, up to
+/// the crystal's top.
+FIGURE("enhance.crystal_register_ms") {
+    ShowCrystalHud();
+    const Ref<InterMagicCrystal> window = UGUIManager::Open<InterMagicCrystal>();
+    StepFrames(2);
+    window->OnClickAuto();
+    const Ref<UIGradeSelect> grades = window->Object()->GetComponentInChildren<UIGradeSelect>();
+    for (const Ref<Toggle>& grade : grades->Object()->GetComponentsInChildren<Toggle>())
+        grade->SetIsOn(true);
+    const auto start = std::chrono::steady_clock::now();
+    grades->OnButton();
+    Loop::Step();
+    UGUIManager::Inst()->GetCanvas()->Painted();
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (window->Registered().empty())
+        throw std::runtime_error("the automatic pick registered nothing");
+    return elapsed;
 }

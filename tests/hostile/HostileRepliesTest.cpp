@@ -10,9 +10,13 @@
 #include "enhance/combine/UICombineBase.h"
 #include "enhance/combine/UIItemCombine.h"
 #include "enhance/combine/UISlateExchangeSlot.h"
+#include "enhance/crystal/InterMagicCrystal.h"
+#include "enhance/crystal/UIRelics02Mission.h"
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
+#include "enhance/trophies/UIInventoryTrophy.h"
+#include "enhance/trophies/UIItemEnchantTrophy.h"
 #include "flow/state/GameData.h"
 #include "growth/blesses/InterBlessOption.h"
 #include "growth/character/InterCharacter.h"
@@ -892,11 +896,27 @@ std::vector<Asking> PetAskings() {
     };
 }
 
+/// The trophies, worn and enchanted, and the relic crystal, fed and its missions claimed.
+std::vector<Asking> TrophyAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_TROPHY_EQUIP>("a trophy worn",
+                                           [](Test&) { UIInventoryTrophy::Send_TrophyEquip(1, 0, {}); }),
+        Asks<_PACKET_REQUEST_ENCHANT_TROPHY>("a trophy enchanted",
+                                             [](Test&) { UIItemEnchantTrophy::Send_EnchantTrophy(1, 1, {}); }),
+        Asks<_PACKET_REQUEST_RELIC2_ENCHANT>("the crystal fed",
+                                             [](Test&) { InterMagicCrystal::Send_Relic2Enchant({1, 2}, {}); }),
+        Asks<_PACKET_REQUEST_RELIC2_MISSION_REWARD>(
+            "a crystal mission claimed", [](Test&) { UIRelics02Mission::Send_Relic2MissionReward(1001, {}); }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings,
-                                           &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings, &CompanionAskings,
-                                           &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings, &PetAskings})
+    for (std::vector<Asking> (*group)() :
+         {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings, &SkillAskings, &ItemAskings,
+          &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings,
+          &PetAskings, &TrophyAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1014,6 +1034,10 @@ TEST_F(HostileRepliesTest, WhatThePatternsAskIsAnsweredInHostileFormsAndTheBattl
 
 TEST_F(HostileRepliesTest, WhatThePetWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(PetAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTrophiesAndTheCrystalAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(TrophyAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

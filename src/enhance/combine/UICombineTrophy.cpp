@@ -20,9 +20,6 @@ constexpr int32_t kHighestGrade = ITEMGRADE_RED;
 
 } // namespace
 
-// TODO(enhance): the trophy window of issue 20 loads this screen from its details' combine button, and sets
-// `onClosing` to open itself again and check the red dots of "InterTrophy".
-
 void UICombineTrophy::SetUp() {
     ZeroCapacity = 2;
     TabType = kTrophyTab;

@@ -7,6 +7,7 @@
 #include "enhance/options/UIItemOptionAuto.h"
 #include "enhance/options/UIItemOptionRate.h"
 #include "enhance/options/UIItemOptionShop.h"
+#include "enhance/trophies/InterTrophy.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
 #include "growth/character/InterCharacter.h"
@@ -359,6 +360,10 @@ void UIItemOption::OnButtonShop() {
         uiItemOptionShop->OnOpen(itemData);
 }
 
+void UIItemOption::HideShop() {
+    Controls::SetActive(buttonShop, false);
+}
+
 void UIItemOption::OnOptionRate() {
     if (dwRanAbilityGroup != 0)
         uiItemOptionRate->OnOpen(dwRanAbilityGroup);
@@ -404,8 +409,10 @@ void UIItemOption::OnClose() {
                     inventory->UpdateInventory();
             }
         }
-        // TODO(enhance): with the treasure window open, reset its seal page's details; with the trophy window open,
-        // refresh its details. Both windows come with the trophies and treasures.
+        // TODO(enhance): with the treasure window open, reset its seal page's details.
+        if (trophySlotID != 0)
+            if (const Ref<InterTrophy> trophies = UGUIManager::GetOpened<InterTrophy>())
+                trophies->Refresh();
     }
     ClearIdentifiers();
 }

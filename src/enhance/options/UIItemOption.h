@@ -69,6 +69,9 @@ public:
     /// Hides the window and refreshes its host.
     void OnClose() override;
 
+    /// For a host whose items buy no lines: the shop's button goes, and the others close up.
+    void HideShop();
+
     /// Called once with the item id as the window closes, then forgotten.
     Callback<int32_t> onClosing;
 

@@ -3,6 +3,7 @@
 #include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/crystal/InterMagicCrystal.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/UIItemInfo.h"
@@ -104,4 +105,9 @@ void UIInventoryFigure::OnUnequip(int32_t index) {
 
 void UIInventoryFigure::Send_FigureEquip(int32_t nSlotID, int32_t nType, int32_t nEquipSlot, Callback<> response) {
     Network::Packets().Send_FigureEquip(StoreReply(&StoreEquipped, IfSucceeded(response)), nSlotID, nType, nEquipSlot);
+}
+
+void UIInventoryFigure::OnMagicCrystal() {
+    if (const Ref<InterMagicCrystal> crystal = UGUIManager::GetUI<InterMagicCrystal>())
+        crystal->OnOpen();
 }

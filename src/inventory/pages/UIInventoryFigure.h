@@ -21,6 +21,9 @@ public:
     /// place. Calls `response` on success only.
     static void Send_FigureEquip(int32_t nSlotID, int32_t nType, int32_t nEquipSlot, Callback<> response);
 
+    /// Opens the relic crystal, which the figures feed.
+    void OnMagicCrystal();
+
     /// Both are null when nothing is selected.
     Callback<Shared<_TABLE_ITEM>, Shared<Zelqor::Struct::_ITEM_DATA>> onSelectItem;
 
@@ -33,7 +36,6 @@ protected:
 private:
     Ref<Text> textSlotCount;
     // TODO(economy): OnSell(), by the figure sale popup
-    // TODO(enhance): OnMagicCrystal(), by InterMagicCrystal
 
-    REFLECT(UIInventoryFigure, UIInventoryBase, FIELDS(textSlotCount));
+    REFLECT(UIInventoryFigure, UIInventoryBase, FIELDS(textSlotCount), OPERATIONS(OnMagicCrystal));
 };

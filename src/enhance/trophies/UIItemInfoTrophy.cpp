@@ -1,0 +1,234 @@
+#include "enhance/trophies/UIItemInfoTrophy.h"
+
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
+#include "enhance/combine/UICombineTrophy.h"
+#include "enhance/options/UIItemOption.h"
+#include "enhance/trophies/InterTrophy.h"
+#include "enhance/trophies/UIInventoryTrophy.h"
+#include "enhance/trophies/UIItemEnchantTrophy.h"
+#include "flow/state/GameData.h"
+#include "flow/state/inventory/ItemNode.h"
+#include "growth/stats/AbilityScroll.h"
+#include "growth/stats/CardLines.h"
+#include "inventory/InterInventory.h"
+#include "inventory/grids/Inventory2.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
+#include "ui/Controls.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterAttention.h"
+#include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
+
+DEFINE_TYPE(UIItemInfoTrophy);
+
+using namespace Controls;
+namespace Items = Zelqor::Extensions_Struct;
+
+namespace {
+
+Ref<InterTrophy> Window() {
+    return UGUIManager::GetOpened<InterTrophy>();
+}
+
+/// The place among the four that holds `slotID`, or -1; with 0, the first empty one.
+int32_t PlaceOf(int32_t slotID) {
+    return GameData::Inst()->UserData()->nEquipTrophy.IndexOf(slotID);
+}
+
+Shared<_TABLE_ITEM_ABILITY> AbilityRow(const _TABLE_ITEM& row) {
+    return TableManager::instance().mTableItemAbility.TryGetValue(row.dwItemAbilityIndex);
+}
+
+void AfterEquipChange() {
+    InterWait::Show(false);
+    if (const Ref<InterTrophy> window = Window())
+        window->Refresh();
+    BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
+}
+
+} // namespace
+
+void UIItemInfoTrophy::Clear() {
+    UIItemInfoBase::Clear();
+}
+
+void UIItemInfoTrophy::SetItemNode(const Shared<ItemNode>& itemNode) {
+    Clear();
+    if (!itemNode)
+        return;
+    UIItemInfoBase::SetItemNode(itemNode);
+    itemSlot->SetItemNode(itemNode);
+    if (tbl())
+        SetText(textGrade, GameData::GetGradeName(tbl()->dwGradeMain));
+    if (textGradeSub)
+        SetActive(textGradeSub->Object()->Parent(), false);
+    SetText(textID, itemNode->ToString());
+
+    const bool owned = tbl() && itemData();
+    const bool equipped =
+        owned && Items::IsEquip(GameData::Inst()->UserData(), itemData()->nItemID, itemData()->nSlotID);
+    SetActive(btnEquip, owned && !equipped);
+    SetActive(btnUnequip, equipped);
+    SetActive(btnEnchnat, owned && itemData()->nEnchant < tbl()->dwItemIntensionMax);
+    SetActive(btnMix, true);
+    SetActive(btnOption, true);
+    UpdateAbility(tab);
+    ReportSeen();
+}
+
+void UIItemInfoTrophy::ReportSeen() {
+    if (!itemData() || !tbl())
+        return;
+    const int32_t mask = TableHelper::GetRedDotMask(itemData(), tbl(), AbilityRow(*tbl()));
+    if (mask == ToInt(itemData()->nRedDot))
+        return;
+    InterInventory::Send_TrophyReddot(itemData()->nSlotID, mask, [] {
+        BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
+        if (const Ref<InterTrophy> window = Window())
+            window->uiInventoryTrophy->inventory->RefreshActiveCellViews();
+    });
+}
+
+// The tabs
+
+void UIItemInfoTrophy::UpdateAbility(int32_t newTab) {
+    tab = newTab;
+    // A trophy whose rows are missing keeps the lines that were there.
+    if (!itemData() || !tbl() || !AbilityRow(*tbl()))
+        return;
+    abilityScroll->Clear();
+    const auto& item = *itemData();
+    int32_t counted = 0;
+    switch (tab) {
+    case kAbilityTab:
+        TableHelper::GetAbilityTrophy(item.nItemID, item.nEnchant, [&](int32_t ability, double value) {
+            abilityScroll->addAbilityValue(ability, value);
+            ++counted;
+        });
+        break;
+    case kDungeonTab:
+        counted = CardLines::AddTrophyDungeonAbilities(abilityScroll, item.nItemID, item.nEnchant, item.nEnchant);
+        break;
+    case kOptionTab: counted = CardLines::AddTrophyOptions(abilityScroll, item); break;
+    default: return;
+    }
+    if (counted == 0)
+        abilityScroll->AddString(Localize("UI_NoAbility2"));
+    if (tab == kDungeonTab)
+        CardLines::AddTrophyDungeonNote(abilityScroll, tbl()->dwGradeMain);
+    else if (tab == kOptionTab)
+        CardLines::AddNote(abilityScroll, Localize("UI_InterDungeon_016"));
+}
+
+// Wearing
+
+void UIItemInfoTrophy::OnEquip() {
+    if (!tbl() || !itemData())
+        return;
+    const int32_t place = PlaceOf(0);
+    if (place < 0)
+        return;
+    InterWait::Show(true);
+    UIInventoryTrophy::Send_TrophyEquip(itemData()->nSlotID, place, &AfterEquipChange);
+}
+
+void UIItemInfoTrophy::OnUnequip() {
+    if (!tbl() || !itemData() || itemData()->nSlotID == 0)
+        return;
+    const int32_t place = PlaceOf(itemData()->nSlotID);
+    if (place < 0)
+        return;
+    InterWait::Show(true);
+    UIInventoryTrophy::Send_TrophyEquip(0, place, &AfterEquipChange);
+}
+
+// The windows it opens
+
+Ref<UIItemEnchantTrophy> UIItemInfoTrophy::uiItemEnchantTrophy() {
+    if (!_uiItemEnchantTrophy)
+        if (const Ref<InterTrophy> window = UGUIManager::GetUI<InterTrophy>())
+            _uiItemEnchantTrophy = window->LoadUI<UIItemEnchantTrophy>(UIItemEnchantTrophy::fileName);
+    return _uiItemEnchantTrophy;
+}
+
+Ref<UICombineTrophy> UIItemInfoTrophy::uiCombineTrophy() {
+    if (!_uiCombineTrophy)
+        if (const Ref<InterTrophy> window = UGUIManager::GetUI<InterTrophy>())
+            _uiCombineTrophy = window->LoadUI<UICombineTrophy>(UICombineTrophy::kTemplate);
+    return _uiCombineTrophy;
+}
+
+Ref<UIItemOption> UIItemInfoTrophy::uiItemOption() {
+    if (!_uiItemOption)
+        if (const Ref<InterTrophy> window = UGUIManager::GetUI<InterTrophy>()) {
+            _uiItemOption = window->LoadUI<UIItemOption>(UIItemOption::fileName);
+            // Trophies buy no option lines: the other buttons close up.
+            if (_uiItemOption)
+                _uiItemOption->HideShop();
+        }
+    return _uiItemOption;
+}
+
+void UIItemInfoTrophy::OnEnchnat() {
+    if (itemData() && uiItemEnchantTrophy())
+        uiItemEnchantTrophy()->OnOpen(itemData());
+}
+
+void UIItemInfoTrophy::OnMix() {
+    if (!tbl() || !uiCombineTrophy())
+        return;
+    uiCombineTrophy()->OnOpen();
+    // The trophies changed under the window: it opens again on them, with their red dots.
+    uiCombineTrophy()->onClosing = [] {
+        InterTrophy::Reopen();
+        BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
+    };
+}
+
+void UIItemInfoTrophy::OnOption() {
+    const Ref<UIItemOption> options = itemData() ? uiItemOption() : nullptr;
+    if (!options)
+        return;
+    options->OnOpen(itemData());
+    options->onClosing = [self = Ref(this)](int32_t /*itemID*/) {
+        if (self && self->tabs.size() > kOptionTab && self->tabs[kOptionTab]->IsOn())
+            self->UpdateAbility(kOptionTab);
+    };
+}
+
+// The token in the partner wallet
+
+void UIItemInfoTrophy::OnCreateNFT() {
+    if (!itemData())
+        return;
+    if (Items::IsEquip(GameData::Inst()->UserData(), itemData()->nItemID, itemData()->nSlotID)) {
+        MessageBox::Set(Localize("UI_NFT_1"));
+        return;
+    }
+    MessageBox::Set(
+        Localize("UI_NFT_2"),
+        [self = Ref(this)](bool ok) {
+            if (ok && self)
+                self->RunCreateNFT();
+        },
+        0, MessageBox::BS_OKCANCEL);
+}
+
+void UIItemInfoTrophy::RunCreateNFT() {
+    if (!itemData())
+        return;
+    // TODO(economy): WalletDeepLinkMng::CheckWallet(force), then with the wait overlay Send_reqNFTCreate with the
+    // trophy's ability, dungeon-master ability and option texts (TableHelper::AbilityNameValue); Send_reqNFTCreate
+    // checks the region before it asks, so that a refused check keeps the trophy. On success: remove the trophy from
+    // the item index and TrophyData, reload the grid, Refresh() this panel, WalletDeepLinkMng::CreateNFT(serial) and
+    // the message UI_NFT_3.
+    InterAttention::Set(Localize("UI_coming_soon"));
+}

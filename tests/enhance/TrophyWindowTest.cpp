@@ -1,0 +1,246 @@
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/Text.h"
+#include "enhance/cards/ItemFigureInfo.h"
+#include "enhance/trophies/InterTrophy.h"
+#include "enhance/trophies/UIInventoryTrophy.h"
+#include "enhance/trophies/UIItemEnchantTrophy.h"
+#include "enhance/trophies/UIItemEnchantTrophyMax.h"
+#include "enhance/trophies/UIItemInfoTrophy.h"
+#include "flow/state/inventory/InventoryData.h"
+#include "growth/stats/AbilityScroll.h"
+#include "growth/stats/AbilityValue.h"
+#include "inventory/slots/ItemSlotThin.h"
+#include "net/PacketManager.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/ItemPackets.h"
+#include "protocol/packets/player/TrophyPackets.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
+#include "support/Items.h"
+#include "support/Replies.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/EnhanceRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "ui/Controls.h"
+#include "ui/UIPlayerInfo.h"
+#include "ui/UITest.h"
+
+#include <gmock/gmock.h>
+
+using namespace SampleItems;
+using namespace Zelqor::Packet;
+using Zelqor::Struct::_USER_DATA;
+
+namespace {
+
+/// A trophy of the sample world, whose levels cost 40 essence a level more than the last.
+constexpr int32_t kLevels = 15;
+
+/// The trophy window without a server: the tests answer in its place.
+class TrophyWindowTest : public UITest {
+protected:
+    TrophyWindowTest() {
+        Give({.nItemID = kTrophy, .nEnchant = 2, .nSlotID = 1}, &_USER_DATA::TrophyData);
+        Give({.nItemID = kTrophy, .nEnchant = kLevels, .nSlotID = 2}, &_USER_DATA::TrophyData);
+        Give({.nItemID = kTrophy, .nSlotID = 3}, &_USER_DATA::TrophyData);
+        Player().nEquipTrophy = {0, 2, 0, 0};
+        window = UGUIManager::Open<InterTrophy>();
+        StepFrames(2);
+    }
+
+    static _USER_DATA& Player() { return *GameData::Inst()->UserData(); }
+
+    /// What the points of the trophy's levels are paid with.
+    static void SetEssence(int64_t amount) {
+        const auto level = TableManager::instance().mTableItemIntensionTrophy.Find(kTrophy * 100 + 1);
+        Player().llPoint.TrySet(TableHelper::ItemPoint(level->dwConsumeItem), amount);
+    }
+
+    static int64_t Price(int32_t level) {
+        return TableManager::instance().mTableItemIntensionTrophy.Find(kTrophy * 100 + level)->dwConsumeCount;
+    }
+
+    void Show(int32_t slotID) const {
+        window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode({kTrophy, slotID}));
+        StepFrames();
+    }
+
+    /// The slot id that each of the four places shows, and whether it offers to be emptied.
+    std::vector<std::pair<int32_t, bool>> Worn() const {
+        std::vector<std::pair<int32_t, bool>> worn;
+        for (int32_t place = 0; place < 4; ++place) {
+            const auto slot = window->Object()->FindDescendant(Format("place{0}", place))->GetComponent<ItemSlotThin>();
+            worn.emplace_back(slot->itemID != 0 ? slot->slotID : 0, Controls::IsActive(slot->button));
+        }
+        return worn;
+    }
+
+    static std::shared_ptr<int> CountReplies(int32_t replyId) {
+        auto count = std::make_shared<int>(0);
+        Network::Packets().WatchRequests([count, replyId](int32_t id) { *count += id == replyId; });
+        return count;
+    }
+
+    Ref<UIItemEnchantTrophy> OpenEnchant(int32_t slotID) const {
+        Show(slotID);
+        window->uiItemInfoTrophy->OnEnchnat();
+        StepFrames();
+        return Get<UIItemEnchantTrophy>("UIItemEnchantTrophy");
+    }
+
+    Ref<InterTrophy> window;
+};
+
+TEST_F(TrophyWindowTest, ThePlacesShowTheWornRecordsAndTheCountOnlyOwnedOnes) {
+    // A place whose trophy is gone from the records is drawn empty, and a record without a count is not counted.
+    Player().nEquipTrophy = {0, 2, 9, 0};
+    Give({.nItemID = kTrophy, .nCount = 0, .nSlotID = 4}, &_USER_DATA::TrophyData);
+    window->Refresh();
+    EXPECT_EQ(Worn(), (std::vector<std::pair<int32_t, bool>>{{0, false}, {2, true}, {0, false}, {0, false}}));
+    EXPECT_EQ(TextOf("textSlotCount"), "3 / 200");
+}
+
+TEST_F(TrophyWindowTest, TheEquipReplyPutsItsOwnSlotIdIntoItsOwnPlaceAndIgnoresAPlaceOutOfRange) {
+    Show(1);
+    window->uiItemInfoTrophy->OnEquip();
+    const auto reply = Replies::Answered<_PACKET_RESPONSE_TROPHY_EQUIP>();
+    reply->nEquipSlot = 0;
+    reply->nSlotID = 3;
+    Replies::Deliver(reply);
+    StepFrames(2);
+    EXPECT_EQ(Player().nEquipTrophy.ToVector(), (std::vector<int32_t>{3, 2, 0, 0}));
+    EXPECT_EQ(Worn()[0], std::pair(3, true));
+
+    window->uiItemInfoTrophy->OnEquip();
+    reply->nEquipSlot = 7;
+    Replies::Deliver(reply);
+    StepFrames(2);
+    EXPECT_EQ(Player().nEquipTrophy.ToVector(), (std::vector<int32_t>{3, 2, 0, 0}));
+}
+
+TEST_F(TrophyWindowTest, EquipNeedsAFreePlaceAndUnequipAWornTrophy) {
+    const auto asked = CountReplies(_PACKET_RESPONSE_TROPHY_EQUIP::kId);
+    Player().nEquipTrophy = {5, 6, 7, 8};
+    Show(1);
+    window->uiItemInfoTrophy->OnEquip();
+    window->uiItemInfoTrophy->OnUnequip();
+    EXPECT_EQ(*asked, 0);
+
+    Player().nEquipTrophy = {0, 1, 0, 0};
+    Show(1);
+    EXPECT_TRUE(IsShown("buttonUnequip"));
+    EXPECT_FALSE(IsShown("buttonEquip"));
+    window->uiItemInfoTrophy->OnUnequip();
+    EXPECT_EQ(*asked, 1);
+    Network::Packets().WatchRequests({});
+}
+
+TEST_F(TrophyWindowTest, TheTabsListAbilitiesContestAbilitiesAndOptionsWithTheirNotes) {
+    Show(3);
+    // Each line: "ability" for a stat, its text for any other.
+    const auto lines = [&] {
+        std::vector<std::string> texts;
+        const auto scroll = window->uiItemInfoTrophy->Object()->GetComponentInChildren<AbilityScroll>();
+        for (const Ref<SceneObject>& child : scroll->scrollRect->Content()->Object()->Children()) {
+            if (!child->ActiveSelf())
+                continue;
+            if (const auto line = child->GetComponent<AbilityValue>())
+                texts.push_back(line->tbl ? "ability" : line->textValue->GetText());
+            else if (const auto text = child->GetComponent<Text>())
+                texts.push_back(text->GetText());
+        }
+        return texts;
+    };
+    window->uiItemInfoTrophy->UpdateAbility(UIItemInfoTrophy::kOptionTab);
+    EXPECT_EQ(lines(), (std::vector<std::string>{Localize("UI_NoAbility2"), Localize("UI_InterDungeon_016")}));
+    window->uiItemInfoTrophy->UpdateAbility(UIItemInfoTrophy::kDungeonTab);
+    EXPECT_EQ(lines().back(), Localize("UI_InterDungeon_015"));
+    EXPECT_THAT(lines(), testing::Contains("ability"));
+    // The enchant is offered below the highest level only.
+    EXPECT_TRUE(IsShown("buttonEnchant"));
+    Show(2);
+    EXPECT_FALSE(IsShown("buttonEnchant"));
+}
+
+TEST_F(TrophyWindowTest, ATrophyLookedAtReportsItsMaskOnceAndAWornOneIsNoToken) {
+    const auto reported = CountReplies(_PACKET_RESPONSE_TROPHY_REDDOT::kId);
+    const auto record = Zelqor::Extensions_Struct::FindSlotID(Player().TrophyData, 3);
+    const auto row = TableManager::instance().mTableItem.Find(kTrophy);
+    record->nRedDot = static_cast<Zelqor::REDDOTMASK>(TableHelper::GetRedDotMask(
+        record, row, TableManager::instance().mTableItemAbility.Find(row->dwItemAbilityIndex)));
+    Show(3);
+    EXPECT_EQ(*reported, 0) << "the mask is the one stored";
+    record->nRedDot = Zelqor::REDDOTMASK::NEW;
+    Show(3);
+    EXPECT_EQ(*reported, 1);
+    Network::Packets().WatchRequests({});
+
+    Show(2);
+    window->uiItemInfoTrophy->OnCreateNFT();
+    StepFrames(2);
+    EXPECT_EQ(Find("MessagePopup")->FindDescendant("labelMessage")->GetComponent<Text>()->GetText(),
+              Localize("UI_NFT_1"));
+}
+
+TEST_F(TrophyWindowTest, AtTheHighestLevelTheNextLevelIsForgottenAndNothingGoesOut) {
+    SetEssence(1000000);
+    const auto enchant = OpenEnchant(1);
+    ASSERT_TRUE(enchant->NextLevel());
+    EXPECT_FALSE(IsShown("goEnchnatMax"));
+
+    // Browsing on to the trophy at its highest level keeps no row of the one before.
+    enchant->Object()->GetComponentInChildren<ItemFigureInfo>()->SetSelect(2);
+    StepFrames();
+    EXPECT_FALSE(enchant->NextLevel());
+    EXPECT_TRUE(IsShown("goEnchnatMax"));
+    const auto asked = CountReplies(_PACKET_RESPONSE_ENCHANT_TROPHY::kId);
+    enchant->OnEnchnat();
+    enchant->OnEnchnatMax();
+    EXPECT_EQ(*asked, 0);
+    Network::Packets().WatchRequests({});
+}
+
+TEST_F(TrophyWindowTest, AFailedRollSpendsThePointsSilentlyAndClosingReloadsTheInventoryOnce) {
+    SetEssence(Price(3));
+    const auto enchant = OpenEnchant(1);
+    enchant->OnEnchnat();
+    const auto reply = Replies::Answered<_PACKET_RESPONSE_ENCHANT_TROPHY>(Zelqor::ErrorCode::ERROR_ENCHANT_FAIL);
+    reply->TrophyData = Make({.nItemID = kTrophy, .nEnchant = 2, .nSlotID = 1});
+    reply->llPoint = Player().llPoint.Clone();
+    reply->llPoint.TrySet(TableHelper::ItemPoint(enchant->NextLevel()->dwConsumeItem), 0);
+    const int32_t errors = UIPlayerInfo::ErrorCount(1);
+    Replies::Deliver(reply);
+    StepFrames(3);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(1), errors) << "a failed roll is no error";
+    EXPECT_EQ(TableHelper::OwnedPoint(enchant->NextLevel()->dwConsumeItem), 0);
+    EXPECT_EQ(Zelqor::Extensions_Struct::FindSlotID(Player().TrophyData, 1)->nEnchant, 2);
+
+    // Points short: the notice, and no request.
+    const auto asked = CountReplies(_PACKET_RESPONSE_ENCHANT_TROPHY::kId);
+    enchant->OnEnchnat();
+    EXPECT_EQ(*asked, 0);
+    const auto reloads = CountReplies(_PACKET_RESPONSE_INVENTORY_INFO::kId);
+    enchant->OnClose();
+    enchant->OnClose();
+    EXPECT_EQ(*reloads, 1);
+    Network::Packets().WatchRequests({});
+}
+
+TEST_F(TrophyWindowTest, TheLimitViewOpensOnlyWhenTheNextLevelIsPaidAndAimsAtTheLastOneReached) {
+    const auto view = [&] { return Get<UIItemEnchantTrophyMax>("uiItemEnchantTrophyMax"); };
+    SetEssence(Price(3) - 1);
+    const auto enchant = OpenEnchant(1);
+    view()->OnOpen(enchant->Object()->GetComponentInChildren<ItemFigureInfo>()->itemData());
+    EXPECT_FALSE(view()->Object()->ActiveSelf());
+
+    SetEssence(Price(3) + Price(4) + Price(5) - 1);
+    view()->OnOpen(Zelqor::Extensions_Struct::FindSlotID(Player().TrophyData, 1));
+    EXPECT_TRUE(view()->Object()->ActiveSelf());
+    EXPECT_EQ(view()->enchantMax, 4);
+}
+
+} // namespace
