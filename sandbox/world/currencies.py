@@ -9,6 +9,7 @@ from sandbox.world.builder import texts
 POINT_TYPE_BASE = 100
 CRYSTAL_SHARD = 301
 CRYSTAL_SHARD_POINT = 51
+CRYSTAL_MAX_LEVEL = 20
 
 # Item id, point, grade, name, sprite, use
 CURRENCIES = (
@@ -255,7 +256,8 @@ def build(world):
         )
     shard_type = POINT_TYPE_BASE + CRYSTAL_SHARD_POINT
     name, comment = TEXTS["Crystal Shard"], TEXTS["Grows the relic crystal."]
-    items.add(world, CRYSTAL_SHARD, name, comment, "ice", dwItemType=shard_type, dwGradeMain=5)
+    kind = {"dwItemType": shard_type, "dwGradeMain": 5, "dwItemIntensionMax": CRYSTAL_MAX_LEVEL}
+    items.add(world, CRYSTAL_SHARD, name, comment, "ice", **kind)
 
     for key, point in enumerate(LISTED_GOODS, 1):
         world.add("IG_GoodsList", key, dwServiceStep=1, dwItemID=getattr(Currency, point))
