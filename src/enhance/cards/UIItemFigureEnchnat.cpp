@@ -113,13 +113,14 @@ void UIItemFigureEnchnat::OnUpdateCandidates(const Item& item, const Shared<_TAB
     tblIntensionFigure = nullptr;
     // A card without special abilities has no group of rates to show.
     dwRanAbilityGroup = tblItemAbility ? tblItemAbility->SpAbility.At(0).dwRanID : 0;
+    Controls::SetActive(buttonSpecialAbilityRate, dwRanAbilityGroup != 0);
     if (!item || !tblItem)
         return;
-    if (item->nEnchant >= tblItem->dwItemIntensionMax) {
-        goEnchnatMax->SetActive(true);
+    const bool atMaximum = item->nEnchant >= tblItem->dwItemIntensionMax;
+    goEnchnatMax->SetActive(atMaximum);
+    Controls::SetActive(goMaterials, !atMaximum);
+    if (atMaximum)
         return;
-    }
-    goEnchnatMax->SetActive(false);
     const CardFamily::Family family = CardFamily::Of(item->nItemID);
     tblIntensionFigure = CardFamily::EnchantStep(family, item->nItemID, item->nEnchant);
     if (!tblIntensionFigure) {

@@ -81,8 +81,12 @@ private:
     Ref<Text> textMaterial2Count;
     Ref<Text> textProbability;
     Ref<Button> buttonAutoRegister;
+    /// Shown for a card whose special abilities roll from a group.
+    Ref<Button> buttonSpecialAbilityRate;
     Ref<Button> buttonEnchnat;
     Ref<SceneObject> goEnchnatMax;
+    /// The materials and the buttons, which the maximum's notice takes the place of.
+    Ref<SceneObject> goMaterials;
     Ref<UIItemOptionRate> uiItemOptionRate;
 
     std::vector<int32_t> materials;
@@ -94,6 +98,6 @@ private:
     REFLECT(UIItemFigureEnchnat, Component,
             FIELDS(itemFigureInfo, itemSlotScroller, textMaterialCount, textProbability, buttonAutoRegister,
                    buttonEnchnat, goEnchnatMax, uiItemOptionRate),
-            OPTIONAL_FIELDS(particle, particleFail, goMaterial2, imageMaterial2, textMaterial2Count),
+            OPTIONAL_FIELDS(particle, particleFail, buttonSpecialAbilityRate, goMaterials, goMaterial2, imageMaterial2, textMaterial2Count),
             OPERATIONS(OnClose, OnAutoRegister, OnEnchnat, OnHelp, OnSpecialAbilityRate));
 };
