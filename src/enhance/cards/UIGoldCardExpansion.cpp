@@ -59,7 +59,8 @@ void GoldCardTitleNode::Send_TitleAcitve(uint32_t titleID, Callback<> response) 
 }
 
 void GoldCardTitleNode::Send_TitleReward(uint32_t titleID, int32_t level, Callback<> response) {
-    if (sendRequest)
+    // A reply lost with the connection never clears the flag, so the request's own guard counts too.
+    if (sendRequest && Network::Packets().IsAwaiting<_PACKET_REQUEST_TITLE_REWARD>())
         return;
     sendRequest = true;
     const auto store = [](const _PACKET_RESPONSE_TITLE_REWARD& reply) {
