@@ -284,7 +284,9 @@ TEST_F(CardWindowsTest, TheServerHearsOfAFurthestZoneOnlyWhenItIsATitlesZone) {
 TEST_F(CardWindowsTest, TheBookListsBegunCollectionsFirstAndTheCompleteTabKeepsTheLastReckoning) {
     const auto ids = UICollectionGoldCard::Filter(0);
     ASSERT_FALSE(ids.empty());
-    const auto sortValue = [](uint32_t id) { return TableManager::instance().mTableItemCollection.Find(id)->sortValue; };
+    const auto sortValue = [](uint32_t id) {
+        return TableManager::instance().mTableItemCollection.Find(id)->sortValue;
+    };
     EXPECT_TRUE(std::ranges::is_sorted(ids, {}, sortValue));
     // Register every slot of the first collection on the client alone: tab 2 does not work it out again.
     const uint32_t first = ids.front();
@@ -318,7 +320,8 @@ TEST_F(CardWindowsTest, AFavouriteChangedAgainSoonSendsNothingAndAFullListRefuse
 
 TEST_F(CardWindowsTest, ThePickerForgetsItsLastCardAndAsksBeforeTakingAHighGrade) {
     const Ref<InterInventory> inventory = window;
-    const Ref<UICollectionGoldCard> book = inventory->Object()->GetComponentInChildren<UICollectionGoldCard>(Inactive::Include);
+    const Ref<UICollectionGoldCard> book =
+        inventory->Object()->GetComponentInChildren<UICollectionGoldCard>(Inactive::Include);
     ASSERT_TRUE(book);
     const Ref<UISelectItem> picker = book->SelectItem();
     std::vector<Item> chosen;

@@ -8,8 +8,8 @@
 #include "inventory/InterInventory.h"
 #include "inventory/slots/ItemSlot.h"
 #include "protocol/Extensions_Struct.h"
-#include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/contents/QuestData.h"
+#include "protocol/state/player/EquipmentSets.h"
 #include "support/Frames.h"
 #include "support/Items.h"
 #include "ui/popups/InterWait.h"
@@ -117,8 +117,9 @@ GALLERY_VIEW(UIGoldCardExpansion) {
             titles.Add(record);
         }
         record->nState = i < 3 ? TITLESTATE_ACTIVE : TITLESTATE_NONE;
-        record->nRewards = SharedList<eTITLEQUESTSTATE>(
-            {i < 2 ? TITLE_QUESTSTATE_COMPLETE : i < 3 ? TITLE_QUESTSTATE_REWARD : TITLE_QUESTSTATE_REGIST});
+        record->nRewards = SharedList<eTITLEQUESTSTATE>({i < 2   ? TITLE_QUESTSTATE_COMPLETE
+                                                         : i < 3 ? TITLE_QUESTSTATE_REWARD
+                                                                 : TITLE_QUESTSTATE_REGIST});
         ++i;
     }
     Load<UIGoldCardExpansion>(UIGoldCardExpansion::fileName)->OnOpen();

@@ -899,14 +899,16 @@ std::vector<Asking> CardAskings() {
         Asks<_PACKET_REQUEST_ENCHANT_FIGURE>(
             "a figure enchanted", [materials](Test&) { UIItemFigureEnchnat::Send_EnchantFigure(1, materials, {}); }),
         Asks<_PACKET_REQUEST_ENCHANT_GOLDCARD>(
-            "a gold card enchanted", [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGoldcard(1, materials, {}); }),
-        Asks<_PACKET_REQUEST_ENCHANT_GUARDIANCARD>("a guardian card enchanted", [materials](Test&) {
-            UIItemFigureEnchnat::Send_EnchantGuardiancard(1, materials, {});
-        }),
+            "a gold card enchanted",
+            [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGoldcard(1, materials, {}); }),
+        Asks<_PACKET_REQUEST_ENCHANT_GUARDIANCARD>(
+            "a guardian card enchanted",
+            [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGuardiancard(1, materials, {}); }),
         Asks<_PACKET_REQUEST_SUCCESSION_ITEM>("a figure's enchant passed on",
                                               [](Test&) { UIItemFigureSuccession::Send_SuccessionItem(1, 2, {}); }),
         Asks<_PACKET_REQUEST_SUCCESSION_GOLDCARD>(
-            "a gold card's enchant passed on", [](Test&) { UIItemFigureSuccession::Send_SuccessionGoldcard(1, 2, {}); }),
+            "a gold card's enchant passed on",
+            [](Test&) { UIItemFigureSuccession::Send_SuccessionGoldcard(1, 2, {}); }),
         Asks<_PACKET_REQUEST_TITLE_ACITVE>("a gold-card title activated",
                                            [](Test&) { GoldCardTitleNode::Send_TitleAcitve(51001, {}); }),
         Asks<_PACKET_REQUEST_TITLE_REWARD>("a gold-card title's reward claimed",
@@ -915,11 +917,14 @@ std::vector<Asking> CardAskings() {
                                                     [](Test&) { UIGoldCardExpansion::Send_QuestUpdateGoldcard({}); }),
         Asks<_PACKET_REQUEST_GOLDCARD_ADD_COLLECTION>(
             "a gold card registered", [](Test&) { UICollectionGoldCard::Send_GoldcardAddCollection(1, 0, 5, {}); }),
-        Asks<_PACKET_REQUEST_GOLDCARD_FAVORITE_ADD_COLLECTION>("a collection made a favourite", [nextCollection](Test&) {
-            UICollectionGoldCard::Send_GoldcardFavoriteAddCollection(nextCollection(), {});
-        }),
+        Asks<_PACKET_REQUEST_GOLDCARD_FAVORITE_ADD_COLLECTION>(
+            "a collection made a favourite",
+            [nextCollection](Test&) {
+                UICollectionGoldCard::Send_GoldcardFavoriteAddCollection(nextCollection(), {});
+            }),
         Asks<_PACKET_REQUEST_GOLDCARD_FAVORITE_DELETE_COLLECTION>(
-            "a collection no longer a favourite", [nextCollection](Test&) {
+            "a collection no longer a favourite",
+            [nextCollection](Test&) {
                 UICollectionGoldCard::Send_GoldcardFavoriteDeleteCollection(nextCollection(), {});
             }),
     };
@@ -927,10 +932,10 @@ std::vector<Asking> CardAskings() {
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() : {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings,
-                                           &SkillAskings, &ItemAskings, &SlateAskings, &StarAskings, &CompanionAskings,
-                                           &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings, &PetAskings,
-                                           &CardAskings})
+    for (std::vector<Asking> (*group)() :
+         {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings, &SkillAskings, &ItemAskings,
+          &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings,
+          &PetAskings, &CardAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }

@@ -97,8 +97,7 @@ bool UIItemFigureEnchnat::Send_EnchantGuardiancard(int32_t nSlotID, const Shared
                                                    Callback<bool> response) {
     if (Packets().IsAwaiting<_PACKET_REQUEST_ENCHANT_GUARDIANCARD>())
         return false;
-    Packets().Send_EnchantGuardiancard(EnchantListener(&StoreGuardianCards, std::move(response)), nSlotID,
-                                       SlotArray);
+    Packets().Send_EnchantGuardiancard(EnchantListener(&StoreGuardianCards, std::move(response)), nSlotID, SlotArray);
     return true;
 }
 
@@ -113,15 +112,13 @@ bool UIItemFigureSuccession::Send_SuccessionItem(int32_t nFromSlotID, int32_t nT
     return true;
 }
 
-bool UIItemFigureSuccession::Send_SuccessionGoldcard(int32_t nFromSlotID, int32_t nTargetSlotID,
-                                                     Callback<> response) {
+bool UIItemFigureSuccession::Send_SuccessionGoldcard(int32_t nFromSlotID, int32_t nTargetSlotID, Callback<> response) {
     if (Packets().IsAwaiting<_PACKET_REQUEST_SUCCESSION_GOLDCARD>())
         return false;
     const auto store = [](const _PACKET_RESPONSE_SUCCESSION_GOLDCARD& reply) {
         StoreCards(Player().GoldCardData, reply.GoldCardData);
         GameData::Inst()->UpdateAbility(reply);
     };
-    Packets().Send_SuccessionGoldcard(StoreReply(store, IfSucceeded(std::move(response))), nFromSlotID,
-                                      nTargetSlotID);
+    Packets().Send_SuccessionGoldcard(StoreReply(store, IfSucceeded(std::move(response))), nFromSlotID, nTargetSlotID);
     return true;
 }

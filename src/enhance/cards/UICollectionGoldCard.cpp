@@ -21,9 +21,9 @@
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "tables/rows/Entries.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/items/LootRows.h"
-#include "tables/rows/Entries.h"
 #include "ui/Controls.h"
 #include "ui/StoreReply.h"
 #include "ui/lists/StepScroller.h"
@@ -45,7 +45,7 @@ constexpr int32_t kSlots = 5;
 /// Cards from this grade on are shown and asked about before they are registered.
 constexpr int32_t kAskedGrade = 6;
 constexpr std::array<std::string_view, 3> kCostBonusTexts{"UI_GC_Collection_12", "UI_GC_Collection_13",
-                                                           "UI_GC_Collection_14"};
+                                                          "UI_GC_Collection_14"};
 
 Struct::_USER_DATA& Player() {
     return *GameData::Inst()->UserData();
@@ -526,6 +526,5 @@ void UICollectionGoldCard::Send_GoldcardFavoriteDeleteCollection(int32_t nCollec
     const auto store = [](const _PACKET_RESPONSE_GOLDCARD_FAVORITE_DELETE_COLLECTION& reply) {
         StoreFavorites(reply.FavoriteCollectionList);
     };
-    Packets().Send_GoldcardFavoriteDeleteCollection(StoreReply(store, IfSucceeded(std::move(response))),
-                                                    nCollectionID);
+    Packets().Send_GoldcardFavoriteDeleteCollection(StoreReply(store, IfSucceeded(std::move(response))), nCollectionID);
 }

@@ -49,10 +49,8 @@ void GoldCardTitleNode::Send_TitleAcitve(uint32_t titleID, Callback<> response) 
         if (!title)
             return;
         title->nState = reply.nState;
-        if (!title->nRewards)
-            title->nRewards = SharedList<eTITLEQUESTSTATE>::Make();
-        if (!title->nRewards.TrySet(0, TITLE_QUESTSTATE_REWARD))
-            title->nRewards.Add(TITLE_QUESTSTATE_REWARD);
+        // A record without reward states has none to mark.
+        title->nRewards.TrySet(0, TITLE_QUESTSTATE_REWARD);
         GameData::Inst()->UpdateAbility(reply);
     };
     Network::Packets().Send_TitleActive(StoreReply(store, IfSucceeded(std::move(response))), titleID);
@@ -94,7 +92,8 @@ void GoldCardTitleNode::UpdateData() {
 void GoldCardTitleNode::UpdateData(const Shared<Struct::_TITLE_DATA>& titleData) {
     // Not yet active shows the first state; after that the reward's state picks one, and a state that has none
     // shows nothing.
-    const int32_t shown = !titleData || titleData->nState < TITLESTATE_ACTIVE ? 0 : titleData->nRewards.At(0, eTITLEQUESTSTATE(-1));
+    const int32_t shown =
+        !titleData || titleData->nState < TITLESTATE_ACTIVE ? 0 : titleData->nRewards.At(0, eTITLEQUESTSTATE(-1));
     for (size_t i = 0; i < goState.size(); ++i)
         if (goState[i])
             goState[i]->SetActive(static_cast<int32_t>(i) == shown);
@@ -195,7 +194,8 @@ void UIGoldCardExpansion::OnLateUpdate() {
     if (snapIndex == -1)
         return;
     const Ref<LinearLayout> linear = scrollRect->Content()->GetComponent<LinearLayout>();
-    GameUtils::SnapVertical(scrollRect, baseTitleNodeThin->Object()->GetComponent<UIRect>()->Height(), linear ? linear->Gap() : 0, snapIndex);
+    GameUtils::SnapVertical(scrollRect, baseTitleNodeThin->Object()->GetComponent<UIRect>()->Height(),
+                            linear ? linear->Gap() : 0, snapIndex);
     snapIndex = -1;
 }
 

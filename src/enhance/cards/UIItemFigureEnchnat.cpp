@@ -129,8 +129,7 @@ void UIItemFigureEnchnat::OnUpdateCandidates(const Item& item, const Shared<_TAB
         Log::Error("error table : {0}", int64_t{item->nItemID} * 100 + item->nEnchant + 1);
         return;
     }
-    const Items::ItemList candidates =
-        Items::GetLineUp(User(), item->nItemID, false, true, true, true, item->nSlotID);
+    const Items::ItemList candidates = Items::GetLineUp(User(), item->nItemID, false, true, true, true, item->nSlotID);
     if (family == Family::Figure)
         CardOrder::Sort(candidates, CardOrder::ComparerFigureMaterial);
     else if (family == Family::GuardianCard)
@@ -208,8 +207,8 @@ Task UIItemFigureEnchnat::ConfirmMaterial(Item card) {
     co_await MessageBox::Question(card->nEnchant > 0, Localize("IG_string_szText_463"), answered);
     const Item target = Target();
     if (confirmed && target)
-        co_await MessageBox::Question(target->nExpansionLevel < card->nExpansionLevel,
-                                      Localize("IG_string_szText_436"), answered);
+        co_await MessageBox::Question(target->nExpansionLevel < card->nExpansionLevel, Localize("IG_string_szText_436"),
+                                      answered);
     // The target may have changed or the selection filled up while the question was open.
     if (!confirmed || !target || Target() != target || IsChosen(card->nSlotID) ||
         static_cast<int32_t>(materials.size()) >= Needed()) {

@@ -98,6 +98,7 @@ private:
     REFLECT(UIItemFigureEnchnat, Component,
             FIELDS(itemFigureInfo, itemSlotScroller, textMaterialCount, textProbability, buttonAutoRegister,
                    buttonEnchnat, goEnchnatMax, uiItemOptionRate),
-            OPTIONAL_FIELDS(particle, particleFail, buttonSpecialAbilityRate, goMaterials, goMaterial2, imageMaterial2, textMaterial2Count),
+            OPTIONAL_FIELDS(particle, particleFail, buttonSpecialAbilityRate, goMaterials, goMaterial2, imageMaterial2,
+                            textMaterial2Count),
             OPERATIONS(OnClose, OnAutoRegister, OnEnchnat, OnHelp, OnSpecialAbilityRate));
 };

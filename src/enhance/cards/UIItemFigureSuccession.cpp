@@ -79,8 +79,8 @@ void UIItemFigureSuccession::OnOpen(const Item& itemData) {
     dicCandidates.clear();
     scrollRect->SetHorizontalNormalizedPosition(0);
 
-    const Items::ItemList list = Items::GetLineUp(User(), itemData->nItemID, true, true, false, false,
-                                                  itemData->nSlotID);
+    const Items::ItemList list =
+        Items::GetLineUp(User(), itemData->nItemID, true, true, false, false, itemData->nSlotID);
     switch (CardFamily::Of(itemData->nItemID)) {
     case Family::Figure:
         CardOrder::Sort(list, CardOrder::ComparerFigure);
