@@ -134,7 +134,6 @@ void UIGoldCardExpansion::OnOpen() {
 
 Task UIGoldCardExpansion::Activate() {
     co_await NextFrame();
-    co_await NextFrame();
     UpdateState();
 }
 
