@@ -19,12 +19,15 @@
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/EnhanceRows.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/popups/InterWait.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 // The pet window.
 
@@ -32,7 +35,16 @@ namespace {
 
 constexpr int32_t kItemCount = 400;
 constexpr int32_t kPetsAndSouls = 60;
-constexpr int32_t kFirstSoul = 100000;
+constexpr uint32_t kFirstSoul = 100000;
+constexpr uint32_t kFirstPet = 101000;
+/// A pet's number is its id's last three digits; the thousands are its kind, its stars and its enchant levels.
+constexpr uint32_t kPetNumbers = 1000;
+/// The thousands of a family: its soul stone, and its pet at each star and enchant level.
+constexpr uint32_t kPetRows = 14;
+/// Of stars, and of enchants.
+constexpr uint32_t kMostLevels = 6;
+/// Past the numbers of the sample world's pets.
+constexpr uint32_t kNewPetNumbers = 100;
 constexpr int32_t kFirstEquipmentID = 10001;
 constexpr int kReopenings = 10;
 
@@ -47,21 +59,75 @@ Shared<Zelqor::Struct::_ITEM_DATA> Entry(int32_t itemID, int32_t stars) {
     return item;
 }
 
-/// The items of the refresh: every pet and soul stone of the sample world, and then other items up to 400.
+/// A copy of a row under another key.
+template <typename Row>
+Shared<Row> Moved(const Shared<Row>& row, uint32_t id) {
+    auto copy = MakeShared<Row>(*row);
+    copy->dwID = id;
+    return copy;
+}
+
+/// The sample world has fewer pets than a player who collects them: makes as many families more as `families`, each
+/// like one of the sample's under a number of its own, with its soul stone, its pet at every star and enchant level,
+/// and the rows of its stars and enchants, so that each asks of the tables what a pet of the sample world asks. The
+/// rows are looked up by their keys, which leaves the rest of the lazy tables to the window's first opening.
+void AddPetFamilies(int32_t families) {
+    auto& tables = TableManager::instance();
+    std::vector<uint32_t> numbers;
+    for (const auto& row : tables.mTableItem.Values())
+        if (row->dwID >= kFirstSoul && row->dwID < kFirstSoul + kPetNumbers)
+            numbers.push_back(row->dwID % kPetNumbers);
+    if (numbers.empty())
+        throw std::runtime_error("the sample world has no pets");
+    std::ranges::sort(numbers);
+    for (int32_t family = 0; family < families; ++family) {
+        const uint32_t number = numbers[static_cast<size_t>(family) % numbers.size()];
+        const uint32_t shift = kNewPetNumbers * (1 + static_cast<uint32_t>(family) / numbers.size());
+        for (uint32_t kind = 0; kind < kPetRows; ++kind) {
+            const uint32_t id = kFirstSoul + kind * kPetNumbers + number;
+            if (const auto row = tables.mTableItem.Find(id))
+                tables.mTableItem.Set(id + shift, Moved(row, id + shift));
+        }
+        const uint32_t pet = kFirstPet + number;
+        for (uint32_t level = 1; level <= kMostLevels; ++level) {
+            const uint32_t starred = pet + level * kPetNumbers;
+            if (const auto row = tables.mTableItemStargrade.Find(starred * 100 + level)) {
+                const auto copy = Moved(row, (starred + shift) * 100 + level);
+                copy->dwitem_id += static_cast<int32_t>(shift);
+                copy->dwstaritemID += static_cast<int32_t>(shift);
+                tables.mTableItemStargrade.Set(copy->dwID, copy);
+            }
+            if (const auto row = tables.mTableItemIntensionPet.Find(pet * kPetNumbers + level)) {
+                const auto copy = Moved(row, (pet + shift) * kPetNumbers + level);
+                copy->dwitemID += static_cast<int32_t>(shift);
+                tables.mTableItemIntensionPet.Set(copy->dwID, copy);
+            }
+        }
+    }
+}
+
+/// The items of the refresh: 60 pets and soul stones, and then other items up to 400.
 Items RefreshedItems() {
+    const auto isPetOrSoul = [](uint32_t id) { return id >= kFirstSoul && id < kFirstPet + kPetNumbers; };
+    int32_t kinds = 0;
+    for (const auto& row : TableManager::instance().mTableItem.Values())
+        kinds += isPetOrSoul(row->dwID) ? 1 : 0;
+    // Each family brings a soul stone and a pet.
+    AddPetFamilies((kPetsAndSouls - kinds + 1) / 2);
     Items items = Items::Make();
     int32_t pets = 0;
     for (const auto& row : TableManager::instance().mTableItem.Values()) {
-        const auto id = static_cast<int32_t>(row->dwID);
         // Rows of pets with stars and enchant levels are no items of their own.
-        if (id >= kFirstSoul && id < kFirstSoul + 2000 && pets < kPetsAndSouls) {
-            items.Add(Entry(id, pets % 7));
+        if (isPetOrSoul(row->dwID) && pets < kPetsAndSouls) {
+            items.Add(Entry(static_cast<int32_t>(row->dwID), pets % 7));
             ++pets;
         }
     }
+    if (pets < kPetsAndSouls)
+        throw std::runtime_error(Format("the refresh has only {0} pets and soul stones", pets));
     for (const auto& row : TableManager::instance().mTableItem.Values()) {
         const auto id = static_cast<int32_t>(row->dwID);
-        if (id >= kFirstEquipmentID && id < kFirstSoul && items.Count() < kItemCount)
+        if (id >= kFirstEquipmentID && id < static_cast<int32_t>(kFirstSoul) && items.Count() < kItemCount)
             items.Add(Entry(id, 0));
     }
     return items;

@@ -10,9 +10,10 @@ closes each window that it found, and then the server hangs up on it. At the end
 The windows are found afresh at each run: every enabled control of the hub is tapped once, in a short game of
 its own on a copy of the player, and one that brings up a panel is a window, whose own controls are tried in turn;
 so on to any depth, each panel looked into once. A window inside a panel (such as the bag's option window), which the
-back key closes before its panel, counts as a window of its own, but is not looked into. One that shows more controls
-instead, like the menu or a tab, has those tried behind it. A window is closed with the back key, and so is each one
-on the way to it, the last first.
+back key closes before its panel, counts as a window of its own; its controls are tried too, but only one that brings
+up another window inside the panel leads anywhere, since the rest mostly buy or use something. One that shows more
+controls instead, like the menu or a tab, has those tried behind it. A window is closed with the back key, and so is
+each one on the way to it, the last first. The battle's result, which comes and goes by itself, is no window.
 """
 
 import concurrent.futures
@@ -43,6 +44,8 @@ LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?( \(window\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
 # Longer than a notice shows.
 NOTICE_SECONDS = 5
+# What the battle shows and takes away by itself, whatever window is open: no tap leads to it.
+BY_ITSELF = {"InterBattleResult"}
 
 
 class Node:
@@ -81,8 +84,9 @@ def read_screen(lines):
 
 
 def panels(screen):
-    """The panels on the screen, and the windows inside them."""
-    return {node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.is_window()}
+    """The panels on the screen, and the windows inside them, but for what the battle shows by itself."""
+    found = {node.name for root in screen if root.name == "UGUIManager" for node in root.walk() if node.is_window()}
+    return found - BY_ITSELF
 
 
 def is_panel(screen, name):
@@ -94,6 +98,14 @@ def opened(screen, before):
     open is the one that a tap opened."""
     new = sorted(panels(screen) - set(before), key=lambda name: (not is_panel(screen, name), name))
     return new[0] if new else None
+
+
+def brought_up(screen, before, inner):
+    """The window that a tap brought up, or None. A tap inside a window inside a panel counts only if it brings up
+    another window inside the panel: a panel that it brings up, like a question or a reward, comes of buying or using
+    something."""
+    new = opened(screen, before)
+    return None if new and inner and is_panel(screen, new) else new
 
 
 def controls(screen):
@@ -238,7 +250,8 @@ def find_windows(game):
 
     Every enabled control of a screen is tapped once, in a probe of its own. One that brings up a panel opens a window,
     whose own controls are tried in turn unless that panel has been looked into already; one that shows more controls
-    instead, like a menu or a tab, has those tried behind it, but no further. A window counts only if the back key
+    instead, like a menu or a tab, has those tried behind it, but no further. Of the controls of a window inside a
+    panel, only one that brings up another window inside the panel leads on. A window counts only if the back key
     closes it and each window on its way, the last first, back to the hub.
     """
     probes = Probes(game)
@@ -246,19 +259,20 @@ def find_windows(game):
     if not hub or not (known := panels(hub)):
         sys.exit(f"The hub can't be seen; see {game.folder}/probes/1")
     windows, looked_into = [], set(known)
-    # Each route with the controls before its last tap, so that what the tap shows can be told.
-    level = [(Route().then(name), set(controls(hub))) for name in controls(hub)]
+    # Each route with the controls before its last tap, so that what the tap shows can be told, and whether that tap
+    # is made inside a window inside a panel.
+    level = [(Route().then(name), set(controls(hub)), False) for name in controls(hub)]
     while level:
         candidates, following = [], []
-        for (route, before), screen in zip(level, probes.screens([route for route, _ in level])):
+        for (route, before, inner), screen in zip(level, probes.screens([route for route, _, _ in level])):
             # A control that a tap does not reach is no button of that screen.
             if screen is None:
                 continue
-            if new := opened(screen, known | set(route.stack)):
+            if new := brought_up(screen, known | set(route.stack), inner):
                 candidates.append((route.opening(new, screen), screen))
-            elif len(route.taps) == 1 or route.taps[-2][1]:
+            elif not inner and (len(route.taps) == 1 or route.taps[-2][1]):
                 shown = own_controls(screen, route.window()) if route.window() else controls(screen)
-                following += [(route.then(name), set(shown)) for name in shown if name not in before]
+                following += [(route.then(name), set(shown), False) for name in shown if name not in before]
         steps = [
             route.steps() + [f"wait {NOTICE_SECONDS}", "dump"] + route.leaving() + ["wait 1", "dump"]
             for route, _ in candidates
@@ -274,11 +288,13 @@ def find_windows(game):
                 print(f"Left out, since the back key does not lead back from it: {route}", file=sys.stderr)
                 continue
             windows.append(route)
-            # What a window inside a panel does is mostly a purchase or a use, which an hour of play can't repeat.
-            if route.window() not in looked_into and is_panel(screen, route.window()):
+            # What a window inside a panel does is mostly a purchase or a use, which an hour of play can't repeat: of
+            # its controls, only those that bring up another window inside the panel are followed.
+            if route.window() not in looked_into:
                 looked_into.add(route.window())
                 inside = own_controls(screen, route.window())
-                level += [(route.then(name), set(inside)) for name in inside]
+                inner = not is_panel(screen, route.window())
+                level += [(route.then(name), set(inside), inner) for name in inside]
     print(f"The windows were found in {probes.count} probes", file=sys.stderr)
     return windows
 

@@ -112,6 +112,7 @@ class Connection:
     def _apply_rule(self, name, request):
         player = self.server.store.load(self.player_id)
         require(player, ErrorCode.ERROR_OFFLINE_PLAYER)
+        player.luck = name
         fields = registry.GAME_RULES[name](player, SimpleNamespace(**request)) or {}
         packets = pushes_of(player) + reply(name, SUCCESS, fields, player)
         self.server.store.save(player)

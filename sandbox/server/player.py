@@ -1,6 +1,5 @@
 """One player, and the operations that most rules need."""
 
-import functools
 import random
 
 from sandbox.server import records, registry, tables
@@ -51,6 +50,8 @@ class Player:
         self.notes = notes  # What only the server knows. Any JSON values.
         self.pushes = []
         self.timers = []
+        self.luck = None  # The name of the request being answered, whose rolls draw from a sequence of their own.
+        self._randoms = {}
 
     @property
     def id(self):
@@ -64,10 +65,20 @@ class Player:
         self.notes[counter] = self.notes.get(counter, 0) + 1
         return self.notes[counter]
 
-    @functools.cached_property
+    @property
     def random(self):
-        """The same player making the same requests has the same luck."""
-        return random.Random(f"{self.id}/{self.next_number('rolls')}")
+        """The same player making the same requests of a kind has the same luck, whatever came between them.
+
+        Each kind of request counts its own rolling requests, so that the rolls of one feature never move those of
+        another; what no request asks for (a new player, a command) draws from a sequence of its own too.
+        """
+        if self.luck not in self._randoms:
+            if self.luck is None:
+                seed = f"{self.id}/{self.next_number('rolls')}"
+            else:
+                seed = f"{self.id}/{self.luck}/{self.next_number(f'rolls.{self.luck}')}"
+            self._randoms[self.luck] = random.Random(seed)
+        return self._randoms[self.luck]
 
     def roll(self, rate):
         """Is true rate times in 10000."""

@@ -7,6 +7,7 @@ import bson
 
 from sandbox import world
 from sandbox.server import abilities, presets
+from sandbox.server.player import Player
 from sandbox.tests.client import Server, ServerTest, fetch
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
@@ -172,3 +173,18 @@ class GameTest(ServerTest):
         values[:5] = 1_000, 2_000, 300, 15_000, 20_000
         values[13] = 15_000
         self.assertEqual(abilities.final_stats(values), ["800", "1200", "1200", "1200", "150", "9"])
+
+    def test_the_rolls_of_one_kind_of_request_are_not_moved_by_those_of_another(self):
+        def rolls(kinds):
+            """What each request of these kinds draws first, each from the player as loaded anew."""
+            notes, drawn = {}, []
+            for kind in kinds:
+                player = Player({"dwPlayerID": 7}, notes)
+                player.luck = kind
+                drawn.append((kind, player.random.random()))
+            return drawn
+
+        alone = rolls(["GROWTH_PATTERN_COMBINE"] * 4)
+        mixed = rolls(["GROWTH_BLESS_OPTION_CHANGE", "GROWTH_PATTERN_COMBINE", None] * 4)
+        self.assertEqual([each for each in mixed if each[0] == "GROWTH_PATTERN_COMBINE"], alone)
+        self.assertEqual(len({value for _, value in mixed}), len(mixed), "each request rolls anew")

@@ -19,7 +19,7 @@
 #include "protocol/state/player/CompanionData.h"
 #include "support/Frames.h"
 #include "support/Items.h"
-#include "support/OnlineTest.h"
+#include "support/OptionWindows.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
@@ -27,6 +27,7 @@
 #include "ui/popups/MessageBox.h"
 
 using namespace SampleItems;
+using namespace OptionRows;
 using namespace Zelqor;
 using Packet::_PACKET_RESPONSE_ITEM_OPTION_LOCK;
 using Packet::_PACKET_RESPONSE_OPTION_CHANGE;
@@ -36,21 +37,12 @@ namespace {
 /// A weapon of the first grade with options: four lines, opened by enchant and expansion, rerolled for 30 stones.
 constexpr int32_t kOptionSword = 10021;
 constexpr int64_t kRerollCost = 30;
-/// Rows of the equipment's option group: attack and health.
-constexpr int32_t kAttackRow = 101;
-constexpr int32_t kHealthRow = 102;
 /// An ability that no row of the tables describes.
 constexpr int32_t kUnknownAbility = 999999;
 
-struct LineOf {
-    int32_t group = kAttackRow;
-    int32_t grade = 3;
-    int32_t lock = 0;
-};
-
 /// The option window of the inventory over a weapon. The server keeps every option request to itself; the tests
 /// answer in its place.
-class UIItemOptionTest : public OnlineTest {
+class UIItemOptionTest : public OptionWindowTest {
 protected:
     UIItemOptionTest() {
         LoadSampleTables();
@@ -72,17 +64,6 @@ protected:
         sword->Safety();
         return sword;
     }
-    static SharedList<Shared<Struct::_RANDOM_ABILITY>> Lines(const std::vector<LineOf>& lines) {
-        SharedList<Shared<Struct::_RANDOM_ABILITY>> made = SharedList<Shared<Struct::_RANDOM_ABILITY>>::Make();
-        for (const LineOf& line : lines) {
-            const auto option = MakeShared<Struct::_RANDOM_ABILITY>();
-            option->nGroup = line.group;
-            option->nGrade = static_cast<Enum::eITEMGRADE>(line.grade);
-            option->nLock = line.lock;
-            made.Add(option);
-        }
-        return made;
-    }
     /// Owns the sword and opens the window on it.
     Item Open(const std::vector<LineOf>& lines, int32_t opened = 4) {
         const Item sword = Sword(lines, opened);
@@ -103,10 +84,6 @@ protected:
         return sent;
     }
     int ChangesSent() const { return server.Count("OPTION_CHANGE"); }
-    /// Steps until the server has seen that many requests of the kind.
-    bool AwaitCount(std::string_view request, int count) const {
-        return AwaitServer([&] { return server.Count(request) >= count; });
-    }
 
     /// Answers the lock in flight with the record as the server would write it.
     static void AnswerLock(const Item& record, int32_t code = 1) {
@@ -124,14 +101,7 @@ protected:
     }
 
     bool RerollEnabled() const { return Button("buttonReroll")->Interactable(); }
-    Ref<::Button> Button(std::string_view name) const {
-        return window->Object()->FindDescendant(name)->GetComponent<::Button>();
-    }
-    static void AnswerPopup(bool ok) {
-        const auto& popups = MessageBox::Inst()->MessageList();
-        ASSERT_FALSE(popups.empty());
-        popups.back()->callback(ok);
-    }
+    Ref<::Button> Button(std::string_view name) const { return ButtonOf(window, name); }
 
     Shared<Struct::_USER_DATA> player;
     Ref<UIItemOption> window;

@@ -40,3 +40,7 @@ GALLERY_OPENS(InterCharacter) {
 GALLERY_VIEW(InterCharacter_Developer) {
     OpenSheet(Zelqor::Enum::PERMISSION_DEVELOPER)->OnClickAbilityDetail(kGrowthSystem);
 }
+
+GALLERY_VIEW(InterCharacter_Rename) {
+    OpenSheet(Zelqor::Enum::PERMISSION_USER)->OnBtnNickName();
+}

@@ -14,13 +14,14 @@
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
-#include "support/OnlineTest.h"
+#include "support/OptionWindows.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
+using namespace OptionRows;
 using namespace Zelqor;
 using Packet::_PACKET_RESPONSE_GROWTH_BLESS_OPTION_BUY;
 using Packet::_PACKET_RESPONSE_GROWTH_BLESS_OPTION_CHANGE;
@@ -31,14 +32,6 @@ namespace {
 constexpr uint32_t kFirstBless = 1110001;
 /// The sample blessings reroll for 10 stones a line and a lock, from the equipment's option group.
 constexpr int64_t kRerollCost = 10;
-constexpr int32_t kAttackRow = 101;
-constexpr int32_t kHealthRow = 102;
-
-struct LineOf {
-    int32_t group = kAttackRow;
-    int32_t grade = 3;
-    int32_t lock = 0;
-};
 
 /// Edits of the player: a blessing at enchant `enchant`, whose every ten levels open a line, with these lines.
 std::string WithBless(int32_t enchant, const std::vector<LineOf>& lines) {
@@ -53,7 +46,7 @@ std::string WithBless(int32_t enchant, const std::vector<LineOf>& lines) {
 }
 
 /// The option window over a blessing. Where a test answers a request itself, the server keeps it.
-class InterBlessOptionTest : public OnlineTest {
+class InterBlessOptionTest : public OptionWindowTest {
 protected:
     void Enter(int32_t enchant, const std::vector<LineOf>& lines) {
         LoadSampleTables();
@@ -70,9 +63,7 @@ protected:
     static Shared<Struct::_BLESS_DATA> Bless() {
         return Extensions_Packet::FindBless(GameData::Inst()->UserData()->GrowthData, kFirstBless);
     }
-    Ref<::Button> Button(std::string_view name) const {
-        return window->Object()->FindDescendant(name)->GetComponent<::Button>();
-    }
+    Ref<::Button> Button(std::string_view name) const { return ButtonOf(window, name); }
     bool Usable(std::string_view name) const { return Button(name)->Interactable(); }
     /// A tap on the lock of a line, as the player makes it.
     void TapLock(int32_t line) const { window->Widgets()[static_cast<size_t>(line)].button->click(); }
@@ -93,25 +84,17 @@ protected:
         }
         return sent;
     }
-    bool AwaitCount(std::string_view request, int count) const {
-        return AwaitServer([&] { return server.Count(request) >= count; });
-    }
 
     /// The blessing as the server would write it, with these lines.
     static Shared<Struct::_BLESS_DATA> Written(const std::vector<LineOf>& lines, int32_t opened = 2) {
         auto bless = MakeShared<Struct::_BLESS_DATA>();
         bless->Copy(*Bless());
         bless->nExpansionLevel = opened;
-        bless->RandomAbility = SharedList<Shared<Struct::_RANDOM_ABILITY>>::Make();
-        for (const LineOf& line : lines) {
-            auto option = MakeShared<Struct::_RANDOM_ABILITY>();
-            const auto row = TableManager::instance().mTableRandomAbility.Find(static_cast<uint32_t>(line.group));
-            option->nGroup = line.group;
+        bless->RandomAbility = Lines(lines);
+        for (const Shared<Struct::_RANDOM_ABILITY>& option : bless->RandomAbility) {
+            const auto row = TableManager::instance().mTableRandomAbility.Find(static_cast<uint32_t>(option->nGroup));
             option->nIndex = row ? row->dwabilityIndex : 0;
-            option->nPoint = row ? row->dwabilitycount.At(line.grade - 1) : 0;
-            option->nGrade = static_cast<Enum::eITEMGRADE>(line.grade);
-            option->nLock = line.lock;
-            bless->RandomAbility.Add(option);
+            option->nPoint = row ? row->dwabilitycount.At(option->nGrade - 1) : 0;
         }
         return bless;
     }
@@ -127,11 +110,6 @@ protected:
         reply->nReturnCode = code;
         reply->BlessData = bless;
         Network::Packets().RunEvent(reply->nID, reply);
-    }
-    static void AnswerPopup(bool ok) {
-        const auto& popups = MessageBox::Inst()->MessageList();
-        ASSERT_FALSE(popups.empty());
-        popups.back()->callback(ok);
     }
 
     Ref<InterBlessOption> window;
@@ -423,6 +401,28 @@ TEST_F(UIBlessOptionShopTest, AnOptionAlreadyThereIsRefusedAndAPurchaseLocksEver
     EXPECT_FALSE(CanBuy());
     AnswerLock(Written({{.group = kHealthRow, .grade = 5, .lock = 1}, {.group = kAttackRow, .grade = 5, .lock = 1}}));
     EXPECT_TRUE(CanBuy());
+}
+
+TEST_F(UIBlessOptionShopTest, TheOptionWindowBackBeforeTheLocksOfAPurchaseShowsThemWhenTheyCome) {
+    Enter(20, {{}, {}});
+    server.Drop("GROWTH_BLESS_OPTION_BUY", 2);
+    server.Drop("GROWTH_BLESS_OPTION_LOCK", 2);
+    OpenShop();
+    Choose(kAttackRow);
+    shop->OnBuy();
+    AnswerPopup(true);
+    ASSERT_TRUE(AwaitCount("GROWTH_BLESS_OPTION_BUY", 1));
+    const auto bought = Written({{.group = kAttackRow, .grade = 5}, {.group = kAttackRow, .grade = 5}});
+    AnswerBuy(bought);
+    ASSERT_TRUE(AwaitCount("GROWTH_BLESS_OPTION_LOCK", 1));
+    shop->OnClose();
+    ASSERT_TRUE(window->IsOpened());
+    EXPECT_EQ(window->Widgets()[1].nLock, 0) << "not locked in the record yet";
+    AnswerLock(Written({{.group = kAttackRow, .grade = 5, .lock = 1}, {.group = kAttackRow, .grade = 5, .lock = 1}}));
+    for (size_t line = 0; line < 2; ++line) {
+        EXPECT_EQ(window->Widgets()[line].nLock, 1) << line;
+        EXPECT_TRUE(window->Widgets()[line].toggle->IsOn()) << line;
+    }
 }
 
 TEST_F(UIBlessOptionShopTest, ARefusedPurchaseKeepsTheButtonOffAndClosingRereadsAndReopensTheLines) {

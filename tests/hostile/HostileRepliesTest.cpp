@@ -873,6 +873,16 @@ std::vector<Asking> PetAskings() {
                 test.AnswerPopup();
             },
             5, givePetStars),
+        // A pet shown in the details tells the server that it has been seen, once for each showing. The server keeps a
+        // mask for it that no check gives, which the window's refresh brings in, so that each showing has one to tell.
+        Asks<_PACKET_REQUEST_REDDOT>(
+            "a pet seen in the pet window",
+            [](Test& test) {
+                test.server.EditPlayer(
+                    Format(R"({{"owned": {{"101003": {{"nRedDot": {0}}}}}}})", ToInt(Zelqor::REDDOTMASK::RANCOST)));
+                test.TapAll({"buttonPet", "uiInventoryPet/101003"});
+            },
+            5, givePetStars),
         // The sheet, from the player plate, and a new name bought in it.
         ByTaps<_PACKET_REQUEST_PC_INFO>("the character sheet by the player plate", {"playerPlate"}),
         Asks<_PACKET_REQUEST_CHANGE_NICKNAME>("a nickname bought by the sheet's button",

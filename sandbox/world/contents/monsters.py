@@ -184,7 +184,8 @@ ROLES = (
     Role("Beast", 160, 11, 60, 1),
     Role("Flyer", 90, 9, 55, 1, SKITTISH),
     Role("Brute", 240, 15, 40, 1.2),
-    Role("Chief", 1750, 58, 40, 2, OVERLORD, BOSS),
+    # The first chief stops a new hero whatever the random draws of the fight, and falls to one that has grown a little.
+    Role("Chief", 2100, 58, 40, 2, OVERLORD, BOSS),
     Role("Dragon", 3000, 75, 45, 2.5, OVERLORD, BOSS),
 )
 

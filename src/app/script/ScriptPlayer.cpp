@@ -11,6 +11,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -138,6 +139,8 @@ std::optional<std::string> ScriptPlayer::Begin() {
     const auto nextIs = [this](std::string_view verb) { return current < steps.size() && steps[current].verb == verb; };
     while ((nextIs("server") || nextIs("expect") || nextIs("allow") || nextIs("size")) && TryStep()) {
     }
+    // Before the first canvas starts to hand out the input.
+    Loop::AddSystem(Loop::Phase::Input, Bind(this, &ScriptPlayer::OnInput));
     // After the layout, so that steps see the frame as it is drawn.
     Loop::AddSystem(Loop::Phase::Draw, Bind(this, &ScriptPlayer::OnFrame));
     return nextIs("scene") ? std::optional(steps[current++].TextArgument(0)) : std::nullopt;
@@ -185,11 +188,13 @@ void ScriptPlayer::Advance() {
     if (std::exchange(backUnderway, false))
         RetryLiftingBack();
     if (!gesture.empty()) {
-        RetryInterruptedTap();
-        if (!gesture.empty() && Time::Unscaled() >= gesture.front().due) {
+        if (Time::Unscaled() >= gesture.front().due) {
             Input::Inject(gesture.front().event);
             gesture.pop_front();
         }
+    } else if (std::exchange(tapTaken, false)) {
+        // As a person would, once the overlay has gone.
+        --current;
     } else if (current == steps.size()) {
         over = true;
     } else if (Time::Unscaled() >= nextTry) {
@@ -197,23 +202,28 @@ void ScriptPlayer::Advance() {
     }
 }
 
-/// A drop in the battle raises the wait overlay at any moment, and that swallows a tap that is under way.
-void ScriptPlayer::RetryInterruptedTap() {
-    if (current == 0 || roaming || leaveTries)
+/// A drop in the battle raises the wait overlay at any moment, and that may take a tap that is under way. Whether it
+/// did is seen as the game is about to handle the press and the release, and not from whether the overlay is up: a
+/// message box stands above the overlay, and takes a tap with the overlay up too.
+void ScriptPlayer::OnInput() {
+    if (current == 0 || steps[current - 1].verb != "tap" || roaming || leaveTries)
         return;
     const Ref<InterBase> overlay = WaitOverlay();
-    const ScriptStep& step = steps[current - 1];
-    if (step.verb != "tap" || !overlay || !overlay->Object()->ActiveInHierarchy())
-        return;
-    if (gesture.front().event.type == InputEvent::Type::PointerUp) {
-        // A repeating button needs no click, and may have raised the overlay itself.
-        const Objects targets = Targets::Find(step.Argument(0));
-        if (targets.empty() || targets.front()->GetComponent<PressTicEvent>())
-            return;
-        Input::Inject(gesture.front().event);
+    for (const InputEvent& event : Input::Events()) {
+        const bool press = event.type == InputEvent::Type::PointerDown;
+        if (event.pointer != 0 || (!press && event.type != InputEvent::Type::PointerUp))
+            continue;
+        const Ref<SceneObject> top = EventSystem::TopAt(event.position);
+        const bool taken = overlay && top && top->IsChildOf(overlay->Object());
+        if (press) {
+            // A repeating button needs no click, and may have raised the overlay itself.
+            const Ref<SceneObject> pressed = EventSystem::FindHandler<PressHandler>(top);
+            tapRepeats = pressed && pressed->GetComponent<PressTicEvent>();
+            tapTaken = taken;
+        } else {
+            tapTaken = tapTaken || (taken && !tapRepeats);
+        }
     }
-    gesture.clear();
-    --current;
 }
 
 /// A drop may just as well raise the overlay after a back key was pressed and before the game handles it. The key then
@@ -332,6 +342,7 @@ Obstacle ScriptPlayer::Press(const ScriptStep& step) {
     if (Obstacle obstacle = Reach(step, point))
         return obstacle;
     Queue(InputEvent::Type::PointerDown, point, 0);
+    tapTaken = false;
     // A hold of no given length lasts until the next "release".
     if (step.verb == "tap" || step.arguments.size() > 1)
         Queue(InputEvent::Type::PointerUp, point, step.verb == "hold" ? step.Number(1) : 0);

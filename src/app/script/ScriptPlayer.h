@@ -64,10 +64,10 @@ private:
     /// Where a "first" step goes on for each of its targets: the next "wait" for that one alone.
     size_t BranchOf(size_t first, const std::string& target) const;
 
+    void OnInput();
     void OnFrame();
     void Advance();
     bool TryStep();
-    void RetryInterruptedTap();
     void RetryLiftingBack();
     void OnLog(LogLevel level, std::string_view message);
     void CheckLog();
@@ -128,6 +128,10 @@ private:
     std::optional<Moves> moves;
     /// Of a "leave" step under way.
     std::optional<int> leaveTries;
+    /// The wait overlay took the press or the release of the "tap" under way, which is then made again.
+    bool tapTaken = false;
+    /// The tap under way presses a repeating button.
+    bool tapRepeats = false;
     /// A "back" step has pressed the key, which the game handles in the next frame.
     bool backUnderway = false;
 

@@ -220,6 +220,8 @@ private:
     /// The wait for a reply, and whether it has put up the overlay.
     float stateElapsedTime = 0;
     bool showWait = false;
+    /// The connection on which the zone began. A log-in makes the server forget it, and refuse its end.
+    uint32_t zoneConnection = 0;
     uint32_t stageChangeLock = 0;
     float elapsedTimeLock = 0;
 

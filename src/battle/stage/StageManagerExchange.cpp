@@ -132,6 +132,7 @@ void StageManager::Send_ZoneStart(uint32_t zonId) {
     const auto listener = [self = Ref(this), zonId](StartReply& reply) {
         return self ? self->OnZoneStart(zonId, reply) : reply.nReturnCode;
     };
+    zoneConnection = Network::Packets().ConnectionNumber();
     Network::Packets().Send_ZoneStart(listener, static_cast<int32_t>(zonId), static_cast<float>(realtimeSinceBattle));
 }
 
@@ -186,7 +187,8 @@ Task StageManager::CountDownRaid() {
 
 void StageManager::SendEnd_Init() {
     BeginReplyWait();
-    if (!tblZone)
+    // A zone begun before the last log-in begins again (ReLogin) rather than end with a refusal for the player to read.
+    if (!tblZone || zoneConnection != Network::Packets().ConnectionNumber())
         return;
     Send_ZoneEnd(tblZone->dwID, battleResultType == BattleResultType::FailureDie ? 1 : 0);
     // TODO(social): after the guild boss, send GameData's nDamageCount to the guild.

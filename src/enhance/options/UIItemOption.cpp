@@ -1,7 +1,5 @@
 #include "enhance/options/UIItemOption.h"
 
-#include "battle/sound/AudioManager.h"
-#include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -9,6 +7,7 @@
 #include "enhance/options/UIItemOptionAuto.h"
 #include "enhance/options/UIItemOptionRate.h"
 #include "enhance/options/UIItemOptionShop.h"
+#include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
 #include "growth/character/InterCharacter.h"
 #include "growth/stats/AbilityScroll.h"
@@ -35,10 +34,7 @@
 #include "ui/Controls.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/buttons/ButtonData.h"
-#include "ui/buttons/Payment.h"
-#include "ui/hints/InterWhy.h"
 #include "ui/panels/UGUIManager.h"
-#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UIItemOption);
 
@@ -75,26 +71,16 @@ void AddBuffLine(const Ref<AbilityScroll>& lines, int32_t buffID) {
 // Life cycle
 
 void UIItemOption::OnCreate() {
-    SetActive(uiItemOptionRate, false);
-    SetActive(uiItemOptionAuto, false);
+    HideViews();
     SetActive(uiItemOptionShop, false);
-    SetActive(goAuto, false);
     if (const auto fix = Tables().mTableUIFix.Find(kDelayFixRow))
         if (const auto delay = Strings::Parse<float>(fix->valueText); delay && std::isfinite(*delay) && *delay >= 0)
             fDelay = *delay;
 }
 
 void UIItemOption::OnDisable() {
-    SetActive(uiItemOptionRate, false);
-    SetActive(uiItemOptionAuto, false);
     SetActive(uiItemOptionShop, false);
-    SetActive(goAuto, false);
-    if (bSendOptionChange) {
-        bSendOptionChange = false;
-        // A change may have been answered after all: take the server's record of the character again.
-        InterCharacter::Send_PcInfo();
-    }
-    StopAllTasks();
+    ForgetChanges();
 }
 
 Ref<ItemSlot> UIItemOption::slot() const {
@@ -129,7 +115,6 @@ void UIItemOption::OnOpen(const Record& itemData) {
     bSendOptionChange = false;
     Object()->SetActive(true);
     Object()->SetAsLastSibling();
-    SetActive(goAuto, false);
     for (const Ref<ItemSlot>& each : {slot0, slot1}) {
         if (!each)
             continue;
@@ -137,10 +122,8 @@ void UIItemOption::OnOpen(const Record& itemData) {
         SetActive(each, false);
     }
     SetActive(image, false);
-    abilityScroll->Clear();
     if (abilityScroll2)
         abilityScroll2->Clear();
-    costValue = 0;
     targetItemID = itemData->nItemID;
 
     const int32_t equipSlot = tbl->dwEquipItemType;
@@ -155,13 +138,7 @@ void UIItemOption::OnOpen(const Record& itemData) {
     }
 
     dwRanAbilityGroup = 0;
-    GameUtils::DestroyAllChild(fxGroup);
-    for (RandomData& widget : randomDatas)
-        widget.Clear();
-    buttonShop->SetInteractable(false);
-    buttonAuto->SetInteractable(false);
-    buttonData->button->SetInteractable(false);
-    ShowStopText();
+    ResetLines();
 
     const auto row = OptionFamily::AbilityRow(*itemData);
     if (!row)
@@ -200,25 +177,12 @@ void UIItemOption::ListLines(const Record& itemData, int32_t equipSlot) {
         if (const auto first = UIInventoryMercenary::GetMercenaryList(equipSlot).At(0))
             targetItemID = static_cast<int32_t>(first->dwID);
 
-    const Callback<> handlers[kLines] = {
-        Bind(this, &UIItemOption::OnChangedLock0), Bind(this, &UIItemOption::OnChangedLock1),
-        Bind(this, &UIItemOption::OnChangedLock2), Bind(this, &UIItemOption::OnChangedLock3),
-        Bind(this, &UIItemOption::OnChangedLock4)};
     // The shared walk hands over only the lines that stand for an option place: a closed trainee line, or the line of
     // an ability that the tables lack, gets no widget and no handler.
     const Record record = FindItem();
     AbilityScroll::SetRandomAbility(abilityScroll, itemData,
                                     [&](int32_t /*equipSlot*/, int32_t place, const Ref<AbilityValue>& line) {
-                                        if (!InRange(place, kLines) || !line || !line->goContent)
-                                            return;
-                                        RandomData& widget = randomDatas[static_cast<size_t>(place)];
-                                        widget.SetData(line);
-                                        if (widget.button) {
-                                            widget.button->click.RemoveAllListeners();
-                                            widget.button->click.AddListener(handlers[place]);
-                                        }
-                                        const auto option = record ? record->RandomAbility.At(place) : nullptr;
-                                        widget.UpdateData(option ? *option : Struct::_RANDOM_ABILITY{});
+                                        BindLine(place, line, record ? record->RandomAbility.At(place) : nullptr);
                                     });
 }
 
@@ -263,10 +227,6 @@ void UIItemOption::ShowSetEffect(const Record& itemData, int32_t equipSlot) {
     abilityScroll2->SetTextToggle(false, false);
 }
 
-void UIItemOption::ShowStopText() {
-    textStop->SetText(Localize("IG_string_szText_150", GameData::GetGradeName(stopGrade)));
-}
-
 // Drawing
 
 Record UIItemOption::FindItem() const {
@@ -294,38 +254,32 @@ int32_t UIItemOption::Identifier() const {
     return targetItemID;
 }
 
-int64_t UIItemOption::RerollCost(const Record& itemData) const {
+bool UIItemOption::AllOpenedLocked() const {
+    const Record itemData = FindItem();
+    const int32_t opened = TableHelper::GetRandomAbilityCount(itemData);
+    return Extensions_Struct::GetLockCount(itemData->RandomAbility, opened) == opened;
+}
+
+int64_t UIItemOption::RerollCost() const {
+    const Record itemData = FindItem();
     const int32_t opened = TableHelper::GetRandomAbilityCount(itemData);
     const int32_t locked = Extensions_Struct::GetLockCount(itemData->RandomAbility, opened);
     return costValue * (1 + int64_t{locked});
 }
 
+SharedList<int32_t> UIItemOption::Qualifying(int32_t grade, const SharedList<int32_t>& abilities) const {
+    const Record itemData = FindItem();
+    return itemData ? Extensions_Struct::IndexOfRandomAbilities(itemData, grade, abilities) : SharedList<int32_t>();
+}
+
 void UIItemOption::UpdateData() {
     const Record itemData = FindItem();
-    if (!itemData) {
-        buttonData->button->SetInteractable(false);
-        buttonAuto->SetInteractable(false);
-        buttonShop->SetInteractable(false);
-        return;
-    }
-    const int32_t opened = TableHelper::GetRandomAbilityCount(itemData);
-    buttonData->button->SetInteractable(false);
-    const int64_t cost = RerollCost(itemData);
-    buttonData->UpdateCost(costItem, cost, /*bHave=*/true);
-    if (const auto payment = Payment::Of(costItem, cost))
-        textAutoCost->SetText(payment->Describe(Payment::AmountText(cost, buttonData->UnitCost()), /*showHeld=*/true));
-    if (Extensions_Struct::GetLockCount(itemData->RandomAbility, opened) == opened)
-        buttonData->button->SetInteractable(false);
-    const bool usable = buttonData->button->Interactable();
-    buttonAuto->SetInteractable(usable);
-    buttonShop->SetInteractable(usable);
-
+    if (!itemData)
+        return DisableButtons();
+    ShowCost(RerollCost(), AllOpenedLocked());
     if (goAbilityScroll2 && goAbilityScroll2->ActiveSelf())
         ShowSetEffectCount(itemData);
-
-    for (int32_t i = 0; i < std::min(itemData->RandomAbility.Count(), kLines); ++i)
-        if (const auto option = itemData->RandomAbility[i])
-            randomDatas[static_cast<size_t>(i)].UpdateData(*option);
+    ShowLines(itemData->RandomAbility);
 }
 
 void UIItemOption::ShowSetEffectCount(const Record& itemData) {
@@ -358,86 +312,42 @@ void UIItemOption::ShowSetEffectCount(const Record& itemData) {
 
 // Locks
 
-bool UIItemOption::SendLocks(const SharedList<int32_t>& locks, Response response) const {
+bool UIItemOption::SendLocks(const Locks& locks, Response response) {
     const OptionFamily::Family family = OptionFamily::Of(TableHelper::GetEquipItemType(targetItemID));
-    return OptionFamily::SendLock(family, Identifier(), locks, std::move(response));
+    auto sent = SharedList<int32_t>::Make(kLines);
+    for (int32_t i = 0; i < kLines; ++i)
+        sent[i] = locks[static_cast<size_t>(i)];
+    return OptionFamily::SendLock(family, Identifier(), sent, std::move(response));
 }
 
 void UIItemOption::RequestLock(const std::vector<int32_t>& indexs) {
-    for (const int32_t index : indexs) {
-        if (!InRange(index, kLines))
-            continue;
-        RandomData& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = widget.nLock == 1 ? 0 : 1;
-        widget.UpdateToggle();
-    }
-    auto locks = SharedList<int32_t>::Make(kLines);
-    for (int32_t i = 0; i < kLines; ++i)
-        locks[i] = randomDatas[static_cast<size_t>(i)].nLock;
+    OptionLine::FlipLocks(randomDatas, indexs);
     // A refused lock, and one that never went out, leave the record as it was: the redraw takes the toggles back.
-    if (!SendLocks(locks, [self = Ref(this)](int32_t /*ret*/) {
+    if (!SendLocks(LockArray(), [self = Ref(this)](int32_t /*ret*/) {
             if (self)
                 self->UpdateData();
         }))
         UpdateData();
 }
 
-// Rerolls by hand
+// Rerolls
 
-void UIItemOption::OnPre() {
-    stopGrade = std::max(stopGrade - 1, kLowestStopGrade);
-    ShowStopText();
-}
-
-void UIItemOption::OnNext() {
-    stopGrade = std::min(stopGrade + 1, kHighestStopGrade);
-    ShowStopText();
-}
-
-bool UIItemOption::SendReroll(int32_t nAuto, int32_t nGrade, const SharedList<int32_t>& nSelect,
-                              Response response) const {
+bool UIItemOption::SendReroll(int32_t automatic, int32_t grade, const Selects& select, Response response) {
     const OptionFamily::Family family = OptionFamily::Of(TableHelper::GetEquipItemType(targetItemID));
-    return OptionFamily::SendChange(family, Identifier(), nAuto, nGrade, nSelect, std::move(response));
+    auto sent = SharedList<int32_t>::Make(kSelects);
+    for (int32_t i = 0; i < kSelects; ++i)
+        sent[i] = select[static_cast<size_t>(i)];
+    return OptionFamily::SendChange(family, Identifier(), automatic, grade, sent, std::move(response));
 }
 
-void UIItemOption::RerollByHand() {
-    AudioManager::PlayEffect("ui_option_01");
-    SendReroll(0, 1, empty4, Bind(this, &UIItemOption::response_Update));
+void UIItemOption::OnButtonAuto() {
+    const auto locked = std::ranges::count_if(randomDatas, [](const RandomData& widget) { return widget.nLock == 1; });
+    OpenAutoSettings(dwRanAbilityGroup, static_cast<int64_t>(locked));
 }
 
-void UIItemOption::PointAt(int32_t line) const {
-    if (const Ref<AbilityValue> shown = abilityScroll->GetAbilityValue(line))
-        InterWhy::Show(shown->Object());
-}
-
-void UIItemOption::OnButton() {
-    const Record itemData = targetItemID != 0 ? FindItem() : nullptr;
-    if (!itemData)
-        return;
-    const int32_t reached = Extensions_Struct::IndexOfRandomAbility(itemData, stopGrade);
-    if (reached < 0)
-        return RerollByHand();
-    MessageBox::Set(
-        Localize("IG_string_szText_233", GameData::GetGradeName(stopGrade)),
-        [self = Ref(this), reached](bool ok) {
-            if (!self)
-                return;
-            if (ok)
-                self->RerollByHand();
-            else if (self->Object()->ActiveInHierarchy())
-                self->PointAt(reached);
-        },
-        0, MessageBox::BS_OKCANCEL);
-}
-
-void UIItemOption::response_Update(int32_t ret) {
-    if (ret <= 0)
-        return;
-    UpdateData();
-    for (RandomData& widget : randomDatas) {
-        widget.SetPosition(fxGroup);
-        widget.Play();
-    }
+void UIItemOption::OnAutoCondition(int32_t grade, const SharedList<int32_t>& abilities, bool allSlots) {
+    if (!InterLoading::bLoading)
+        OptionWindow::OnAutoCondition(grade, abilities, allSlots);
 }
 
 // The other views

@@ -95,22 +95,15 @@ void UIItemOptionShop::OnOpen(const Shared<Struct::_ITEM_DATA>& record) {
         Bind(this, &UIItemOptionShop::OnChangedLock0), Bind(this, &UIItemOptionShop::OnChangedLock1),
         Bind(this, &UIItemOptionShop::OnChangedLock2), Bind(this, &UIItemOptionShop::OnChangedLock3),
         Bind(this, &UIItemOptionShop::OnChangedLock4)};
-    AbilityScroll::SetRandomAbility(abilityScroll, record,
-                                    [&](int32_t /*equipSlot*/, int32_t place, const Ref<AbilityValue>& line) {
-                                        if (!InRange(place, UIItemOption::kLines) || !line)
-                                            return;
-                                        UIItemOption::RandomData& widget = randomDatas[static_cast<size_t>(place)];
-                                        widget.SetData(line);
-                                        if (widget.button) {
-                                            widget.button->click.RemoveAllListeners();
-                                            if (place < opened)
-                                                widget.button->click.AddListener(handlers[place]);
-                                            else
-                                                SetActive(widget.button, false);
-                                        }
-                                        const auto option = record->RandomAbility.At(place);
-                                        widget.UpdateData(option ? *option : Struct::_RANDOM_ABILITY{});
-                                    });
+    AbilityScroll::SetRandomAbility(
+        abilityScroll, record, [&](int32_t /*equipSlot*/, int32_t place, const Ref<AbilityValue>& line) {
+            if (!InRange(place, UIItemOption::kLines) || !line)
+                return;
+            // A closed line keeps no lock button.
+            const auto option = record->RandomAbility.At(place);
+            randomDatas[static_cast<size_t>(place)].Bind(line, place < opened ? handlers[place] : Callback<>(),
+                                                         option ? *option : Struct::_RANDOM_ABILITY{});
+        });
 
     UpdateRandomAbility();
     UpdateData(false);
@@ -130,36 +123,48 @@ int32_t UIItemOptionShop::OpenedCount() const {
 // The choice
 
 void UIItemOptionShop::UpdateRandomAbility() {
-    const auto group = Tables().mTableRandomAbilityGroup.Find(static_cast<uint32_t>(ranAbilityGroup));
-    if (!group)
+    const auto choices = ListAbilities(ranAbilityGroup, grade, parentAbility, baseToggle,
+                                       [self = Ref(this)](const Ref<Toggle>& toggle, int32_t entry, bool isOn) {
+                                           if (self)
+                                               self->OnAbilityToggle(toggle, entry, isOn);
+                                       });
+    if (!choices)
         return;
     selectGroup = 0;
     selectAbilityName.clear();
-    nRandomCount = 0;
-    nGroupRate = 1;
-    GameUtils::DestroyActiveChild(parentAbility);
-    for (const int32_t entry : group->dwGroup) {
+    nRandomCount = choices->count;
+    nGroupRate = choices->rate;
+}
+
+std::optional<UIItemOptionShop::Choices>
+UIItemOptionShop::ListAbilities(int32_t group, int32_t grade, const Ref<SceneObject>& parent, const Ref<Toggle>& model,
+                                const Callback<Ref<Toggle>, int32_t, bool>& changed) {
+    const auto row = Tables().mTableRandomAbilityGroup.Find(static_cast<uint32_t>(group));
+    if (!row)
+        return std::nullopt;
+    Choices choices;
+    GameUtils::DestroyActiveChild(parent);
+    const int32_t column = grade - 1;
+    for (const int32_t entry : row->dwGroup) {
         const auto random = entry != 0 ? Tables().mTableRandomAbility.Find(static_cast<uint32_t>(entry)) : nullptr;
         if (!random)
             continue;
-        ++nRandomCount;
+        ++choices.count;
         // The last row's rate prices every ability of the group.
-        nGroupRate = random->dwabilityrate.At(grade - 1);
+        choices.rate = random->dwabilityrate.At(column);
         const auto order = TableHelper::FindAbilityOrder(random->dwabilityIndex);
         if (!order)
             continue;
-        const Ref<Toggle> toggle = Instantiate(baseToggle, parentAbility);
+        const Ref<Toggle> toggle = Instantiate(model, parent);
         toggle->Object()->SetName(FormatValue(entry));
         toggle->Object()->SetActive(true);
         toggle->SetIsOnSilently(false);
         if (const Ref<Text> label = toggle->GetComponentInChildren<Text>())
             label->SetText(
-                Format("{0} {1}", order->AbilityName(), order->GetString(random->dwabilitycount.At(grade - 1))));
-        toggle->changed.AddListener([self = Ref(this), toggle, entry](bool isOn) {
-            if (self)
-                self->OnAbilityToggle(toggle, entry, isOn);
-        });
+                Format("{0} {1}", order->AbilityName(), order->GetString(random->dwabilitycount.At(column))));
+        toggle->changed.AddListener([changed, toggle, entry](bool isOn) { changed(toggle, entry, isOn); });
     }
+    return choices;
 }
 
 void UIItemOptionShop::OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn) {
@@ -222,13 +227,7 @@ void UIItemOptionShop::UpdateCost() {
 // Locks
 
 void UIItemOptionShop::RequestLock(const std::vector<int32_t>& indexs) {
-    for (const int32_t index : indexs) {
-        if (!InRange(index, UIItemOption::kLines))
-            continue;
-        UIItemOption::RandomData& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = widget.nLock == 1 ? 0 : 1;
-        widget.UpdateToggle();
-    }
+    OptionLine::FlipLocks(randomDatas, indexs);
     auto locks = SharedList<int32_t>::Make(UIItemOption::kLines);
     for (int32_t i = 0; i < UIItemOption::kLines; ++i)
         locks[i] = randomDatas[static_cast<size_t>(i)].nLock;

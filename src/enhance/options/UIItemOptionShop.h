@@ -85,6 +85,19 @@ public:
                             const Ref<AbilityScroll>& scroll, const Purchase& purchase,
                             Callback<const SharedList<int32_t>&> buy);
 
+    /// What the listed abilities of a group price a purchase with: how many rows the group has, and the rate of the
+    /// last one at the grade.
+    struct Choices {
+        int32_t count = 0;
+        int32_t rate = 1;
+    };
+    /// Lists a toggle for each ability of the random-ability group at the grade, copies of `model` under `parent`,
+    /// that tell `changed` of their row as they flip; a row without an ability order counts, but gets no toggle.
+    /// Without the group's row nothing changes and it gives nothing.
+    static std::optional<Choices> ListAbilities(int32_t group, int32_t grade, const Ref<SceneObject>& parent,
+                                                const Ref<Toggle>& model,
+                                                const Callback<Ref<Toggle>, int32_t, bool>& changed);
+
 private:
     void OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn);
     int32_t Identifier() const;

@@ -95,15 +95,24 @@ void UIItemUpgradeStar::OnOpen(int32_t nItemID) {
 
 void UIItemUpgradeStar::OnOpen(int32_t nItemID, int32_t starGrade, int32_t enchant) {
     (void)enchant; // The lists read the levels from the copy; the star level only picks the row.
+    if (!ShowRow(int64_t{nItemID} + starGrade, nItemID))
+        return;
+    SetActive(goEmptyStar, _itemNode->nStarGradeLevel == 0);
+    if (IsStarredAccessory(tblItem->dwEquipItemType))
+        ShowNeighbours();
+    ShowLists();
+}
+
+bool UIItemUpgradeStar::ShowRow(int64_t rowID, int32_t nItemID) {
     tblItem = nullptr;
     tblItemAbility = nullptr;
     if (particle)
         particle->Clear();
     TableManager& tables = TableManager::instance();
-    const auto row = RowOf(tables.mTableItem, int64_t{nItemID} + starGrade);
+    const auto row = RowOf(tables.mTableItem, rowID);
     const auto abilities = row ? tables.mTableItemAbility.Find(row->dwItemAbilityIndex) : nullptr;
     if (!row || !abilities)
-        return;
+        return false;
     tblItem = row;
     tblItemAbility = abilities;
 
@@ -112,10 +121,10 @@ void UIItemUpgradeStar::OnOpen(int32_t nItemID, int32_t starGrade, int32_t encha
     baseItemID = nItemID;
     itemSlot->SetTableCount(nItemID, _itemNode->nCount);
     itemSlot->SetItemData(_itemNode);
-    SetActive(goEmptyStar, _itemNode->nStarGradeLevel == 0);
-    if (IsStarredAccessory(tblItem->dwEquipItemType))
-        ShowNeighbours();
+    return true;
+}
 
+void UIItemUpgradeStar::ShowLists() {
     EquipAbility();
     EnchnatAbility();
     HaveAbility();
@@ -195,10 +204,13 @@ void UIItemUpgradeStar::EquipAbility() {
 }
 
 void UIItemUpgradeStar::EnchnatAbility() {
+    // The member with every star opens every line that the family has.
+    ShowRandomLines(int64_t{TableHelper::GetAccessoryBaseItem(tblItem->dwItemAbilityIndex)} + 6);
+}
+
+void UIItemUpgradeStar::ShowRandomLines(int64_t topMember) {
     goAbilityScroll2->SetActive(false);
     abilityScroll2->Clear();
-    // The member with every star opens every line that the family has.
-    const int64_t topMember = int64_t{TableHelper::GetAccessoryBaseItem(tblItem->dwItemAbilityIndex)} + 6;
     const auto top = RowOf(TableManager::instance().mTableItemAbility, topMember);
     if (!top || top->dwRanAbilityMaxCount == 0)
         return;
@@ -241,32 +253,37 @@ void UIItemUpgradeStar::EquipSetAbility() {
 
 void UIItemUpgradeStar::ShowSetAbility(const Ref<SceneObject>& goList, const Ref<AbilityScroll>& list,
                                        const Shared<_TABLE_ITEM_ABILITY>& abilities, const Shared<_ITEM_DATA>& item) {
+    const SetBuff shown = ShowSetBuff(goList, list, abilities ? TableHelper::GetAccessorySetBuff(abilities) : 0);
+    if (!shown.buff || !Items::IsValid(item))
+        return;
+    // An equipped accessory of the group counts once more through the test of its own record, as the game has it.
+    const int32_t count = TableHelper::GetEquipGroupCountAcc(shown.buff->dwConditionGroup, EquippedAccessories()) +
+                          (Items::IsEquip(GameData::Inst()->UserData(), item->nItemID, 0) ? 1 : 0);
+    const bool satisfied = count >= shown.buff->dwNeedEquip;
+    list->SetTextToggle(true, satisfied);
+    ColorValue(shown.line, satisfied);
+}
+
+UIItemUpgradeStar::SetBuff UIItemUpgradeStar::ShowSetBuff(const Ref<SceneObject>& goList,
+                                                          const Ref<AbilityScroll>& list, int32_t key) {
     goList->SetActive(false);
     list->Clear();
-    const int32_t key = abilities ? TableHelper::GetAccessorySetBuff(abilities) : 0;
     if (key == 0)
-        return;
+        return {};
     goList->SetActive(true);
     const auto buff = RowOf(TableManager::instance().mTableItemBuff, key);
     if (!buff)
-        return;
+        return {};
     const Ref<AbilityValue> line = list->AddAbility(buff->dwabilityIndex.At(0), buff->dwabilitycount.At(0), 0);
     ColorValue(line, false);
     const auto base = TableHelper::GetEquipGroupBase(buff->dwConditionGroup);
     if (!base) {
         list->SetText(Format("ConditionGroup:{0}", buff->dwConditionGroup));
-        return;
+        return {};
     }
     const auto baseID = static_cast<int32_t>(base->dwID);
     list->SetText(Localize("IG_item_buff_szkey_101", Format("<link=\"{0}\"><u>{1}</u></link>", baseID,
                                                             TableHelper::GetItemNameGradeColor(baseID))));
     list->SetTextToggle(false, false);
-    if (!Items::IsValid(item))
-        return;
-    // An equipped accessory of the group counts once more through the test of its own record, as the game has it.
-    const int32_t count = TableHelper::GetEquipGroupCountAcc(buff->dwConditionGroup, EquippedAccessories()) +
-                          (Items::IsEquip(GameData::Inst()->UserData(), item->nItemID, 0) ? 1 : 0);
-    const bool satisfied = count >= buff->dwNeedEquip;
-    list->SetTextToggle(true, satisfied);
-    ColorValue(line, satisfied);
+    return {buff, line};
 }

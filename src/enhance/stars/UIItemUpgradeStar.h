@@ -5,6 +5,7 @@
 #include "ui/panels/IClose.h"
 
 class AbilityScroll;
+class AbilityValue;
 class Button;
 class ButtonText;
 class ItemNode;
@@ -13,6 +14,7 @@ class ParticleSystem;
 class Text;
 struct _TABLE_ITEM;
 struct _TABLE_ITEM_ABILITY;
+struct _TABLE_ITEM_BUFF;
 
 /// Base of the panels that show and change the stars of an accessory: its abilities at its star and enchant levels,
 /// the option lines that the stars open, its own buff and its set's. The grade-up, the star enchant and the read-only
@@ -62,6 +64,25 @@ protected:
     virtual void EquipSetAbility();
     /// The state of the panel's buttons; nothing in the base.
     virtual void UpdateCondition() {}
+
+    /// Shows the row `rowID` of the item `nItemID`, which the panel is then opened with, and brings the panel to the
+    /// front; false, with no row kept, when the row or its ability row is missing.
+    bool ShowRow(int64_t rowID, int32_t nItemID);
+    /// Fills the lists and the buttons from the row and the copy.
+    void ShowLists();
+
+    /// The option lines that the ability row `topMember`, the family's member with every star, opens: those the
+    /// copy's stars have opened, and a line that names the stars each other one needs.
+    void ShowRandomLines(int64_t topMember);
+
+    /// A set buff as the list shows it, before the set is counted.
+    struct SetBuff {
+        Shared<_TABLE_ITEM_BUFF> buff;
+        Ref<AbilityValue> line;
+    };
+    /// The set buff `key` into the list, out of effect, with the text that names the set's base item. Gives no buff
+    /// where the list stops short of that: no key, no buff row or no base item.
+    static SetBuff ShowSetBuff(const Ref<SceneObject>& goList, const Ref<AbilityScroll>& list, int32_t key);
 
     Ref<Text> textTitle;
     Ref<ItemSlot> itemSlot;

@@ -1,8 +1,7 @@
 #include "growth/blesses/InterBlessOption.h"
 
-#include "battle/sound/AudioManager.h"
-#include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "enhance/options/UIItemOptionAuto.h"
@@ -28,9 +27,6 @@
 #include "ui/Controls.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/buttons/ButtonData.h"
-#include "ui/buttons/Payment.h"
-#include "ui/hints/InterWhy.h"
-#include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(InterBlessOption);
 
@@ -44,6 +40,10 @@ Bless StoredBless(uint32_t id) {
     return id != 0 ? Extensions_Packet::FindBless(GameData::Inst()->UserData()->GrowthData, id) : nullptr;
 }
 
+int32_t LockedOpened(const Struct::_BLESS_DATA& bless) {
+    return Extensions_Struct::GetLockCount(bless.RandomAbility, bless.nExpansionLevel);
+}
+
 /// The option columns of the blessing's ability row, found through its emblem row.
 Shared<_TABLE_ITEM_ABILITY> OptionRow(uint32_t id) {
     const auto emblem = TableManager::instance().mTableEmblem.Find(id);
@@ -55,23 +55,13 @@ Shared<_TABLE_ITEM_ABILITY> OptionRow(uint32_t id) {
 // Life cycle
 
 void InterBlessOption::OnCreate() {
-    SetActive(uiItemOptionRate, false);
-    SetActive(uiItemOptionAuto, false);
+    HideViews();
     SetActive(uiIBlessOptionShop, false);
-    SetActive(goAuto, false);
 }
 
 void InterBlessOption::OnDisable() {
-    SetActive(uiItemOptionRate, false);
-    SetActive(uiItemOptionAuto, false);
     SetActive(uiIBlessOptionShop, false);
-    SetActive(goAuto, false);
-    if (sendOptionChange) {
-        sendOptionChange = false;
-        // The reroll may have been answered after all: take the server's record of the character again.
-        InterCharacter::Send_PcInfo();
-    }
-    StopAllTasks();
+    ForgetChanges();
 }
 
 // Opening
@@ -89,35 +79,12 @@ void InterBlessOption::OnOpen(uint32_t id) {
     InterBase::OnOpen();
     blessID = id;
     sendOptionChange = false;
-    SetActive(goAuto, false);
-    abilityScroll->Clear();
-    costValue = 0;
     ranAbilityGroup = 0;
-    GameUtils::DestroyAllChild(fxGroup);
-    for (RandomData& widget : randomDatas)
-        widget.Clear();
-    buttonShop->SetInteractable(false);
-    buttonAuto->SetInteractable(false);
-    buttonData->button->SetInteractable(false);
-    ShowStopText();
+    ResetLines();
 
-    const Callback<> handlers[kLines] = {
-        Bind(this, &InterBlessOption::OnChangedLock0), Bind(this, &InterBlessOption::OnChangedLock1),
-        Bind(this, &InterBlessOption::OnChangedLock2), Bind(this, &InterBlessOption::OnChangedLock3),
-        Bind(this, &InterBlessOption::OnChangedLock4)};
     // The walk hands over the lines of option places only; a line whose ability the tables lack gets no widget.
     AbilityScroll::SetRandomAbility(abilityScroll, bless, [&](int32_t place, const Ref<AbilityValue>& line) {
-        if (!InRange(place, kLines) || !line || !line->goContent)
-            return;
-        RandomData& widget = randomDatas[static_cast<size_t>(place)];
-        widget.SetData(line);
-        if (widget.button) {
-            // Reopening must not add a second handler: one tap is one flip.
-            widget.button->click.RemoveAllListeners();
-            widget.button->click.AddListener(handlers[place]);
-        }
-        const auto option = bless->RandomAbility.At(place);
-        widget.UpdateData(option ? *option : Struct::_RANDOM_ABILITY{});
+        BindLine(place, line, bless->RandomAbility.At(place));
     });
 
     ranAbilityGroup = row->dwRanAbilityGroup;
@@ -145,138 +112,53 @@ Bless InterBlessOption::FindBless() const {
     return StoredBless(blessID);
 }
 
-int32_t InterBlessOption::Opened() const {
+bool InterBlessOption::HasRecord() const {
+    return FindBless() != nullptr;
+}
+
+bool InterBlessOption::AllOpenedLocked() const {
     const Bless bless = FindBless();
-    return bless ? bless->nExpansionLevel : 0;
+    return LockedOpened(*bless) >= bless->nExpansionLevel;
 }
 
-int64_t InterBlessOption::RerollCost(const Struct::_BLESS_DATA& bless) const {
-    const int32_t locked = Extensions_Struct::GetLockCount(bless.RandomAbility, bless.nExpansionLevel);
-    return int64_t{costValue} * (1 + int64_t{locked});
+int64_t InterBlessOption::RerollCost() const {
+    return costValue * (1 + int64_t{LockedOpened(*FindBless())});
 }
 
-void InterBlessOption::ShowStopText() {
-    textStop->SetText(Localize("IG_string_szText_150", GameData::GetGradeName(stopGrade)));
+SharedList<int32_t> InterBlessOption::Qualifying(int32_t grade, const SharedList<int32_t>& abilities) const {
+    return IndexOfRandomAbilities(FindBless(), grade, abilities);
 }
 
 void InterBlessOption::UpdateData(bool updateToggle) {
     const Bless bless = FindBless();
-    if (!bless) {
-        buttonData->button->SetInteractable(false);
-        buttonAuto->SetInteractable(false);
-        buttonShop->SetInteractable(false);
-        return;
-    }
-    const int32_t opened = bless->nExpansionLevel;
-    const int64_t cost = RerollCost(*bless);
-    buttonData->UpdateCost(costItem, cost, /*bHave=*/true);
-    if (const auto payment = Payment::Of(costItem, cost))
-        textAutoCost->SetText(payment->Describe(Payment::AmountText(cost, buttonData->UnitCost()), /*showHeld=*/true));
-    // Nothing to reroll when every opened line is locked, or none is open yet.
-    if (Extensions_Struct::GetLockCount(bless->RandomAbility, opened) >= opened)
-        buttonData->button->SetInteractable(false);
-    const bool usable = buttonData->button->Interactable();
-    buttonAuto->SetInteractable(usable);
-    buttonShop->SetInteractable(usable);
-
-    for (int32_t i = 0; i < std::min(bless->RandomAbility.Count(), kLines); ++i) {
-        RandomData& widget = randomDatas[static_cast<size_t>(i)];
-        if (updateToggle)
-            widget.UpdateToggle();
-        else if (const auto option = bless->RandomAbility[i])
-            widget.UpdateData(*option);
-    }
-}
-
-void InterBlessOption::response_Update(int32_t ret) {
-    if (ret <= 0)
-        return;
-    UpdateData(false);
-    for (RandomData& widget : randomDatas) {
-        widget.SetPosition(fxGroup);
-        widget.Play();
-    }
-}
-
-void InterBlessOption::PointAt(int32_t line) const {
-    if (const Ref<AbilityValue> shown = abilityScroll->GetAbilityValue(line))
-        InterWhy::Show(shown->Object());
+    if (!bless)
+        return DisableButtons();
+    ShowCost(RerollCost(), AllOpenedLocked());
+    ShowLines(bless->RandomAbility, updateToggle);
 }
 
 // Locks
 
-std::array<int32_t, InterBlessOption::kLines> InterBlessOption::LockArray() const {
-    std::array<int32_t, kLines> locks{};
-    for (int32_t i = 0; i < kLines; ++i)
-        locks[static_cast<size_t>(i)] = randomDatas[static_cast<size_t>(i)].nLock;
-    return locks;
-}
-
 void InterBlessOption::RequestLock(const std::vector<int32_t>& indexs) {
-    for (const int32_t index : indexs) {
-        if (!InRange(index, kLines))
-            continue;
-        RandomData& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = widget.nLock == 1 ? 0 : 1;
-        widget.UpdateToggle();
-    }
+    OptionLine::FlipLocks(randomDatas, indexs);
     // A refused lock leaves the blessing as it was: the redraw takes the toggles back. One that never went out, since
     // another is on its way, takes back only its own lines, and the other keeps showing the lock that it sent.
-    if (!Send_BlessOptionLock(blessID, LockArray(), [self = Ref(this)](int32_t /*ret*/) {
-            if (self)
-                self->UpdateData(false);
-        }))
-        RestoreLocks(indexs);
-}
-
-void InterBlessOption::RestoreLocks(const std::vector<int32_t>& indexs) {
-    const Bless bless = FindBless();
-    for (const int32_t index : indexs) {
-        if (!InRange(index, kLines))
-            continue;
-        const auto stored = bless ? bless->RandomAbility.At(index) : nullptr;
-        RandomData& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = stored ? stored->nLock : 0;
-        widget.UpdateToggle();
+    const bool sent = SendLocks(LockArray(), [self = Ref(this)](int32_t /*ret*/) {
+        if (self)
+            self->UpdateData(false);
+    });
+    if (!sent) {
+        const Bless bless = FindBless();
+        OptionLine::RestoreLocks(randomDatas, bless ? bless->RandomAbility : nullptr, indexs);
     }
 }
 
-// Rerolls by hand
+// The automatic change
 
-void InterBlessOption::OnPre() {
-    stopGrade = std::max(stopGrade - 1, kLowestStopGrade);
-    ShowStopText();
-}
-
-void InterBlessOption::OnNext() {
-    stopGrade = std::min(stopGrade + 1, kHighestStopGrade);
-    ShowStopText();
-}
-
-void InterBlessOption::RerollByHand() {
-    AudioManager::PlayEffect("ui_option_01");
-    // Whatever the stop grade: a reroll by hand aims for nothing.
-    Send_BlessOptionChange(blessID, 0, 1, empty4, Bind(this, &InterBlessOption::response_Update));
-}
-
-void InterBlessOption::OnButton() {
-    const Bless bless = FindBless();
-    if (!bless)
-        return;
-    const int32_t reached = IndexOfRandomAbility(bless, stopGrade);
-    if (reached < 0)
-        return RerollByHand();
-    MessageBox::Set(
-        Localize("IG_string_szText_233", GameData::GetGradeName(stopGrade)),
-        [self = Ref(this), reached](bool ok) {
-            if (!self)
-                return;
-            if (ok)
-                self->RerollByHand();
-            else if (self->Object()->ActiveInHierarchy())
-                self->PointAt(reached);
-        },
-        0, MessageBox::BS_OKCANCEL);
+void InterBlessOption::OnButtonAuto() {
+    const auto locked = std::ranges::count_if(
+        randomDatas, [](const RandomData& widget) { return widget.toggle && widget.toggle->IsOn(); });
+    OpenAutoSettings(ranAbilityGroup, static_cast<int64_t>(locked));
 }
 
 // The other views
@@ -311,6 +193,14 @@ int32_t InterBlessOption::IndexOfRandomAbility(const Bless& blessData, int32_t g
 }
 
 // Requests
+
+bool InterBlessOption::SendReroll(int32_t automatic, int32_t grade, const Selects& select, Response response) {
+    return Send_BlessOptionChange(blessID, automatic, grade, select, std::move(response));
+}
+
+bool InterBlessOption::SendLocks(const Locks& locks, Response response) {
+    return Send_BlessOptionLock(blessID, locks, std::move(response));
+}
 
 bool InterBlessOption::Send_BlessOptionChange(uint32_t id, int32_t automatic, int32_t grade,
                                               const std::array<int32_t, kSelects>& select, Response response) {

@@ -82,17 +82,10 @@ void UIBlessOptionShop::OnOpen(const Shared<Struct::_BLESS_DATA>& record) {
     AbilityScroll::SetRandomAbility(abilityScroll, record, [&](int32_t place, const Ref<AbilityValue>& line) {
         if (!InRange(place, kLines) || !line)
             return;
-        OptionLine& widget = randomDatas[static_cast<size_t>(place)];
-        widget.SetData(line);
-        if (widget.button) {
-            widget.button->click.RemoveAllListeners();
-            if (place < opened)
-                widget.button->click.AddListener(handlers[place]);
-            else
-                SetActive(widget.button, false);
-        }
+        // A closed line keeps no lock button.
         const auto option = record->RandomAbility.At(place);
-        widget.UpdateData(option ? *option : Struct::_RANDOM_ABILITY{});
+        randomDatas[static_cast<size_t>(place)].Bind(line, place < opened ? handlers[place] : Callback<>(),
+                                                     option ? *option : Struct::_RANDOM_ABILITY{});
     });
 
     UpdateRandomAbility();
@@ -109,37 +102,18 @@ int32_t UIBlessOptionShop::Opened() const {
 // The choice
 
 void UIBlessOptionShop::UpdateRandomAbility() {
-    const auto group = Tables().mTableRandomAbilityGroup.Find(static_cast<uint32_t>(ranAbilityGroup));
-    if (!group)
+    const auto choices =
+        UIItemOptionShop::ListAbilities(ranAbilityGroup, grade, parentAbility, baseToggle,
+                                        [self = Ref(this)](const Ref<Toggle>& toggle, int32_t entry, bool isOn) {
+                                            if (self)
+                                                self->OnAbilityToggle(toggle, entry, isOn);
+                                        });
+    if (!choices)
         return;
     selectGroup = 0;
     selectAbilityName.clear();
-    randomCount = 0;
-    groupRate = 1;
-    GameUtils::DestroyActiveChild(parentAbility);
-    const int32_t column = grade - 1;
-    for (const int32_t entry : group->dwGroup) {
-        const auto random = entry != 0 ? Tables().mTableRandomAbility.Find(static_cast<uint32_t>(entry)) : nullptr;
-        if (!random)
-            continue;
-        ++randomCount;
-        // The last row's rate prices every ability of the group.
-        groupRate = random->dwabilityrate.At(column);
-        const auto order = TableHelper::FindAbilityOrder(random->dwabilityIndex);
-        if (!order)
-            continue;
-        const Ref<Toggle> toggle = Instantiate(baseToggle, parentAbility);
-        toggle->Object()->SetName(FormatValue(entry));
-        toggle->Object()->SetActive(true);
-        toggle->SetIsOnSilently(false);
-        if (const Ref<Text> label = toggle->GetComponentInChildren<Text>())
-            label->SetText(
-                Format("{0} {1}", order->AbilityName(), order->GetString(random->dwabilitycount.At(column))));
-        toggle->changed.AddListener([self = Ref(this), toggle, entry](bool isOn) {
-            if (self)
-                self->OnAbilityToggle(toggle, entry, isOn);
-        });
-    }
+    randomCount = choices->count;
+    groupRate = choices->rate;
 }
 
 void UIBlessOptionShop::OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn) {
@@ -192,16 +166,8 @@ void UIBlessOptionShop::UpdateCost() {
 // Locks
 
 void UIBlessOptionShop::RequestLock(const std::vector<int32_t>& indexs) {
-    for (const int32_t index : indexs) {
-        if (!InRange(index, kLines))
-            continue;
-        OptionLine& widget = randomDatas[static_cast<size_t>(index)];
-        widget.nLock = widget.nLock == 1 ? 0 : 1;
-        widget.UpdateToggle();
-    }
-    std::array<int32_t, kLines> locks{};
-    for (int32_t i = 0; i < kLines; ++i)
-        locks[static_cast<size_t>(i)] = randomDatas[static_cast<size_t>(i)].nLock;
+    OptionLine::FlipLocks(randomDatas, indexs);
+    const OptionLine::Locks locks = OptionLine::LockArray(randomDatas);
     const auto redraw = [self = Ref(this)](int32_t /*ret*/) {
         if (!self)
             return;
@@ -210,14 +176,7 @@ void UIBlessOptionShop::RequestLock(const std::vector<int32_t>& indexs) {
     };
     if (!blessData || !InterBlessOption::Send_BlessOptionLock(blessData->nBlessID, locks, redraw)) {
         // Not sent, since another lock is on its way: only these lines take back their stored locks.
-        for (const int32_t index : indexs) {
-            if (!InRange(index, kLines))
-                continue;
-            const auto stored = blessData ? blessData->RandomAbility.At(index) : nullptr;
-            OptionLine& widget = randomDatas[static_cast<size_t>(index)];
-            widget.nLock = stored ? stored->nLock : 0;
-            widget.UpdateToggle();
-        }
+        OptionLine::RestoreLocks(randomDatas, blessData ? blessData->RandomAbility : nullptr, indexs);
     }
 }
 
@@ -258,7 +217,10 @@ void UIBlessOptionShop::response_Update(int32_t retValue) {
         widget.SetPosition(fxGroup);
         widget.Play();
     }
-    OptionLockAll([self = Ref(this)](int32_t /*ret*/) {
+    OptionLockAll([self = Ref(this), id = blessData ? blessData->nBlessID : 0](int32_t /*ret*/) {
+        // A shop closed before this reply has the option window back already, drawn without the locks.
+        if (const auto panel = UGUIManager::GetOpened<InterBlessOption>(); panel && panel->BlessID() == id)
+            panel->UpdateData(false);
         if (!self)
             return;
         self->purchasePending = false;

@@ -19,7 +19,7 @@ struct _BLESS_DATA;
 /// that grows with those lines. After a purchase every line that holds an option is locked.
 class UIBlessOptionShop : public Component, public IClose {
 public:
-    static constexpr int kLines = 5;
+    static constexpr int kLines = OptionLine::kLines;
     using Response = Callback<int32_t>;
 
     /// Buys; while a purchase is unanswered nothing is sent and it gives false. `slots` are the stored locks.
@@ -52,7 +52,7 @@ public:
     int64_t TotalCost() const { return totalCost; }
     int32_t SelectGroup() const { return selectGroup; }
     int32_t Grade() const { return grade; }
-    const std::array<OptionLine, kLines>& Widgets() const { return randomDatas; }
+    const OptionLine::Lines& Widgets() const { return randomDatas; }
 
 private:
     void OnAbilityToggle(const Ref<Toggle>& toggle, int32_t randomID, bool isOn);
@@ -71,7 +71,7 @@ private:
     int32_t selectGroup = 0;
     std::string selectAbilityName;
     int32_t grade = 5;
-    std::array<OptionLine, kLines> randomDatas;
+    OptionLine::Lines randomDatas;
     Shared<Zelqor::Struct::_BLESS_DATA> blessData;
     int32_t costItem = 0;
     int32_t costValue = 0;

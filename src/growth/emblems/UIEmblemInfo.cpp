@@ -7,7 +7,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "growth/blesses/InterBlessEnchant.h"
-#include "protocol/Enums.h"
+#include "growth/emblems/Emblems.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
@@ -21,23 +21,11 @@
 DEFINE_TYPE(UIEmblemInfo);
 
 using namespace Zelqor;
+using namespace Emblems;
 
 namespace {
 
-constexpr uint32_t kFirstBless = 1110001;
-/// Emblem ids lie below this, blessing ids above.
-constexpr uint32_t kFirstBlessBlock = 1'000'000;
-constexpr int32_t kBlessMastered = 30;
 constexpr int64_t kLevelsPerBless = 100;
-
-int64_t Points() {
-    return CurrentPlayer().llPoint.At(Enum::EMBLEM);
-}
-
-int32_t OwnedEmblem() {
-    const auto& growth = CurrentPlayer().GrowthData;
-    return growth ? growth->nEmblemIndex : 0;
-}
 
 Shared<Struct::_BLESS_DATA> FindBless(int64_t id) {
     return id > 0 && id <= UINT32_MAX

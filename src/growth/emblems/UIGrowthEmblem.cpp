@@ -6,8 +6,8 @@
 #include "growth/blesses/BlessRequests.h"
 #include "growth/blesses/InterBlessEnchant.h"
 #include "growth/blesses/InterBlessOption.h"
+#include "growth/emblems/Emblems.h"
 #include "growth/emblems/UIEmblemInfo.h"
-#include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
@@ -20,23 +20,12 @@
 DEFINE_TYPE(UIGrowthEmblem);
 
 using namespace Zelqor;
+using namespace Emblems;
 
 namespace {
 
-constexpr uint32_t kFirstBless = 1110001;
-constexpr uint32_t kFirstBlessBlock = 1'000'000;
 /// Blessings are offered once the last emblem owned is past this one.
 constexpr int32_t kLastEmblemBeforeBlesses = 110047;
-constexpr int32_t kBlessMastered = 30;
-
-int64_t Points() {
-    return CurrentPlayer().llPoint.At(Enum::EMBLEM);
-}
-
-int32_t OwnedEmblem() {
-    const auto& growth = CurrentPlayer().GrowthData;
-    return growth ? growth->nEmblemIndex : 0;
-}
 
 int32_t PositionOf(const std::vector<uint32_t>& list, uint32_t id) {
     const auto found = std::ranges::find(list, id);

@@ -141,32 +141,12 @@ void AddKept(const Ref<AbilityScroll>& list, const Shared<_TABLE_ITEM>& row) {
 // The grade-up
 
 void UIItemGradeUpPet::OnOpen(int32_t nItemID, int32_t starGrade, int32_t /*enchant*/) {
-    tblItem = nullptr;
-    tblItemAbility = nullptr;
-    if (particle)
-        particle->Clear();
-    TableManager& tables = TableManager::instance();
-    const auto row = RowOf(tables.mTableItem, int64_t{nItemID} + int64_t{starGrade} * kStarStep);
-    const auto abilities = row ? tables.mTableItemAbility.Find(row->dwItemAbilityIndex) : nullptr;
-    if (!row || !abilities)
+    if (!ShowRow(int64_t{nItemID} + int64_t{starGrade} * kStarStep, nItemID))
         return;
-    tblItem = row;
-    tblItemAbility = abilities;
-
-    GameUtils::SetAsLastSibling(Object());
-    Object()->SetActive(true);
-    baseItemID = nItemID;
-    itemSlot->SetTableCount(nItemID, itemNode()->nCount);
-    itemSlot->SetItemData(itemNode());
     SetActive(goEmptyStar, !Items::IsValid(itemNode()) || itemNode()->nStarGradeLevel == 0);
     preBtn->SetInteractable(FindNeighbour(-1) != nullptr);
     nextBtn->SetInteractable(FindNeighbour(+1) != nullptr);
-
-    EquipAbility();
-    EnchnatAbility();
-    HaveAbility();
-    EquipSetAbility();
-    UpdateCondition();
+    ShowLists();
 }
 
 Shared<ItemNode> UIItemGradeUpPet::FindNeighbour(int32_t direction) const {
@@ -205,60 +185,22 @@ void UIItemGradeUpPet::EquipAbility() {
 }
 
 void UIItemGradeUpPet::EnchnatAbility() {
-    goAbilityScroll2->SetActive(false);
-    abilityScroll2->Clear();
     // The member with every star opens every line that the pet has.
-    const int64_t topMember = tblItem->dwItemAbilityIndex % 1000 + int64_t{kPetBase} + kMaxStars * kStarStep;
-    const auto top = RowOf(TableManager::instance().mTableItemAbility, topMember);
-    if (!top || top->dwRanAbilityMaxCount == 0)
-        return;
-    goAbilityScroll2->SetActive(true);
-    top->GetRandomAbilityCondition([this](int32_t slot, int32_t stars) {
-        if (itemNode()->nStarGradeLevel < stars) {
-            abilityScroll2->SetAbilityNeedLevel(Localize("IG_string_szText_308", stars));
-            return;
-        }
-        const auto line = itemNode()->RandomAbility.At(slot);
-        const Ref<AbilityValue> shown = line ? abilityScroll2->AddAbility(*line) : abilityScroll2->AddAbility(0, 0, 0);
-        // An ability without an order row gives no line to colour.
-        if (shown && line && line->nIndex != 0)
-            shown->SetGrade(line->nGrade);
-    });
+    ShowRandomLines(tblItem->dwItemAbilityIndex % 1000 + int64_t{kPetBase} + kMaxStars * kStarStep);
 }
 
 void UIItemGradeUpPet::EquipSetAbility() {
-    goAbilityScroll4->SetActive(false);
-    abilityScroll4->Clear();
-    const int32_t key = TableHelper::GetPetSetBuff(tblItemAbility);
-    if (key == 0)
-        return;
-    goAbilityScroll4->SetActive(true);
-    const auto buff = RowOf(TableManager::instance().mTableItemBuff, key);
-    if (!buff)
-        return;
-    const Ref<AbilityValue> line =
-        abilityScroll4->AddAbility(buff->dwabilityIndex.At(0), buff->dwabilitycount.At(0), 0);
-    if (line)
-        line->textValue->SetColor(AbilityValue::colorPossible);
-    const auto base = TableHelper::GetEquipGroupBase(buff->dwConditionGroup);
-    if (!base) {
-        abilityScroll4->SetText(Format("ConditionGroup:{0}", buff->dwConditionGroup));
-        return;
-    }
-    const auto baseID = static_cast<int32_t>(base->dwID);
-    abilityScroll4->SetText(Localize("IG_item_buff_szkey_101", Format("<link=\"{0}\"><u>{1}</u></link>", baseID,
-                                                                      TableHelper::GetItemNameGradeColor(baseID))));
-    abilityScroll4->SetTextToggle(false, false);
-    if (!Items::IsValid(itemNode()))
+    const SetBuff shown = ShowSetBuff(goAbilityScroll4, abilityScroll4, TableHelper::GetPetSetBuff(tblItemAbility));
+    if (!shown.buff || !Items::IsValid(itemNode()))
         return;
     // The shown pet counts once more when it is in the deck, as the game has it.
     const SharedList<int32_t> deck = PetDecks::CopyActiveDeck();
-    const int32_t count = TableHelper::GetEquipGroupCountPet(buff->dwConditionGroup, deck) +
+    const int32_t count = TableHelper::GetEquipGroupCountPet(shown.buff->dwConditionGroup, deck) +
                           (Items::IsEquipPet(Player(), itemNode()->nItemID) ? 1 : 0);
-    const bool complete = count >= buff->dwNeedEquip;
+    const bool complete = count >= shown.buff->dwNeedEquip;
     abilityScroll4->SetTextToggle(complete, complete);
-    if (line)
-        line->textValue->SetColor(complete ? AbilityValue::colorActivated : AbilityValue::colorPossible);
+    if (shown.line)
+        shown.line->textValue->SetColor(complete ? AbilityValue::colorActivated : AbilityValue::colorPossible);
 }
 
 void UIItemGradeUpPet::OnStarInfo() {

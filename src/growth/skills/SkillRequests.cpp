@@ -112,8 +112,10 @@ auto StoreOutcome(void (*store)(const Reply&), Callback<bool> answered) {
 
 } // namespace
 
+// Both listeners of two activations would hear the first reply, and the second one's would be lost.
 void RequestSkillActivate(uint32_t skillID, Callback<bool> answered) {
-    Network::Packets().Send_SkillActive(StoreReply(&StoreActivation, answered), skillID);
+    if (!Network::Packets().IsAwaiting<_PACKET_REQUEST_SKILL_ACITVE>())
+        Network::Packets().Send_SkillActive(StoreReply(&StoreActivation, answered), skillID);
 }
 
 void RequestSkillEnchant(uint32_t skillID, Callback<bool> answered) {

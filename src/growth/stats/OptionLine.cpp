@@ -39,6 +39,20 @@ void OptionLine::SetData(const Ref<AbilityValue>& av) {
     companionsFound = false;
 }
 
+void OptionLine::Bind(const Ref<AbilityValue>& av, const Callback<>& onTap,
+                      const Zelqor::Struct::_RANDOM_ABILITY& option) {
+    SetData(av);
+    if (button) {
+        // Binding again must not add a second handler: one tap is one flip.
+        button->click.RemoveAllListeners();
+        if (onTap)
+            button->click.AddListener(onTap);
+        else
+            button->Object()->SetActive(false);
+    }
+    UpdateData(option);
+}
+
 void OptionLine::UpdateData(const Zelqor::Struct::_RANDOM_ABILITY& randomAbility) {
     nIndex = randomAbility.nIndex;
     nPoint = randomAbility.nPoint;
@@ -80,4 +94,33 @@ void OptionLine::Play() {
     particle->StopAndClear();
     particle->Object()->SetActive(true);
     particle->Play();
+}
+
+void OptionLine::FlipLocks(Lines& lines, const std::vector<int32_t>& indexs) {
+    for (const int32_t index : indexs) {
+        if (!InRange(index, kLines))
+            continue;
+        OptionLine& line = lines[static_cast<size_t>(index)];
+        line.nLock = line.nLock == 1 ? 0 : 1;
+        line.UpdateToggle();
+    }
+}
+
+void OptionLine::RestoreLocks(Lines& lines, const SharedList<Shared<Zelqor::Struct::_RANDOM_ABILITY>>& stored,
+                              const std::vector<int32_t>& indexs) {
+    for (const int32_t index : indexs) {
+        if (!InRange(index, kLines))
+            continue;
+        const auto option = stored.At(index);
+        OptionLine& line = lines[static_cast<size_t>(index)];
+        line.nLock = option ? option->nLock : 0;
+        line.UpdateToggle();
+    }
+}
+
+OptionLine::Locks OptionLine::LockArray(const Lines& lines) {
+    Locks locks{};
+    for (int32_t i = 0; i < kLines; ++i)
+        locks[static_cast<size_t>(i)] = lines[static_cast<size_t>(i)].nLock;
+    return locks;
 }
