@@ -33,6 +33,7 @@ STEPS = scenario.TOP / "tests/scenarios/steps"
 SOAKED_ZONE = 601001
 BLESSING = {"nBlessID": 1110001, "nEnchant": 10, "nStarGrade": 2, "nExpansionLevel": 1}
 FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand ids.
+CARDS = (160041, 310041)  # A figure and a gold card of the same grade.
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -313,16 +314,19 @@ def soak(game, hours):
     # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, a blessing with an
     # open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab then
     # leads to, and a pet with soul stones, whose details lead to its star windows. The outer patterns stand a level
-    # above the centre, so that the pieces for it can be combined.
+    # above the centre, so that the pieces for it can be combined. An enchanted figure and gold card, with plain ones of
+    # their grade, lead from their details to the card enchant and the succession.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
     owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50, "101002": 1, "100002": 5})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
+    cards = json.dumps([{"nItemID": item, "nEnchant": enchant} for item in CARDS for enchant in (1, 0, 0)])
     game.run(
         [
             f"include {STEPS}/reach_welcome",
-            f"server edit_player fields='{reached}' items='{owned}' growth='{grown}' points='{stones}'",
+            f"server edit_player fields='{reached}' items='{owned}' growth='{grown}' points='{stones}'"
+            f" pieces='{cards}'",
             f"include {STEPS}/start_game",
             "wait 1",
         ]

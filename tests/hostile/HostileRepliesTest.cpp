@@ -7,6 +7,10 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
+#include "enhance/cards/UICollectionGoldCard.h"
+#include "enhance/cards/UIGoldCardExpansion.h"
+#include "enhance/cards/UIItemFigureEnchnat.h"
+#include "enhance/cards/UIItemFigureSuccession.h"
 #include "enhance/combine/UICombineBase.h"
 #include "enhance/combine/UIItemCombine.h"
 #include "enhance/combine/UISlateExchangeSlot.h"
@@ -911,12 +915,56 @@ std::vector<Asking> TrophyAskings() {
     };
 }
 
+/// The cards: enchants of the three families and successions, the gold-card titles and the collection book.
+std::vector<Asking> CardAskings() {
+    using Test = HostileRepliesTest;
+    const SharedList<int32_t> materials({2, 3});
+    // A favourite that changed stays put for a while, so each change is of another collection.
+    const auto nextCollection = [] {
+        static int32_t collection = 1000;
+        return ++collection;
+    };
+    return {
+        Asks<_PACKET_REQUEST_ENCHANT_FIGURE>(
+            "a figure enchanted", [materials](Test&) { UIItemFigureEnchnat::Send_EnchantFigure(1, materials, {}); }),
+        Asks<_PACKET_REQUEST_ENCHANT_GOLDCARD>(
+            "a gold card enchanted",
+            [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGoldcard(1, materials, {}); }),
+        Asks<_PACKET_REQUEST_ENCHANT_GUARDIANCARD>(
+            "a guardian card enchanted",
+            [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGuardiancard(1, materials, {}); }),
+        Asks<_PACKET_REQUEST_SUCCESSION_ITEM>("a figure's enchant passed on",
+                                              [](Test&) { UIItemFigureSuccession::Send_SuccessionItem(1, 2, {}); }),
+        Asks<_PACKET_REQUEST_SUCCESSION_GOLDCARD>(
+            "a gold card's enchant passed on",
+            [](Test&) { UIItemFigureSuccession::Send_SuccessionGoldcard(1, 2, {}); }),
+        Asks<_PACKET_REQUEST_TITLE_ACITVE>("a gold-card title activated",
+                                           [](Test&) { GoldCardTitleNode::Send_TitleAcitve(51001, {}); }),
+        Asks<_PACKET_REQUEST_TITLE_REWARD>("a gold-card title's reward claimed",
+                                           [](Test&) { GoldCardTitleNode::Send_TitleReward(51001, 1, {}); }),
+        Asks<_PACKET_REQUEST_QUEST_UPDATE_GOLDCARD>("a furthest zone told",
+                                                    [](Test&) { UIGoldCardExpansion::Send_QuestUpdateGoldcard({}); }),
+        Asks<_PACKET_REQUEST_GOLDCARD_ADD_COLLECTION>(
+            "a gold card registered", [](Test&) { UICollectionGoldCard::Send_GoldcardAddCollection(1, 0, 5, {}); }),
+        Asks<_PACKET_REQUEST_GOLDCARD_FAVORITE_ADD_COLLECTION>(
+            "a collection made a favourite",
+            [nextCollection](Test&) {
+                UICollectionGoldCard::Send_GoldcardFavoriteAddCollection(nextCollection(), {});
+            }),
+        Asks<_PACKET_REQUEST_GOLDCARD_FAVORITE_DELETE_COLLECTION>(
+            "a collection no longer a favourite",
+            [nextCollection](Test&) {
+                UICollectionGoldCard::Send_GoldcardFavoriteDeleteCollection(nextCollection(), {});
+            }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
          {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings, &SkillAskings, &ItemAskings,
           &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings,
-          &PetAskings, &TrophyAskings})
+          &PetAskings, &TrophyAskings, &CardAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1026,6 +1074,10 @@ TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndThe
 
 TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(CombineAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheCardsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(CardAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatThePatternsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -69,6 +69,14 @@ void ItemFigureInfo::EquipAbility() {
 }
 
 void ItemFigureInfo::SpecialAbility() {
+    // A guardian card has no enchant effects: their holder gives its room to the other lists, and comes back for a
+    // card that has them.
+    if (goAbilityScroll2 && tblItem) {
+        const bool guardian = FamilyOf(*tblItem) == Family::kGuardianCard;
+        if (guardian || hidEffects)
+            goAbilityScroll2->SetActive(!guardian);
+        hidEffects = guardian;
+    }
     const Item record = itemData();
     if (!Shown(abilityScroll2) || !record || !tblItem || !tblItemAbility)
         return;

@@ -15,5 +15,8 @@ public:
     void RandomAbility() override;
 
 private:
+    /// Whether the holder of the enchant effects was hidden for a guardian card.
+    bool hidEffects = false;
+
     REFLECT(ItemFigureInfo, ItemAbilityBase);
 };

@@ -4,6 +4,8 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/cards/UIItemFigureEnchnat.h"
+#include "enhance/cards/UIItemFigureSuccession.h"
 #include "enhance/combine/UICombineFigure.h"
 #include "enhance/combine/UICombineGoldCard.h"
 #include "enhance/options/UIItemOption.h"
@@ -96,6 +98,26 @@ void ItemInfoFigure::OnMix() {
             uiCombineGoldCard = window->LoadUI<UICombineGoldCard>(UICombineGoldCard::kTemplate);
         uiCombineGoldCard->OnOpen();
     }
+}
+
+void ItemInfoFigure::OnEnchnat() {
+    const Ref<InterInventory> window = UGUIManager::GetUI<InterInventory>();
+    if (!tbl() || !itemData() || !window)
+        return;
+    Ref<UIItemFigureEnchnat>& screen = IsFigureCard() ? uiItemFigureEnchnat : uiItemGoldCardEnchnat;
+    if (!screen)
+        screen = window->LoadUI<UIItemFigureEnchnat>(IsFigureCard() ? UIItemFigureEnchnat::fileName
+                                                                    : UIItemFigureEnchnat::fileNameGoldCard);
+    screen->OnOpen(itemData(), true);
+}
+
+void ItemInfoFigure::OnEnchnatSuccession() {
+    const Ref<InterInventory> window = UGUIManager::GetUI<InterInventory>();
+    if (!tbl() || !itemData() || !window)
+        return;
+    if (!uiItemFigureSuccession)
+        uiItemFigureSuccession = window->LoadUI<UIItemFigureSuccession>(UIItemFigureSuccession::fileName);
+    uiItemFigureSuccession->OnOpen(itemData());
 }
 
 void ItemInfoFigure::OnToggle01(bool on) {

@@ -9,6 +9,8 @@ class Button;
 class Toggle;
 class UICombineFigure;
 class UICombineGoldCard;
+class UIItemFigureEnchnat;
+class UIItemFigureSuccession;
 struct _TABLE_ITEM_ABILITY;
 
 /// The details of a figure or a gold card: its stats, its enchant effects and its options in three tabs, and the
@@ -31,8 +33,10 @@ public:
     void OnOption();
     /// Figures open their combine screen, gold cards theirs.
     void OnMix();
-    // TODO(enhance): OnEnchnat and OnEnchnatSuccession, by the windows of card enchant and succession; and
-    // uiGoldCardExpansion, which the gold-card page opens
+    /// The card's enchant window, for cards of its kind and grade.
+    void OnEnchnat();
+    /// The window that passes the card's enchant on to another.
+    void OnEnchnatSuccession();
 
     const UIItemInfo::Row& tbl() const { return uiItemInfo->tblItem; }
     const UIItemInfo::Item& itemData() const { return uiItemInfo->itemData; }
@@ -59,8 +63,12 @@ private:
     // Loaded on first use, below the inventory window.
     Ref<UICombineFigure> uiCombineFigure;
     Ref<UICombineGoldCard> uiCombineGoldCard;
+    Ref<UIItemFigureEnchnat> uiItemFigureEnchnat;
+    Ref<UIItemFigureEnchnat> uiItemGoldCardEnchnat;
+    Ref<UIItemFigureSuccession> uiItemFigureSuccession;
 
     REFLECT(ItemInfoFigure, Component, FIELDS(toggles, abilityScroll, btnEquip, btnUnequip),
             OPTIONAL_FIELDS(btnOption, btnEnchnat, btnEnchnatSuccession, btnMix),
-            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnOption, OnMix));
+            OPERATIONS(OnToggle01, OnToggle02, OnToggle03, OnEquip, OnUnequip, OnOption, OnMix, OnEnchnat,
+                       OnEnchnatSuccession));
 };

@@ -3,7 +3,8 @@
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
-#include "enhance/UICollectionGoldCard.h"
+#include "enhance/cards/UICollectionGoldCard.h"
+#include "enhance/cards/UIGoldCardExpansion.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/UIItemInfo.h"
@@ -174,6 +175,27 @@ void UIInventoryGoldCard::OnHelp() {
 }
 
 void UIInventoryGoldCard::OnToggleTab0(bool on) {
-    if (on)
-        UpdateData(false, true, true);
+    if (!on)
+        return;
+    goCards->SetActive(true);
+    uiCollectionGoldCard->Object()->SetActive(false);
+    UpdateData(false, true, true);
+}
+
+void UIInventoryGoldCard::OnToggleTab1(bool on) {
+    if (!on)
+        return;
+    goCards->SetActive(false);
+    uiCollectionGoldCard->Object()->SetActive(true);
+    uiCollectionGoldCard->ReloadDataKeepPosition();
+}
+
+void UIInventoryGoldCard::OnGoldCardExpansion() {
+    const Ref<InterInventory> window = UGUIManager::GetUI<InterInventory>();
+    if (!window)
+        return;
+    if (!uiGoldCardExpansion)
+        uiGoldCardExpansion = window->LoadUI<UIGoldCardExpansion>(UIGoldCardExpansion::fileName);
+    if (uiGoldCardExpansion)
+        uiGoldCardExpansion->OnOpen();
 }

@@ -6,6 +6,8 @@ class ItemSlot;
 class Slider;
 class Text;
 class Toggle;
+class UICollectionGoldCard;
+class UIGoldCardExpansion;
 struct _TABLE_ITEM;
 
 /// The inventory's page of wing, shield and crown cards, with the row of those that are equipped. The cards of a kind
@@ -26,6 +28,10 @@ public:
     static void Send_GoldcardEquip(int32_t nSlotID, int32_t nType, int32_t nEquipSlot, Callback<> response);
     void OnHelp();
     void OnToggleTab0(bool on);
+    /// The collection, in place of the cards.
+    void OnToggleTab1(bool on);
+    /// The gold-card titles, whose rewards expand what the cards may cost.
+    void OnGoldCardExpansion();
     /// Frame the row, and the line of the cost, for a refusal that is about them.
     void PointAtRow() const;
     void PointAtCost() const;
@@ -49,9 +55,13 @@ private:
     Ref<Text> textSlotCount;
     Ref<Slider> slider;
     Ref<Text> textCost;
-    // TODO(enhance): uiCollectionGoldCard, shown by the second tab; OnGoldCardExpansion()
+    Ref<SceneObject> goCards;
+    Ref<UICollectionGoldCard> uiCollectionGoldCard;
+    // Loaded on first use, below the inventory window.
+    Ref<UIGoldCardExpansion> uiGoldCardExpansion;
     // TODO(economy): OnSell(), by the gold-card sale popup
 
-    REFLECT(UIInventoryGoldCard, UIInventoryBase, FIELDS(tabs, textSlotCount, slider, textCost),
-            OPERATIONS(OnHelp, OnToggleTab0));
+    REFLECT(UIInventoryGoldCard, UIInventoryBase,
+            FIELDS(tabs, textSlotCount, slider, textCost, goCards, uiCollectionGoldCard),
+            OPERATIONS(OnHelp, OnToggleTab0, OnToggleTab1, OnGoldCardExpansion));
 };

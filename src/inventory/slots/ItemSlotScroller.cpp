@@ -16,6 +16,11 @@ void ItemSlotScroller::ReloadData(float scrollPositionFactor) {
     scroller->ReloadData(scrollPositionFactor);
 }
 
+void ItemSlotScroller::ReloadDataKeepPosition() {
+    Attach();
+    scroller->ReloadDataKeepPosition();
+}
+
 int32_t ItemSlotScroller::GetNumberOfCells(ListView& /*view*/) {
     return items.Count();
 }

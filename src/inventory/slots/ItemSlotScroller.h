@@ -8,6 +8,8 @@ class ItemSlotScroller : public Component, public ListSource {
 public:
     /// 0 shows the start, and 1 the end.
     void ReloadData(float scrollPositionFactor = 0);
+    /// Redraws the slots where they are, say after their marks changed.
+    void ReloadDataKeepPosition();
 
     int32_t GetNumberOfCells(ListView& view) override;
     float GetCellViewSize(ListView& view, int32_t dataIndex) override;

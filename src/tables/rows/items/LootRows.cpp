@@ -36,6 +36,9 @@ void _TABLE_ITEM_COLLECTION::UpdateData(const Shared<Zelqor::Struct::_COLLECTION
         maxCount = static_cast<int32_t>(std::ranges::count_if(Coll, &CollectionInfo::dwItemID));
 
     registCount = 0;
+    // Without a record nothing is registered, whatever an earlier record said.
+    for (CollectionInfo& slot : Coll)
+        slot.regist = false;
     for (int32_t i = 0; collectionData && i < std::min(kSlotCount, Coll.Count()); ++i) {
         Coll[i].regist = collectionData->GetRegist(i);
         registCount += Coll[i].regist;

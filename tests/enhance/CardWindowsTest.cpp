@@ -1,0 +1,354 @@
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "enhance/cards/UICollectionGoldCard.h"
+#include "enhance/cards/UIGoldCardExpansion.h"
+#include "enhance/cards/UIItemFigureEnchnat.h"
+#include "enhance/cards/UIItemFigureSuccession.h"
+#include "flow/state/inventory/InventoryData.h"
+#include "inventory/InterInventory.h"
+#include "inventory/slots/ItemSlot.h"
+#include "net/PacketManager.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/FigurePackets.h"
+#include "protocol/packets/player/GoldCardPackets.h"
+#include "protocol/packets/player/TitlePackets.h"
+#include "protocol/state/contents/QuestData.h"
+#include "protocol/state/player/EquipmentSets.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
+#include "support/Frames.h"
+#include "support/OnlineTest.h"
+#include "support/Replies.h"
+#include "support/SamplePlayer.h"
+#include "tables/Localize.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/EnhanceRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/items/LootRows.h"
+#include "tables/rows/world/QuestRows.h"
+#include "ui/UIPlayerInfo.h"
+#include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
+
+#include <gmock/gmock.h>
+
+using namespace Replies;
+using namespace Zelqor;
+using namespace Zelqor::Enum;
+using namespace Zelqor::Packet;
+using Item = Shared<Struct::_ITEM_DATA>;
+namespace Items = Zelqor::Extensions_Struct;
+
+namespace {
+
+/// Where UIPlayerInfo counts the refusals of requests.
+constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
+constexpr int32_t kSlime = 160041;
+constexpr int32_t kDancer = 180061;
+constexpr int32_t kWing = 310041;
+
+/// The card windows over the inventory of the collector, who owns figures, gold cards and titles for them.
+class CardWindowsTest : public OnlineTest {
+protected:
+    CardWindowsTest() {
+        LoadSampleTables();
+        EnterGame("collector");
+        UGUIManager::LoadManager();
+        StepFrames(1);
+        // Questions stay in their queue, to be answered here.
+        MessageBox::Inst()->SetEnabled(false);
+        MessageBox::Inst()->ClearMessageList();
+        window = UGUIManager::Open<InterInventory>();
+        AwaitServer([this] { return window->IsOpened(); });
+        InterWait::Show(false);
+        StepFrames(2);
+    }
+
+    static Struct::_USER_DATA& Player() { return *GameData::Inst()->UserData(); }
+
+    /// The first owned card of the item with that enchant.
+    static Item Card(const Items::ItemList& list, int32_t itemID, int32_t enchant) {
+        return list.Find([&](const Item& card) {
+            return card && card->nItemID == itemID && card->nEnchant == enchant && card->nCount > 0;
+        });
+    }
+
+    template <class Screen>
+    Ref<Screen> Load(std::string_view path) const {
+        return window->LoadUI<Screen>(path);
+    }
+
+    /// The texts of the popups waiting to be shown.
+    static std::vector<std::string> Questions() {
+        std::vector<std::string> texts;
+        for (const auto& popup : MessageBox::Inst()->MessageList())
+            texts.push_back(popup->message);
+        return texts;
+    }
+
+    /// Answers the oldest popup.
+    static void Answer(bool yes) {
+        auto& popups = MessageBox::Inst()->MessageList();
+        ASSERT_FALSE(popups.empty());
+        const Shared<MessageBox::MessageData> popup = popups.front();
+        MessageBox::Inst()->ClearMessageList();
+        popup->callback(yes);
+        StepFrames(2);
+    }
+
+    Ref<InterInventory> window;
+};
+
+// The enchant
+
+TEST_F(CardWindowsTest, AutoRegisterTakesTheNeededCountAndACancelledQuestionDropsTheWholeSelection) {
+    const Item target = Card(Player().FigureData, kSlime, 3);
+    ASSERT_TRUE(target);
+    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileName);
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    ASSERT_TRUE(screen->Step());
+    const int32_t needed = screen->Step()->Material.At(0).dwCount;
+    ASSERT_GE(needed, 1);
+
+    // The enchanted +1 slime comes first among the candidates once the plain ones are taken: make it the only one.
+    for (const Item& card : Player().FigureData)
+        if (card && card->nItemID / 10 % 10 == 4 && card != target && card->nEnchant == 0)
+            card->nCount = 0;
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    screen->OnAutoRegister();
+    StepFrames(2);
+    ASSERT_EQ(Questions(), (std::vector<std::string>{Localize("IG_string_szText_463")}))
+        << "an enchanted card is fed only once the player agrees";
+    EXPECT_EQ(screen->Materials().size(), 1u) << "no more are chosen than there are";
+    Answer(false);
+    EXPECT_THAT(screen->Materials(), testing::IsEmpty());
+
+    screen->OnAutoRegister();
+    StepFrames(2);
+    Answer(true);
+    EXPECT_EQ(screen->Materials().size(), 1u);
+    const int32_t sent = server.Count("ENCHANT_FIGURE");
+    screen->OnEnchnat();
+    StepFrames(2);
+    EXPECT_EQ(server.Count("ENCHANT_FIGURE"), sent) << "one card short: nothing goes out";
+}
+
+TEST_F(CardWindowsTest, AnEnchantTakesItsMaterialsWhetherOrNotTheRollSucceeds) {
+    const Item target = Card(Player().FigureData, kSlime, 1);
+    ASSERT_TRUE(target);
+    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileName);
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    screen->OnAutoRegister();
+    StepFrames(2);
+    while (!MessageBox::Inst()->MessageList().empty())
+        Answer(true);
+    const std::vector<int32_t> fed = screen->Materials();
+    ASSERT_EQ(static_cast<int32_t>(fed.size()), screen->Step()->Material.At(0).dwCount);
+
+    screen->OnEnchnat();
+    ASSERT_TRUE(Network::Packets().IsAwaiting<_PACKET_REQUEST_ENCHANT_FIGURE>());
+    EXPECT_FALSE(UIItemFigureEnchnat::Send_EnchantFigure(target->nSlotID, SharedList<int32_t>(fed), {}))
+        << "a second enchant waits for the first";
+    ASSERT_TRUE(AwaitServer([] { return !Network::Packets().IsAwaiting<_PACKET_REQUEST_ENCHANT_FIGURE>(); }));
+    StepFrames(3);
+    for (const int32_t slotID : fed) {
+        const Item used = Items::FindSlotID(Player().FigureData, slotID);
+        EXPECT_TRUE(!used || used->nCount == 0) << "material " << slotID << " is used up";
+    }
+    EXPECT_THAT(screen->Materials(), testing::IsEmpty()) << "the window opened again on the card";
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), 0) << "a failed roll is no error";
+}
+
+TEST_F(CardWindowsTest, AFailedRollStoresTheCardsAndPointsAndARefusalLeavesTheSelection) {
+    server.Drop("ENCHANT_GOLDCARD", 2);
+    const Item target = Card(Player().GoldCardData, kWing, 2);
+    const Item fed = Card(Player().GoldCardData, kWing, 0);
+    ASSERT_TRUE(target && fed);
+    std::vector<bool> heard;
+    ASSERT_TRUE(UIItemFigureEnchnat::Send_EnchantGoldcard(target->nSlotID, SharedList<int32_t>({fed->nSlotID}),
+                                                          [&](bool succeeded) { heard.push_back(succeeded); }));
+    StepFrames(2);
+    const auto failed = Answered<_PACKET_RESPONSE_ENCHANT_GOLDCARD>(ErrorCode::ERROR_ENCHANT_FAIL);
+    const Item consumed = Items::Clone(fed);
+    consumed->nCount = 0;
+    failed->GoldCardData = SharedList<Item>({consumed});
+    failed->llPoint = SharedList<int64_t>(std::vector<int64_t>(70, 0));
+    failed->llPoint[ePOINT::GOLD_CARD] = 77;
+    Deliver(failed);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(Player().llPoint.At(ePOINT::GOLD_CARD), 77);
+    EXPECT_FALSE(Items::FindSlotID(Player().GoldCardData, fed->nSlotID) &&
+                 Items::FindSlotID(Player().GoldCardData, fed->nSlotID)->nCount > 0);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), 0);
+
+    ASSERT_TRUE(UIItemFigureEnchnat::Send_EnchantGoldcard(target->nSlotID, SharedList<int32_t>({1}),
+                                                          [&](bool succeeded) { heard.push_back(succeeded); }));
+    StepFrames(2);
+    Deliver(Answered<_PACKET_RESPONSE_ENCHANT_GOLDCARD>(-6));
+    EXPECT_EQ(heard.size(), 1u) << "a refusal is not answered";
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), 1);
+}
+
+TEST_F(CardWindowsTest, ACardAtItsMaximumHasNoStepSoNothingIsChosenOrSent) {
+    const Item target = Card(Player().FigureData, kSlime, 3);
+    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileName);
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    ASSERT_TRUE(screen->Step());
+    target->nEnchant = TableManager::instance().mTableItem[kSlime]->dwItemIntensionMax;
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    EXPECT_FALSE(screen->Step()) << "the previous card's step is forgotten";
+    screen->OnAutoRegister();
+    screen->OnEnchnat();
+    StepFrames(2);
+    EXPECT_THAT(screen->Materials(), testing::IsEmpty());
+    EXPECT_EQ(server.Count("ENCHANT_FIGURE"), 0);
+}
+
+// The succession
+
+TEST_F(CardWindowsTest, ASuccessionRefusesAnEqualEnchantAndPassesTheEnchantOnToTheChosenCard) {
+    const Item source = Card(Player().FigureData, kDancer, 4);
+    ASSERT_TRUE(source);
+    const Ref<UIItemFigureSuccession> screen = Load<UIItemFigureSuccession>(UIItemFigureSuccession::fileName);
+    screen->OnOpen(source);
+    StepFrames(2);
+    const Item target = Card(Player().FigureData, kDancer, 0);
+    const auto cell = [&](const Item& card) {
+        const Ref<SceneObject> found =
+            screen->Object()->FindDescendant(Format("{0} {1}", card->nItemID, card->nSlotID));
+        return found ? found->GetComponent<ItemSlot>() : Ref<ItemSlot>();
+    };
+    ASSERT_TRUE(cell(target));
+
+    const Item equal = Items::Clone(target);
+    equal->nEnchant = source->nEnchant;
+    const Ref<ItemSlot> probe = cell(target);
+    probe->itemData = equal;
+    screen->OnFigureInfo(probe);
+    EXPECT_EQ(Questions(), (std::vector<std::string>{Localize("IG_string_szText_462")}));
+    MessageBox::Inst()->ClearMessageList();
+    probe->itemData = target;
+
+    screen->OnFigureInfo(probe);
+    screen->OnTargetSelect();
+    StepFrames(2);
+    EXPECT_TRUE(probe->IsSelect());
+    const auto button = screen->Object()->FindDescendant("buttonSuccession")->GetComponent<Button>();
+    EXPECT_TRUE(button->Interactable());
+    screen->OnFigureSuccession();
+    ASSERT_TRUE(AwaitServer([] { return !Network::Packets().IsAwaiting<_PACKET_REQUEST_SUCCESSION_ITEM>(); }));
+    StepFrames(3);
+    EXPECT_EQ(Items::FindSlotID(Player().FigureData, target->nSlotID)->nEnchant, 4);
+    EXPECT_EQ(Items::FindSlotID(Player().FigureData, source->nSlotID)->nEnchant, 0);
+    EXPECT_TRUE(screen->Object()->FindDescendant("goDisable")->ActiveSelf());
+}
+
+// The titles
+
+TEST_F(CardWindowsTest, OpeningTheTitlesActivatesEachFulfilledOneAndARewardIsClaimedOnce) {
+    std::vector<uint32_t> fulfilled = UIGoldCardExpansion::FulfilledTitles();
+    ASSERT_FALSE(fulfilled.empty());
+    const Ref<UIGoldCardExpansion> screen = Load<UIGoldCardExpansion>(UIGoldCardExpansion::fileName);
+    screen->OnOpen();
+    ASSERT_TRUE(AwaitServer([&] { return server.Count("TITLE_ACITVE") == static_cast<int>(fulfilled.size()); }));
+    ASSERT_TRUE(AwaitServer([] { return UIGoldCardExpansion::FulfilledTitles().empty(); }));
+    const auto title = Items::Find(Player().TitleData, fulfilled.front());
+    EXPECT_EQ(title->nState, TITLESTATE_ACTIVE);
+    EXPECT_EQ(title->nRewards.At(0), TITLE_QUESTSTATE_REWARD);
+
+    GoldCardTitleNode::Send_TitleReward(title->nTitleID, 1, {});
+    GoldCardTitleNode::Send_TitleReward(title->nTitleID, 1, {});
+    ASSERT_TRUE(AwaitServer([] { return !Network::Packets().IsAwaiting<_PACKET_REQUEST_TITLE_REWARD>(); }));
+    EXPECT_EQ(server.Count("TITLE_REWARD"), 1);
+}
+
+TEST_F(CardWindowsTest, TheServerHearsOfAFurthestZoneOnlyWhenItIsATitlesZone) {
+    UIGoldCardExpansion::InitCondition();
+    const int32_t zone = UIGoldCardExpansion::dicTitleCondition.at(UIGoldCardExpansion::kGroups[1]).front().nZone;
+    for (const auto& [furthest, told] : {std::pair{zone + 100, 0}, std::pair{zone, 1}, std::pair{999999999, 1}}) {
+        Player().nMaxZone = furthest;
+        UIGoldCardExpansion::QuestUpdate();
+        AwaitServer([] { return !Network::Packets().IsAwaiting<_PACKET_REQUEST_QUEST_UPDATE_GOLDCARD>(); });
+        EXPECT_EQ(server.Count("QUEST_UPDATE_GOLDCARD"), told) << "furthest zone " << furthest;
+    }
+}
+
+// The collection book
+
+TEST_F(CardWindowsTest, TheBookListsBegunCollectionsFirstAndTheCompleteTabKeepsTheLastReckoning) {
+    const auto ids = UICollectionGoldCard::Filter(0);
+    ASSERT_FALSE(ids.empty());
+    const auto sortValue = [](uint32_t id) {
+        return TableManager::instance().mTableItemCollection.Find(id)->sortValue;
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(ids, {}, sortValue));
+    // Register every slot of the first collection on the client alone: tab 2 does not work it out again.
+    const uint32_t first = ids.front();
+    auto record = Player().GoldCardCollection.Find(
+        [&](const auto& entry) { return entry && entry->nCollectionID == static_cast<int32_t>(first); });
+    if (!record) {
+        record = MakeShared<Struct::_COLLECTION_DATA>();
+        record->nCollectionID = static_cast<int32_t>(first);
+        Player().GoldCardCollection.Add(record);
+    }
+    record->nCollectionSlot = SharedList<int32_t>({1, 1, 1, 0, 0});
+    EXPECT_THAT(UICollectionGoldCard::Filter(2), testing::Not(testing::Contains(first)));
+    EXPECT_THAT(UICollectionGoldCard::Filter(1), testing::Not(testing::Contains(first)));
+    EXPECT_THAT(UICollectionGoldCard::Filter(2), testing::Contains(first));
+    EXPECT_EQ(UICollectionGoldCard::Filter(0).back(), first) << "complete ones come last";
+}
+
+TEST_F(CardWindowsTest, AFavouriteChangedAgainSoonSendsNothingAndAFullListRefusesANewOne) {
+    const auto ids = UICollectionGoldCard::Filter(0);
+    int32_t answers = 0;
+    const Callback<> answered = [&] { ++answers; };
+    const auto id = static_cast<int32_t>(ids.front());
+    UICollectionGoldCard::Send_GoldcardFavoriteAddCollection(id, answered);
+    ASSERT_TRUE(AwaitServer([&] { return answers == 1; }));
+    EXPECT_TRUE(Player().FavoriteCollectionList.Contains(static_cast<uint32_t>(id)));
+    UICollectionGoldCard::Send_GoldcardFavoriteDeleteCollection(id, answered);
+    EXPECT_EQ(answers, 2) << "answered at once";
+    StepFrames(2);
+    EXPECT_EQ(server.Count("GOLDCARD_FAVORITE_DELETE_COLLECTION"), 0);
+}
+
+TEST_F(CardWindowsTest, ThePickerForgetsItsLastCardAndAsksBeforeTakingAHighGrade) {
+    const Ref<InterInventory> inventory = window;
+    const Ref<UICollectionGoldCard> book =
+        inventory->Object()->GetComponentInChildren<UICollectionGoldCard>(Inactive::Include);
+    ASSERT_TRUE(book);
+    const Ref<UISelectItem> picker = book->SelectItem();
+    std::vector<Item> chosen;
+    picker->onSelectDone = [&](const Item& record) { chosen.push_back(record); };
+
+    const Item wing = Card(Player().GoldCardData, kWing, 0);
+    picker->OnOpen(SharedList<Item>({wing}));
+    picker->UpdateSelect({wing->nItemID, wing->nSlotID});
+    picker->OnClose();
+    const Item shield = Card(Player().GoldCardData, 320041, 0);
+    ASSERT_TRUE(shield);
+    picker->OnOpen(SharedList<Item>({shield}));
+    EXPECT_EQ(picker->LastSelect(), (std::pair<int32_t, int32_t>{0, 0})) << "a card chosen for another slot";
+    picker->OnSelectItem();
+    // The info panel shows the list's card, which the picker offers.
+    EXPECT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.front(), shield);
+
+    const Item high = Card(Player().GoldCardData, kWing, 0);
+    const int32_t highGrade = 310061;
+    high->nItemID = highGrade;
+    InventoryData::UpdateGoldCardData();
+    picker->OnOpen(SharedList<Item>({high}));
+    picker->OnSelectItem();
+    EXPECT_EQ(Questions(), (std::vector<std::string>{Localize("UI_GC_Collection_9")}));
+    Answer(true);
+    EXPECT_EQ(chosen.size(), 2u);
+}
+
+} // namespace
