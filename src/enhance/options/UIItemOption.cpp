@@ -9,6 +9,8 @@
 #include "enhance/options/UIItemOptionAuto.h"
 #include "enhance/options/UIItemOptionRate.h"
 #include "enhance/options/UIItemOptionShop.h"
+#include "enhance/treasure/InterTreasure.h"
+#include "enhance/treasure/UISeal.h"
 #include "flow/state/GameData.h"
 #include "growth/character/InterCharacter.h"
 #include "growth/stats/AbilityScroll.h"
@@ -494,8 +496,9 @@ void UIItemOption::OnClose() {
                     inventory->UpdateInventory();
             }
         }
-        // TODO(enhance): with the treasure window open, reset its seal page's details; with the trophy window open,
-        // refresh its details. Both windows come with the trophies and treasures.
+        if (const auto treasure = UGUIManager::GetOpened<InterTreasure>())
+            treasure->uiSeal->uiItemInfo->ResetData();
+        // TODO(enhance): with the trophy window open, refresh its details, once that window comes with the trophies.
     }
     ClearIdentifiers();
 }
