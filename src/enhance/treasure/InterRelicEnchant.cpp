@@ -97,6 +97,10 @@ void InterRelicEnchant::OnCreate() {
     newRelicConvert = MakeShared<_RELIC_CONVERT>();
 }
 
+const SharedList<Shared<_ITEM_DATA>>& InterRelicEnchant::Chosen() const {
+    return scrollerMaterial->items;
+}
+
 int32_t InterRelicEnchant::GroupItemID() const {
     return groupIndex >= 0 && static_cast<size_t>(groupIndex) < groupKeys.size() ? groupKeys[groupIndex] : 0;
 }

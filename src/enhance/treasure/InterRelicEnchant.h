@@ -44,6 +44,8 @@ public:
     void Send_RelicConvert(int32_t nItemID, const SharedList<Shared<Zelqor::Struct::_RELIC_MATERIAL>>& materials,
                            Callback<bool> response);
 
+    /// The materials chosen, in order, with the counts chosen.
+    const SharedList<Shared<Zelqor::Struct::_ITEM_DATA>>& Chosen() const;
     int32_t GroupItemID() const;
     /// The experience at which the page's item is full.
     int32_t MaxExp() const;

@@ -110,5 +110,5 @@ void InterTreasure::uiRelic2_UpdateData() {
         uiRelic->UpdateData(2);
     else
         for (const auto& [group, cell] : uiRelic->_listAItem)
-            cell->UpdateButton(true);
+            cell->UpdateData(group, false);
 }

@@ -84,12 +84,19 @@ void UIItemUpgradeSeal::ClearLevel() {
     _itemCount = 0;
     _stoneCount = 0;
     btnEnchnat->SetInteractable(false);
+    textLevel->SetText("");
+    textProbability->SetText("");
+    for (const Ref<ItemSlot>& slot : costSlots)
+        if (slot)
+            slot->Object()->Destroy();
+    costSlots.clear();
 }
 
 void UIItemUpgradeSeal::UpdateData(int32_t itemid) {
     abilityScroll1->Clear();
     // A seal without a level or a row can't be levelled, nor may the last seal's costs stay behind.
     ClearLevel();
+    textName->SetText(TableManager::instance().mTableItem.Find(itemid) ? TableHelper::GetItemName(itemid) : "");
     const Shared<Struct::_SEAL_ITEM> seal = SealOf(itemid);
     if (!seal)
         return;
@@ -100,12 +107,7 @@ void UIItemUpgradeSeal::UpdateData(int32_t itemid) {
         return;
     }
     textLevel->SetText(Format("Lv.{0}", seal->nSealLevel));
-    textName->SetText(TableManager::instance().mTableItem.Find(itemid) ? TableHelper::GetItemName(itemid) : "");
     textProbability->SetText(row->dwmax != 0 ? Localize("IG_string_szText_119") : Format("{0}%", row->dwrate * 0.01));
-    for (const Ref<ItemSlot>& slot : costSlots)
-        if (slot)
-            slot->Object()->Destroy();
-    costSlots.clear();
     SetRewardItemData(itemid, row->dwitemnum);
     SetRewardItemData(kStoneItem, row->dwstonenum);
     _itemCount = row->dwitemnum;

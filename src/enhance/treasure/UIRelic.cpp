@@ -258,8 +258,9 @@ void UIRelic::UpdateData(int32_t type) {
         SetData(type);
         return;
     }
+    // The row is read again too: copies that came while the tab was hidden may have brought a relic its level.
     for (const auto& [group, cell] : cells)
-        cell->UpdateButton(true);
+        cell->UpdateData(group, false);
 }
 
 void UIRelic::SetData(int32_t type) {
