@@ -3,6 +3,7 @@
 #include "engine/widgets/Canvas.h"
 #include "enhance/combine/UICombineFigure.h"
 #include "enhance/options/UIItemOption.h"
+#include "enhance/treasure/InterTreasure.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoEquip.h"
@@ -161,4 +162,21 @@ FIGURE("enhance.combine_reopen_ms") {
         best = std::min(best, MillisecondsToOpen(window, screen));
     }
     return best;
+}
+
+// The treasure window.
+
+FIGURE("enhance.treasure_draw_calls") {
+    UseVirtualTime();
+    LoadSampleTables();
+    const auto player = ReadSamplePlayer("mid-game");
+    GameData::Inst()->UpdateUserData(player);
+    UGUIManager::LoadManager();
+    StepFrames();
+    UGUIManager::Open<InterInGame>();
+    StepFrames(2);
+    UGUIManager::Open<InterTreasure>()->OnTab(InterTreasure::kRelics1);
+    StepFrames(2);
+    Display::Capture();
+    return Display::DrawCalls();
 }
