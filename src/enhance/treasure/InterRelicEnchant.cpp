@@ -105,9 +105,14 @@ int32_t InterRelicEnchant::GroupItemID() const {
     return groupIndex >= 0 && static_cast<size_t>(groupIndex) < groupKeys.size() ? groupKeys[groupIndex] : 0;
 }
 
-int32_t InterRelicEnchant::MaxExp() const {
+const std::vector<int32_t>& InterRelicEnchant::Thresholds() const {
+    static const std::vector<int32_t> none;
     const auto page = groups.find(GroupItemID());
-    return page != groups.end() ? page->second.back() : 0;
+    return page != groups.end() ? page->second : none;
+}
+
+int32_t InterRelicEnchant::MaxExp() const {
+    return Thresholds().empty() ? 0 : Thresholds().back();
 }
 
 // Opening and paging
@@ -187,7 +192,7 @@ void InterRelicEnchant::UpdateData() {
     textLevel->SetText("");
     textProgress->SetText("");
     curRelicConvert = ConvertOf(GroupItemID());
-    const auto& thresholds = groups[GroupItemID()];
+    const auto& thresholds = Thresholds();
     if (curRelicConvert) {
         *newRelicConvert = _RELIC_CONVERT{curRelicConvert->nItemID, curRelicConvert->nLevel, curRelicConvert->llExp};
         textLevel->SetText(Format("Lv. {0}", curRelicConvert->nLevel));
@@ -238,13 +243,18 @@ void InterRelicEnchant::UpdateData() {
 }
 
 void InterRelicEnchant::UpdateAbility(int32_t level1, int32_t level2) {
-    const int32_t last = static_cast<int32_t>(groups[GroupItemID()].size()) - 1;
+    const int32_t last = static_cast<int32_t>(Thresholds().size()) - 1;
+    abilityScroll->Clear();
+    // Without a conversion item the window stays empty.
+    if (last < 0) {
+        abilityScroll->SetText(Localize("UI_NoContent"));
+        return;
+    }
     if (level1 > last) {
         Log::Warning("level1:{0} level2:{1}", level1, level2);
         level1 = last;
         level2 = 0;
     }
-    abilityScroll->Clear();
     auto& table = TableManager::instance().mTableRelicIntension;
     const uint32_t base = static_cast<uint32_t>(GroupItemID()) * 1000;
     if (const auto row = level1 >= 0 ? table.Find(base + static_cast<uint32_t>(level1)) : nullptr) {
@@ -346,7 +356,7 @@ void InterRelicEnchant::UpdateMaterial() {
     const bool none = newRelicConvert->llExp == curRelicConvert->llExp;
     textEmpty->Object()->SetActive(none);
     buttonEnchant->SetInteractable(!none);
-    const auto band = GameUtils::GetIndex(groups[GroupItemID()], newRelicConvert->llExp);
+    const auto band = GameUtils::GetIndex(Thresholds(), newRelicConvert->llExp);
     newRelicConvert->nLevel = band.index;
     imageExpProgress[0]->Object()->SetActive(curRelicConvert->nLevel >= band.index);
     imageExpProgress[1]->Object()->SetActive(true);

@@ -57,6 +57,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The page's thresholds; none without a conversion item.
+    const std::vector<int32_t>& Thresholds() const;
     bool IsLocked() const;
     bool IsChosen(int32_t itemID) const;
     void OnClickCandidate(const Ref<ItemSlot>& slot);

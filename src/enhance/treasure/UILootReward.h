@@ -37,6 +37,8 @@ public:
     static inline Ref<ItemSlot> SelectSlot;
 
     Ref<UIItemInfo> uiItemInfo;
+    // TODO(devtools): the drawing of the developer panel that lists the loot rows and grants their items, for the
+    // developer tools' panels; nothing in the loot table opens it.
 
 private:
     void OnCreate() override;
