@@ -5,8 +5,18 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import options
-from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eLASTABILITY, ePERMISSION, ePOINT, eSKILLSTATE, eZONETYPE
+from sandbox.server.rules import cards, options, treasure
+from sandbox.wire.enums import (
+    eEQUIPSLOT,
+    eITEMTYPE,
+    eLASTABILITY,
+    ePERMISSION,
+    ePOINT,
+    eRELICS2MISSIONSTATE,
+    eRELICS2MISSIONTYPE,
+    eSKILLSTATE,
+    eZONETYPE,
+)
 
 MID_GAME_ZONE = 202501  # Cleared. It opens the chat.
 MID_GAME_LEVEL = 60
@@ -55,6 +65,50 @@ RICH_FIGURES_TO_COMBINE = {160041: 6, 160051: 3}
 RICH_SPARE_SLATES = {200201: 10, 201201: 10}
 RICH_GOLD_CARDS_TO_COMBINE = {310021: 6, 320031: 3}
 # Points that measure progress or capacity, and that no wealth buys.
+# The collector is a mid-game player who has gone in for the enhancements: figures of grades 4-6, some enchanted, one
+# locked and one worn; gold cards for the enchant, the succession and the book; trophies, two of them at their top
+# level to combine and one worn; relics, one of the first page at its top with copies to sell and one of the second
+# page at its top to melt; seals, one with open option lines; spoils; a crystal with a mission met. Pieces are
+# (item id, enchant level, locked).
+COLLECTOR_FIGURES = (
+    *[(160041, 0, False)] * 6,
+    (160041, 3, False),
+    (160041, 1, False),
+    (170051, 2, True),
+    *[(170051, 0, False)] * 3,
+    (180061, 4, False),
+    *[(180061, 0, False)] * 2,
+    *[(170041, 0, False)] * 4,
+)
+COLLECTOR_WORN_FIGURE = 180061
+COLLECTOR_GOLD_CARDS = (
+    (310041, 2, False),
+    (310041, 0, False),
+    *[(310041, 0, False)] * 3,
+    (320041, 0, True),
+    (320041, 0, False),
+    (330041, 0, False),
+    (310051, 1, False),
+)
+COLLECTOR_TROPHIES = (
+    (600041, 5, False),
+    (600041, 15, False),
+    (600041, 15, False),
+    (600051, 0, False),
+    (600061, 13, False),
+)
+COLLECTOR_WORN_TROPHY = 600041
+# Relic or seal -> (level, copies). The crucible is empty, so its first page is open and its second locked.
+COLLECTOR_RELICS = {130001: (5, 12), 130002: (20, 3), 130003: (0, 0), 130005: (100, 30), 130006: (40, 20)}
+COLLECTOR_SEALS = {190001: (4, 10), 190002: (12, 3)}
+COLLECTOR_SPOILS = {195001: 3, 195002: 1}
+COLLECTOR_CRYSTAL = (3, 900)  # Level and experience: the mission of level 2 is met, not claimed.
+COLLECTOR_POINTS = {
+    ePOINT.ENCHANT_STONE: 20_000,
+    ePOINT.GOLD_CARD: 5_000,
+    ePOINT.DUNGEON_MASTER_ESSENCE: 3_000,
+    ePOINT.DIAMOND: 3_000,
+}
 NOT_CURRENCIES = {ePOINT.EXP, ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.TROPHY_EQUIP_ADD_POINT} | set(
     range(ePOINT.GOLD_CARD_WING_COST, ePOINT.GOLD_CARD_CROWN_COST + 1)
 )
@@ -269,12 +323,68 @@ def rich(player):
     player.give(MID_GAME_FIGURES[0], RICH_FIGURES - len(player.record["FigureData"]))
 
 
+def _collect(player, pieces, list_name):
+    made = []
+    for item_id, level, locked in pieces:
+        piece = player.add_piece(item_id, nEnchant=level)
+        piece["nRedDot"] = 0
+        if locked:
+            player.record[list_name].append(piece["nSlotID"])
+        made.append(piece)
+    return made
+
+
+def collector(player):
+    """A mid-game player with the belongings that the enhancement windows work on."""
+    mid_game(player)
+    figures = _collect(player, COLLECTOR_FIGURES, "nFigureLockList")
+    worn = next(figure for figure in figures if figure["nItemID"] == COLLECTOR_WORN_FIGURE and figure["nEnchant"])
+    row = tables.row("IG_item", worn["nItemID"])
+    player.record["FigureTab"][row["dwEquipItemType"] - eEQUIPSLOT.EQUIPSLOT_MONSTER_FIGURE]["nEquipFigure"][
+        row["dwGradeMain"] - 1
+    ] = worn["nSlotID"]
+    _collect(player, COLLECTOR_GOLD_CARDS, "nGoldCardLockList")
+    trophies = _collect(player, COLLECTOR_TROPHIES, "nTrophyLockList")
+    player.record["nEquipTrophy"][0] = next(t["nSlotID"] for t in trophies if t["nItemID"] == COLLECTOR_WORN_TROPHY)
+    relic_data = player.record["RelicData"]
+    for entries, key, levels in (
+        (relic_data["Relic"], "Relic", COLLECTOR_RELICS),
+        (relic_data["Seal"], "Seal", COLLECTOR_SEALS),
+    ):
+        for entry in entries:
+            level, copies = levels.get(entry[f"n{key}Group"], (0, 0))
+            entry[f"n{key}Level"] = level
+            if copies:
+                player.give(entry[f"n{key}Group"], copies)
+                player.item(entry[f"n{key}Group"])["nRedDot"] = 0
+    for seal, (level, _) in COLLECTOR_SEALS.items():
+        treasure.open_seal_lines(player, seal, level)
+    for item_id, count in COLLECTOR_SPOILS.items():
+        player.give(item_id, count)
+    crystal = player.record["Relics2Data"]
+    crystal["nLevel"], crystal["llExp"] = COLLECTOR_CRYSTAL
+    for mission in player.record["Relic2MissionData"]:
+        row = tables.row("IG_Relics02_mission", mission["nMissionID"])
+        if row["dwTab"] == eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_RELIC2 and row["dwTabValue"] <= crystal["nLevel"]:
+            mission.update(nMissionState=eRELICS2MISSIONSTATE.RELICS2MISSION_REGIST, nCount=crystal["nLevel"])
+    cards.fulfil_gold_card_titles(player)
+    player.pushes.clear()
+    for point, amount in COLLECTOR_POINTS.items():
+        player.points[point] = amount
+
+
 def developer(player):
     rich(player)
     player.record["ePermission"] = ePERMISSION.PERMISSION_DEVELOPER
 
 
-PRESETS = {"new": lambda player: None, "mid-game": mid_game, "rich": rich, "developer": developer}
+PRESETS = {
+    "new": lambda player: None,
+    "mid-game": mid_game,
+    "rich": rich,
+    "developer": developer,
+    "collector": collector,
+}
 
 
 def create(store, account, nickname, preset):

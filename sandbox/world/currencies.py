@@ -9,6 +9,8 @@ from sandbox.world.builder import texts
 POINT_TYPE_BASE = 100
 CRYSTAL_SHARD = 301
 CRYSTAL_SHARD_POINT = 51
+# The relic crystal's highest level.
+CRYSTAL_MAX_LEVEL = 20
 
 # Item id, point, grade, name, sprite, use
 CURRENCIES = (
@@ -255,7 +257,16 @@ def build(world):
         )
     shard_type = POINT_TYPE_BASE + CRYSTAL_SHARD_POINT
     name, comment = TEXTS["Crystal Shard"], TEXTS["Grows the relic crystal."]
-    items.add(world, CRYSTAL_SHARD, name, comment, "ice", dwItemType=shard_type, dwGradeMain=5)
+    items.add(
+        world,
+        CRYSTAL_SHARD,
+        name,
+        comment,
+        "ice",
+        dwItemType=shard_type,
+        dwGradeMain=5,
+        dwItemIntensionMax=CRYSTAL_MAX_LEVEL,
+    )
 
     for key, point in enumerate(LISTED_GOODS, 1):
         world.add("IG_GoodsList", key, dwServiceStep=1, dwItemID=getattr(Currency, point))

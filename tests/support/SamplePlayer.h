@@ -9,7 +9,8 @@
 /// that entering the game builds. Steps the loop meanwhile.
 void LoadSampleTables();
 
-/// The record with which one of the sandbox's presets would log in: "new", "mid-game", "rich" or "developer".
+/// The record with which one of the sandbox's presets would log in: "new", "mid-game", "rich", "developer" or
+/// "collector".
 Shared<Zelqor::Struct::_USER_DATA> ReadSamplePlayer(std::string_view preset);
 
 /// The client state as it is after a log-in, on virtual time, with no network and no windows.

@@ -41,6 +41,11 @@ QUESTS = {
 }
 
 TITLES = (("Wanderer", 10), ("Pathfinder", 50), ("Champion", 150), ("Living Legend", 400))
+# Gold-card titles: a group of ten for each kind of card, fulfilled by the stages of a chapter, and their ability.
+GOLD_CARD_TITLE_TYPE = 2
+GOLD_CARD_TITLE_GROUPS = ((51001, "Wing Keeper", 1), (52001, "Shield Keeper", 2), (53001, "Crown Keeper", 3))
+GOLD_CARD_TITLES_PER_GROUP = 10
+GOLD_CARD_TITLE_STAGES = 5
 GUIDE_LEVELS = (10, 30, 60)
 
 TEXTS = texts(
@@ -58,6 +63,9 @@ TEXTS = texts(
         "Pathfinder": ("개척자", "開拓者"),
         "Champion": ("챔피언", "チャンピオン"),
         "Living Legend": ("살아있는 전설", "生ける伝説"),
+        "Wing Keeper": ("날개의 수호자", "翼の守り手"),
+        "Shield Keeper": ("방패의 수호자", "盾の守り手"),
+        "Crown Keeper": ("왕관의 수호자", "王冠の守り手"),
         "Stages": ("스테이지", "ステージ"),
         "Levels": ("레벨", "レベル"),
     }
@@ -65,6 +73,8 @@ TEXTS = texts(
 TITLE_GOAL = Text("Reach level {0}.", "레벨 {0}에 도달하세요.", "レベル{0}に到達しましょう。")
 STAGE_GOAL = Text("Clear stage {0}-50", "스테이지 {0}-50 클리어", "ステージ{0}-50をクリア")
 LEVEL_GOAL = Text("Reach level {0}", "레벨 {0} 달성", "レベル{0}に到達")
+RANKED_TITLE = Text("{0} {1}", "{0} {1}", "{0} {1}")
+ZONE_GOAL = Text("Clear stage {0}-{1}", "스테이지 {0}-{1} 클리어", "ステージ{0}-{1}をクリア")
 
 
 def _add_quests(world):
@@ -120,6 +130,29 @@ def _add_titles(world):
         )
 
 
+def _add_gold_card_titles(world):
+    for first, name, chapter in GOLD_CARD_TITLE_GROUPS:
+        for rank in range(GOLD_CARD_TITLES_PER_GROUP):
+            title, stage = first + rank, GOLD_CARD_TITLE_STAGES * (rank + 1)
+            world.add(
+                "IG_title",
+                title,
+                dwServiceStep=1,
+                dwTitleType=GOLD_CARD_TITLE_TYPE,
+                dwGrade=rank + 1,
+                szTitleName=world.text(f"title_{title}", RANKED_TITLE.format(TEXTS[name], rank + 1)),
+                szTitleDescription=world.text(f"title_{title}_description", ZONE_GOAL.format(chapter, stage)),
+                dwGainConditionType=eTITLEQUESTTRIGGER.TITLE_QUESTTRIGGER_STAGE_CLEAR,
+                dwConditionDetail=zone_id(chapter, stage),
+                dwTitleGroup=first,
+                dwLevel=rank + 1,
+                dwRewardAbility=Ability.CARD_ATTACK_PERCENT,
+                dwAbilityValue=percent(rank + 1),
+                dwRewardItem=Currency.GOLD_CARD,
+                dwRewardCount=10 * (rank + 1),
+            )
+
+
 def _add_guide(world):
     stages = [(STAGE_GOAL.format(chapter), zone_id(chapter, 50)) for chapter in (1, 2, 3)]
     levels = [(LEVEL_GOAL.format(level), level) for level in GUIDE_LEVELS]
@@ -150,4 +183,5 @@ def _add_guide(world):
 def build(world):
     _add_quests(world)
     _add_titles(world)
+    _add_gold_card_titles(world)
     _add_guide(world)

@@ -87,13 +87,21 @@ def _add_mix(world, key, grade, result, count=PIECES_PER_COMBINE):
     world.add("IG_item_mix", key, dwGradeMain=grade, dwvalue1=count, dwreward=[result], dwrewardRate=[CERTAIN])
 
 
+def cards_per_enchant(level):
+    """Cards of the same grade that reaching the level consumes."""
+    return 1 + level // 4
+
+
 def _add_enchants(world, table, item, grade, ability, currency):
+    """A level takes cards of the same grade, the first material, and an amount of the currency. Its chance is in
+    whole percent."""
     for level in range(MAX_ENCHANT + 1):
+        cards = (item, cards_per_enchant(level)) if level else (0, 0)
         world.add(
             table,
             item * 100 + level,
-            Material=items.costs((currency, 10 * grade * level)),
-            dwRate=CERTAIN - percent(7) * max(0, level - 1),
+            Material=[cards, (currency, 10 * grade * level) if level else (0, 0)],
+            dwRate=100 - 7 * max(0, level - 1) if level else 0,
             Ability=[(ability, percent(grade * level))],
             dwNextLevel=item * 100 + level + 1 if level < MAX_ENCHANT else 0,
         )

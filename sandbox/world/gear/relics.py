@@ -5,12 +5,22 @@ from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
 from sandbox.world.balance import CERTAIN, percent, zone_id
 from sandbox.world.builder import texts
-from sandbox.world.currencies import CRYSTAL_SHARD, Currency
+from sandbox.world.currencies import CRYSTAL_MAX_LEVEL, CRYSTAL_SHARD, Currency
 
 MAX_LEVEL = 20
+# The relics of the second page grow much further, and only those at the top feed the crucibles.
+TOP_LEVELS = {1: MAX_LEVEL, 2: 100}
+LOWEST_RATE = percent(10)
 FIRST_RELIC, FIRST_SEAL, FIRST_SPOIL = 130001, 190001, 195001
-CRUCIBLE = 131001
+# Each crucible opens once the one before it is full.
+CRUCIBLES = (131001, 131002)
+CRUCIBLE = CRUCIBLES[0]
 SPOIL_SLOT = 100
+# Missions of the crystal: those of the first ladder are met by feeding it a figure of a grade, a kind and an
+# enchant level, and multiply its bonus; those of the second are met by its level, and add an ability.
+FIGURE_MISSIONS = ((4, 1, 0, 12000), (5, 2, 1, 15000), (6, 3, 2, 20000))
+CRYSTAL_MISSIONS = (2, 5, 10)
+FIRST_MISSION = 1000
 
 # Name, sprite, page of the relic window, ability, value for each level
 RELICS = (
@@ -34,6 +44,7 @@ TEXTS = texts(
         "Stone Idol": ("돌 우상", "石の偶像"),
         "Grows stronger with every copy.": ("같은 유물을 모을수록 강해집니다.", "同じ遺物を集めるほど強くなります。"),
         "Relic Crucible": ("유물 도가니", "遺物のるつぼ"),
+        "Star Crucible": ("별의 도가니", "星のるつぼ"),
         "Melts down spare copies of finished relics.": (
             "다 키운 유물의 여분을 녹여 냅니다.",
             "育ちきった遺物の余りを溶かします。",
@@ -60,41 +71,27 @@ def _add_item(world, item, name, comment, sprite, slot, grade):
     )
 
 
-def _level_fields(item, level, ability, value):
+def _level_fields(item, level, ability, value, top=MAX_LEVEL):
     return {
         "dwitemgroup": item,
         "dwenchantlv": level,
         "dwitemnum": 1 + level // 4,
-        "dwrate": CERTAIN - percent(3) * level,
+        "dwrate": max(CERTAIN - percent(3) * level, LOWEST_RATE),
         "dwabilityIndex": ability,
         "dwabilitycount": [value * level, value * (level + 1)],
-        "dwmax": int(level == MAX_LEVEL),
+        "dwmax": int(level == top),
     }
 
 
 def _add_relics(world):
     for item, (name, sprite, page, ability, value) in zip(RELIC_ITEMS, RELICS):
         _add_item(world, item, name, "Grows stronger with every copy.", sprite, eEQUIPSLOT.EQUIPSLOT_RELIC, 3 + page)
-        for level in range(MAX_LEVEL + 1):
-            world.add("IG_relic", item * 1000 + level, dwtype=page, **_level_fields(item, level, ability, value))
-    items.add(
-        world,
-        CRUCIBLE,
-        TEXTS["Relic Crucible"],
-        TEXTS["Melts down spare copies of finished relics."],
-        "alembic",
-        dwItemType=eITEMTYPE.ITEMTYPE_RELIC_CONVERT,
-        dwGradeMain=6,
-    )
-    for level in range(MAX_LEVEL + 1):
-        world.add(
-            "IG_intension_relic",
-            CRUCIBLE * 1000 + level,
-            dwNextLevel=CRUCIBLE * 1000 + level + 1 if level < MAX_LEVEL else 0,
-            dwExp=100 * (level + 1),
-            dwGroup=CRUCIBLE,
-            Ability=[(ability, percent(2 * level)) for ability in trio("SUPER_ELIC")],
-        )
+        top = TOP_LEVELS[page]
+        for level in range(top + 1):
+            fields = _level_fields(item, level, ability, value, top)
+            world.add("IG_relic", item * 1000 + level, dwtype=page, **fields)
+    for number, (item, name) in enumerate(zip(CRUCIBLES, ("Relic Crucible", "Star Crucible")), 1):
+        _add_crucible(world, item, TEXTS[name], number)
     world.add(
         "IG_item_antiquity",
         1,
@@ -103,6 +100,21 @@ def _add_relics(world):
         dwSRate=CERTAIN,
         **items.columns({Ability.ACIENT_ATTACK_PERCENT: percent(5)})
     )
+
+
+def _add_crucible(world, item, name, number):
+    comment = TEXTS["Melts down spare copies of finished relics."]
+    kind = {"dwItemType": eITEMTYPE.ITEMTYPE_RELIC_CONVERT, "dwGradeMain": 5 + number}
+    items.add(world, item, name, comment, "alembic", **kind)
+    for level in range(MAX_LEVEL + 1):
+        world.add(
+            "IG_intension_relic",
+            item * 1000 + level,
+            dwNextLevel=item * 1000 + level + 1 if level < MAX_LEVEL else 0,
+            dwExp=100 * number * (level + 1),
+            dwGroup=item,
+            Ability=[(ability, percent(2 * number * level)) for ability in trio("SUPER_ELIC")],
+        )
 
 
 def _add_seals(world):
@@ -126,31 +138,41 @@ def _add_spoils(world):
 
 def _add_crystal(world):
     icon = items.ICON_BASE + CRYSTAL_SHARD
-    for level in range(MAX_LEVEL + 1):
-        world.add("IG_Relics02_correct", level, dwValue=percent(100 + 5 * level))
+    for level in range(CRYSTAL_MAX_LEVEL + 1):
+        # An enchanted figure gives its base experience once more for each enchant level.
+        world.add("IG_Relics02_correct", level, dwValue=level)
         world.add(
             "IG_Relics02_intension",
-            level + 1,
-            dwExp=100 * (level + 1) ** 2,
+            level,
+            dwExp=100 * level**2,
             dwIconIndexMain=icon,
             dwIconIndexSub=items.ICON_BASE + Currency.MOON_STONE,
             dwRelicsWeightAbilityID=[Ability.RELIC2_BONUS],
             fRelicsWeightAbilityValue=[100.0 * level],
         )
     world.add("IG_Relics02_icon", 1, dwIGRelics02intensionID=1, dwMainImg=icon, dwIcon=icon)
-    for tab in (eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_FIGURE, eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_RELIC2):
-        for step, ability in enumerate(trio("RELIC2_LEVEL"), 1):
-            world.add(
-                "IG_Relics02_mission",
-                tab * 100 + step,
-                dwTab=tab,
-                dwRelicsGrade=3 + step,
-                dwRelicsLevel=step,
-                dwTabValue=step,
-                dwRelicsWeightWeight=10 * step,
-                dwCrystalAbilityID=[ability],
-                dwCrystalAbilityValue=[percent(10)],
-            )
+    figures = eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_FIGURE
+    for step, (grade, kind, enchant, weight) in enumerate(FIGURE_MISSIONS, 1):
+        world.add(
+            "IG_Relics02_mission",
+            figures * FIRST_MISSION + step,
+            dwTab=figures,
+            dwRelicsGrade=grade,
+            dwRelicsType=kind,
+            dwRelicsLevel=enchant,
+            dwTabValue=step,
+            dwRelicsWeightWeight=weight,
+        )
+    crystal = eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_RELIC2
+    for step, (level, ability) in enumerate(zip(CRYSTAL_MISSIONS, trio("RELIC2_LEVEL")), 1):
+        world.add(
+            "IG_Relics02_mission",
+            crystal * FIRST_MISSION + step,
+            dwTab=crystal,
+            dwTabValue=level,
+            dwCrystalAbilityID=[ability],
+            dwCrystalAbilityValue=[percent(10 * step)],
+        )
 
 
 def build(world):
