@@ -92,7 +92,8 @@ TEST_F(TreasureTest, ARelicCellShowsItsRowAndOnlyTheButtonsThatItsCopiesAllow) {
         {"one copy of two needed", kRelic, 7, 1, "Lv.7", true, true, false, false},
         {"the top of the first kind sells its spares", kRelic, kTopLevel, 2, "Lv.20", false, false, true, false},
         {"the top of the first kind without spares", kRelic, kTopLevel, 0, "Lv.20", false, false, false, true},
-        {"the top of the second kind never sells", kGreaterRelic, kTopLevel, 2, "Lv.20", false, false, false, true},
+        {"the top of the second kind never sells", kGreaterRelic, kGreaterTopLevel, 2, "Lv.100", false, false, false,
+         true},
     };
     for (const Case& c : cases) {
         GameData::Inst()->UserData()->ItemData.RemoveIf([&](const auto& item) { return item->nItemID == c.group; });
@@ -287,6 +288,7 @@ TEST_F(SealTest, TheArrowsSkipSealsNotOwnedAndASealWithoutALevelCanNotBeLevelled
     Points().TrySet(Zelqor::Enum::ENCHANT_STONE, 5000);
     Seal(kSeal, 4, 6);
     SampleItems::Give({.nItemID = kSeal + 2, .nCount = 5});
+    Relics().Seal.RemoveIf([](const auto& seal) { return seal->nSealGroup == kSeal + 2; });
     const Ref<UIItemUpgradeSeal> panel = OpenLevelUp(kSeal);
     ASSERT_TRUE(TakesTaps(panel));
     panel->OnClickRight();
@@ -321,8 +323,8 @@ TEST_F(TreasureTest, ReopeningShowsTheLastTabAndTheLootTabSelectsItsFirstSpoil) 
 
 TEST_F(TreasureTest, AChosenStackIsCutToTheGapAndAHugeOneDoesNotWrapRound) {
     Convert(kCrucible, 4, 450);
-    Relic(kGreaterRelic, kTopLevel, 3);
-    Relic(kGreaterRelic + 1, kTopLevel, 100'000'000);
+    Relic(kGreaterRelic, kGreaterTopLevel, 3);
+    Relic(kGreaterRelic + 1, kGreaterTopLevel, 100'000'000);
     const Ref<InterRelicEnchant> window = UGUIManager::Open<InterRelicEnchant>();
     StepFrames();
     const auto egoexp = [](int32_t itemID) { return TableManager::instance().mTableItem[itemID]->dwegoexp; };
@@ -338,16 +340,37 @@ TEST_F(TreasureTest, AChosenStackIsCutToTheGapAndAHugeOneDoesNotWrapRound) {
 }
 
 TEST_F(TreasureTest, AFullConversionItemShowsAFullBarAndTakesNoMore) {
-    Relic(kGreaterRelic, kTopLevel, 3);
+    Relic(kGreaterRelic, kGreaterTopLevel, 3);
+    Convert(kCrucible, kTopLevel, 1'000'000);
+    Convert(kCrucible + 1, kTopLevel, 1'000'000);
     const Ref<InterRelicEnchant> window = UGUIManager::Open<InterRelicEnchant>();
-    Convert(kCrucible, kTopLevel, window->MaxExp());
-    window->OnOpen();
     StepFrames();
     EXPECT_EQ(TextOf("textProgress"), Format("{0} / {0}", window->MaxExp()));
     EXPECT_FALSE(Get<Button>("buttonReset")->Interactable());
     EXPECT_FALSE(Get<Button>("buttonAuto")->Interactable());
     window->AddMaterial(50, Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, kGreaterRelic));
     EXPECT_EQ(window->Chosen().Count(), 0);
+}
+
+TEST_F(TreasureTest, TheWindowOpensOnThePageThatIsNotFullAndAPageAfterOneNotFullIsLocked) {
+    const Ref<InterRelicEnchant> window = UGUIManager::Open<InterRelicEnchant>();
+    Convert(kCrucible, 0, 100);
+    Convert(kCrucible + 1, 0, 0);
+    window->OnOpen();
+    StepFrames();
+    EXPECT_EQ(window->GroupItemID(), kCrucible);
+    EXPECT_FALSE(IsShown("locked"));
+    const int32_t firstFull = window->MaxExp();
+    window->OnClickNext();
+    StepFrames();
+    EXPECT_EQ(window->GroupItemID(), kCrucible + 1);
+    EXPECT_TRUE(IsShown("locked"));
+
+    Convert(kCrucible, kTopLevel, firstFull);
+    window->OnOpen();
+    StepFrames();
+    EXPECT_EQ(window->GroupItemID(), kCrucible + 1) << "the first is full";
+    EXPECT_FALSE(IsShown("locked"));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void GiveTreasure() {
     Relic(kRelic, 3, 5);
     Relic(kRelic + 1, 7, 1);
     Relic(kRelic + 2, kTopLevel, 4);
-    Relic(kGreaterRelic, kTopLevel, 3);
+    Relic(kGreaterRelic, kGreaterTopLevel, 3);
     Relic(kGreaterRelic + 1, 12, 2);
     Seal(kSeal, 4, 6, 1);
     Seal(kSeal + 1, 0, 1);

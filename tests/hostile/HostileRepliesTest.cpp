@@ -892,7 +892,7 @@ std::vector<Asking> TreasureAskings() {
             "points": {"ENCHANT_STONE": 1000000},
             "fields": {"nMaxZone": 903001, "RelicData": {
                 "Relic": [{"nRelicGroup": 130001, "nRelicLevel": 1}, {"nRelicGroup": 130003, "nRelicLevel": 20},
-                          {"nRelicGroup": 130005, "nRelicLevel": 20}],
+                          {"nRelicGroup": 130005, "nRelicLevel": 100}],
                 "Seal": [{"nSealGroup": 190001, "nSealLevel": 1}],
                 "RelicConverts": [{"nItemID": 131001, "nLevel": 0, "llExp": 0}]}}})");
         test.LogInAgain();

@@ -8,11 +8,13 @@
 /// Relics, seals and conversion items of the sample world, given to the player.
 namespace SampleTreasure {
 
-/// The first four relics are of the first kind, the last two of the second; level L asks for 1 + L / 4 copies and
-/// level 20 is the top.
+/// The first four relics are of the first kind, the last two of the second; level L asks for 1 + L / 4 copies. The
+/// first kind ends at level 20, the second at 100.
 inline constexpr int32_t kRelic = 130001;
 inline constexpr int32_t kGreaterRelic = 130005;
 inline constexpr int32_t kTopLevel = 20;
+inline constexpr int32_t kGreaterTopLevel = 100;
+/// Two conversion items; the second opens once the first is full.
 inline constexpr int32_t kCrucible = 131001;
 /// Three seals, of zone 6-1.
 inline constexpr int32_t kSeal = 190001;
