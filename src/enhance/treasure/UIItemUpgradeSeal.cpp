@@ -203,7 +203,7 @@ void UIItemUpgradeSeal::OnClickLevelUp() {
         if (!self)
             return;
         if (succeeded)
-            self->OnLevelUp(rose, reply.nSealGroup);
+            self->OnLevelUp(rose);
         CoroutineAgent::DelaySecondsRoutine(
             [self] {
                 if (self)
@@ -215,8 +215,9 @@ void UIItemUpgradeSeal::OnClickLevelUp() {
 }
 
 bool UIItemUpgradeSeal::StoreLevelUp(const _PACKET_RESPONSE_SEAL_LEVELUP& reply) {
+    // Into the record of the item that the reply names, so that a record never turns into another item's.
     if (reply.ItemData) {
-        if (const Shared<Struct::_ITEM_DATA> owned = Owned(reply.nSealGroup))
+        if (const Shared<Struct::_ITEM_DATA> owned = Owned(reply.ItemData->nItemID))
             Extensions_Struct::Copy(owned, reply.ItemData);
         else
             Extensions_Struct::UpdateItemData(Player().ItemData, reply.ItemData);
@@ -231,11 +232,12 @@ bool UIItemUpgradeSeal::StoreLevelUp(const _PACKET_RESPONSE_SEAL_LEVELUP& reply)
     return true;
 }
 
-void UIItemUpgradeSeal::OnLevelUp(bool rose, int32_t group) {
+void UIItemUpgradeSeal::OnLevelUp(bool rose) {
     if (const Ref<ParticleSystem>& fx = rose ? fxSuccess : fxFail)
         fx->Play();
-    UpdateData(group);
-    _itemSlot->SetItemData(Owned(group));
+    // The panel stays on its seal, whatever group the reply names.
+    UpdateData(_itemID);
+    _itemSlot->SetItemData(Owned(_itemID));
 }
 
 void UIItemUpgradeSeal::OnClose() {

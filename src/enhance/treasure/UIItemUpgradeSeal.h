@@ -42,7 +42,7 @@ private:
     void OnDisable() override;
     void ShowSeal(int32_t itemID);
     void Step(bool forward);
-    void OnLevelUp(bool rose, int32_t group);
+    void OnLevelUp(bool rose);
     /// Forgets the level shown, so that the button can level no other seal.
     void ClearLevel();
 

@@ -97,8 +97,9 @@ void UIRelicItem::UpdateData(int32_t nItemIndex, bool pck) {
     const Shared<Struct::_ITEM_DATA> owned = Owned(nItemIndex);
     itemSlot->SetItemData(owned);
     const Shared<Struct::_RELIC_ITEM> relic = RelicOf(nItemIndex);
-    // A relic without copies shows its first row, whatever its level says.
-    _relicID = nItemIndex * 1000 + (owned && relic ? relic->nRelicLevel : 0);
+    // A relic without copies shows its first row, whatever its level says. A level out of range finds no row.
+    _relicID = static_cast<int32_t>(static_cast<uint32_t>(nItemIndex) * 1000 +
+                                    static_cast<uint32_t>(owned && relic ? relic->nRelicLevel : 0));
     tbl = TableManager::instance().mTableRelic.Find(_relicID);
     if (tbl) {
         textChance->SetText(Localize("UI_relic_string8", tbl->dwrate * 0.01));
@@ -201,14 +202,17 @@ void UIRelicItem::OnClickSell() {
                            before = Player().llPoint.At(Enum::DIAMOND)](const _PACKET_RESPONSE_RELIC_SELL& reply) {
         const bool succeeded = reply.nReturnCode > 0;
         // The gain is what the reply holds beyond the diamonds before it; a reply without them shows none.
-        const int64_t diamonds =
-            succeeded && Enum::DIAMOND < reply.llPoint.Count() ? reply.llPoint[Enum::DIAMOND] - before : 0;
+        const int64_t diamonds = succeeded && Enum::DIAMOND < reply.llPoint.Count()
+                                     ? static_cast<int64_t>(static_cast<uint64_t>(reply.llPoint[Enum::DIAMOND]) -
+                                                            static_cast<uint64_t>(before))
+                                     : 0;
         if (succeeded)
             StoreSell(reply);
         else
             UIPlayerInfo::ErrorSign(1);
+        // The cell redraws its own relic, whatever item the reply names.
         if (self)
-            self->OnSold(succeeded, reply.ItemData ? reply.ItemData->nItemID : itemID, diamonds);
+            self->OnSold(succeeded, itemID, diamonds);
     };
     Packets().Send_RelicSell(HandleReply(answered), _relicID);
 }
@@ -326,9 +330,10 @@ bool UIRelic::StoreLevelUp(const _PACKET_RESPONSE_RELIC_LEVELUP& reply) {
         AudioManager::PlayEffect("ui_treasure_02");
         return false;
     }
+    const uint32_t row = static_cast<uint32_t>(reply.nRelicGroup) * 1000 + static_cast<uint32_t>(reply.nRelicLevel);
     if (relic)
         relic->nRelicLevel = reply.nRelicLevel;
-    else if (Player().RelicData)
+    else if (Player().RelicData && TableManager::instance().mTableRelic.Find(row))
         Player().RelicData->Relic.Add(
             MakeShared<Struct::_RELIC_ITEM>(Struct::_RELIC_ITEM{reply.nRelicGroup, reply.nRelicLevel}));
     GameData::Inst()->UpdateAbility(reply);
