@@ -282,14 +282,16 @@ bool InterRelicEnchant::IsChosen(int32_t itemID) const {
 }
 
 void InterRelicEnchant::AddMaterial(int32_t egoexp, const Shared<_ITEM_DATA>& item) {
-    const int32_t gap = MaxExp() - newRelicConvert->llExp;
+    const int64_t gap = int64_t{MaxExp()} - newRelicConvert->llExp;
     if (gap <= 0 || !item)
         return;
     const auto owned = static_cast<int32_t>(item->nCount);
     // In 64 bits: a large stack of rich copies must not wrap round and pass for little.
-    const int32_t count = int64_t{gap} >= int64_t{egoexp} * owned
-                              ? owned
-                              : static_cast<int32_t>(std::ceil(static_cast<float>(gap) / static_cast<float>(egoexp)));
+    const int32_t count =
+        gap >= int64_t{egoexp} * owned
+            ? owned
+            : static_cast<int32_t>(std::clamp<double>(std::ceil(static_cast<float>(gap) / static_cast<float>(egoexp)),
+                                                      std::numeric_limits<int32_t>::min(), owned));
     const auto chosen = MakeShared<_ITEM_DATA>();
     chosen->nItemID = item->nItemID;
     chosen->nCount = count;
