@@ -6,6 +6,7 @@
 #include "enhance/combine/UIGradeSelect.h"
 #include "enhance/crystal/InterMagicCrystal.h"
 #include "enhance/options/UIItemOption.h"
+#include "enhance/treasure/InterTreasure.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoEquip.h"
@@ -233,4 +234,21 @@ FIGURE("enhance.crystal_register_ms") {
     if (window->Registered().empty())
         throw std::runtime_error("the automatic pick registered nothing");
     return elapsed;
+}
+
+// The treasure window.
+
+FIGURE("enhance.treasure_draw_calls") {
+    UseVirtualTime();
+    LoadSampleTables();
+    const auto player = ReadSamplePlayer("mid-game");
+    GameData::Inst()->UpdateUserData(player);
+    UGUIManager::LoadManager();
+    StepFrames();
+    UGUIManager::Open<InterInGame>();
+    StepFrames(2);
+    UGUIManager::Open<InterTreasure>()->OnTab(InterTreasure::kRelics1);
+    StepFrames(2);
+    Display::Capture();
+    return Display::DrawCalls();
 }

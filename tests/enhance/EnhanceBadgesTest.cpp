@@ -31,6 +31,22 @@ TEST_F(EnhanceBadgesTest, ARelicAsksForTheCopiesOfItsLevel) {
     EXPECT_TRUE(InterTreasure::BadgeCheckRelic1({}));
 }
 
+TEST_F(EnhanceBadgesTest, GreaterRelicsAndSealsRaiseNoDotBeforeTheirStage) {
+    constexpr int32_t kGreaterRelic = 130005;
+    constexpr int32_t kSeal = 190001;
+    player->RelicData->Relic.Add(MakeShared<_RELIC_ITEM>(_RELIC_ITEM{kGreaterRelic, 0}));
+    SampleItems::Give({.nItemID = kGreaterRelic, .nCount = 5});
+    player->RelicData->Seal.Add(MakeShared<_SEAL_ITEM>(_SEAL_ITEM{kSeal, 0}));
+    SampleItems::Give({.nItemID = kSeal, .nCount = 5});
+    player->llPoint.TrySet(Zelqor::Enum::ENCHANT_STONE, 1'000'000);
+    player->nMaxZone = 100101;
+    EXPECT_FALSE(InterTreasure::BadgeCheckRelic2({}));
+    EXPECT_FALSE(InterTreasure::BadgeCheckSeal({}));
+    player->nMaxZone = 903001;
+    EXPECT_TRUE(InterTreasure::BadgeCheckRelic2({}));
+    EXPECT_TRUE(InterTreasure::BadgeCheckSeal({}));
+}
+
 TEST_F(EnhanceBadgesTest, AConversionWantsARoomyItemAndATopRelicWithCopies) {
     HaveRelic(100, 1);
     EXPECT_FALSE(InterRelicEnchant::BadgeRelicMaterial({})) << "no conversion item";

@@ -19,6 +19,7 @@
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
+#include "enhance/treasure/InterRelicEnchant.h"
 #include "enhance/trophies/UIInventoryTrophy.h"
 #include "enhance/trophies/UIItemEnchantTrophy.h"
 #include "flow/state/GameData.h"
@@ -959,12 +960,51 @@ std::vector<Asking> CardAskings() {
     };
 }
 
+/// The treasure window: relics levelled and sold, a seal levelled and finished relics converted, for a player past
+/// the seals' stage with copies of each and the stones that a seal asks for.
+std::vector<Asking> TreasureAskings() {
+    using Test = HostileRepliesTest;
+    const auto giveTreasure = [](Test& test) {
+        test.server.EditPlayer(R"({"items": {"130001": 50, "130003": 5, "130005": 5, "190001": 50},
+            "points": {"ENCHANT_STONE": 1000000},
+            "fields": {"nMaxZone": 903001, "RelicData": {
+                "Relic": [{"nRelicGroup": 130001, "nRelicLevel": 1}, {"nRelicGroup": 130003, "nRelicLevel": 20},
+                          {"nRelicGroup": 130005, "nRelicLevel": 100}],
+                "Seal": [{"nSealGroup": 190001, "nSealLevel": 1}],
+                "RelicConverts": [{"nItemID": 131001, "nLevel": 0, "llExp": 0}]}}})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_RELIC_LEVELUP>(
+            "a relic levelled by its button",
+            [](Test& test) { test.TapAll({"buttonRelics", "tabRelics1", "130001/buttonLevelUp"}); }, 5, giveTreasure),
+        ByTaps<_PACKET_REQUEST_RELIC_SELL>("a finished relic's spares sold",
+                                           {"buttonRelics", "tabRelics1", "130003/buttonSell"}),
+        ByTaps<_PACKET_REQUEST_SEAL_LEVELUP>(
+            "a seal levelled in its level-up",
+            {"buttonRelics", "tabSeals", "buttonSealLevelUp", "UIItemUpgradeSeal/buttonLevelUp"}),
+        Asks<_PACKET_REQUEST_RELIC_CONVERT>("finished relics converted",
+                                            [](Test& test) {
+                                                test.TapAll({"buttonRelics", "tabRelics1", "buttonConvert"});
+                                                const auto window = UGUIManager::GetOpened<InterRelicEnchant>();
+                                                const auto relic = Zelqor::Extensions_Struct::Find(
+                                                    GameData::Inst()->UserData()->ItemData, 130005);
+                                                if (!window || !relic) {
+                                                    test.untapped = "no conversion with a finished relic";
+                                                    return;
+                                                }
+                                                window->AddMaterial(50, relic);
+                                                window->OnClickEnchant();
+                                            }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
          {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings, &SkillAskings, &ItemAskings,
           &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings,
-          &PetAskings, &TrophyAskings, &CardAskings})
+          &PetAskings, &TrophyAskings, &CardAskings, &TreasureAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1078,6 +1118,10 @@ TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattl
 
 TEST_F(HostileRepliesTest, WhatTheCardsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(CardAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheTreasureWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(TreasureAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatThePatternsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {

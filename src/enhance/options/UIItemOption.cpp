@@ -7,6 +7,8 @@
 #include "enhance/options/UIItemOptionAuto.h"
 #include "enhance/options/UIItemOptionRate.h"
 #include "enhance/options/UIItemOptionShop.h"
+#include "enhance/treasure/InterTreasure.h"
+#include "enhance/treasure/UISeal.h"
 #include "enhance/trophies/InterTrophy.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
@@ -409,7 +411,8 @@ void UIItemOption::OnClose() {
                     inventory->UpdateInventory();
             }
         }
-        // TODO(enhance): with the treasure window open, reset its seal page's details.
+        if (const auto treasure = UGUIManager::GetOpened<InterTreasure>())
+            treasure->uiSeal->uiItemInfo->ResetData();
         if (trophySlotID != 0)
             if (const Ref<InterTrophy> trophies = UGUIManager::GetOpened<InterTrophy>())
                 trophies->Refresh();

@@ -32,7 +32,7 @@ public:
     void OnUnequip();
     virtual void OnEnchnat();
     void OnHelpMiracle();
-    void OnOption();
+    virtual void OnOption();
     /// Equipment opens its combine, an accessory the accessories' combine screen.
     void OnMix();
     /// Combines everything of the item's kind of equipment.

@@ -1,6 +1,8 @@
 #include "inventory/details/UIItemInfo.h"
 
 #include "engine/widgets/controls/Slider.h"
+#include "enhance/treasure/InterTreasure.h"
+#include "enhance/treasure/UILootReward.h"
 #include "flow/state/GameData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/details/ItemInfoConjurant.h"
@@ -16,6 +18,7 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/RelicData.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
@@ -57,6 +60,15 @@ std::string BonusText(int32_t equipSlot, int32_t level) {
     const auto buff = TableManager::instance().mTableItemBuff.Find(10000001 + equipSlot * 100000 + level * 1001);
     const auto ability = buff ? TableHelper::FindAbilityOrder(buff->dwabilityIndex.At(0)) : nullptr;
     return ability ? "+" + ability->GetString(buff->dwabilitycount.At(0)) : "";
+}
+
+int32_t SealLevel(uint32_t itemID) {
+    const Shared<Zelqor::Struct::_RELIC_DATA>& relics = Player()->RelicData;
+    const auto seal = relics ? relics->Seal.Find([itemID](const auto& seal) {
+        return seal && static_cast<uint32_t>(seal->nSealGroup) == itemID;
+    })
+                             : nullptr;
+    return seal ? seal->nSealLevel : 0;
 }
 
 bool IsCard(int32_t equipSlot) {
@@ -127,7 +139,9 @@ void UIItemInfo::DrawHead() {
 
     const bool hasLevel =
         IsEquipment(equipSlot) || equipSlot == EQUIPSLOT_SEAL || IsCard(equipSlot) || IsGuardianCard(equipSlot);
-    SetText(textEnchnat, itemData && hasLevel ? Localize("IG_string_szText_17", itemData->nEnchant) : "");
+    // A seal's level is kept in its own record, not in the item's.
+    const int32_t level = equipSlot == EQUIPSLOT_SEAL ? SealLevel(itemID) : itemData ? itemData->nEnchant : 0;
+    SetText(textEnchnat, itemData && hasLevel ? Localize("IG_string_szText_17", level) : "");
     SetText(textGrade, GameData::GetGradeName(tblItem->dwGradeMain));
     DrawSubGrade();
 }
@@ -196,8 +210,9 @@ void UIItemInfo::ReportSeen() {
 }
 
 void UIItemInfo::OnSeenReported(std::pair<int32_t, int32_t> key, int32_t equipSlot) {
-    // TODO(enhance): while only the treasure window is open, UpdateRedDot() on the selected slot of its loot rewards
     const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>();
+    if (!window && UGUIManager::IsOpened<InterTreasure>() && UILootReward::SelectSlot)
+        UILootReward::SelectSlot->UpdateRedDot();
     if (window && IsFigure(equipSlot))
         window->uiInventoryFigure->inventory->ReloadTab(Inventory2::kKeepPosition);
     else if (window && IsGoldCard(equipSlot))
