@@ -146,21 +146,5 @@ def lock_bless_options(player, request):
 def buy_bless_option(player, request):
     """Writes the chosen option at the chosen grade onto every unlocked open line, at the option shop's price."""
     target = BlessTarget(player, request)
-    require(request.nSlots == [line["nLock"] for line in target.lines], ErrorCode.ERROR_CONDITION)
-    require(request.nGrade in options.SHOP_GRADES, ErrorCode.ERROR_CONDITION)
-    pairs = options.group_rows(target)
-    require(request.nGroup in [key for key, _ in pairs], ErrorCode.ERROR_CONDITION)
-    rates = tables.row("IG_Random_ability", pairs[-1][0])["dwabilityrate"]
-    rate = rates[request.nGrade - 1] if request.nGrade <= len(rates) else 0
-    unlocked = [line for line in target.open_lines() if line["nLock"] != 1]
-    require(unlocked and rate > 0, ErrorCode.ERROR_CONDITION)
-    require(
-        not any(line["nGroup"] == request.nGroup and line["nGrade"] >= request.nGrade for line in unlocked),
-        ErrorCode.ERROR_SAME_INDEX,
-    )
-    cost_value = target.abilities["dwRanAbilitycostvalue"]
-    price = options.shop_price(len(pairs), target.opened, target.locked(), cost_value, rate)
-    player.take(target.abilities["dwRanAbilitycostIndex"], price)
-    for line in unlocked:
-        options.set_line(line, request.nGroup, request.nGrade)
+    options.buy_lines(player, target, request)
     return {"BlessData": target.record}

@@ -200,11 +200,8 @@ def shop_price(abilities, opened, locked, cost_value, group_rate):
     return int(float32(multiplier * float32(base)))
 
 
-@rule(*(f"{prefix}OPTION_BUY" for prefix in FAMILIES))
-def buy(player, request):
-    """Writes the chosen option at the chosen grade onto every unlocked open line."""
-    family = _family_of(records.request_name(vars(request)))
-    target = find(player, family, request)
+def buy_lines(player, target, request):
+    """Writes the chosen option at the chosen grade onto every unlocked open line of the target, at the shop's price."""
     require(request.nSlots == [line["nLock"] for line in target.lines], ErrorCode.ERROR_CONDITION)
     require(request.nGrade in SHOP_GRADES, ErrorCode.ERROR_CONDITION)
     pairs = group_rows(target)
@@ -223,6 +220,14 @@ def buy(player, request):
     player.take(target.abilities["dwRanAbilitycostIndex"], price)
     for line in unlocked:
         set_line(line, request.nGroup, request.nGrade)
+
+
+@rule(*(f"{prefix}OPTION_BUY" for prefix in FAMILIES))
+def buy(player, request):
+    """Writes the chosen option at the chosen grade onto every unlocked open line."""
+    family = _family_of(records.request_name(vars(request)))
+    target = find(player, family, request)
+    buy_lines(player, target, request)
     if family is CONJURANTS:
         lines = {key: target.record[key] for key in ("nExpansionLevel", "RandomAbility")}
         return {family.reply: records.make("_ITEM_DATA", nSlotID=request.nType, **lines)}
