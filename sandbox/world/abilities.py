@@ -30,6 +30,10 @@ NAMES = {
     "MOVE_SPEED_2": Text("Extra Move Speed", "추가 이동 속도", "追加移動速度"),
     "MINEATTACK_INCREASE": Text("Looting Yield", "약탈 획득량", "略奪獲得量"),
     "RELIC2_BONUS_INCREASE": Text("Extra Crystal Bonus", "추가 크리스탈 보너스", "追加クリスタルボーナス"),
+    # What the crucibles give, apart from the relics' own super abilities.
+    "SUPER_ELIC_ATTACK_PERCENT": Text("Crucible Attack", "도가니 공격력", "るつぼ攻撃力"),
+    "SUPER_ELIC_HP_PERCENT": Text("Crucible Health", "도가니 체력", "るつぼ体力"),
+    "SUPER_ELIC_DEFENCE_PERCENT": Text("Crucible Defence", "도가니 방어력", "るつぼ防御力"),
 }
 
 # Every other name is its enumeration member's, with these words replaced and the rest capitalised.
@@ -48,7 +52,7 @@ WORDS = {
     "DAMAGAE": "Damage",
     "DECREASE": "Reduction",
     "EGO": "Steel",
-    "ELIC": "Artefact",
+    "ELIC": "Relic",
     "GUARDIANCARD": "Guardian",
     "HIPER": "Hyper",
     "HP": "Health",
@@ -88,7 +92,6 @@ TRANSLATED_WORDS = texts(
         "Ancient": ("고대", "古代"),
         "Arena": ("아레나", "アリーナ"),
         "Armour": ("갑옷", "鎧"),
-        "Artefact": ("아티팩트", "アーティファクト"),
         "Attack": ("공격력", "攻撃力"),
         "Awakened": ("각성", "覚醒"),
         "Awakening": ("각성", "覚醒"),

@@ -1,3 +1,4 @@
+#include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/cards/UICollectionGoldCard.h"
@@ -6,17 +7,21 @@
 #include "enhance/cards/UIItemFigureSuccession.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
+#include "inventory/details/UIItemInfo.h"
 #include "inventory/slots/ItemSlot.h"
+#include "inventory/slots/ItemSlotScroller.h"
 #include "net/PacketManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/FigurePackets.h"
 #include "protocol/packets/player/GoldCardPackets.h"
+#include "protocol/packets/player/GuardianCardPackets.h"
 #include "protocol/packets/player/TitlePackets.h"
 #include "protocol/state/contents/QuestData.h"
 #include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
+#include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "support/Replies.h"
@@ -161,6 +166,11 @@ TEST_F(CardWindowsTest, AnEnchantTakesItsMaterialsWhetherOrNotTheRollSucceeds) {
     }
     EXPECT_THAT(screen->Materials(), testing::IsEmpty()) << "the window opened again on the card";
     EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), 0) << "a failed roll is no error";
+
+    const int32_t reloads = server.Count("INVENTORY_INFO");
+    screen->OnClose();
+    EXPECT_TRUE(AwaitServer([&] { return server.Count("INVENTORY_INFO") == reloads + 1; }))
+        << "closing once cards were used up reloads the inventory";
 }
 
 TEST_F(CardWindowsTest, AFailedRollStoresTheCardsAndPointsAndARefusalLeavesTheSelection) {
@@ -208,6 +218,52 @@ TEST_F(CardWindowsTest, ACardAtItsMaximumHasNoStepSoNothingIsChosenOrSent) {
     StepFrames(2);
     EXPECT_THAT(screen->Materials(), testing::IsEmpty());
     EXPECT_EQ(server.Count("ENCHANT_FIGURE"), 0);
+
+    const int32_t reloads = server.Count("INVENTORY_INFO");
+    screen->OnClose();
+    StepFrames(2);
+    EXPECT_EQ(server.Count("INVENTORY_INFO"), reloads) << "no card was used up";
+}
+
+TEST_F(CardWindowsTest, ACardWithoutAStepShowsNeitherTheCostNorTheCandidatesOfTheOneBefore) {
+    const Item target = Card(Player().GoldCardData, kWing, 2);
+    ASSERT_TRUE(target);
+    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileNameGoldCard);
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    const Ref<SceneObject> cost = screen->Object()->FindDescendant("goMaterial2");
+    ASSERT_TRUE(screen->Step() && cost);
+    ASSERT_TRUE(cost->ActiveSelf()) << "a gold card's step costs a currency";
+
+    // A card below its maximum whose next level has no row.
+    _TABLE_ITEM row = *TableManager::instance().mTableItem[kWing];
+    target->nEnchant = row.dwItemIntensionMax;
+    row.dwItemIntensionMax += 5;
+    TableManager::instance().mTableItem.Set(kWing, MakeShared<_TABLE_ITEM>(row));
+    const ExpectLog missing("error table : ");
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    EXPECT_FALSE(screen->Step());
+    EXPECT_FALSE(cost->ActiveSelf());
+    const auto grid = screen->Object()->FindDescendant("candidates")->GetComponent<ItemSlotScroller>();
+    EXPECT_EQ(grid->items.Count(), 0);
+}
+
+TEST_F(CardWindowsTest, AGuardianCardReplyStoresItsPointsOnASuccessAndOnAFailedRoll) {
+    server.Drop("ENCHANT_GUARDIANCARD", 2);
+    for (const int32_t code : {1, static_cast<int32_t>(ErrorCode::ERROR_ENCHANT_FAIL)}) {
+        std::vector<bool> heard;
+        ASSERT_TRUE(UIItemFigureEnchnat::Send_EnchantGuardiancard(1, SharedList<int32_t>({2}),
+                                                                  [&](bool succeeded) { heard.push_back(succeeded); }));
+        StepFrames(2);
+        const auto reply = Answered<_PACKET_RESPONSE_ENCHANT_GUARDIANCARD>(code);
+        reply->llPoint = SharedList<int64_t>(std::vector<int64_t>(70, 0));
+        reply->llPoint[ePOINT::SPIRITSTONE] = 1000 + code;
+        Deliver(reply);
+        EXPECT_EQ(heard, std::vector<bool>{code > 0}) << "code " << code;
+        EXPECT_EQ(Player().llPoint.At(ePOINT::SPIRITSTONE), 1000 + code) << "code " << code;
+    }
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), 0);
 }
 
 // The succession
@@ -266,6 +322,59 @@ TEST_F(CardWindowsTest, OpeningTheTitlesActivatesEachFulfilledOneAndARewardIsCla
     GoldCardTitleNode::Send_TitleReward(title->nTitleID, 1, {});
     ASSERT_TRUE(AwaitServer([] { return !Network::Packets().IsAwaiting<_PACKET_REQUEST_TITLE_REWARD>(); }));
     EXPECT_EQ(server.Count("TITLE_REWARD"), 1);
+}
+
+TEST_F(CardWindowsTest, ATitleLightsTheStateOfItsRewardAndNoneForAStateOutOfRange) {
+    const Ref<UIGoldCardExpansion> screen = Load<UIGoldCardExpansion>(UIGoldCardExpansion::fileName);
+    UIGoldCardExpansion::InitCondition();
+    screen->OnOpen(UIGoldCardExpansion::kGroups[0]);
+    StepFrames(1);
+    const Ref<GoldCardTitleNode> node =
+        GameUtils::FindChildByName(Format("{0}", UIGoldCardExpansion::kGroups[0]), screen->Object())
+            ->GetComponent<GoldCardTitleNode>();
+    ASSERT_TRUE(node);
+    const std::array<std::string_view, GoldCardTitleNode::kStates> states{"stateLocked", "buttonReward",
+                                                                          "stateClaimed"};
+    const auto lit = [&] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < states.size(); ++i)
+            if (GameUtils::FindChildByName(states[i], node->Object())->ActiveSelf())
+                shown.push_back(i);
+        return shown;
+    };
+    struct Case {
+        eTITLESTATE state;
+        std::vector<eTITLEQUESTSTATE> rewards;
+        std::vector<size_t> lit;
+    };
+    for (const auto& [state, rewards, expected] : std::vector<Case>{
+             {TITLESTATE_NONE, {}, {0}},
+             {TITLESTATE_REGIST, {TITLE_QUESTSTATE_REWARD}, {0}},
+             {TITLESTATE_ACTIVE, {TITLE_QUESTSTATE_REWARD}, {1}},
+             {TITLESTATE_ACTIVE, {TITLE_QUESTSTATE_COMPLETE}, {2}},
+             {TITLESTATE_ACTIVE, {}, {}},
+             {TITLESTATE_ACTIVE, {eTITLEQUESTSTATE(7)}, {}},
+         }) {
+        const auto record = MakeShared<Struct::_TITLE_DATA>();
+        record->nState = state;
+        record->nRewards = SharedList<eTITLEQUESTSTATE>(rewards);
+        node->UpdateData(record);
+        EXPECT_EQ(lit(), expected) << "state " << ToInt(state) << " with " << rewards.size() << " reward states";
+    }
+
+    // An activation of a record without reward states still stores the state and answers.
+    const auto title = Items::Find(Player().TitleData, UIGoldCardExpansion::FulfilledTitles().front());
+    title->nRewards = SharedList<eTITLEQUESTSTATE>::Make();
+    server.Drop("TITLE_ACITVE");
+    bool answered = false;
+    GoldCardTitleNode::Send_TitleAcitve(title->nTitleID, [&] { answered = true; });
+    const auto reply = Answered<_PACKET_RESPONSE_TITLE_ACTIVE>();
+    reply->nTitleID = title->nTitleID;
+    reply->nState = TITLESTATE_ACTIVE;
+    Deliver(reply);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(title->nState, TITLESTATE_ACTIVE);
+    EXPECT_EQ(title->nRewards.Count(), 0);
 }
 
 TEST_F(CardWindowsTest, TheServerHearsOfAFurthestZoneOnlyWhenItIsATitlesZone) {
@@ -349,6 +458,95 @@ TEST_F(CardWindowsTest, ThePickerForgetsItsLastCardAndAsksBeforeTakingAHighGrade
     EXPECT_EQ(Questions(), (std::vector<std::string>{Localize("UI_GC_Collection_9")}));
     Answer(true);
     EXPECT_EQ(chosen.size(), 2u);
+}
+
+TEST_F(CardWindowsTest, ABookRequestWhileOneOfItsKindIsOutSendsNothing) {
+    const auto ids = UICollectionGoldCard::Filter(0);
+    ASSERT_GE(ids.size(), 2u);
+    const Item wing = Card(Player().GoldCardData, kWing, 0);
+    const auto register_ = [&](int32_t id, Callback<> answered) {
+        UICollectionGoldCard::Send_GoldcardAddCollection(id, 0, wing->nSlotID, answered);
+    };
+    const std::vector<std::pair<std::string_view, std::function<void(int32_t, Callback<>)>>> requests{
+        {"GOLDCARD_ADD_COLLECTION", register_},
+        {"GOLDCARD_FAVORITE_ADD_COLLECTION", &UICollectionGoldCard::Send_GoldcardFavoriteAddCollection},
+        {"GOLDCARD_FAVORITE_DELETE_COLLECTION", &UICollectionGoldCard::Send_GoldcardFavoriteDeleteCollection},
+    };
+    for (const auto& [request, send] : requests) {
+        UICollectionGoldCard::listDelay.clear();
+        server.Drop(std::string(request));
+        send(static_cast<int32_t>(ids[0]), {});
+        send(static_cast<int32_t>(ids[1]), {});
+        StepFrames(5);
+        EXPECT_EQ(server.Count(request), 1) << request;
+    }
+}
+
+TEST_F(CardWindowsTest, RegisteringTheLastOpenSlotUsesTheCardsUpAndTakesTheCollectionOffTheFavourites) {
+    const auto choose = [this](std::string_view toggle) {
+        GameUtils::FindChildByName(toggle, window->Object())->GetComponent<Toggle>()->SetIsOn(true);
+        StepFrames(2);
+    };
+    choose("tabGoldCards");
+    choose("collection");
+    const Ref<UICollectionGoldCard> book = window->Object()->GetComponentInChildren<UICollectionGoldCard>();
+    ASSERT_TRUE(book);
+    // The collection of the grade-4 wing, shield and crown, which the collector can fill.
+    const auto found = std::ranges::find_if(book->ListFilter(), [](uint32_t id) {
+        return TableManager::instance().mTableItemCollection.Find(id)->Coll.At(0).dwItemID == kWing;
+    });
+    ASSERT_NE(found, book->ListFilter().end());
+    const uint32_t regalia = *found;
+    const auto row = TableManager::instance().mTableItemCollection.Find(regalia);
+    ASSERT_EQ(row->maxCount, 3);
+    bool answered = false;
+    UICollectionGoldCard::Send_GoldcardFavoriteAddCollection(static_cast<int32_t>(regalia), [&] { answered = true; });
+    ASSERT_TRUE(AwaitServer([&] { return answered; }));
+    UICollectionGoldCard::listDelay.clear();
+
+    // The page's details show the card that goes into the first slot.
+    const Item shown = Items::FindSlotID(Player().GoldCardData, row->Coll[0].candidate.front());
+    choose("cards");
+    Ref<ItemSlot> tapped;
+    for (const Ref<ItemSlot>& slot : window->GetComponentsInChildren<ItemSlot>())
+        if (slot->itemData == shown)
+            tapped = slot;
+    ASSERT_TRUE(tapped);
+    tapped->onClickSlot(tapped);
+    ASSERT_EQ(window->uiItemInfo->itemData, shown);
+    choose("collection");
+
+    const Ref<UISelectItem> picker = book->SelectItem();
+    for (int32_t slot = 0; slot < row->maxCount; ++slot) {
+        Ref<CollectionCellView> cell;
+        for (const Ref<CollectionCellView>& shown : book->GetComponentsInChildren<CollectionCellView>())
+            if (shown->TableID() == regalia)
+                cell = shown;
+        ASSERT_TRUE(cell);
+        book->OnClickSlotIndex(cell, slot);
+        ASSERT_TRUE(picker->Object()->ActiveSelf()) << "slot " << slot;
+        const Item card = Items::FindSlotID(Player().GoldCardData, row->Coll[slot].candidate.front());
+        const auto key = card->InvenKey();
+        const Ref<ItemSlot> choice =
+            GameUtils::FindChildByName(Format("{0} {1}", card->nItemID, card->nSlotID), picker->Object())
+                ->GetComponent<ItemSlot>();
+        choice->onClickSlot(choice);
+        picker->OnSelectItem();
+        EXPECT_FALSE(picker->Object()->ActiveSelf());
+        ASSERT_TRUE(AwaitServer([&] { return !Items::FindSlotID(Player().GoldCardData, card->nSlotID); }));
+        EXPECT_FALSE(InventoryData::FindItemNode(key)) << "slot " << slot;
+        const auto record = Player().GoldCardCollection.Find(
+            [&](const auto& entry) { return entry && entry->nCollectionID == static_cast<int32_t>(regalia); });
+        ASSERT_TRUE(record);
+        EXPECT_NE(record->nCollectionSlot.At(slot), 0) << "slot " << slot;
+        EXPECT_TRUE(Items::FindSlotID(Player().GoldCardData, window->uiItemInfo->itemData->nSlotID))
+            << "the details show a card used up";
+    }
+    ASSERT_TRUE(AwaitServer([&] { return server.Count("GOLDCARD_FAVORITE_DELETE_COLLECTION") == 1; }));
+    ASSERT_TRUE(AwaitServer(
+        [] { return !Network::Packets().IsAwaiting<_PACKET_REQUEST_GOLDCARD_FAVORITE_DELETE_COLLECTION>(); }));
+    EXPECT_FALSE(Player().FavoriteCollectionList.Contains(regalia));
+    EXPECT_TRUE(row->Active());
 }
 
 } // namespace

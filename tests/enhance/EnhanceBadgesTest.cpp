@@ -4,6 +4,8 @@
 #include "protocol/Enums.h"
 #include "protocol/state/player/RelicData.h"
 #include "support/Items.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/EnhanceRows.h"
 #include "ui/UITest.h"
 
 using namespace Zelqor::Struct;
@@ -28,6 +30,13 @@ TEST_F(EnhanceBadgesTest, ARelicAsksForTheCopiesOfItsLevel) {
     HaveRelic(4, 1);
     EXPECT_FALSE(InterTreasure::BadgeCheckRelic1({}));
     SampleItems::Give({.nItemID = kRelic, .nCount = 2});
+    EXPECT_TRUE(InterTreasure::BadgeCheckRelic1({}));
+
+    // A level that asks for no copies still wants the relic owned.
+    player->ItemData.RemoveIf([](const auto& item) { return item->nItemID == kRelic; });
+    TableManager::instance().mTableRelic[kRelic * 1000 + 4]->dwitemnum = 0;
+    EXPECT_FALSE(InterTreasure::BadgeCheckRelic1({}));
+    SampleItems::Give({.nItemID = kRelic, .nCount = 0});
     EXPECT_TRUE(InterTreasure::BadgeCheckRelic1({}));
 }
 

@@ -88,10 +88,17 @@ TEST_F(ItemFigureInfoTest, EachFamilyDrawsItsEffectsAndOptions) {
     EXPECT_EQ(Lines("abilityScroll2"), std::vector<std::string>{}) << "guardian cards have no effects";
     EXPECT_EQ(Lines("abilityScroll3"), std::vector<std::string>{Localize("UI_NoAbility2")});
 
+    const auto heading = [&] {
+        return panel->Object()->FindDescendant("textAbilityScroll2")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(heading(), Localize("UI_card_tab_enchant"));
     panel->SetItem(Card(kTrophy, 0));
     EXPECT_EQ(Lines("abilityScroll3"), std::vector<std::string>{Localize("UI_InterDungeon_016")})
         << "a trophy's options end with their note, and never say that there is none";
     EXPECT_EQ(Lines("abilityScroll2").back(), Localize("UI_InterDungeon_015"));
+    EXPECT_EQ(heading(), Localize("UI_trophy_tab_contest")) << "a trophy's second list is of the contest";
+    panel->SetItem(Card(kFigure, 0));
+    EXPECT_EQ(heading(), Localize("UI_card_tab_enchant"));
 }
 
 TEST_F(ItemFigureInfoTest, ALockedEffectIsFadedAndTheOwnerHearsEachRecord) {

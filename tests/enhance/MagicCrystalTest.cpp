@@ -1,8 +1,10 @@
+#include "engine/widgets/UIInspector.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "enhance/combine/UIGradeSelect.h"
 #include "enhance/crystal/InterMagicCrystal.h"
+#include "enhance/crystal/UIMagicCrystalSlot.h"
 #include "enhance/crystal/UIRelics02Mission.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
@@ -29,6 +31,17 @@ namespace {
 
 constexpr int32_t kMonster = 160000;
 constexpr int32_t kMaster = 170000;
+
+/// The objects of that name below `root` that are shown.
+std::vector<Ref<SceneObject>> ShownNamed(const Ref<SceneObject>& root, std::string_view name) {
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<SceneObject>& child : root->Children()) {
+        if (child->Name() == name && child->ActiveInHierarchy())
+            found.push_back(child);
+        std::ranges::move(ShownNamed(child, name), std::back_inserter(found));
+    }
+    return found;
+}
 
 int32_t FigureOf(int32_t family, int32_t grade) {
     return family + grade * 10 + 1;
@@ -119,6 +132,52 @@ TEST_F(MagicCrystalTest, RegisteringPreviewsTheLevelAndRefusesLockedFiguresAndAn
     EXPECT_TRUE(window->Registered().empty());
 }
 
+TEST_F(MagicCrystalTest, AFigureLeftRegisteredAtClosingIsShownFreeOnReopening) {
+    Figure(1, FigureOf(kMonster, 2));
+    Open();
+    window->OnClickRelic(Card(1));
+    StepFrames();
+    ASSERT_TRUE(Card(1)->registed);
+    window->OnClose();
+    Open();
+    EXPECT_TRUE(window->Registered().empty());
+    EXPECT_FALSE(Card(1)->registed);
+    const auto cells = window->Object()->GetComponentsInChildren<UIMagicCrystalSlot>();
+    const auto cell =
+        std::ranges::find_if(cells, [](const auto& slot) { return slot->itemInfo && slot->itemInfo->id == 1; });
+    ASSERT_NE(cell, cells.end());
+    EXPECT_FALSE((*cell)->Object()->FindDescendant("markRegistered")->ActiveSelf());
+}
+
+TEST_F(MagicCrystalTest, FiguresThatCrossTwoLevelsPreviewBothAndTheLevelWalksBackDownAsTheyGo) {
+    // Level 1; enough figures of one kind to pass level 3 but not 4.
+    const int32_t figure = FigureOf(kMonster, 3);
+    const int64_t each = BaseExp(figure);
+    const int32_t count = static_cast<int32_t>((Exp(3) - Exp(1) + each - 1) / each);
+    ASSERT_LT(Exp(1) + count * each, Exp(4));
+    ASSERT_LT(Exp(1) + (count - 1) * each, Exp(3));
+    for (int32_t slotID = 1; slotID <= count; ++slotID)
+        Figure(slotID, figure);
+    Open();
+    for (int32_t slotID = 1; slotID <= count; ++slotID)
+        window->OnClickRelic(Card(slotID));
+    EXPECT_EQ(window->PreviewLevel(), 3);
+    EXPECT_EQ(TextOf("textLevel"), Localize("UI_crystal_level_up", 1, 3));
+    EXPECT_FALSE(Find("barNow")->ActiveSelf()) << "the bar of the stored level goes while another is previewed";
+    EXPECT_EQ(window->AbilityLine(0),
+              Localize("UI_crystal_ability_up",
+                       0.01f * TableManager::instance().mTableRelics02Intension.Find(1)->fRelicsWeightAbilityValue[0],
+                       0.01f * TableManager::instance().mTableRelics02Intension.Find(3)->fRelicsWeightAbilityValue[0]));
+
+    window->OnClickRegistedRelic(Card(count));
+    EXPECT_EQ(window->PreviewLevel(), 2);
+    for (int32_t slotID = 1; slotID < count; ++slotID)
+        window->OnClickRegistedRelic(Card(slotID));
+    EXPECT_EQ(window->PreviewLevel(), 1);
+    EXPECT_EQ(TextOf("textLevel"), Localize("IG_string_szText_17", 1));
+    EXPECT_TRUE(Find("barNow")->ActiveSelf());
+}
+
 TEST_F(MagicCrystalTest, TheAutomaticPickTakesTheTickedGradesButNoEnchantedFigureAndStopsAtTheTop) {
     for (int32_t slotID = 1; slotID <= 6; ++slotID)
         Figure(slotID, FigureOf(kMonster, slotID <= 4 ? 2 : 3), slotID == 2 ? 1 : 0);
@@ -161,6 +220,19 @@ TEST_F(MagicCrystalTest, TheFeedingReplyStoresTheCrystalAndTakesEachConsumedFigu
     EXPECT_EQ(Candidates(), (std::vector<int32_t>{3}));
 }
 
+TEST_F(MagicCrystalTest, ALevelThatTheTableLacksShowsTheLevelWithoutProgress) {
+    // The item allows more levels than the table has rows for.
+    const auto crystal = TableManager::instance().mTableItem.Find(InterMagicCrystal::kCrystalID);
+    const int32_t beyond = crystal->dwItemIntensionMax + 5;
+    crystal->dwItemIntensionMax = beyond + 5;
+    Player().Relics2Data->nLevel = beyond;
+    Player().Relics2Data->llExp = 5;
+    Open();
+    EXPECT_EQ(TextOf("textLevel"), Localize("IG_string_szText_17", beyond));
+    EXPECT_EQ(Find("barNow")->GetComponent<Image>()->FillAmount(), 1.0f) << "as at the top";
+    EXPECT_EQ(window->AbilityLine(0), Localize("IG_string_szText_122", 0.0f));
+}
+
 TEST_F(MagicCrystalTest, ALevelOfNoSpanShowsNoProgress) {
     // The first level begins at no experience, as the one before it does.
     auto& levels = TableManager::instance().mTableRelics02Intension;
@@ -172,6 +244,27 @@ TEST_F(MagicCrystalTest, ALevelOfNoSpanShowsNoProgress) {
     Open();
     const float fill = Find("barNow")->GetComponent<Image>()->FillAmount();
     EXPECT_EQ(fill, 0.0f);
+}
+
+TEST_F(MagicCrystalTest, TheStepColumnMarksTheStepOfTheLevelAndBringsItIntoView) {
+    // More steps than the column shows at once, one a level from 0.
+    auto& steps = TableManager::instance().mTableRelics02Icon;
+    // Read whole first, so that the archive's rows do not come after these.
+    const auto first = *steps.Values().begin();
+    for (uint32_t step = 1; step <= 12; ++step) {
+        auto row = MakeShared<_TABLE_RELICS02_ICON>(*first);
+        row->dwID = step;
+        row->dwIGRelics02intensionID = static_cast<int32_t>(step) - 1;
+        steps.Set(step, row);
+    }
+    Player().Relics2Data->nLevel = 11;
+    Player().Relics2Data->llExp = Exp(11);
+    Open();
+    const auto markers = ShownNamed(window->Object(), "currentStep");
+    ASSERT_EQ(markers.size(), 1U) << "one step is marked";
+    const Ref<SceneObject> step = markers[0]->Parent();
+    EXPECT_EQ(step->SiblingIndex(), 11);
+    EXPECT_TRUE(UIInspector::IsVisible(step));
 }
 
 TEST_F(MagicCrystalTest, MissionsMarkTheirLadderOnlyWithinTheirIdsAndShowTheirState) {
@@ -197,6 +290,62 @@ TEST_F(MagicCrystalTest, MissionsMarkTheirLadderOnlyWithinTheirIdsAndShowTheirSt
     panel->Open([&](bool got) { closedWithReward = got; });
     panel->OnClose();
     EXPECT_FALSE(closedWithReward);
+}
+
+TEST_F(MagicCrystalTest, MissionRowsShowTheirStateAndOnlyAClaimMadeMeanwhileRedrawsTheAbilityOnClosing) {
+    using namespace Zelqor::Enum;
+    const auto record = [](uint32_t id, int32_t state) {
+        auto mission = MakeShared<Zelqor::Struct::_RELICS2_MISSION>();
+        mission->nMissionID = id;
+        mission->nMissionState = state;
+        return mission;
+    };
+    // 1003 has no record.
+    const auto claimable = record(1002, RELICS2MISSION_REGIST);
+    Player().Relic2MissionData = {record(1001, RELICS2MISSION_COMPLETE), claimable};
+    const auto missionLine = [](uint32_t id) {
+        const auto row = TableManager::instance().mTableRelics02Mission.Find(id);
+        return Localize("UI_Relics02_szText_010", row->dwTabValue,
+                        static_cast<float>(row->dwRelicsWeightWeight) * 0.0001f);
+    };
+    Open();
+    EXPECT_EQ(window->AbilityLine(1), missionLine(1001)) << "the highest mission claimed";
+    window->OnClickReclis02Mission();
+    StepFrames();
+    const auto panel = Get<UIRelics02Mission>("uiRelics02Mission");
+    const auto node = [&](uint32_t id) {
+        for (const auto& row : panel->Object()->GetComponentsInChildren<UIRelics02MissionNode>())
+            if (row->id == id)
+                return row;
+        return Ref<UIRelics02MissionNode>();
+    };
+    struct Shown {
+        uint32_t id;
+        bool met, button, claimable, done;
+    };
+    for (const Shown& want : {Shown{1001, true, false, false, true}, Shown{1002, true, true, true, false},
+                              Shown{1003, false, true, false, false}}) {
+        const Ref<SceneObject> row = node(want.id)->Object();
+        EXPECT_EQ(row->FindDescendant("met")->GetComponent<Toggle>()->IsOn(), want.met) << want.id;
+        const Ref<SceneObject> claim = row->FindDescendant("buttonClaim");
+        EXPECT_EQ(claim->ActiveSelf(), want.button) << want.id;
+        EXPECT_EQ(claim->GetComponent<Button>()->Interactable(), want.claimable) << want.id;
+        EXPECT_EQ(row->FindDescendant("done")->ActiveSelf(), want.done) << want.id;
+    }
+
+    // A mission completed elsewhere while the panel is open is not looked at on closing without a claim.
+    claimable->nMissionState = RELICS2MISSION_COMPLETE;
+    panel->OnClose();
+    EXPECT_EQ(window->AbilityLine(1), missionLine(1001));
+    claimable->nMissionState = RELICS2MISSION_REGIST;
+
+    window->OnClickReclis02Mission();
+    StepFrames();
+    node(1002)->OnClickComplete();
+    Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_RELIC2_MISSION_REWARD>());
+    claimable->nMissionState = RELICS2MISSION_COMPLETE;
+    panel->OnClose();
+    EXPECT_EQ(window->AbilityLine(1), missionLine(1002));
 }
 
 } // namespace

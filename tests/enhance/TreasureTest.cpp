@@ -1,7 +1,9 @@
 #include "support/Treasure.h"
 
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/combine/UIGradeSelect.h"
 #include "enhance/treasure/InterRelicEnchant.h"
 #include "enhance/treasure/InterTreasure.h"
 #include "enhance/treasure/IteminfoEquipSeal.h"
@@ -12,13 +14,18 @@
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/rewards/InterReward.h"
 #include "inventory/slots/ItemSlot.h"
+#include "inventory/slots/ItemSlotRowScroller.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/RelicPackets.h"
+#include "support/ExpectLog.h"
 #include "support/Replies.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "tables/rows/hero/AbilityRows.h"
 #include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/MineRows.h"
 #include "ui/UITest.h"
 #include "ui/popups/InterAttention.h"
 
@@ -66,6 +73,13 @@ protected:
     static int32_t RelicLevel(int32_t group) {
         return Relics().Relic.Find([group](const auto& relic) { return relic->nRelicGroup == group; })->nRelicLevel;
     }
+    /// The count that the reward popup shows for that item, or "none".
+    static std::string RewardCount(int32_t itemID) {
+        for (const Ref<ItemSlot>& slot : UGUIManager::GetUI<InterReward>()->GetComponentsInChildren<ItemSlot>())
+            if (slot->Object()->ActiveInHierarchy() && slot->Key().first == itemID)
+                return slot->textCount->GetText();
+        return "none";
+    }
     static std::string Toast() {
         const Ref<InterAttention> toast = UGUIManager::GetOpened<InterAttention>();
         return toast ? toast->Object()->FindDescendant("labelMessage")->GetComponent<Text>()->GetText() : "";
@@ -91,10 +105,12 @@ TEST_F(TreasureTest, ARelicCellShowsItsRowAndOnlyTheButtonsThatItsCopiesAllow) {
         {"no copy left keeps the level", kRelic, 7, 0, "Lv.7", true, false, false, false},
         {"one copy of two needed", kRelic, 7, 1, "Lv.7", true, true, false, false},
         {"the top of the first kind sells its spares", kRelic, kTopLevel, 2, "Lv.20", false, false, true, false},
+        {"a level without a row shows nothing of the last", kRelic, kTopLevel + 1, 2, "", false, false, false, false},
         {"the top of the first kind without spares", kRelic, kTopLevel, 0, "Lv.20", false, false, false, true},
         {"the top of the second kind never sells", kGreaterRelic, kGreaterTopLevel, 2, "Lv.100", false, false, false,
          true},
     };
+    const ExpectLog missing("tbl not found");
     for (const Case& c : cases) {
         GameData::Inst()->UserData()->ItemData.RemoveIf([&](const auto& item) { return item->nItemID == c.group; });
         Relic(c.group, c.level, c.copies);
@@ -172,6 +188,7 @@ TEST_F(TreasureTest, AHoldRepeatsOnlyAfterAFifthOfASecondOfStepsAndStopsWhenCopi
     const Ref<UIRelicItem> other = RelicCell(kRelic + 1);
     other->PointerDown();
     StepFrames(20);
+    EXPECT_EQ(Toast(), "You don't have enough materials.") << "the hold ended with a word why";
     other->OnClickLevelUp();
     EXPECT_EQ(Sent(kLevelUp), 1);
 }
@@ -184,6 +201,8 @@ TEST_F(TreasureTest, ASaleRewardsTheDiamondsThatTheReplyAddsAndAShortReplyShowsN
     cell->OnClickSell();
     cell->OnClickSell();
     ASSERT_EQ(Sent(kSell), 1);
+    // Diamonds that came by another way while the sale was out are no part of its reward.
+    points[Zelqor::Enum::DIAMOND] = 130;
     auto reply = Answered<_PACKET_RESPONSE_RELIC_SELL>();
     reply->ItemData = SampleItems::Make({.nItemID = kRelic, .nCount = 0});
     reply->llPoint = SharedList<int64_t>(std::vector<int64_t>(points.begin(), points.end()));
@@ -192,7 +211,8 @@ TEST_F(TreasureTest, ASaleRewardsTheDiamondsThatTheReplyAddsAndAShortReplyShowsN
     StepFrames(2);
     EXPECT_EQ(points[Zelqor::Enum::DIAMOND], 160);
     EXPECT_EQ(Owned(kRelic), 0);
-    EXPECT_TRUE(UGUIManager::IsOpened<InterReward>());
+    ASSERT_TRUE(UGUIManager::IsOpened<InterReward>());
+    EXPECT_EQ(RewardCount(TableHelper::PointItem(Zelqor::Enum::DIAMOND)), "30");
     EXPECT_FALSE(Shows(cell, "buttonSell")) << "no spare left";
     UGUIManager::GetUI<InterReward>()->OnClose();
 
@@ -234,6 +254,18 @@ protected:
     }
     static auto& Points() { return GameData::Inst()->UserData()->llPoint; }
 };
+
+TEST_F(SealTest, TheSealsStandInTheRowOfTheirStageLinkedInListOrder) {
+    const Ref<InterTreasure> window = Open(InterTreasure::kSeals);
+    const std::vector<Ref<ItemSlot>>& slots = window->uiSeal->itemSlots;
+    ASSERT_EQ(slots.size(), 3U);
+    EXPECT_FALSE(slots.front()->pre);
+    EXPECT_EQ(slots[1]->pre, slots.front());
+    EXPECT_EQ(slots[1]->next, slots.back());
+    EXPECT_FALSE(slots.back()->next);
+    const Ref<SceneObject> row = slots.front()->Object()->GetComponentInParent<UISealItemGroup>()->Object();
+    EXPECT_EQ(row->FindDescendant("textStage")->GetComponent<Text>()->GetText(), "6 - 1");
+}
 
 TEST_F(SealTest, ALevelUpSpendsCopiesAndStonesAndAReplyOfLevelZeroIsARollThatFailed) {
     Points().TrySet(Zelqor::Enum::ENCHANT_STONE, 5000);
@@ -324,13 +356,15 @@ TEST_F(TreasureTest, ReopeningShowsTheLastTabAndTheLootTabSelectsItsFirstSpoil) 
 TEST_F(TreasureTest, AChosenStackIsCutToTheGapAndAHugeOneDoesNotWrapRound) {
     Convert(kCrucible, 4, 450);
     Relic(kGreaterRelic, kGreaterTopLevel, 3);
-    Relic(kGreaterRelic + 1, kGreaterTopLevel, 100'000'000);
+    // Fifty experience a copy: in 32 bits this stack would be worth 4, and pass for one that fits whole.
+    Relic(kGreaterRelic + 1, kGreaterTopLevel, 85'899'346);
     const Ref<InterRelicEnchant> window = UGUIManager::Open<InterRelicEnchant>();
     StepFrames();
     const auto egoexp = [](int32_t itemID) { return TableManager::instance().mTableItem[itemID]->dwegoexp; };
     const auto owned = [](int32_t itemID) {
         return Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, itemID);
     };
+    ASSERT_EQ(egoexp(kGreaterRelic + 1), 50);
     window->AddMaterial(egoexp(kGreaterRelic), owned(kGreaterRelic));
     window->AddMaterial(egoexp(kGreaterRelic + 1), owned(kGreaterRelic + 1));
     ASSERT_EQ(window->Chosen().Count(), 2);
@@ -371,6 +405,166 @@ TEST_F(TreasureTest, TheWindowOpensOnThePageThatIsNotFullAndAPageAfterOneNotFull
     StepFrames();
     EXPECT_EQ(window->GroupItemID(), kCrucible + 1) << "the first is full";
     EXPECT_FALSE(IsShown("locked"));
+}
+
+/// The conversion window, driven by its own controls.
+class ConversionTest : public TreasureTest {
+protected:
+    void OpenConversion() {
+        window = UGUIManager::Open<InterRelicEnchant>();
+        StepFrames();
+    }
+    /// The shown slot of the item in the list of candidates or in that of the chosen.
+    static Ref<ItemSlot> SlotIn(const Ref<SceneObject>& list, int32_t itemID) {
+        for (const Ref<ItemSlot>& slot : list->GetComponentsInChildren<ItemSlot>())
+            if (slot->tbl && static_cast<int32_t>(slot->tbl->dwID) == itemID && slot->Object()->ActiveInHierarchy())
+                return slot;
+        return {};
+    }
+    Ref<ItemSlot> Candidate(int32_t itemID) const {
+        return SlotIn(window->Object()->GetComponentInChildren<ItemSlotRowScroller>()->Object(), itemID);
+    }
+    Ref<ItemSlot> ChosenSlot(int32_t itemID) const { return SlotIn(In("chosen"), itemID); }
+    bool ConvertTakesTaps() const { return In("buttonConvert")->GetComponent<Button>()->Interactable(); }
+    /// Slots hold texts of the same names, so these look only into the window's own.
+    Ref<SceneObject> In(std::string_view name) const { return window->Object()->FindDescendant(name); }
+    bool Shown(std::string_view name) const { return In(name)->ActiveInHierarchy(); }
+    std::string TextIn(std::string_view name) const { return In(name)->GetComponent<Text>()->GetText(); }
+
+    Ref<InterRelicEnchant> window;
+    std::vector<int64_t> ChosenCounts() const {
+        std::vector<int64_t> counts;
+        for (const auto& chosen : window->Chosen())
+            counts.push_back(chosen->nCount);
+        return counts;
+    }
+};
+
+constexpr int32_t kConvert = _PACKET_RESPONSE_RELIC_CONVERT::kId;
+
+TEST_F(ConversionTest, TheChosenCopiesGoOutOnceAndTheReplyKeepsOnlyTheCandidatesLeft) {
+    // A level every hundred up to 2000, fifty a copy.
+    Convert(kCrucible, 4, 450);
+    Relic(kGreaterRelic, kGreaterTopLevel, 3);
+    Relic(kGreaterRelic + 1, kGreaterTopLevel, 40);
+    OpenConversion();
+    EXPECT_TRUE(Shown("textEmpty"));
+    EXPECT_FALSE(ConvertTakesTaps());
+
+    Candidate(kGreaterRelic)->OnClickSlot();
+    EXPECT_FALSE(Shown("textEmpty"));
+    EXPECT_TRUE(ConvertTakesTaps());
+    EXPECT_EQ(TextIn("textLevel"), "Lv. 4 <color=green>> 6</color>");
+    EXPECT_EQ(TextIn("textProgress"), "600 / 700");
+    Candidate(kGreaterRelic + 1)->OnClickSlot();
+    EXPECT_EQ(ChosenCounts(), (std::vector<int64_t>{3, 28})) << "the second is cut to the 1,400 left";
+    EXPECT_EQ(Candidate(kGreaterRelic + 1)->textCount->GetText(), "12") << "the copies not chosen";
+
+    window->OnClickEnchant();
+    window->OnClickEnchant();
+    ASSERT_EQ(Sent(kConvert), 1) << "a second tap before the reply";
+    Deliver(Answered<_PACKET_RESPONSE_RELIC_CONVERT>(-1));
+    EXPECT_EQ(ChosenCounts(), (std::vector<int64_t>{3, 28})) << "a refusal keeps the choice";
+    EXPECT_TRUE(ConvertTakesTaps());
+
+    window->OnClickEnchant();
+    ASSERT_EQ(Sent(kConvert), 2);
+    auto reply = Answered<_PACKET_RESPONSE_RELIC_CONVERT>();
+    reply->RelicConvert =
+        MakeShared<Zelqor::Struct::_RELIC_CONVERT>(Zelqor::Struct::_RELIC_CONVERT{kCrucible, 20, 2000});
+    reply->MaterialItems.Add(
+        MakeShared<Zelqor::Struct::_RELIC_MATERIAL>(Zelqor::Struct::_RELIC_MATERIAL{kGreaterRelic, 0}));
+    reply->MaterialItems.Add(
+        MakeShared<Zelqor::Struct::_RELIC_MATERIAL>(Zelqor::Struct::_RELIC_MATERIAL{kGreaterRelic + 1, 12}));
+    Deliver(reply);
+    StepFrames();
+    const auto stored = Relics().RelicConverts.Find([](const auto& convert) { return convert->nItemID == kCrucible; });
+    EXPECT_EQ(stored->nLevel, 20);
+    EXPECT_EQ(stored->llExp, 2000);
+    EXPECT_EQ(Owned(kGreaterRelic), 0);
+    EXPECT_EQ(Owned(kGreaterRelic + 1), 12);
+    EXPECT_TRUE(window->Chosen().Count() == 0);
+    EXPECT_FALSE(Candidate(kGreaterRelic)) << "its copies are all used";
+    EXPECT_TRUE(Candidate(kGreaterRelic + 1));
+    EXPECT_EQ(TextIn("textProgress"), "2000 / 2000");
+}
+
+TEST_F(ConversionTest, TheAutomaticPickSizesEachCandidateAgainstTheGapBeforeThePick) {
+    Convert(kCrucible, 4, 450);
+    Relic(kGreaterRelic, kGreaterTopLevel, 20);
+    Relic(kGreaterRelic + 1, kGreaterTopLevel, 40);
+    OpenConversion();
+    const auto grades = [] { return Find("uiGradeSelect")->GetComponentsInChildren<Toggle>(); };
+
+    window->OnClickAuto();
+    Get<UIGradeSelect>("uiGradeSelect")->OnButton();
+    EXPECT_TRUE(window->Chosen().Count() == 0) << "the preset is the top grade, which neither relic is";
+
+    window->OnClickAuto();
+    grades()[4]->SetIsOn(true);
+    Get<UIGradeSelect>("uiGradeSelect")->OnButton();
+    StepFrames();
+    // 20 x 50 fits in the 1,550 left; the second is cut to that same 1,550 and so passes the top.
+    EXPECT_EQ(ChosenCounts(), (std::vector<int64_t>{20, 31}));
+    EXPECT_EQ(TextIn("textProgress"), "2000 / 2000");
+    EXPECT_EQ(TextIn("textLevel"), "Lv. 4 <color=green>> 20</color>");
+
+    ChosenSlot(kGreaterRelic)->OnClickSlot();
+    ChosenSlot(kGreaterRelic + 1)->OnClickSlot();
+    EXPECT_TRUE(window->Chosen().Count() == 0);
+    EXPECT_TRUE(Shown("textEmpty"));
+    EXPECT_FALSE(ConvertTakesTaps());
+
+    // The next page waits for this one to be full.
+    window->OnClickNext();
+    Candidate(kGreaterRelic)->OnClickSlot();
+    EXPECT_TRUE(window->Chosen().Count() == 0);
+    EXPECT_FALSE(ConvertTakesTaps());
+}
+
+// The loot table
+
+TEST_F(TreasureTest, ABarrackLevelListsTheSpoilsThatItsSlotsHoldAndTheTotalsSumTheCopiesOwned) {
+    // Two relics pass for spoils of the first barrack level, before the three sample spoils; the fifth is left out.
+    const auto spoil = [](uint32_t id, int32_t ability, int32_t count) {
+        const auto row = MakeShared<_TABLE_PLUNDER_ABILITY>();
+        std::tie(row->dwID, row->dwAbilityIndex, row->dwAbilityCount, row->dwBarrackLv) =
+            std::tuple(id, ability, count, 1);
+        TableManager::instance().mTablePlunderAbility.Add(id, row);
+    };
+    auto& table = TableManager::instance().mTablePlunderAbility;
+    table.Values(); // Read whole first, or the rows added would be taken for a part read.
+    const int32_t shared = table.Find(kSpoil)->dwAbilityIndex;
+    constexpr uint32_t kNoItem = 123'456'789;
+    ASSERT_FALSE(TableManager::instance().mTableItem.Find(kNoItem));
+    spoil(kNoItem, shared, 1000);
+    spoil(kRelic, shared, 3);
+    spoil(kRelic + 1, shared + 1, 5);
+    SampleItems::Give({.nItemID = kRelic, .nCount = 4});
+    SampleItems::Give({.nItemID = kSpoil, .nCount = 2});
+    SampleItems::Give({.nItemID = kSpoil + 1, .nCount = 0});
+
+    const Ref<InterTreasure> window = Open(InterTreasure::kLoot);
+    std::vector<std::string> listed;
+    const auto rows = window->uiLootReward->Object()->GetComponentsInChildren<UILootRewardItem>();
+    ASSERT_EQ(rows.size(), 1U) << "one barrack level";
+    for (const Ref<ItemSlot>& slot : rows[0]->slots)
+        if (slot->Object()->ActiveSelf())
+            listed.push_back(slot->Object()->Name());
+    EXPECT_EQ(listed, (std::vector<std::string>{"130001", "130002", "195001", "195002"}));
+    EXPECT_EQ(window->uiLootReward->uiItemInfo->itemID, static_cast<uint32_t>(kRelic)) << "the first slot";
+
+    window->uiLootReward->OnClickGetAbility();
+    StepFrames();
+    std::vector<std::string> totals;
+    for (const Ref<SceneObject>& row : Find("goBaseItem")->Parent()->Children())
+        if (row->Name() != "goBaseItem" && row->ActiveSelf())
+            totals.push_back(row->GetComponentsInChildren<Text>().back()->GetText());
+    const auto value = [](int32_t ability, int64_t sum) {
+        return TableManager::instance().mTableAbilityOrder[ability]->GetString(sum);
+    };
+    // 4 x 3 and 2 x the sample spoil's, in one line; the spoil of no copies and the one without an item count nothing.
+    EXPECT_EQ(totals, (std::vector<std::string>{value(shared, 12 + 2 * table.Find(kSpoil)->dwAbilityCount)}));
 }
 
 } // namespace

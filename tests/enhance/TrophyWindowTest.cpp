@@ -19,6 +19,7 @@
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Items.h"
+#include "support/OnlineTest.h"
 #include "support/Replies.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
@@ -28,6 +29,8 @@
 #include "ui/Controls.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterWait.h"
 
 #include <gmock/gmock.h>
 
@@ -186,6 +189,16 @@ TEST_F(TrophyWindowTest, ATrophyLookedAtReportsItsMaskOnceAndAWornOneIsNoToken) 
               Localize("UI_NFT_1"));
 }
 
+TEST_F(TrophyWindowTest, ATrophyNotLookedAtLightsTheRedDotOnlyOnceTrophiesAreOpen) {
+    const BadgeManager::Arguments arguments{"trophies", Format("{0}", InterTrophy::kTabType)};
+    Player().nMaxZone = 999999;
+    EXPECT_FALSE(InterTrophy::BadgeCheckInven(arguments));
+    Zelqor::Extensions_Struct::FindSlotID(Player().TrophyData, 3)->nRedDot = Zelqor::REDDOTMASK::NEW;
+    EXPECT_TRUE(InterTrophy::BadgeCheckInven(arguments)) << "a word among the tab types is passed over";
+    Player().nMaxZone = 0;
+    EXPECT_FALSE(InterTrophy::BadgeCheckInven(arguments)) << "no red dot before the contest is open";
+}
+
 TEST_F(TrophyWindowTest, AtTheHighestLevelTheNextLevelIsForgottenAndNothingGoesOut) {
     SetEssence(1000000);
     const auto enchant = OpenEnchant(1);
@@ -201,6 +214,25 @@ TEST_F(TrophyWindowTest, AtTheHighestLevelTheNextLevelIsForgottenAndNothingGoesO
     enchant->OnEnchnat();
     enchant->OnEnchnatMax();
     EXPECT_EQ(*asked, 0);
+    Network::Packets().WatchRequests({});
+}
+
+TEST_F(TrophyWindowTest, ATicBetweenTheReplyAndTheRedrawSendsNothing) {
+    SetEssence(1000000);
+    Zelqor::Extensions_Struct::FindSlotID(Player().TrophyData, 1)->nEnchant = kLevels - 1;
+    const auto enchant = OpenEnchant(1);
+    enchant->OnEnchnat();
+    // The reply reached the top, and the window redraws in the next frame.
+    const auto reply = Replies::Answered<_PACKET_RESPONSE_ENCHANT_TROPHY>();
+    reply->TrophyData = Make({.nItemID = kTrophy, .nEnchant = kLevels, .nSlotID = 1});
+    reply->llPoint = Player().llPoint.Clone();
+    Replies::Deliver(reply);
+    const auto asked = CountReplies(_PACKET_RESPONSE_ENCHANT_TROPHY::kId);
+    enchant->OnEnchnat();
+    EXPECT_EQ(*asked, 0);
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("goEnchnatMax"));
+    EXPECT_FALSE(IsShown("InterWait"));
     Network::Packets().WatchRequests({});
 }
 
@@ -241,6 +273,46 @@ TEST_F(TrophyWindowTest, TheLimitViewOpensOnlyWhenTheNextLevelIsPaidAndAimsAtThe
     view()->OnOpen(Zelqor::Extensions_Struct::FindSlotID(Player().TrophyData, 1));
     EXPECT_TRUE(view()->Object()->ActiveSelf());
     EXPECT_EQ(view()->enchantMax, 4);
+}
+
+/// The enchant beside the local server, which drops the enchants so that a reply stays out.
+class TrophyEnchantOnlineTest : public OnlineTest {
+protected:
+    TrophyEnchantOnlineTest() {
+        LoadSampleTables();
+        EnterGame("collector");
+        UGUIManager::LoadManager();
+        StepFrames(1);
+        window = UGUIManager::Open<InterTrophy>();
+        StepFrames(2);
+    }
+
+    Ref<InterTrophy> window;
+};
+
+TEST_F(TrophyEnchantOnlineTest, AHeldEnchantSendsOneAtATimeAndKeepsTheOverlayOfTheOneOut) {
+    server.Drop("ENCHANT_TROPHY", 2);
+    auto& player = *GameData::Inst()->UserData();
+    const auto trophy = player.TrophyData.Find([](const auto& owned) { return owned && owned->nEnchant == 0; });
+    ASSERT_TRUE(trophy);
+    const auto level = TableManager::instance().mTableItemIntensionTrophy.Find(trophy->nItemID * 100 + 1);
+    player.llPoint.TrySet(TableHelper::ItemPoint(level->dwConsumeItem), 1000000);
+    window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode({trophy->nItemID, trophy->nSlotID}));
+    window->uiItemInfoTrophy->OnEnchnat();
+    StepFrames();
+    const auto enchant = window->Object()->GetComponentInChildren<UIItemEnchantTrophy>();
+    ASSERT_TRUE(enchant);
+
+    int sent = 0;
+    Network::Packets().WatchRequests([&](int32_t id) { sent += id == _PACKET_RESPONSE_ENCHANT_TROPHY::kId; });
+    enchant->OnEnchnat();
+    StepFrames(2);
+    ASSERT_TRUE(Network::Packets().IsAwaiting<_PACKET_REQUEST_ENCHANT_TROPHY>());
+    enchant->OnEnchnat();
+    StepFrames(2);
+    EXPECT_EQ(sent, 1) << "a tic while the reply is out sends nothing";
+    EXPECT_TRUE(UGUIManager::GetUI<InterWait>()->Object()->ActiveSelf()) << "and leaves the overlay of that reply";
+    Network::Packets().WatchRequests({});
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "protocol/state/player/EquipmentSets.h"
 #include "support/Frames.h"
 #include "support/Items.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/LootRows.h"
 #include "ui/popups/InterWait.h"
 
 using namespace SampleItems;
@@ -137,6 +139,29 @@ GALLERY_VIEW(UICollectionGoldCard) {
     StepFrames(30);
 }
 
+/// The complete tab, with a collection that asks for an enchanted card of a cost and raises every capacity.
+GALLERY_VIEW(UICollectionGoldCard_Complete) {
+    const Shared<_TABLE_ITEM_COLLECTION> row = *TableManager::instance().mTableItemCollection.Values().begin();
+    row->Coll[0].dwCost = 2;
+    row->Coll[0].dwUpgrade = 3;
+    row->dwAddCost_1 = 2;
+    row->dwAddCost_2 = 3;
+    row->dwAddCost_3 = 1;
+    const auto record = GameData::Inst()->UserData()->GoldCardCollection.Find(
+        [&](const auto& entry) { return entry && entry->nCollectionID == static_cast<int32_t>(row->dwID); });
+    record->nCollectionSlot = SharedList<int32_t>({1, 1, 1, 0, 0});
+    Gallery::Show("UICollectionGoldCard");
+    Gallery::Choose(UGUIManager::GetUI<InterInventory>()->Object(), "tabComplete");
+    StepFrames(2);
+}
+
+/// The abilities of the complete collections, summed.
+GALLERY_VIEW(UICollectionGoldCard_Abilities) {
+    Gallery::Show("UICollectionGoldCard_Complete");
+    UGUIManager::GetUI<InterInventory>()->Object()->GetComponentInChildren<UICollectionGoldCard>()->OnClickGetAbility();
+    StepFrames(3);
+}
+
 /// The picker of a slot, with its cards.
 GALLERY_VIEW(UICollectionGoldCard_Picker) {
     Gallery::Show("UICollectionGoldCard");
@@ -146,5 +171,17 @@ GALLERY_VIEW(UICollectionGoldCard_Picker) {
         if (card && card->nItemID == 310041)
             list.Add(card);
     book->SelectItem()->OnOpen(list);
+    StepFrames(2);
+}
+
+/// A card of the picker tapped: shown, to be registered.
+GALLERY_VIEW(UICollectionGoldCard_PickerCard) {
+    Gallery::Show("UICollectionGoldCard_Picker");
+    const auto picker = UGUIManager::GetUI<InterInventory>()->Object()->GetComponentInChildren<UISelectItem>();
+    for (const Ref<ItemSlot>& cell : picker->GetComponentsInChildren<ItemSlot>())
+        if (cell->itemData) {
+            cell->onClickSlot(cell);
+            break;
+        }
     StepFrames(2);
 }

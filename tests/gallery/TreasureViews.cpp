@@ -7,6 +7,7 @@
 #include "gallery/Gallery.h"
 #include "inventory/details/UIItemInfo.h"
 #include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
 #include "support/Frames.h"
 #include "support/Treasure.h"
 
@@ -24,7 +25,7 @@ void GiveTreasure() {
     Seal(kSeal, 4, 6, 1);
     Seal(kSeal + 1, 0, 1);
     SampleItems::Give({.nItemID = kSpoil, .nCount = 12});
-    Convert(kCrucible, 3, 450);
+    Convert(kCrucible, 4, 450);
     GameData::Inst()->UserData()->llPoint.TrySet(Zelqor::Enum::ENCHANT_STONE, 2400);
 }
 
@@ -67,4 +68,11 @@ GALLERY_VIEW(InterTreasure_Loot) {
 GALLERY_OPENS(InterRelicEnchant) {
     GiveTreasure();
     UGUIManager::Open<InterRelicEnchant>();
+}
+
+GALLERY_VIEW(InterRelicEnchant_Chosen) {
+    GiveTreasure();
+    const Ref<InterRelicEnchant> window = UGUIManager::Open<InterRelicEnchant>();
+    window->AddMaterial(50, Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->ItemData, kGreaterRelic));
+    window->UpdateMaterial();
 }

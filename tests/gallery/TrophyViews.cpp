@@ -7,6 +7,7 @@
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "gallery/Gallery.h"
+#include "protocol/Enums.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/RelicData.h"
 #include "protocol/state/player/UserData.h"
@@ -113,6 +114,39 @@ GALLERY_OPENS(InterMagicCrystal) {
     StepFrames(2);
 }
 
+GALLERY_VIEW(InterMagicCrystal_Costumes) {
+    Gallery::Choose(OpenCrystal()->Object(), "tabCostume");
+}
+
+GALLERY_VIEW(InterMagicCrystal_TwoLevels) {
+    const auto window = OpenCrystal();
+    // The plain figures of the highest grades, enough for two levels.
+    const auto candidates = window->Candidates();
+    int32_t taken = 0;
+    for (auto card = candidates.rbegin(); card != candidates.rend() && taken < 6; ++card)
+        if (!(*card)->locked && (*card)->itemData->nEnchant == 0) {
+            window->OnClickRelic(*card);
+            ++taken;
+        }
+    StepFrames(2);
+}
+
 GALLERY_VIEW(UIRelics02Mission) {
     TapNamed(OpenCrystal()->Object(), "buttonMissions");
+}
+
+GALLERY_VIEW(UIRelics02Mission_Crystal) {
+    // One mission claimed, one met and waiting, one still ahead.
+    Player().Relic2MissionData = {};
+    for (const auto [id, state] :
+         {std::pair{2001U, Zelqor::Enum::RELICS2MISSION_COMPLETE},
+          std::pair{2002U, Zelqor::Enum::RELICS2MISSION_REGIST}, std::pair{2003U, Zelqor::Enum::RELICS2MISSION_NONE}}) {
+        auto mission = MakeShared<Zelqor::Struct::_RELICS2_MISSION>();
+        mission->nMissionID = id;
+        mission->nMissionState = state;
+        Player().Relic2MissionData.Add(mission);
+    }
+    const auto window = OpenCrystal();
+    TapNamed(window->Object(), "buttonMissions");
+    Gallery::Choose(window->Object(), "ladder2");
 }

@@ -93,14 +93,14 @@ def cards_per_enchant(level):
 
 
 def _add_enchants(world, table, item, grade, ability, currency):
-    """A level takes cards of the same grade, the first material, and an amount of the currency. Its chance is in
-    whole percent."""
+    """A level takes cards of the same grade, the first material, and an amount of the currency if there is one. Its
+    chance is in whole percent."""
     for level in range(MAX_ENCHANT + 1):
         cards = (item, cards_per_enchant(level)) if level else (0, 0)
         world.add(
             table,
             item * 100 + level,
-            Material=[cards, (currency, 10 * grade * level) if level else (0, 0)],
+            Material=[cards, (currency, 10 * grade * level) if level and currency else (0, 0)],
             dwRate=100 - 7 * max(0, level - 1) if level else 0,
             Ability=[(ability, percent(grade * level))],
             dwNextLevel=item * 100 + level + 1 if level < MAX_ENCHANT else 0,
@@ -227,7 +227,8 @@ def build(world):
         eEQUIPSLOT.EQUIPSLOT_MONSTER_FIGURE,
         trio("FIGURE"),
         "IG_item_intension_figure",
-        Currency.ENCHANT_STONE,
+        # The figure's reply tells nothing of points, so its levels cost cards alone.
+        None,
         "A collector's piece that can be traded.",
     )
     _add_family(

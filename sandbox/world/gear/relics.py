@@ -3,7 +3,7 @@
 from sandbox.wire.enums import eEQUIPSLOT, eITEMTYPE, eRELICS2MISSIONTYPE
 from sandbox.world.gear import items, options
 from sandbox.world.abilities import Ability, trio
-from sandbox.world.balance import CERTAIN, percent, zone_id
+from sandbox.world.balance import CERTAIN, percent
 from sandbox.world.builder import texts
 from sandbox.world.currencies import CRYSTAL_MAX_LEVEL, CRYSTAL_SHARD, Currency
 
@@ -16,11 +16,16 @@ FIRST_RELIC, FIRST_SEAL, FIRST_SPOIL = 130001, 190001, 195001
 CRUCIBLES = (131001, 131002)
 CRUCIBLE = CRUCIBLES[0]
 SPOIL_SLOT = 100
+# The seal table names the zone that yields a seal by chapter x 10000 + stage x 100, not by the zone's own id; the
+# seal list heads its rows "chapter - stage" from it. All the seals come from stage 6-1.
+SEAL_ZONE = 6 * 10000 + 1 * 100
 # Missions of the crystal: those of the first ladder are met by feeding it a figure of a grade, a kind and an
 # enchant level, and multiply its bonus; those of the second are met by its level, and add an ability.
 FIGURE_MISSIONS = ((4, 1, 0, 12000), (5, 2, 1, 15000), (6, 3, 2, 20000))
 CRYSTAL_MISSIONS = (2, 5, 10)
 FIRST_MISSION = 1000
+# The lowest level of each step of the crystal's growth, from a new crystal on.
+CRYSTAL_STEPS = (0, 5, 10, 15, 20)
 
 # Name, sprite, page of the relic window, ability, value for each level
 RELICS = (
@@ -125,7 +130,7 @@ def _add_seals(world):
         items.add_abilities(world, item, {}, **options.lines((5, 10, 15)))
         for level in range(MAX_LEVEL + 1):
             fields = _level_fields(item, level, ability, percent(6))
-            world.add("IG_seal", item * 1000 + level, dwstonenum=200 * (level + 1), dwzoneid=zone_id(6, 1), **fields)
+            world.add("IG_seal", item * 1000 + level, dwstonenum=200 * (level + 1), dwzoneid=SEAL_ZONE, **fields)
 
 
 def _add_spoils(world):
@@ -150,7 +155,8 @@ def _add_crystal(world):
             dwRelicsWeightAbilityID=[Ability.RELIC2_BONUS],
             fRelicsWeightAbilityValue=[100.0 * level],
         )
-    world.add("IG_Relics02_icon", 1, dwIGRelics02intensionID=1, dwMainImg=icon, dwIcon=icon)
+    for step, level in enumerate(CRYSTAL_STEPS, 1):
+        world.add("IG_Relics02_icon", step, dwIGRelics02intensionID=level, dwMainImg=icon, dwIcon=icon)
     figures = eRELICS2MISSIONTYPE.RELICS2MISSIONTYPE_FIGURE
     for step, (grade, kind, enchant, weight) in enumerate(FIGURE_MISSIONS, 1):
         world.add(

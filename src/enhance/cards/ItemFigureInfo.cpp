@@ -7,6 +7,7 @@
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/items/ItemRows.h"
+#include "ui/Controls.h"
 
 DEFINE_TYPE(ItemFigureInfo);
 
@@ -77,6 +78,10 @@ void ItemFigureInfo::SpecialAbility() {
             goAbilityScroll2->SetActive(!guardian);
         hidEffects = guardian;
     }
+    // A trophy's second list is what it grants in the contest, a card's what enchanting opens.
+    if (tblItem)
+        Controls::SetText(textAbilityScroll2, Localize(FamilyOf(*tblItem) == Family::kTrophy ? "UI_trophy_tab_contest"
+                                                                                             : "UI_card_tab_enchant"));
     const Item record = itemData();
     if (!Shown(abilityScroll2) || !record || !tblItem || !tblItemAbility)
         return;

@@ -436,6 +436,9 @@ void UICollectionGoldCard::OnClickSlotIndex(const Ref<CollectionCellView>& cell,
                             self->RedrawCell(cell);
                     });
                 InventoryData::AddDirty(InventoryType::GoldCard);
+                // The page's details may show the card that was used up: its grid then selects another.
+                if (const Ref<UIInventoryGoldCard> page = self->Object()->GetComponentInParent<UIInventoryGoldCard>())
+                    page->UpdateData(false, true, true);
                 self->stepScroller->RefreshActiveCellViews();
             });
         };

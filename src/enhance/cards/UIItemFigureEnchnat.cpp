@@ -126,6 +126,8 @@ void UIItemFigureEnchnat::OnUpdateCandidates(const Item& item, const Shared<_TAB
     if (!tblIntensionFigure) {
         itemSlotScroller->items = Items::ItemList::Make();
         itemSlotScroller->ReloadData();
+        // Nor does the cost of the card shown before stay.
+        UpdateMaterialCount();
         Log::Error("error table : {0}", int64_t{item->nItemID} * 100 + item->nEnchant + 1);
         return;
     }

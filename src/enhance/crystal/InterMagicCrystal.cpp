@@ -2,6 +2,7 @@
 
 #include "battle/sound/AudioManager.h"
 #include "engine/base/StableSort.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -138,6 +139,8 @@ int64_t InterMagicCrystal::CardExp(const _TABLE_ITEM& tblItem, int32_t nEnchant)
 }
 
 void InterMagicCrystal::OnCreate() {
+    baseRelicPack->Object()->SetActive(false);
+    baseRelicSlot->Object()->SetActive(false);
     const auto bindPack = [window = Ref(this)](int32_t index, const Ref<SceneObject>& row) {
         if (window)
             window->BindPack(index, row);
@@ -152,6 +155,9 @@ void InterMagicCrystal::OnCreate() {
     scrollContainerSlot->onUpdateData = bindSlot;
     if (const auto crystal = TableManager::instance().mTableItem.TryGetValue(kCrystalID))
         maxLevel = crystal->dwItemIntensionMax;
+    // The marker waits outside the column, so that the steps copied from the first do not carry it too.
+    imgCurrentStep->SetParent(Object(), false);
+    imgCurrentStep->SetActive(false);
     bool first = true;
     for (const auto& step : TableManager::instance().mTableRelics02Icon.Values()) {
         if (!step)
@@ -166,7 +172,6 @@ void InterMagicCrystal::OnCreate() {
 
 void InterMagicCrystal::SetList() {
     listAllItemInfo.clear();
-    listInfoBySlot.clear();
     const auto& locks = Player().nFigureLockList;
     for (const auto& figure : Player().FigureData) {
         if (!figure)
@@ -182,13 +187,6 @@ void InterMagicCrystal::SetList() {
         info->locked = locks.Contains(figure->nSlotID);
         info->equiped = IsEquipped(*row, figure->nSlotID);
         listAllItemInfo.push_back(info);
-        listInfoBySlot[info->id] = info;
-    }
-    // The registered figures that are still there stay registered.
-    std::erase_if(listRegistedItem, [&](const Info& card) { return !listInfoBySlot.contains(card->id); });
-    for (Info& card : listRegistedItem) {
-        card = listInfoBySlot[card->id];
-        card->registed = true;
     }
 }
 
@@ -247,7 +245,7 @@ void InterMagicCrystal::OnOpen() {
     UpdateExp();
     UpdateRegistedExp();
     UpdateAbility();
-    SetIcon(CurrentLevel());
+    SetIcon(StoredLevel());
     uiRelics02Mission->Object()->SetActive(false);
     SetActive(txtNumRegistedRelic, false);
 }
@@ -261,7 +259,7 @@ void InterMagicCrystal::OnClose() {
             inventory->uiInventoryFigure->UpdateData(false, true, true);
         for (const std::string_view key : {"InterInventory.BadgeCheckInven.1026", "InterInventory.BadgeCheckInven.1027",
                                            "InterInventory.BadgeCheckInven.1028"})
-            BadgeManager::InstanceCheck(key);
+            BadgeManager::InstanceCheckMethodName(key);
     });
 }
 
@@ -304,9 +302,13 @@ void InterMagicCrystal::OnClickTab(int32_t tab) {
 
 // The level
 
-int32_t InterMagicCrystal::CurrentLevel() const {
+int32_t InterMagicCrystal::StoredLevel() {
     const auto crystal = Crystal();
-    return std::min(crystal ? crystal->nLevel : 0, maxLevel);
+    return crystal ? crystal->nLevel : 0;
+}
+
+int32_t InterMagicCrystal::CurrentLevel() const {
+    return std::min(StoredLevel(), maxLevel);
 }
 
 int32_t InterMagicCrystal::PreviewLevel() const {
@@ -431,6 +433,13 @@ void InterMagicCrystal::SetIcon(int32_t level) {
     if (index >= 0 && index < std::ssize(children)) {
         imgCurrentStep->SetParent(children[index], false);
         imgCurrentStep->SetLocalPosition({});
+        imgCurrentStep->SetActive(true);
+        // The column follows the crystal's growth: the current step is brought into view.
+        if (const Ref<ScrollView> column = trIconList->GetComponentInParent<ScrollView>()) {
+            const Ref<UIRect> step = UIRect::Of(children[index]);
+            step->LayOutNow();
+            column->Reveal(*step);
+        }
     }
 }
 
@@ -566,7 +575,7 @@ void InterMagicCrystal::OnEnchanted(bool succeeded, int32_t levelBefore) {
     UpdateExp();
     UpdateRegistedExp();
     UpdateAbility();
-    SetIcon(CurrentLevel());
+    SetIcon(StoredLevel());
     if (fxSuccess) {
         fxSuccess->Object()->SetActive(true);
         fxSuccess->Play();

@@ -10,6 +10,7 @@ class ParticleSystem;
 class Text;
 class Toggle;
 class UIGradeSelect;
+class UIMagicCrystalPack;
 class UIMagicCrystalSlot;
 class UIRelics02Mission;
 class UIReuseScrollContainer;
@@ -92,11 +93,12 @@ private:
     void ClearRegistration();
     void OnAutoChosen(const std::vector<uint8_t>& flags, int32_t mask);
     void OnEnchanted(bool succeeded, int32_t levelBefore);
+    /// The crystal's level as the player record has it, and that level within the maximum.
+    static int32_t StoredLevel();
     int32_t CurrentLevel() const;
     Callback<const Info&> CellClick(bool registSlot);
 
     std::vector<Info> listAllItemInfo;
-    std::unordered_map<int32_t, Info> listInfoBySlot;
     std::vector<Info> listItemInfo;
     std::vector<Info> listRegistedItem;
     std::vector<Ref<Image>> imgExpProgress;
@@ -114,7 +116,9 @@ private:
     Ref<ParticleSystem> fxLevelup;
     Ref<ParticleSystem> fxSuccess;
     Ref<UIReuseScrollContainer> scrollContainerPack;
+    Ref<UIMagicCrystalPack> baseRelicPack;
     Ref<UIReuseScrollContainer> scrollContainerSlot;
+    Ref<UIMagicCrystalSlot> baseRelicSlot;
     Ref<UIRelics02Mission> uiRelics02Mission;
     Ref<UIGradeSelect> uiGradeSelect;
 
@@ -129,8 +133,8 @@ private:
 
     REFLECT(InterMagicCrystal, InterBase,
             FIELDS(imgExpProgress, txtProgress, txtCurrentLevel, txtNoneRegistedRelic, txtAbility, tglTab, imgIconBig,
-                   imgBaseIcon, trIconList, imgCurrentStep, scrollContainerPack, scrollContainerSlot, uiRelics02Mission,
-                   uiGradeSelect),
+                   imgBaseIcon, trIconList, imgCurrentStep, scrollContainerPack, baseRelicPack, scrollContainerSlot,
+                   baseRelicSlot, uiRelics02Mission, uiGradeSelect),
             OPTIONAL_FIELDS(expAnimation, txtNumRegistedRelic, fxLevelup, fxSuccess),
             OPERATIONS(OnClickTab0, OnClickTab1, OnClickTab2, OnClickTab3, OnClickTab, OnClickAuto, OnClickReset,
                        OnClickEnchant, OnClickReclis02Mission, OnClickHelp));

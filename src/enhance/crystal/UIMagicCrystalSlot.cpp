@@ -1,6 +1,5 @@
 #include "enhance/crystal/UIMagicCrystalSlot.h"
 
-#include "core/GameUtils.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -43,7 +42,7 @@ void UIMagicCrystalSlot::SetData(const InterMagicCrystal::Info& info, bool regis
     SetActive(goLock, info->locked);
     SetActive(goRegisted, info->registed);
     imgIcon->SetColor(info->registed ? kRegisteredTint : Color{1, 1, 1, 1});
-    SetText(txtExp, Format("{0} {1}", Localize("IG_string_szText_170"), GameUtils::GetUnitNumber(info->exp)));
+    SetText(txtExp, Format("{0} {1}", Localize("IG_string_szText_170"), info->exp));
 }
 
 void UIMagicCrystalSlot::OnClick() {

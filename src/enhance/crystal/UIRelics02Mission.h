@@ -3,6 +3,7 @@
 #include "engine/Prelude.h"
 #include "tables/rows/RowsFwd.h"
 #include "ui/badges/BadgeManager.h"
+#include "ui/panels/IClose.h"
 
 class Button;
 class Text;
@@ -34,12 +35,13 @@ private:
             OPERATIONS(OnClickComplete));
 };
 
-/// The relic crystal's two ladders of missions, inside the crystal window: a mission that is met is claimed here.
-class UIRelics02Mission : public Component {
+/// The relic crystal's two ladders of missions, inside the crystal window: a mission that is met is claimed here. The
+/// back key closes it before the crystal window.
+class UIRelics02Mission : public Component, public IClose {
 public:
     /// Shows the first ladder; `ret` hears, as the panel closes, whether a claim succeeded meanwhile.
     void Open(Callback<bool> ret);
-    void OnClose();
+    void OnClose() override;
     /// After a push about that mission: its row, or every row in view when it is not in the ladder shown.
     void UpdateList(uint32_t missionID);
     void UpdateList(int32_t tab, bool scrollToZero);

@@ -37,13 +37,16 @@ int64_t Owned(int32_t itemID) {
     return owned ? owned->nCount : 0;
 }
 
-/// Whether some relic of the kind has the copies that the row of its level asks for.
+/// Whether some relic of the kind has the copies that the row of its level asks for. A relic never owned has none,
+/// even where a row asks for no copies.
 bool RelicCanRise(int32_t type, bool withLevelsOnly) {
     auto& table = TableManager::instance().mTableRelic;
     for (const Shared<_RELIC_ITEM>& relic : Relics()) {
         const Shared<_TABLE_RELIC> row = relic ? table.Find(relic->TableID()) : nullptr;
-        if (row && row->dwtype == type && (!withLevelsOnly || row->dwmax != 1) &&
-            Owned(relic->nRelicGroup) >= row->dwitemnum)
+        if (!row || row->dwtype != type || (withLevelsOnly && row->dwmax == 1))
+            continue;
+        const Shared<_ITEM_DATA> owned = Zelqor::Extensions_Struct::Find(Player().ItemData, relic->nRelicGroup);
+        if (owned && owned->nCount >= row->dwitemnum)
             return true;
     }
     return false;

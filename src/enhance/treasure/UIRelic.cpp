@@ -115,6 +115,12 @@ void UIRelicItem::UpdateData(int32_t nItemIndex, bool pck) {
                                                               : "InterTreasure.BadgeCheckRelic2");
     } else {
         Log::Warning("tbl not found !!   _relicID: {0}", _relicID);
+        // Without a row the cell shows no level, chance or button, nor what another row left behind.
+        for (const Ref<Text>& text : {textLevel, textChance, textCur, textCurValue, textUp, textUpValue})
+            text->SetText("");
+        btnLevelup->Object()->SetActive(false);
+        btnSell->Object()->SetActive(false);
+        textState->Object()->SetActive(false);
     }
     UpdateButton(false);
 }
@@ -187,10 +193,14 @@ void UIRelicItem::OnUpdate() {
 }
 
 void UIRelicItem::OnClickLevelUp() {
-    if (tbl && !IsTop(*tbl) && OwnedCount() >= tbl->dwitemnum)
+    if (tbl && !IsTop(*tbl) && OwnedCount() >= tbl->dwitemnum) {
         _OnClickCallback(_relicID);
-    else
-        levelupBtnDown = false;
+        return;
+    }
+    levelupBtnDown = false;
+    // The button takes taps with a single copy, so a tap that sends nothing says why, as the seals' level-up does.
+    if (tbl && !IsTop(*tbl) && !UGUIManager::IsOpened<InterAttention>())
+        InterAttention::Set(Localize("IG_string_szText_110"));
 }
 
 void UIRelicItem::OnClickSell() {
@@ -198,13 +208,13 @@ void UIRelicItem::OnClickSell() {
         return;
     pckSell = true;
     const int32_t itemID = tbl ? tbl->dwitemgroup : 0;
-    const auto answered = [self = Ref(this), itemID,
-                           before = Player().llPoint.At(Enum::DIAMOND)](const _PACKET_RESPONSE_RELIC_SELL& reply) {
+    const auto answered = [self = Ref(this), itemID](const _PACKET_RESPONSE_RELIC_SELL& reply) {
         const bool succeeded = reply.nReturnCode > 0;
-        // The gain is what the reply holds beyond the diamonds before it; a reply without them shows none.
+        // The gain is what the reply holds beyond the diamonds held when it comes, which other replies may have
+        // changed since the sale went out; a reply without them shows none.
         const int64_t diamonds = succeeded && Enum::DIAMOND < reply.llPoint.Count()
                                      ? static_cast<int64_t>(static_cast<uint64_t>(reply.llPoint[Enum::DIAMOND]) -
-                                                            static_cast<uint64_t>(before))
+                                                            static_cast<uint64_t>(Player().llPoint.At(Enum::DIAMOND)))
                                      : 0;
         if (succeeded)
             StoreSell(reply);

@@ -116,16 +116,14 @@ void UIItemEnchantTrophy::OnEnchnat() {
         ShortOfPoints();
         return;
     }
-    InterWait::Show(true);
-    const bool sent = Send_EnchantTrophy(shown->nSlotID, 1, [self = Ref(this)](bool success) {
-        if (self)
-            self->AfterEnchant(success, false);
-        else
-            InterWait::Show(false);
-    });
-    // One is out already: its reply redraws.
-    if (!sent)
-        InterWait::Show(false);
+    // While one is out, a tic sends nothing and leaves its overlay up: that reply redraws.
+    if (Send_EnchantTrophy(shown->nSlotID, 1, [self = Ref(this)](bool success) {
+            if (self)
+                self->AfterEnchant(success, false);
+            else
+                InterWait::Show(false);
+        }))
+        InterWait::Show(true);
 }
 
 void UIItemEnchantTrophy::OnEnchnatMax() {
@@ -137,20 +135,20 @@ void UIItemEnchantTrophy::OnEnchnatMax() {
                                          from = shown->nEnchant](int32_t target) {
         if (!self || target <= from)
             return;
-        InterWait::Show(true);
         // The count is the number of levels to add: the server adds them while the points and the cap allow.
-        const bool sent = Send_EnchantTrophy(slotID, target - from, [self](bool success) {
-            if (self)
-                self->AfterEnchant(success, true);
-            else
-                InterWait::Show(false);
-        });
-        if (!sent)
-            InterWait::Show(false);
+        if (Send_EnchantTrophy(slotID, target - from, [self](bool success) {
+                if (self)
+                    self->AfterEnchant(success, true);
+                else
+                    InterWait::Show(false);
+            }))
+            InterWait::Show(true);
     };
 }
 
 void UIItemEnchantTrophy::AfterEnchant(bool success, bool closeMax) {
+    // The level shown is the one just asked for until the redraw of the next frame: a tic meanwhile sends nothing.
+    tblNext = nullptr;
     StartTask(AfterEnchantNextFrame(success, closeMax));
 }
 

@@ -17,7 +17,7 @@ class UIItemEnchantTrophyMax;
 class UIItemEnchantTrophy : public Component, public IClose {
 public:
     /// For InterBase::LoadUI().
-    static constexpr std::string_view fileName = "Datas/UI/Enhance/Trophies/UIItemEnchantTrophy";
+    static constexpr std::string_view fileName = "Datas/UI/ScriptPrefab/Window/UIItemEnchantTrophy";
 
     /// Shows the owned trophies, from the one given; nothing while the player owns none.
     void OnOpen(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData);

@@ -7,6 +7,7 @@
 class AbilityScroll;
 class Button;
 class ItemSlot;
+class Text;
 
 /// One owned item with three lists of stats, stepping through a list of records with its buttons. A screen that
 /// holds it binds the buttons; a derived panel fills the lists, which here only say that there is nothing to show.
@@ -42,6 +43,8 @@ protected:
     Ref<AbilityScroll> abilityScroll1;
     /// The holders of the lists, which the panel leaves as the screen has them.
     Ref<SceneObject> goAbilityScroll2;
+    /// The heading of the second list, which a derived panel may name for what it lists.
+    Ref<Text> textAbilityScroll2;
     Ref<AbilityScroll> abilityScroll2;
     Ref<SceneObject> goAbilityScroll3;
     Ref<AbilityScroll> abilityScroll3;
@@ -55,5 +58,6 @@ private:
     static void ShowNothing(const Ref<AbilityScroll>& scroll);
 
     REFLECT(ItemAbilityBase, Component, FIELDS(itemSlot, abilityScroll1, abilityScroll2, abilityScroll3),
-            OPTIONAL_FIELDS(goAbilityScroll2, goAbilityScroll3, preBtn, nextBtn), OPERATIONS(OnPre, OnNext));
+            OPTIONAL_FIELDS(goAbilityScroll2, textAbilityScroll2, goAbilityScroll3, preBtn, nextBtn),
+            OPERATIONS(OnPre, OnNext));
 };

@@ -183,7 +183,7 @@ struct _TABLE_RELICS02_INTENSION {
            FIELDS(dwID, dwExp, dwIconIndexMain, dwIconIndexSub, dwRelicsWeightAbilityID, fRelicsWeightAbilityValue));
 };
 
-/// Keyed by the crystal's enchant level.
+/// The crystal's experience bonus of a material figure, keyed by that figure's enchant level.
 struct _TABLE_RELICS02_CORRECT {
     uint32_t dwID = 0;
     int32_t dwValue = 0;
