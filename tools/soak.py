@@ -12,8 +12,9 @@ its own on a copy of the player, and one that brings up a panel is a window, who
 so on to any depth, each panel looked into once. A window inside a panel (such as the bag's option window), which the
 back key closes before its panel, counts as a window of its own; its controls are tried too, but only one that brings
 up another window inside the panel leads anywhere, since the rest mostly buy or use something. One that shows more
-controls instead, like the menu or a tab, has those tried behind it. A window is closed with the back key, and so is
-each one on the way to it, the last first. The battle's result, which comes and goes by itself, is no window.
+controls instead, like the menu or a tab, has those tried behind it. A few windows that the search does not come upon
+by itself are named in FURTHER_ROUTES. A window is closed with the back key, and so is each one on the way to it, the
+last first. The battle's result, which comes and goes by itself, is no window.
 """
 
 import concurrent.futures
@@ -34,6 +35,8 @@ SOAKED_ZONE = 601001
 BLESSING = {"nBlessID": 1110001, "nEnchant": 10, "nStarGrade": 2, "nExpansionLevel": 1}
 FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand ids.
 CARDS = (160041, 310041)  # A figure and a gold card of the same grade.
+SEAL = 190001  # The first seal of the treasure window, which is selected when its tab shows.
+TROPHIES = (600041, 600051)
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -46,6 +49,8 @@ PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
 NOTICE_SECONDS = 5
 # What the battle shows and takes away by itself, whatever window is open: no tap leads to it.
 BY_ITSELF = {"InterBattleResult"}
+# The step that opens a panel by its name.
+OPEN = "open "
 
 
 class Node:
@@ -166,19 +171,22 @@ def own_controls(screen, panel):
 
 class Route:
     """The taps from the hub to a screen, each with the panel that it opened, if any, and the panels left open over the
-    hub at the end, the last one on top."""
+    hub at the end, the last one on top. The taps to restore are made once the top one is closed, so that the panel
+    below is left as the other routes find it."""
 
-    def __init__(self, taps=(), stack=()):
-        self.taps, self.stack = list(taps), list(stack)
+    def __init__(self, taps=(), stack=(), restore=()):
+        self.taps, self.stack, self.restore = list(taps), list(stack), list(restore)
 
     def then(self, tap):
-        return Route([*self.taps, (tap, None)], self.stack)
+        return Route([*self.taps, (tap, None)], self.stack, self.restore)
 
     def opening(self, panel, screen):
         """The same route, whose last tap opened the panel on that screen."""
         shown = panels(screen)
         return Route(
-            [*self.taps[:-1], (self.taps[-1][0], panel)], [*(each for each in self.stack if each in shown), panel]
+            [*self.taps[:-1], (self.taps[-1][0], panel)],
+            [*(each for each in self.stack if each in shown), panel],
+            self.restore,
         )
 
     def window(self):
@@ -186,20 +194,54 @@ class Route:
 
     def steps(self, delay=0):
         """Opens its screen, each tap waiting for the panel that it opens; with a delay, each tap may also fail soon
-        and is followed by that many seconds."""
+        and is followed by that many seconds. A panel that no control reaches is opened by its name."""
         steps = []
         for tap, panel in self.taps:
-            steps += [f"tap {tap} within 1" if delay else f"tap {tap}"]
+            if tap.startswith(OPEN):
+                steps += [tap]
+            else:
+                steps += [f"tap {tap} within 1" if delay else f"tap {tap}"]
             steps += [f"wait {panel}"] if panel else []
             steps += [f"wait {delay}"] if delay else []
         return steps
 
     def leaving(self):
         """Back to the hub the way it came: the back key for each panel still open, the top one first."""
-        return [step for panel in reversed(self.stack) for step in ("back", f"wait {panel} gone within 5")]
+        steps = []
+        for index, panel in enumerate(reversed(self.stack)):
+            steps += ["back", f"wait {panel} gone within 5"]
+            steps += [f"tap {tap}" for tap in self.restore] if index == 0 else []
+        return steps
 
     def __str__(self):
         return " > ".join(f"{tap} ({panel})" if panel else tap for tap, panel in self.taps)
+
+
+# Windows that the search does not come upon by itself, each with the panels that its taps open on the way. No
+# control reaches the trophy window before the dungeon-master window, and its details, which lead to the trophy's
+# enchant, combine and options, show once a trophy is chosen. The enchant buttons of the figures' and gold cards'
+# details bear the name of the equipment's, which the search has tried on the bag's first page. The gold cards'
+# collection is a page of a page of the bag, whose slots, which open the card picker, lie a tap deeper than the search
+# follows; the page goes back to the cards, which the other routes through it expect.
+IN_THE_BAG = ("buttonInventory", "InterInventory2")
+FURTHER_ROUTES = (
+    Route([(f"{OPEN}InterTrophy", None)]),
+    Route([(f"{OPEN}InterTrophy", "InterTrophy"), (f"InterTrophy/{TROPHIES[0]}", None)], ["InterTrophy"]),
+    *(
+        Route([IN_THE_BAG, (page, None), ("itemInfoFigure/btnEnchnat", None)], ["InterInventory2"])
+        for page in ("tabFigures", "tabGoldCards")
+    ),
+    Route(
+        [
+            IN_THE_BAG,
+            ("tabGoldCards", None),
+            ("uiInventoryGoldCard/collection", None),
+            ("uiCollectionGoldCard/slot0[0]", None),
+        ],
+        ["InterInventory2"],
+        ["uiInventoryGoldCard/cards"],
+    ),
+)
 
 
 class Probes:
@@ -262,6 +304,7 @@ def find_windows(game):
     # Each route with the controls before its last tap, so that what the tap shows can be told, and whether that tap
     # is made inside a window inside a panel.
     level = [(Route().then(name), set(controls(hub)), False) for name in controls(hub)]
+    level += [(route, set(controls(hub)), False) for route in FURTHER_ROUTES]
     while level:
         candidates, following = [], []
         for (route, before, inner), screen in zip(level, probes.screens([route for route, _, _ in level])):
@@ -315,13 +358,16 @@ def soak(game, hours):
     # open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab then
     # leads to, and a pet with soul stones, whose details lead to its star windows. The outer patterns stand a level
     # above the centre, so that the pieces for it can be combined. An enchanted figure and gold card, with plain ones of
-    # their grade, lead from their details to the card enchant and the succession.
+    # their grade, lead from their details to the card enchant and the succession, and the plain gold cards to the
+    # collection's picker. Two trophies fill the trophy window, whose details lead to their enchant and combine. Copies
+    # of the first seal lead from the treasure window's seals to their level-up and option windows.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50, "101002": 1, "100002": 5})
+    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50, "101002": 1, "100002": 5, str(SEAL): 5})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
-    cards = json.dumps([{"nItemID": item, "nEnchant": enchant} for item in CARDS for enchant in (1, 0, 0)])
+    cards = [{"nItemID": item, "nEnchant": enchant} for item in CARDS for enchant in (1, 0, 0)]
+    cards = json.dumps(cards + [{"nItemID": item, "nEnchant": 5} for item in TROPHIES])
     game.run(
         [
             f"include {STEPS}/reach_welcome",

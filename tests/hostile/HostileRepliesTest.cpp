@@ -10,18 +10,13 @@
 #include "enhance/cards/UICollectionGoldCard.h"
 #include "enhance/cards/UIGoldCardExpansion.h"
 #include "enhance/cards/UIItemFigureEnchnat.h"
-#include "enhance/cards/UIItemFigureSuccession.h"
 #include "enhance/combine/UICombineBase.h"
 #include "enhance/combine/UIItemCombine.h"
 #include "enhance/combine/UISlateExchangeSlot.h"
-#include "enhance/crystal/InterMagicCrystal.h"
-#include "enhance/crystal/UIRelics02Mission.h"
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
-#include "enhance/treasure/InterRelicEnchant.h"
-#include "enhance/trophies/UIInventoryTrophy.h"
-#include "enhance/trophies/UIItemEnchantTrophy.h"
+#include "enhance/trophies/InterTrophy.h"
 #include "flow/state/GameData.h"
 #include "growth/blesses/InterBlessOption.h"
 #include "growth/character/InterCharacter.h"
@@ -901,22 +896,89 @@ std::vector<Asking> PetAskings() {
     };
 }
 
-/// The trophies, worn and enchanted, and the relic crystal, fed and its missions claimed.
+/// A player past the Dungeon Master stage with two trophies and a crystal mission of each ladder met. The rich player's
+/// plain figures feed the crystal.
+void GiveTrophiesAndMissions(HostileRepliesTest& test) {
+    test.server.EditPlayer(R"({"fields": {"nMaxZone": 903001, "Relic2MissionData": [
+            {"nMissionID": 1001, "nMissionState": 1, "nCount": 0},
+            {"nMissionID": 1002, "nMissionState": 0, "nCount": 0},
+            {"nMissionID": 1003, "nMissionState": 0, "nCount": 0},
+            {"nMissionID": 2001, "nMissionState": 1, "nCount": 2},
+            {"nMissionID": 2002, "nMissionState": 0, "nCount": 0},
+            {"nMissionID": 2003, "nMissionState": 0, "nCount": 0}]},
+        "pieces": [{"nItemID": 600041, "nEnchant": 5}, {"nItemID": 600051}]})");
+    test.LogInAgain();
+}
+
+/// The trophy window, which no control reaches before the dungeon-master window, opened as that window opens it; then
+/// these taps in it, the first on the trophy of grade 4.
+void TapInTrophies(HostileRepliesTest& test, std::initializer_list<std::string_view> taps) {
+    if (!UGUIManager::Open<InterTrophy>()) {
+        test.untapped = "no trophy window";
+        return;
+    }
+    test.TapAll({"InterTrophy/600041"});
+    if (test.untapped.empty())
+        test.TapAll(taps);
+}
+
+/// The trophies, worn and enchanted, and the relic crystal, fed and its missions claimed, by the windows' buttons.
 std::vector<Asking> TrophyAskings() {
     using Test = HostileRepliesTest;
     return {
-        Asks<_PACKET_REQUEST_TROPHY_EQUIP>("a trophy worn",
-                                           [](Test&) { UIInventoryTrophy::Send_TrophyEquip(1, 0, {}); }),
-        Asks<_PACKET_REQUEST_ENCHANT_TROPHY>("a trophy enchanted",
-                                             [](Test&) { UIItemEnchantTrophy::Send_EnchantTrophy(1, 1, {}); }),
-        Asks<_PACKET_REQUEST_RELIC2_ENCHANT>("the crystal fed",
-                                             [](Test&) { InterMagicCrystal::Send_Relic2Enchant({1, 2}, {}); }),
-        Asks<_PACKET_REQUEST_RELIC2_MISSION_REWARD>(
-            "a crystal mission claimed", [](Test&) { UIRelics02Mission::Send_Relic2MissionReward(1001, {}); }),
+        Asks<_PACKET_REQUEST_TROPHY_EQUIP>(
+            "a trophy worn or taken off by the details' buttons",
+            [](Test& test) {
+                TapInTrophies(test, {});
+                if (test.untapped.empty() && !test.Tap("uiItemInfoTrophy/buttonEquip", 1))
+                    test.TapAll({"uiItemInfoTrophy/buttonUnequip"});
+            },
+            5, &GiveTrophiesAndMissions),
+        Asks<_PACKET_REQUEST_ENCHANT_TROPHY>("a trophy enchanted by its button",
+                                             [](Test& test) {
+                                                 TapInTrophies(test, {"uiItemInfoTrophy/buttonEnchant",
+                                                                      "UIItemEnchantTrophy/buttonEnchnat"});
+                                             }),
+        Asks<_PACKET_REQUEST_ENCHANT_TROPHY>(
+            "a trophy enchanted to the limit by its buttons",
+            [](Test& test) {
+                TapInTrophies(test, {"uiItemInfoTrophy/buttonEnchant", "UIItemEnchantTrophy/buttonEnchnatMax",
+                                     "uiItemEnchantTrophyMax/buttonEnchnatMaxConfirm"});
+            }),
+        // The first candidate is the plain figure of the lowest grade.
+        ByTaps<_PACKET_REQUEST_RELIC2_ENCHANT>("the crystal fed by its buttons",
+                                               {"buttonInventory", "tabFigures", "uiInventoryFigure/buttonCrystal",
+                                                "InterMagicCrystal/scrollContainerPack/imgRank[0]",
+                                                "InterMagicCrystal/buttonFeed"}),
+        ByTaps<_PACKET_REQUEST_RELIC2_MISSION_REWARD>(
+            "a crystal mission claimed by its button",
+            {"buttonInventory", "tabFigures", "uiInventoryFigure/buttonCrystal", "InterMagicCrystal/buttonMissions",
+             "uiRelics02Mission/item_00/buttonClaim"}),
     };
 }
 
-/// The cards: enchants of the three families and successions, the gold-card titles and the collection book.
+/// An enchanted figure and gold card among the rich player's plain ones of the lowest grade, which feed them and take
+/// their enchant; the two gold-card titles of a wing card, one fulfilled and one with its reward to claim; and the
+/// lowest grade's collection among the favourites.
+void GiveCards(HostileRepliesTest& test) {
+    std::vector<std::string> titles;
+    for (const int32_t group : {51001, 52001, 53001})
+        for (int32_t rank = 0; rank < 10; ++rank) {
+            const int32_t title = group + rank;
+            const int32_t state = title == 51001 ? 1 : title == 51002 ? 2 : 0;
+            titles.push_back(Format(R"({{"nTitleID": {0}, "nLevel": 0, "nState": {1}, "nRewards": [{2}]}})", title,
+                                    state, title == 51002 ? 1 : 0));
+        }
+    test.server.EditPlayer(Format(R"({{"fields": {{"nMaxZone": 903001, "TitleData": [{0}],
+                                       "FavoriteCollectionList": [2, 0, 0, 0, 0, 0, 0, 0, 0, 0]}},
+                                       "pieces": [{{"nItemID": 160021, "nEnchant": 3}},
+                                                  {{"nItemID": 310021, "nEnchant": 2}}]}})",
+                                  Strings::Join(titles, ", ")));
+    test.LogInAgain();
+}
+
+/// The cards: enchants of the three families and successions, the gold-card titles and the collection book, by the
+/// windows' buttons where a window reaches them.
 std::vector<Asking> CardAskings() {
     using Test = HostileRepliesTest;
     const SharedList<int32_t> materials({2, 3});
@@ -926,27 +988,55 @@ std::vector<Asking> CardAskings() {
         return ++collection;
     };
     return {
+        // The enchanted cards come first in their pages.
         Asks<_PACKET_REQUEST_ENCHANT_FIGURE>(
-            "a figure enchanted", [materials](Test&) { UIItemFigureEnchnat::Send_EnchantFigure(1, materials, {}); }),
-        Asks<_PACKET_REQUEST_ENCHANT_GOLDCARD>(
-            "a gold card enchanted",
-            [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGoldcard(1, materials, {}); }),
+            "a figure enchanted with the cards that its window picks",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabFigures", "uiInventoryFigure/160021", "itemInfoFigure/btnEnchnat",
+                             "buttonAutoRegister", "buttonEnchnat"});
+            },
+            5, &GiveCards),
+        ByTaps<_PACKET_REQUEST_ENCHANT_GOLDCARD>("a gold card enchanted with the cards that its window picks",
+                                                 {"buttonInventory", "tabGoldCards", "uiInventoryGoldCard/310021",
+                                                  "itemInfoFigure/btnEnchnat", "buttonAutoRegister", "buttonEnchnat"}),
+        // TODO(mine): by the guardian-card manager's enchant button, once the mine's exchange window is there.
         Asks<_PACKET_REQUEST_ENCHANT_GUARDIANCARD>(
             "a guardian card enchanted",
             [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGuardiancard(1, materials, {}); }),
-        Asks<_PACKET_REQUEST_SUCCESSION_ITEM>("a figure's enchant passed on",
-                                              [](Test&) { UIItemFigureSuccession::Send_SuccessionItem(1, 2, {}); }),
-        Asks<_PACKET_REQUEST_SUCCESSION_GOLDCARD>(
-            "a gold card's enchant passed on",
-            [](Test&) { UIItemFigureSuccession::Send_SuccessionGoldcard(1, 2, {}); }),
+        ByTaps<_PACKET_REQUEST_SUCCESSION_ITEM>(
+            "a figure's enchant passed on by the succession's buttons",
+            {"buttonInventory", "tabFigures", "uiInventoryFigure/160021", "itemInfoFigure/btnEnchnatSuccession",
+             "UIItemFigureSuccession/scrollRect/rank[0]", "UIItemFigureSuccession/buttonSelect",
+             "UIItemFigureSuccession/buttonSuccession"}),
+        ByTaps<_PACKET_REQUEST_SUCCESSION_GOLDCARD>(
+            "a gold card's enchant passed on by the succession's buttons",
+            {"buttonInventory", "tabGoldCards", "uiInventoryGoldCard/310021", "itemInfoFigure/btnEnchnatSuccession",
+             "UIItemFigureSuccession/scrollRect/rank[0]", "UIItemFigureSuccession/buttonSelect",
+             "UIItemFigureSuccession/buttonSuccession"}),
+        // The titles' window activates the fulfilled ones in a series as it opens, whose next request goes out as soon
+        // as one is answered: that each answer ends what waits for it is seen here by itself.
         Asks<_PACKET_REQUEST_TITLE_ACITVE>("a gold-card title activated",
                                            [](Test&) { GoldCardTitleNode::Send_TitleAcitve(51001, {}); }),
-        Asks<_PACKET_REQUEST_TITLE_REWARD>("a gold-card title's reward claimed",
-                                           [](Test&) { GoldCardTitleNode::Send_TitleReward(51001, 1, {}); }),
+        ByTaps<_PACKET_REQUEST_TITLE_REWARD>("a gold-card title's reward claimed by its button",
+                                             {"buttonInventory", "tabGoldCards", "uiInventoryGoldCard/buttonExpansion",
+                                              "UIGoldCardExpansion/51002/buttonReward"}),
+        // Sent as a new furthest stage is reached, which no tap does.
         Asks<_PACKET_REQUEST_QUEST_UPDATE_GOLDCARD>("a furthest zone told",
                                                     [](Test&) { UIGoldCardExpansion::Send_QuestUpdateGoldcard({}); }),
-        Asks<_PACKET_REQUEST_GOLDCARD_ADD_COLLECTION>(
-            "a gold card registered", [](Test&) { UICollectionGoldCard::Send_GoldcardAddCollection(1, 0, 5, {}); }),
+        ByTaps<_PACKET_REQUEST_GOLDCARD_ADD_COLLECTION>(
+            "a gold card registered by the collection's picker",
+            {"buttonInventory", "tabGoldCards", "uiInventoryGoldCard/collection", "uiCollectionGoldCard/tabFavorite",
+             "uiCollectionGoldCard/slot0", "uiSelectItem/Grid/rank[0]", "uiSelectItem/buttonRegister"}),
+        Asks<_PACKET_REQUEST_GOLDCARD_FAVORITE_ADD_COLLECTION>(
+            "a collection made a favourite by its toggle",
+            [](Test& test) {
+                test.TapAll({"buttonInventory", "tabGoldCards", "uiInventoryGoldCard/collection",
+                             "uiCollectionGoldCard/tabIncomplete"});
+                // The collection changed last leaves the list of those waiting a second later. The first row is the
+                // favourite.
+                StepSeconds(1.5);
+                test.TapAll({"uiCollectionGoldCard/toggleFavorite[1]"});
+            }),
         Asks<_PACKET_REQUEST_GOLDCARD_FAVORITE_ADD_COLLECTION>(
             "a collection made a favourite",
             [nextCollection](Test&) {
@@ -978,24 +1068,18 @@ std::vector<Asking> TreasureAskings() {
         Asks<_PACKET_REQUEST_RELIC_LEVELUP>(
             "a relic levelled by its button",
             [](Test& test) { test.TapAll({"buttonRelics", "tabRelics1", "130001/buttonLevelUp"}); }, 5, giveTreasure),
-        ByTaps<_PACKET_REQUEST_RELIC_SELL>("a finished relic's spares sold",
-                                           {"buttonRelics", "tabRelics1", "130003/buttonSell"}),
+        // A cell takes its next sale a second after the last reply.
+        Asks<_PACKET_REQUEST_RELIC_SELL>("a finished relic's spares sold",
+                                         [](Test& test) {
+                                             StepSeconds(1);
+                                             test.TapAll({"buttonRelics", "tabRelics1", "130003/buttonSell"});
+                                         }),
         ByTaps<_PACKET_REQUEST_SEAL_LEVELUP>(
             "a seal levelled in its level-up",
             {"buttonRelics", "tabSeals", "buttonSealLevelUp", "UIItemUpgradeSeal/buttonLevelUp"}),
-        Asks<_PACKET_REQUEST_RELIC_CONVERT>("finished relics converted",
-                                            [](Test& test) {
-                                                test.TapAll({"buttonRelics", "tabRelics1", "buttonConvert"});
-                                                const auto window = UGUIManager::GetOpened<InterRelicEnchant>();
-                                                const auto relic = Zelqor::Extensions_Struct::Find(
-                                                    GameData::Inst()->UserData()->ItemData, 130005);
-                                                if (!window || !relic) {
-                                                    test.untapped = "no conversion with a finished relic";
-                                                    return;
-                                                }
-                                                window->AddMaterial(50, relic);
-                                                window->OnClickEnchant();
-                                            }),
+        ByTaps<_PACKET_REQUEST_RELIC_CONVERT>("finished relics converted by the conversion's buttons",
+                                              {"buttonRelics", "tabRelics1", "InterTreasure/buttonConvert",
+                                               "InterRelicEnchant/130005", "InterRelicEnchant/buttonConvert"}),
     };
 }
 
