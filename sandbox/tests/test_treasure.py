@@ -97,7 +97,7 @@ class TreasureTest(ServerTest):
 
         reply = melt(CRUCIBLE, (ORB, 3))  # Fifty each; a level every hundred.
         self.assertGreater(reply["nReturnCode"], 0)
-        self.assertEqual(reply["RelicConvert"], {"nItemID": CRUCIBLE, "nLevel": 1, "llExp": 150})
+        self.assertEqual(reply["RelicConvert"], {"nItemID": CRUCIBLE, "nLevel": 37, "llExp": 150})
         self.assertEqual(reply["MaterialItems"], [{"nItemID": ORB, "nCount": 27}])
 
         before = self.server.command("player")
@@ -117,10 +117,10 @@ class TreasureTest(ServerTest):
 
         # What goes beyond the top is lost; the full crucible takes no more, and the next page opens.
         relics = before["RelicData"]
-        relics["RelicConverts"][0].update(nLevel=19, llExp=1990)
+        relics["RelicConverts"][0].update(nLevel=497, llExp=1990)
         self.server.command("edit_player", fields={"RelicData": relics})
         reply = melt(CRUCIBLE, (ORB, 2))
-        self.assertEqual(reply["RelicConvert"], {"nItemID": CRUCIBLE, "nLevel": 20, "llExp": FULL_CRUCIBLE})
+        self.assertEqual(reply["RelicConvert"], {"nItemID": CRUCIBLE, "nLevel": 500, "llExp": FULL_CRUCIBLE})
         self.assertNotEqual(reply["llAbility"], before["llAbility"])
         self.assertEqual(melt(CRUCIBLE, (ORB, 1))["nReturnCode"], ErrorCode.ERROR_MAX_LEVEL)
         self.assertGreater(melt(STAR_CRUCIBLE, (ORB, 1))["nReturnCode"], 0)

@@ -84,6 +84,15 @@ protected:
         return window->LoadUI<Screen>(path);
     }
 
+    /// The enchant window of that file, open on the card.
+    Ref<UIItemFigureEnchnat> OpenEnchant(const Item& target,
+                                         std::string_view path = UIItemFigureEnchnat::fileName) const {
+        const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(path);
+        screen->OnOpen(target, true);
+        StepFrames(2);
+        return screen;
+    }
+
     /// The texts of the popups waiting to be shown.
     static std::vector<std::string> Questions() {
         std::vector<std::string> texts;
@@ -110,9 +119,7 @@ protected:
 TEST_F(CardWindowsTest, AutoRegisterTakesTheNeededCountAndACancelledQuestionDropsTheWholeSelection) {
     const Item target = Card(Player().FigureData, kSlime, 3);
     ASSERT_TRUE(target);
-    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileName);
-    screen->OnOpen(target, true);
-    StepFrames(2);
+    const Ref<UIItemFigureEnchnat> screen = OpenEnchant(target);
     ASSERT_TRUE(screen->Step());
     const int32_t needed = screen->Step()->Material.At(0).dwCount;
     ASSERT_GE(needed, 1);
@@ -141,12 +148,30 @@ TEST_F(CardWindowsTest, AutoRegisterTakesTheNeededCountAndACancelledQuestionDrop
     EXPECT_EQ(server.Count("ENCHANT_FIGURE"), sent) << "one card short: nothing goes out";
 }
 
+TEST_F(CardWindowsTest, TheMaterialsSayWhenNoCardOfTheKindIsLeftToFeed) {
+    const Item target = Card(Player().FigureData, kSlime, 1);
+    ASSERT_TRUE(target);
+    const Ref<UIItemFigureEnchnat> screen = OpenEnchant(target);
+    const Ref<SceneObject> notice = screen->Object()->FindDescendant("textNoMaterial");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->ActiveSelf()) << "there are cards to choose from";
+
+    for (const Item& card : Player().FigureData)
+        if (card && card != target)
+            card->nCount = 0;
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    EXPECT_TRUE(notice->ActiveSelf());
+    target->nEnchant = TableManager::instance().mTableItem[kSlime]->dwItemIntensionMax;
+    screen->OnOpen(target, true);
+    StepFrames(2);
+    EXPECT_FALSE(screen->Object()->FindDescendant("goMaterials")->ActiveSelf()) << "the maximum's notice covers it";
+}
+
 TEST_F(CardWindowsTest, AnEnchantTakesItsMaterialsWhetherOrNotTheRollSucceeds) {
     const Item target = Card(Player().FigureData, kSlime, 1);
     ASSERT_TRUE(target);
-    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileName);
-    screen->OnOpen(target, true);
-    StepFrames(2);
+    const Ref<UIItemFigureEnchnat> screen = OpenEnchant(target);
     screen->OnAutoRegister();
     StepFrames(2);
     while (!MessageBox::Inst()->MessageList().empty())
@@ -205,9 +230,7 @@ TEST_F(CardWindowsTest, AFailedRollStoresTheCardsAndPointsAndARefusalLeavesTheSe
 
 TEST_F(CardWindowsTest, ACardAtItsMaximumHasNoStepSoNothingIsChosenOrSent) {
     const Item target = Card(Player().FigureData, kSlime, 3);
-    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileName);
-    screen->OnOpen(target, true);
-    StepFrames(2);
+    const Ref<UIItemFigureEnchnat> screen = OpenEnchant(target);
     ASSERT_TRUE(screen->Step());
     target->nEnchant = TableManager::instance().mTableItem[kSlime]->dwItemIntensionMax;
     screen->OnOpen(target, true);
@@ -228,9 +251,7 @@ TEST_F(CardWindowsTest, ACardAtItsMaximumHasNoStepSoNothingIsChosenOrSent) {
 TEST_F(CardWindowsTest, ACardWithoutAStepShowsNeitherTheCostNorTheCandidatesOfTheOneBefore) {
     const Item target = Card(Player().GoldCardData, kWing, 2);
     ASSERT_TRUE(target);
-    const Ref<UIItemFigureEnchnat> screen = Load<UIItemFigureEnchnat>(UIItemFigureEnchnat::fileNameGoldCard);
-    screen->OnOpen(target, true);
-    StepFrames(2);
+    const Ref<UIItemFigureEnchnat> screen = OpenEnchant(target, UIItemFigureEnchnat::fileNameGoldCard);
     const Ref<SceneObject> cost = screen->Object()->FindDescendant("goMaterial2");
     ASSERT_TRUE(screen->Step() && cost);
     ASSERT_TRUE(cost->ActiveSelf()) << "a gold card's step costs a currency";

@@ -443,7 +443,7 @@ protected:
 constexpr int32_t kConvert = _PACKET_RESPONSE_RELIC_CONVERT::kId;
 
 TEST_F(ConversionTest, TheChosenCopiesGoOutOnceAndTheReplyKeepsOnlyTheCandidatesLeft) {
-    // A level every hundred up to 2000, fifty a copy.
+    // A level every four up to 2000, fifty a copy.
     Convert(kCrucible, 4, 450);
     Relic(kGreaterRelic, kGreaterTopLevel, 3);
     Relic(kGreaterRelic + 1, kGreaterTopLevel, 40);
@@ -454,8 +454,8 @@ TEST_F(ConversionTest, TheChosenCopiesGoOutOnceAndTheReplyKeepsOnlyTheCandidates
     Candidate(kGreaterRelic)->OnClickSlot();
     EXPECT_FALSE(Shown("textEmpty"));
     EXPECT_TRUE(ConvertTakesTaps());
-    EXPECT_EQ(TextIn("textLevel"), "Lv. 4 <color=green>> 6</color>");
-    EXPECT_EQ(TextIn("textProgress"), "600 / 700");
+    EXPECT_EQ(TextIn("textLevel"), "Lv. 4 <color=green>> 150</color>");
+    EXPECT_EQ(TextIn("textProgress"), "600 / 604");
     Candidate(kGreaterRelic + 1)->OnClickSlot();
     EXPECT_EQ(ChosenCounts(), (std::vector<int64_t>{3, 28})) << "the second is cut to the 1,400 left";
     EXPECT_EQ(Candidate(kGreaterRelic + 1)->textCount->GetText(), "12") << "the copies not chosen";
@@ -471,7 +471,7 @@ TEST_F(ConversionTest, TheChosenCopiesGoOutOnceAndTheReplyKeepsOnlyTheCandidates
     ASSERT_EQ(Sent(kConvert), 2);
     auto reply = Answered<_PACKET_RESPONSE_RELIC_CONVERT>();
     reply->RelicConvert =
-        MakeShared<Zelqor::Struct::_RELIC_CONVERT>(Zelqor::Struct::_RELIC_CONVERT{kCrucible, 20, 2000});
+        MakeShared<Zelqor::Struct::_RELIC_CONVERT>(Zelqor::Struct::_RELIC_CONVERT{kCrucible, 500, 2000});
     reply->MaterialItems.Add(
         MakeShared<Zelqor::Struct::_RELIC_MATERIAL>(Zelqor::Struct::_RELIC_MATERIAL{kGreaterRelic, 0}));
     reply->MaterialItems.Add(
@@ -479,7 +479,7 @@ TEST_F(ConversionTest, TheChosenCopiesGoOutOnceAndTheReplyKeepsOnlyTheCandidates
     Deliver(reply);
     StepFrames();
     const auto stored = Relics().RelicConverts.Find([](const auto& convert) { return convert->nItemID == kCrucible; });
-    EXPECT_EQ(stored->nLevel, 20);
+    EXPECT_EQ(stored->nLevel, 500);
     EXPECT_EQ(stored->llExp, 2000);
     EXPECT_EQ(Owned(kGreaterRelic), 0);
     EXPECT_EQ(Owned(kGreaterRelic + 1), 12);
@@ -507,7 +507,7 @@ TEST_F(ConversionTest, TheAutomaticPickSizesEachCandidateAgainstTheGapBeforeTheP
     // 20 x 50 fits in the 1,550 left; the second is cut to that same 1,550 and so passes the top.
     EXPECT_EQ(ChosenCounts(), (std::vector<int64_t>{20, 31}));
     EXPECT_EQ(TextIn("textProgress"), "2000 / 2000");
-    EXPECT_EQ(TextIn("textLevel"), "Lv. 4 <color=green>> 20</color>");
+    EXPECT_EQ(TextIn("textLevel"), "Lv. 4 <color=green>> 500</color>");
 
     ChosenSlot(kGreaterRelic)->OnClickSlot();
     ChosenSlot(kGreaterRelic + 1)->OnClickSlot();

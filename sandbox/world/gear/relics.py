@@ -15,6 +15,8 @@ FIRST_RELIC, FIRST_SEAL, FIRST_SPOIL = 130001, 190001, 195001
 # Each crucible opens once the one before it is full.
 CRUCIBLES = (131001, 131002)
 CRUCIBLE = CRUCIBLES[0]
+# A crucible climbs 500 levels, a few experience points each, so that every copy melted down shows.
+CRUCIBLE_TOP = 500
 SPOIL_SLOT = 100
 # The seal table names the zone that yields a seal by chapter x 10000 + stage x 100, not by the zone's own id; the
 # seal list heads its rows "chapter - stage" from it. All the seals come from stage 6-1.
@@ -111,14 +113,14 @@ def _add_crucible(world, item, name, number):
     comment = TEXTS["Melts down spare copies of finished relics."]
     kind = {"dwItemType": eITEMTYPE.ITEMTYPE_RELIC_CONVERT, "dwGradeMain": 5 + number}
     items.add(world, item, name, comment, "alembic", **kind)
-    for level in range(MAX_LEVEL + 1):
+    for level in range(CRUCIBLE_TOP + 1):
         world.add(
             "IG_intension_relic",
             item * 1000 + level,
-            dwNextLevel=item * 1000 + level + 1 if level < MAX_LEVEL else 0,
-            dwExp=100 * number * (level + 1),
+            dwNextLevel=item * 1000 + level + 1 if level < CRUCIBLE_TOP else 0,
+            dwExp=4 * number * (level + 1),
             dwGroup=item,
-            Ability=[(ability, percent(2 * number * level)) for ability in trio("SUPER_ELIC")],
+            Ability=[(ability, percent(number * level / 25)) for ability in trio("SUPER_ELIC")],
         )
 
 

@@ -185,8 +185,8 @@ void ScriptPlayer::OnFrame() {
 }
 
 void ScriptPlayer::Advance() {
-    if (std::exchange(backUnderway, false))
-        RetryLiftingBack();
+    if (const bool underway = std::exchange(backUnderway, false); underway || backTaken)
+        RetryLiftingBack(underway);
     if (!gesture.empty()) {
         if (Time::Unscaled() >= gesture.front().due) {
             Input::Inject(gesture.front().event);
@@ -206,9 +206,19 @@ void ScriptPlayer::Advance() {
 /// did is seen as the game is about to handle the press and the release, and not from whether the overlay is up: a
 /// message box stands above the overlay, and takes a tap with the overlay up too.
 void ScriptPlayer::OnInput() {
-    if (current == 0 || steps[current - 1].verb != "tap" || roaming || leaveTries)
+    if (current == 0 || roaming || leaveTries)
         return;
     const Ref<InterBase> overlay = WaitOverlay();
+    if (steps[current - 1].verb == "back") {
+        const auto isBack = [](const InputEvent& event) {
+            return event.type == InputEvent::Type::KeyDown && event.key == Key::Back;
+        };
+        if (overlay && overlay->Object()->ActiveInHierarchy() && std::ranges::any_of(Input::Events(), isBack))
+            backTaken = true;
+        return;
+    }
+    if (steps[current - 1].verb != "tap")
+        return;
     for (const InputEvent& event : Input::Events()) {
         const bool press = event.type == InputEvent::Type::PointerDown;
         if (event.pointer != 0 || (!press && event.type != InputEvent::Type::PointerUp))
@@ -227,9 +237,12 @@ void ScriptPlayer::OnInput() {
 }
 
 /// A drop may just as well raise the overlay after a back key was pressed and before the game handles it. The key then
-/// lifts the overlay, as it lifts any panel, and leaves the window beneath for the next one, as a person would.
-void ScriptPlayer::RetryLiftingBack() {
-    if (current == 0 || steps[current - 1].verb != "back" || !IsLifted(WaitOverlay()))
+/// lifts the overlay, as it lifts any panel, and leaves the window beneath for the next one, as a person would. The
+/// overlay may be gone again by the next frame, when the reply came at once: so whether it was up is also seen as the
+/// game is about to handle the key.
+void ScriptPlayer::RetryLiftingBack(bool underway) {
+    const bool taken = std::exchange(backTaken, false);
+    if (current == 0 || steps[current - 1].verb != "back" || !(taken || (underway && IsLifted(WaitOverlay()))))
         return;
     --current;
     stepStart.reset();

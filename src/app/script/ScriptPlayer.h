@@ -68,7 +68,8 @@ private:
     void OnFrame();
     void Advance();
     bool TryStep();
-    void RetryLiftingBack();
+    /// `underway`: the key was pressed while no lifted overlay was about.
+    void RetryLiftingBack(bool underway);
     void OnLog(LogLevel level, std::string_view message);
     void CheckLog();
     void SaveShot(std::string_view name) const;
@@ -134,6 +135,8 @@ private:
     bool tapRepeats = false;
     /// A "back" step has pressed the key, which the game handles in the next frame.
     bool backUnderway = false;
+    /// The wait overlay was up as the game was about to handle that key, and so takes it.
+    bool backTaken = false;
 
     std::mutex logMutex;
     std::vector<Announcement> announcements;

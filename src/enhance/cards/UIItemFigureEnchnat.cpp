@@ -126,6 +126,7 @@ void UIItemFigureEnchnat::OnUpdateCandidates(const Item& item, const Shared<_TAB
     if (!tblIntensionFigure) {
         itemSlotScroller->items = Items::ItemList::Make();
         itemSlotScroller->ReloadData();
+        Controls::SetActive(textNoMaterial, false);
         // Nor does the cost of the card shown before stay.
         UpdateMaterialCount();
         Log::Error("error table : {0}", int64_t{item->nItemID} * 100 + item->nEnchant + 1);
@@ -138,6 +139,7 @@ void UIItemFigureEnchnat::OnUpdateCandidates(const Item& item, const Shared<_TAB
         CardOrder::Sort(candidates, CardOrder::ComparerGuardianCardMaterial);
     itemSlotScroller->items = candidates;
     itemSlotScroller->ReloadData();
+    Controls::SetActive(textNoMaterial, candidates.Count() == 0);
     Controls::SetText(textProbability, Format("{0}%", tblIntensionFigure->dwRate));
     UpdateMaterialCount();
 }

@@ -75,6 +75,8 @@ private:
     Ref<ParticleSystem> particleFail;
     Ref<ItemFigureInfo> itemFigureInfo;
     Ref<ItemSlotScroller> itemSlotScroller;
+    /// Says so when no card of the grade is left to feed.
+    Ref<Text> textNoMaterial;
     Ref<Text> textMaterialCount;
     Ref<SceneObject> goMaterial2;
     Ref<Image> imageMaterial2;
@@ -98,7 +100,7 @@ private:
     REFLECT(UIItemFigureEnchnat, Component,
             FIELDS(itemFigureInfo, itemSlotScroller, textMaterialCount, textProbability, buttonAutoRegister,
                    buttonEnchnat, goEnchnatMax, uiItemOptionRate),
-            OPTIONAL_FIELDS(particle, particleFail, buttonSpecialAbilityRate, goMaterials, goMaterial2, imageMaterial2,
-                            textMaterial2Count),
+            OPTIONAL_FIELDS(particle, particleFail, textNoMaterial, buttonSpecialAbilityRate, goMaterials, goMaterial2,
+                            imageMaterial2, textMaterial2Count),
             OPERATIONS(OnClose, OnAutoRegister, OnEnchnat, OnHelp, OnSpecialAbilityRate));
 };

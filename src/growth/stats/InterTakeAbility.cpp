@@ -2,6 +2,7 @@
 
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/UIRect.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/hero/AbilityRows.h"
 
@@ -29,7 +30,8 @@ void InterTakeAbility::OnCreate() {
 }
 
 void InterTakeAbility::SetData(const Abilities& dicAbility, std::string_view message) {
-    txtMessage->SetText(message);
+    // Without a heading of its own, the bar says what the lines are rather than stand empty.
+    txtMessage->SetText(message.empty() ? Localize("UI_take_ability_title") : std::string(message));
 
     const Ref<SceneObject> container = trLayoutGroup->Object();
     std::vector<Ref<SceneObject>> rows = container->Children();
