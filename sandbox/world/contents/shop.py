@@ -353,6 +353,8 @@ PAGE_TEXTS = texts(
         "Welcome Chest": ("환영 상자", "歓迎の宝箱"),
         "For new adventurers only.": ("새로운 모험가 전용.", "新しい冒険者専用。"),
         "Master's Chest": ("마스터 상자", "マスターの宝箱"),
+        "Festival Set": ("축제 세트", "祭りセット"),
+        "Two costumes for the festival.": ("축제를 위한 코스튬 두 벌.", "祭りのためのコスチューム2着。"),
         "For heroes of level 100 and more.": ("레벨 100 이상의 영웅 전용.", "レベル100以上の英雄専用。"),
     }
 )
@@ -477,6 +479,20 @@ def _add_page_goods(world):
             [_goods(item, 1)],
             **_limit(daily, 5),
         )
+    festival = world.add("IG_shop_package", 4101, dwItem=[(looks.COSTUMES[0][0], 1), (looks.COSTUMES[3][0], 1)])
+    _add_page_row(
+        world,
+        4101,
+        eSHOPTYPE.SHOPTYPE_COSTUME,
+        "Festival Set",
+        "Two costumes for the festival.",
+        "kimono",
+        [_diamonds(1800)],
+        [(eSHOPBUYTYPE.SHOPBUYTYPE_PACKAGE_MAIL, festival, 1)],
+        dwinfo=1,
+        dwEventLineUp=2,
+        **_limit(account, 1),
+    )
     _add_page_row(
         world,
         14001,

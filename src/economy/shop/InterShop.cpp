@@ -114,6 +114,10 @@ void InterShop::PointData::Clear() const {
 
 void InterShop::OnCreate() {
     SetActive(btnProbabilityInfo, GameData::ShowProbabilityInfo());
+    if (dropdownStore)
+        dropdownStore->SetOptions({TableHelper::GetLocalization("UI_shop_store_1"),
+                                   TableHelper::GetLocalization("UI_shop_store_2"),
+                                   TableHelper::GetLocalization("UI_shop_store_3")});
     for (const Ref<UIShopView2>& page : uiShopViews)
         if (page)
             page->onDetail = [self = Ref(this)](const Shared<_TABLE_SHOP>& tbl) {

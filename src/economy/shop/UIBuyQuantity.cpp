@@ -61,6 +61,8 @@ void UIBuyQuantity::OnOpen(const Shared<_TABLE_SHOP>& row, int32_t select, Callb
     max = most;
     Object()->SetActive(true);
     shopItem->SetTable(tbl);
+    if (const Ref<Text>& count = shopItem->CountText())
+        count->Object()->SetActive(!Strings::Trim(count->GetText()).empty());
     priceItem = ShopPrices::PriceItem(tbl->Price.At(nPaymentSelect));
     GameData::SetIcon(iconCost, TableHelper::ItemIconID(priceItem));
     minMaxCount->onUpdate = Bind(this, &UIBuyQuantity::OnUpdateCondition);
