@@ -205,6 +205,8 @@ void UIShopView2::DrawColumn(const Ref<StepCellView>& cellView, int32_t /*step*/
     if (InRange(index, showItems.size())) {
         const Shared<_TABLE_SHOP>& row = showItems[index];
         cell->Object()->SetActive(true);
+        // Named after the product it shows, for the scripts that play the game.
+        cell->Object()->SetName(Format("product{0}", row->dwID));
         cell->SetTable(row);
         cell->onDetail = onDetail;
         cell->onBuyShopResponse = onBuyShopResponse;
