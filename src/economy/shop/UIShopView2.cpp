@@ -115,6 +115,7 @@ void UIShopView2::LineupShopGroup() {
     const SharedList<int32_t> bought = game && game->UserData() ? game->UserData()->NextShopData : nullptr;
     // Chain tops in the order first met, with the product of the chain shown (0 while none is).
     std::vector<std::pair<Shared<_TABLE_SHOP>, uint32_t>> tops;
+    std::unordered_map<const _TABLE_SHOP*, size_t> topIndex;
     for (const Shared<_TABLE_SHOP>& row : Items) {
         if (shopGroupIndex != 0 && row->dwShopGroup % 10 != shopGroupIndex)
             continue;
@@ -126,12 +127,12 @@ void UIShopView2::LineupShopGroup() {
             continue;
         }
         const Shared<_TABLE_SHOP> top = row->top();
-        auto entry = std::ranges::find(tops, top, &std::pair<Shared<_TABLE_SHOP>, uint32_t>::first);
-        if (entry == tops.end())
-            entry = tops.insert(tops.end(), {top, 0});
+        const auto [entry, added] = topIndex.try_emplace(top.Get(), tops.size());
+        if (added)
+            tops.emplace_back(top, 0);
         if (pre && Bought(bought, pre->dwID)) {
             showItems.push_back(row);
-            entry->second = row->dwID;
+            tops[entry->second].second = row->dwID;
         }
     }
     for (const auto& [top, shown] : tops)
