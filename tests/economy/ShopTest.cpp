@@ -1,6 +1,7 @@
 #include "economy/shop/InterShop.h"
 #include "economy/shop/ShopItem.h"
 #include "economy/shop/UIBuyQuantity.h"
+#include "economy/shop/UIShopView.h"
 #include "economy/shop/UIShopView2.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -206,6 +207,35 @@ TEST_F(ShopWindowTest, TheQuantityPopupCapsAtWhatIsLeftAndOpensNotForNothing) {
     player->llPoint[DIAMOND] = 0;
     window->uiBuyQuantity->OnOpen(Product(kStones), 0, [&answered](int64_t) { answered = true; });
     EXPECT_FALSE(IsShown("uiBuyQuantity")) << "nothing to pay with";
+}
+
+TEST_F(ShopTest, TheOlderPageMakesACellForEachProductAndShowsEachChainOnce) {
+    const Ref<SceneObject> page = Show(R"(
+        <Column script="UIShopView" shopType="1">
+          <ScrollView bind="scrollRect" height="600">
+            <Column>
+              <Include src="Datas/UI/Shop/ShopItem" bind="baseShopItem" active="false"/>
+            </Column>
+          </ScrollView>
+        </Column>)");
+    const Ref<UIShopView> view = page->GetComponent<UIShopView>();
+    const auto shown = [&view] {
+        std::vector<int32_t> ids;
+        view->GetShopItems([&ids](const Ref<ShopItem>& cell) {
+            if (cell->Object()->ActiveSelf() &&
+                (cell->shopID == kStarter || cell->shopID == kAdventurer || cell->shopID == kVeteran))
+                ids.push_back(cell->shopID);
+        });
+        return ids;
+    };
+    view->SetTable(1);
+    StepFrames();
+    EXPECT_THAT(shown(), testing::ElementsAre(kStarter));
+
+    player->NextShopData = {kStarter};
+    view->SetTable();
+    StepFrames();
+    EXPECT_THAT(shown(), testing::ElementsAre(kAdventurer)) << "the cells were made once and are reused";
 }
 
 } // namespace
