@@ -14,6 +14,7 @@
 #include "ui/layout/active/StretchActive.h"
 #include "ui/lists/StepScroller.h"
 
+DEFINE_TYPE(ShopCellView);
 DEFINE_TYPE(UIShopView2);
 
 using namespace Controls;
@@ -49,6 +50,18 @@ bool Bought(const SharedList<int32_t>& nextShopData, uint32_t id) {
 }
 
 } // namespace
+
+void ShopCellView::OnCreate() {
+    StepCellView::OnCreate();
+    if (items.empty() || !items[0])
+        return;
+    const Ref<SceneObject> first = items[0];
+    while (static_cast<int32_t>(items.size()) < step) {
+        const Ref<SceneObject> copy = first->Instantiate(first->Parent());
+        copy->SetName(Format("cell{0}", items.size()));
+        items.push_back(copy);
+    }
+}
 
 void UIShopView2::OnCreate() {
     std::vector<Ref<StepScroller>> lists = scrollers;
