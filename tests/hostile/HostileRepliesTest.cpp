@@ -2,6 +2,7 @@
 #include "app/script/Targets.h"
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
+#include "economy/shop/InterShop.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@
 #include "enhance/options/UIItemOptionShop.h"
 #include "enhance/stars/UIItemGradeUpAccessory.h"
 #include "enhance/trophies/InterTrophy.h"
+#include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
 #include "growth/blesses/InterBlessOption.h"
 #include "growth/character/InterCharacter.h"
@@ -1083,12 +1085,39 @@ std::vector<Asking> TreasureAskings() {
     };
 }
 
+std::vector<Asking> ShopAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        // The goods on sale are those of the market that the start-up file names, which the fixture skips.
+        Asks<_PACKET_REQUEST_BUY_SHOP>(
+            "stones bought through the quantity popup",
+            [](Test& test) {
+                test.TapAll(
+                    {"buttonMenu", "buttonShop", "tab_basic", "product6002/buttonPrice1", "uiBuyQuantity/buttonBuy"});
+            },
+            5, [](Test&) { StartupServices::instance()->SetServices({.defaults = {{.store = Market::PlayStore}}}); }),
+        Asks<_PACKET_REQUEST_BUY_SHOP>("the day's gift, confirmed",
+                                       [](Test& test) {
+                                           test.TapAll(
+                                               {"buttonMenu", "buttonShop", "tab_basic", "product6001/buttonPrice1"});
+                                           test.AnswerPopup();
+                                       }),
+        // Only a player who bought off the videos may ask.
+        Asks<_PACKET_REQUEST_SHOP_AD_ALL_REWARD>(
+            "every video good at once", [](Test&) { InterShop::Send_ShopADAllReward({}); }, 5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"nCheckADDelete": 1}})");
+                test.LogInAgain();
+            }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
          {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings, &SkillAskings, &ItemAskings,
           &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings,
-          &PetAskings, &TrophyAskings, &CardAskings, &TreasureAskings})
+          &PetAskings, &TrophyAskings, &CardAskings, &TreasureAskings, &ShopAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1222,6 +1251,10 @@ TEST_F(HostileRepliesTest, WhatTrophiesAndTheCrystalAskIsAnsweredInHostileFormsA
 
 TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(HubAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheShopAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(ShopAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

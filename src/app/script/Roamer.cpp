@@ -62,9 +62,12 @@ Vec2 Middle(const Ref<SceneObject>& object) {
 }
 
 std::string Tap(const Ref<SceneObject>& object, const Roamer::Queue& queue) {
-    queue(InputEvent::Type::PointerDown, Middle(object), 0);
-    queue(InputEvent::Type::PointerUp, Middle(object), 0);
-    return "tap " + object->Path();
+    // A close button may destroy its window with the tap, and itself with it.
+    const std::string path = object->Path();
+    const Vec2 middle = Middle(object);
+    queue(InputEvent::Type::PointerDown, middle, 0);
+    queue(InputEvent::Type::PointerUp, middle, 0);
+    return "tap " + path;
 }
 
 /// A tap at a point that no control was chosen for is described by what lies there.

@@ -52,6 +52,8 @@ public:
     void ActiveNextShop(int32_t shopID);
 
     const Shared<_TABLE_SHOP>& Table() const { return tbl; }
+    /// The count of the product's items; may be absent.
+    const Ref<Text>& CountText() const { return textCount; }
 
     int32_t shopID = 0;
     int32_t shopGroup = 0;

@@ -2,6 +2,7 @@
 
 #include "battle/hud/ADBuff.h"
 #include "economy/shop/InterShop.h"
+#include "engine/base/StableSort.h"
 #include "flow/platform/partners/Analytics.h"
 #include "flow/startup/Purchase.h"
 #include "flow/state/GameData.h"
@@ -39,8 +40,12 @@ void StorePurchase(const _PACKET_RESPONSE_BUY_SHOP& reply, int32_t nShopID) {
     player.LimitShopData = reply.LimitShopData;
     player.DailyPackage = reply.DailyPackage;
     player.NextShopData = reply.NextShopData;
-    player.Pass = reply.Pass;
-    std::ranges::sort(player.Pass, {}, [](const auto& pass) { return pass->nShopID; });
+    // A pass that the reply left empty is no pass.
+    player.Pass = SharedList<Shared<Struct::_PASS_DATA>>::Make();
+    for (const auto& pass : reply.Pass)
+        if (pass)
+            player.Pass.Add(pass);
+    StableSort(player.Pass, [](const auto& a, const auto& b) { return a->nShopID < b->nShopID; });
     if (reply.nCheckADDelete != player.nCheckADDelete) {
         player.nCheckADDelete = reply.nCheckADDelete;
         ADBuff::ADBuffUpdate();

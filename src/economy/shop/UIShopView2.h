@@ -1,10 +1,20 @@
 #pragma once
 
 #include "tables/rows/RowsFwd.h"
+#include "ui/lists/StepCellView.h"
 
-class StepCellView;
 class StepScroller;
 class Toggle;
+
+/// A step of a page's list. Its template holds one cell, which each step copies until it has one for each column: a
+/// window of many pages is made faster so.
+class ShopCellView : public StepCellView {
+protected:
+    void OnCreate() override;
+
+private:
+    REFLECT(ShopCellView, StepCellView);
+};
 
 /// A page of the shop, of the special shop or of a guild's shop: the products of one kind that are on sale, in group
 /// tabs by the last digit of their group, each chain of products that follow one another showing its current member.
