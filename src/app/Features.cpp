@@ -8,6 +8,7 @@ void ConnectClientState();
 void ConnectInventory();
 void ConnectBattle();
 void ConnectEnhance();
+void ConnectEconomy();
 void ConnectPatch();
 
 void ConnectFeatures() {
@@ -18,5 +19,6 @@ void ConnectFeatures() {
     ConnectInventory();
     ConnectBattle();
     ConnectEnhance();
+    ConnectEconomy();
     ConnectPatch();
 }
