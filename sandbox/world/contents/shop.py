@@ -284,6 +284,7 @@ SUMMON_RATE_WHOLE = 1_000_000  # Summon rates are written per million.
 SUMMON_EXPERIENCE = 20  # The experience of level 2; a level needs the square of its number times this.
 SUMMON_GRADE_ITEMS = 2  # How many items of each grade a level of a summon may yield.
 JACKPOT_RUBIES = 20
+GUARDIAN_SUMMON = 37  # In the exchange building of the mine, and in no tab of the store.
 LUCKY_SLATES = ((50_000, 2), (10_000, 5))  # Rate and count of a lucky and of a very lucky slate summon.
 
 
@@ -299,6 +300,8 @@ def _pool_of(summon_type):
     }
     if summon_type in kinds:
         return kinds[summon_type]
+    if summon_type == GUARDIAN_SUMMON:
+        return lambda grade: [cards.guardian_id(kind, grade + 1) for kind in range(2)] if grade < 6 else []
     if 20 <= summon_type <= 26:
         return lambda grade: slates.of_element(summon_type - 20)[grade - 1 : grade]
     block = cards.GOLD_CARDS[summon_type - 31][0]

@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "tables/rows/items/ShopRows.h"
 #include "ui/Controls.h"
 
@@ -64,8 +65,10 @@ void UISummonRateBase::SetLine(size_t line, std::string_view name, std::string_v
 
 void UISummonRateBase::ShowRewardRates(const _TABLE_SUMMONSTORE& row) {
     for (size_t i = 0; i < rateDatas.size(); ++i) {
-        if (row.dwreward.At(i) != 0)
-            SetLine(i, {}, FormatRate(row.dwrewardRate.At(i)));
+        if (const int32_t reward = row.dwreward.At(i); reward != 0) {
+            const auto item = TableManager::instance().mTableItem.Find(reward);
+            SetLine(i, item ? item->ItemName() : std::string(), FormatRate(row.dwrewardRate.At(i)));
+        }
         else
             Controls::SetActive(rateDatas[i].go, false);
     }

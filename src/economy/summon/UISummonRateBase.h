@@ -37,7 +37,7 @@ public:
 protected:
     /// The row of the page shown; null when there is none.
     Shared<_TABLE_SUMMONSTORE> PageRow() const;
-    /// Shows a line for each reward the row has, with its rate.
+    /// Shows a line for each reward of the row, with the name of its item and its rate.
     void ShowRewardRates(const _TABLE_SUMMONSTORE& row);
     void SetLine(size_t line, std::string_view name, std::string_view value);
 
