@@ -68,8 +68,7 @@ void UISummonRateBase::ShowRewardRates(const _TABLE_SUMMONSTORE& row) {
         if (const int32_t reward = row.dwreward.At(i); reward != 0) {
             const auto item = TableManager::instance().mTableItem.Find(reward);
             SetLine(i, item ? item->ItemName() : std::string(), FormatRate(row.dwrewardRate.At(i)));
-        }
-        else
+        } else
             Controls::SetActive(rateDatas[i].go, false);
     }
 }

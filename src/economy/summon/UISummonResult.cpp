@@ -454,7 +454,8 @@ void UISummonResult::OnDisable() {
     GameUtils::DestroyAllChild(grid->Object());
     items.clear();
     StopAllTasks();
-    if (const auto store = UGUIManager::GetOpened<InterSummon>())
+    // Not while the game itself is shutting down.
+    if (const auto store = UGUIManager::GetOpened<InterSummon>(); store && GameData::Inst())
         store->UpdateCost();
 }
 
