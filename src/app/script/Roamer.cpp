@@ -61,10 +61,13 @@ Vec2 Middle(const Ref<SceneObject>& object) {
     return UIInspector::VisibleRect(object)->Center();
 }
 
+// The press may already take the object away, as a tap that closes its window does.
 std::string Tap(const Ref<SceneObject>& object, const Roamer::Queue& queue) {
-    queue(InputEvent::Type::PointerDown, Middle(object), 0);
-    queue(InputEvent::Type::PointerUp, Middle(object), 0);
-    return "tap " + object->Path();
+    const Vec2 point = Middle(object);
+    std::string move = "tap " + object->Path();
+    queue(InputEvent::Type::PointerDown, point, 0);
+    queue(InputEvent::Type::PointerUp, point, 0);
+    return move;
 }
 
 /// A tap at a point that no control was chosen for is described by what lies there.
