@@ -272,6 +272,11 @@ void UISummonResult::OnStep(int32_t i, Callback<bool> acknowledge) {
 
 void UISummonResult::OnSummoned(int32_t code, int32_t summonIndex, int32_t lucky, Rewards rewards,
                                 Callback<bool> acknowledge) {
+    ShowRewards(summonIndex, lucky, std::move(rewards));
+    acknowledge(code > 0);
+}
+
+void UISummonResult::ShowRewards(int32_t summonIndex, int32_t lucky, Rewards rewards) {
     if (!rewards.empty() && pressed) {
         if (pressed->summonType == kGuardianCards) {
             StableSort(rewards, [](const Shared<_REWARD_ITEM>& x, const Shared<_REWARD_ITEM>& y) {
@@ -300,7 +305,6 @@ void UISummonResult::OnSummoned(int32_t code, int32_t summonIndex, int32_t lucky
     UpdateData();
     Play();
     PlayFX(lucky);
-    acknowledge(code > 0);
 }
 
 void UISummonResult::OnSeriesDone() {

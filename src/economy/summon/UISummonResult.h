@@ -52,6 +52,8 @@ public:
     Ref<ItemSlotThin> AddItemSlot(int32_t grade, int32_t nItemID, int64_t nCount, int32_t starGradeLevel,
                                   int32_t expansionLevel, int32_t frameType);
     void ClearCaches();
+    /// Lays out what a reply gave, in its order, and begins to reveal it.
+    void ShowRewards(int32_t summonIndex, int32_t lucky, Rewards rewards);
 
     /// Sends one summon; a guardian-card summon with `spread` gives each card a slot of its own. The reply is stored
     /// whether or not anyone still listens.
