@@ -363,7 +363,7 @@ def soak(game, hours):
     # of the first seal lead from the treasure window's seals to their level-up and option windows.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "41": 50, "101002": 1, "100002": 5, str(SEAL): 5})
+    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
     cards = [{"nItemID": item, "nEnchant": enchant} for item in CARDS for enchant in (1, 0, 0)]

@@ -8,6 +8,7 @@ void ConnectClientState();
 void ConnectInventory();
 void ConnectBattle();
 void ConnectEnhance();
+void ConnectEconomy();
 void ConnectPatch();
 void ConnectShop();
 
@@ -19,6 +20,7 @@ void ConnectFeatures() {
     ConnectInventory();
     ConnectBattle();
     ConnectEnhance();
+    ConnectEconomy();
     ConnectPatch();
     ConnectShop();
 }

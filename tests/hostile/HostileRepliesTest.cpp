@@ -1112,12 +1112,28 @@ std::vector<Asking> ShopAskings() {
     };
 }
 
+/// The summon store: a weapon summoned from its card, and the level reward that the weapon summons reached.
+std::vector<Asking> SummonAskings() {
+    using Test = HostileRepliesTest;
+    const auto reachLevelTwo = [](Test& test) {
+        test.server.EditPlayer(R"({"fields": {"nSummonExp": [25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0], "nSummonLev": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]}})");
+        test.LogInAgain();
+    };
+    return {
+        ByTaps<_PACKET_REQUEST_SUMMON_OPEN>("a weapon summoned by its card", {"buttonSummon", "1/costFew"}),
+        Asks<_PACKET_REQUEST_SUMMON_LEVEL_UP_REWARD>(
+            "the weapon summons' level reward", [](Test& test) { test.TapAll({"buttonSummon", "1/buttonReward"}); }, 5,
+            reachLevelTwo),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
          {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings, &SkillAskings, &ItemAskings,
           &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings,
-          &PetAskings, &TrophyAskings, &CardAskings, &TreasureAskings, &ShopAskings})
+          &PetAskings, &TrophyAskings, &CardAskings, &TreasureAskings, &ShopAskings, &SummonAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1255,6 +1271,10 @@ TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoe
 
 TEST_F(HostileRepliesTest, WhatTheShopAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(ShopAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheSummonStoreAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(SummonAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -1,6 +1,6 @@
 """Shop goods, passes and the summon store."""
 
-from sandbox.wire.enums import ePASSTYPE, ePOINT, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE, eSUMMONTYPE
+from sandbox.wire.enums import ePASSTYPE, ePOINT, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE
 from sandbox.world.gear import accessories, cards, equipment, looks, relics, slates, supplies
 from sandbox.world.hero import auras
 from sandbox.world.balance import zone_id
@@ -276,57 +276,115 @@ def _add_passes(world):
             )
 
 
-def _add_summon(world, summon_type, ticket, price, pool):
-    """`pool` gives the items of a grade. Each summon level makes the next grade likelier and offers one more."""
+# The summon store's kinds of summon, by summon type: what pays (the first cost, the second), the price of each, the
+# pool of a grade, whether a video pays for it too and the reward of each level. The store puts a kind in a tab by its
+# costs: diamonds or pick power in the first, a scroll as the second cost in the scrolls' tab, moonstones in the
+# slates' tab and golden keys in the gold cards' tab.
+SUMMON_RATE_WHOLE = 1_000_000  # Summon rates are written per million.
+SUMMON_EXPERIENCE = 20  # The experience of level 2; a level needs the square of its number times this.
+SUMMON_GRADE_ITEMS = 2  # How many items of each grade a level of a summon may yield.
+JACKPOT_RUBIES = 20
+GUARDIAN_SUMMON = 37  # In the exchange building of the mine, and in no tab of the store.
+LUCKY_SLATES = ((50_000, 2), (10_000, 5))  # Rate and count of a lucky and of a very lucky slate summon.
+
+
+def _pool_of(summon_type):
+    """Gives the items of a grade that a summon type yields."""
+    kinds = {
+        1: lambda grade: equipment.of_grade(equipment.WEAPON, grade),
+        2: supplies.armour_of_grade,
+        5: accessories.of_grade,
+        13: lambda grade: list(relics.RELIC_ITEMS)[grade - 1 : grade] if grade <= len(relics.RELIC_ITEMS) else [],
+        14: lambda grade: [cards.card_id(block, grade + 1) for block, *_ in cards.FIGURES],
+        41: lambda grade: [Currency.RED_DIAMOND] if grade == 1 else [],
+    }
+    if summon_type in kinds:
+        return kinds[summon_type]
+    if summon_type == GUARDIAN_SUMMON:
+        return lambda grade: [cards.guardian_id(kind, grade + 1) for kind in range(2)] if grade < 6 else []
+    if 20 <= summon_type <= 26:
+        return lambda grade: slates.of_element(summon_type - 20)[grade - 1 : grade]
+    block = cards.GOLD_CARDS[summon_type - 31][0]
+    return lambda grade: [cards.card_id(block, grade + 1)]
+
+
+def summon_pool(summon_type, level):
+    """Gives the items that a summon level yields, each with its weight: a higher level makes the next grade likelier
+    and offers one more."""
+    pool = _pool_of(summon_type)
+    weights = {}
+    for grade in range(1, level + 2):
+        for item in pool(grade)[:SUMMON_GRADE_ITEMS]:
+            weights[item] = (level + 1) ** grade * 8 ** (level + 1 - grade)
+    return weights
+
+
+def _summon_rates(weights):
+    scaled = [SUMMON_RATE_WHOLE * weight // sum(weights) for weight in weights]
+    scaled[0] += SUMMON_RATE_WHOLE - sum(scaled)
+    return scaled
+
+
+def _level_reward(summon_type, level):
+    """The piece of equipment that reaching the next level gives: armour for the armour summon, a weapon for others."""
+    slot = equipment.ARMOUR if summon_type == 2 else equipment.WEAPON
+    return equipment.of_grade(slot, level + 1)[0]
+
+
+def _add_summon(world, summon_type, costs, video=False, level_rewards=True, **more):
+    (first, first_price), (second, second_price) = costs
     for level in range(1, SUMMON_LEVELS + 1):
-        weights = {
-            item: (level + 1) ** grade * 8 ** (level + 1 - grade)
-            for grade in range(1, level + 2)
-            for item in pool(grade)
-        }
+        weights = summon_pool(summon_type, level)
+        level_reward = _level_reward(summon_type, level) if level_rewards and level < SUMMON_LEVELS else 0
         world.add(
             "IG_summonstore",
             summon_type * 10000 + level,
             dwsummontype=summon_type,
             dwsummonLv=level,
-            dwsummonexp=100 * level**2,
-            dwitemID=[ticket, Currency.DIAMOND],
-            dwitemcount=[1, price],
-            dwSummonCount=1,
-            dwlvreward=[Currency.DIAMOND],
-            dwlvrewardcount=100 * level,
+            dwsummonexp=SUMMON_EXPERIENCE * (level - 1) ** 2,
+            dwitemID=[first, second],
+            dwitemcount=[first_price, second_price],
+            dwvalue1=level - 1,
+            dwADtype=int(video),
+            # The reward of reaching the next level, and how many of the result's options this level opens.
+            dwlvreward=[level_reward, level - 1],
+            dwlvrewardcount=1 if level_reward else 0,
             dwreward=list(weights),
-            dwrewardRate=supplies.chances(list(weights.values())),
+            dwrewardRate=_summon_rates(list(weights.values())),
+            **more,
         )
 
 
 def _add_summons(world):
+    diamonds = Currency.DIAMOND
+    _add_summon(world, 1, ((diamonds, 20), (Currency.WEAPON_SUMMON_TICKET, 1)), video=True)
+    _add_summon(world, 2, ((diamonds, 20), (Currency.AMOR_SUMMON_TICKET, 1)), video=True)
+    _add_summon(world, 13, ((diamonds, 100), (Currency.RELIC_SUMMON_TICKET, 1)))
+    _add_summon(world, 5, ((diamonds, 40), (Currency.ACC_SUMMON_TICKET, 1)), video=True)
+    (lucky, lucky_count), (very_lucky, very_lucky_count) = LUCKY_SLATES
+    for summon_type in range(20, 27):
+        _add_summon(
+            world,
+            summon_type,
+            ((Currency.MOON_STONE, 60), (diamonds, 120)),
+            video=summon_type == 20,
+            dwSummonCount=1,
+            dwSummonCRITCount1=lucky_count,
+            dwSummonCRITRate1=lucky,
+            dwSummonCRITCount2=very_lucky_count,
+            dwSummonCRITRate2=very_lucky,
+            dwSummonBonus=1,
+        )
+    _add_summon(world, 14, ((diamonds, 200), (diamonds, 200)))
+    for summon_type in range(31, 34):
+        _add_summon(world, summon_type, ((Currency.GOLD_KEY_SUMMON_TICKET, 1), (diamonds, 200)))
     _add_summon(
         world,
-        eSUMMONTYPE.SUMMONTYPE_WEAPON,
-        Currency.WEAPON_SUMMON_TICKET,
-        20,
-        lambda grade: equipment.of_grade(equipment.WEAPON, grade),
+        41,
+        ((Currency.GUILD_POINT, 100), (Currency.GUILD_POINT, 100)),
+        level_rewards=False,
+        dwSummonCount=JACKPOT_RUBIES,
     )
-    _add_summon(world, eSUMMONTYPE.SUMMONTYPE_ARMOR, Currency.AMOR_SUMMON_TICKET, 20, supplies.armour_of_grade)
-    _add_summon(world, eSUMMONTYPE.SUMMONTYPE_ACC, Currency.ACC_SUMMON_TICKET, 40, accessories.of_grade)
-    _add_summon(world, eSUMMONTYPE.SUMMONTYPE_RELIC, Currency.RELIC_SUMMON_TICKET, 100, lambda _: relics.RELIC_ITEMS)
-    for element in range(len(slates.BASIC)):
-        _add_summon(
-            world,
-            eSUMMONTYPE.SUMMONTYPE_FIRE_SLATE + element,
-            Currency.MOON_STONE,
-            60,
-            lambda _: slates.of_element(element),
-        )
-    for kind, (block, *_) in enumerate(cards.GOLD_CARDS):
-        _add_summon(
-            world,
-            eSUMMONTYPE.SUMMONTYPE_CARD_WING + kind,
-            Currency.GOLD_KEY_SUMMON_TICKET,
-            200,
-            lambda grade: [cards.card_id(block, grade + 1)],
-        )
 
 
 # The goods that the shop window's pages show beside those above: each page's kind, a row locked by zone and one by

@@ -14,6 +14,7 @@
 #include "battle/stage/spawning/Lineup.h"
 #include "battle/stage/spawning/MonsterGroupRoot.h"
 #include "battle/stage/spawning/PoolManager.h"
+#include "economy/summon/InterSummon.h"
 #include "engine/resources/SceneLoader.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
@@ -138,7 +139,8 @@ Task StageManager::LeaveRush() {
 // Change
 
 void StageManager::Change_Init() {
-    // TODO(economy): cancel the summoning of an open summon window.
+    if (const auto store = UGUIManager::GetOpened<InterSummon>())
+        store->CancelSummoning();
     InterLoading::FadeOut({});
     if (tblNextZone)
         stageCoroutine = StartTask(ChangeScene());

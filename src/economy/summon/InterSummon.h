@@ -51,6 +51,8 @@ public:
     void OnTab(int32_t tab, int32_t costIndex);
     /// Redraws the tickets and every card.
     void UpdateCost();
+    /// The day's video summons and the week's jackpots came anew: the open store redraws its costs.
+    static void LimitsReset();
     /// Stops a series of summons, for a change of zone.
     void CancelSummoning();
     void OnOpenSummonRate(const Ref<UISummonType>& uiSummonType);
@@ -80,6 +82,8 @@ public:
 
 private:
     void OnCreate() override;
+    void DecorateSlates();
+    int32_t ChosenTab() const;
 
     std::vector<Ref<Text>> textTickets;
     std::vector<Ref<Toggle>> tabs;

@@ -1,5 +1,6 @@
 #include "enhance/options/UIItemOption.h"
 
+#include "economy/summon/UISummonType.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -171,8 +172,15 @@ void UIItemOption::OnOpen(const Record& itemData) {
 
     UpdateData();
 
-    // TODO(economy): a slate hides the slot and shows its picture and name from UISummonType::GetSlateData(); until
-    // the summon type card is built, the slot shows the slate.
+    if (EquipSlotTool::IsSlate(equipSlot)) {
+        SetActive(slot(), false);
+        SetActive(image, true);
+        const auto [sprite, name] = UISummonType::GetSlateData(equipSlot);
+        if (!sprite.empty()) {
+            GameData::SetAtlasImage(image, "UIAtlas", sprite);
+            Controls::SetText(slot()->textName, Localize(name));
+        }
+    }
 }
 
 void UIItemOption::ListLines(const Record& itemData, int32_t equipSlot) {

@@ -1,0 +1,90 @@
+"""Summons paid in points, by a video or in pick power, and the rewards of the summon levels."""
+
+from sandbox.tests.client import ServerTest
+from sandbox.wire.errors import ErrorCode
+
+DIAMOND, WEAPON_SCROLLS, RUBY = 4, 30, 5  # Places in llPoint.
+WEAPON, FIGURE, JACKPOT = 1, 14, 41  # Summon types.
+WEAPON_INDEX, FIGURE_INDEX, JACKPOT_INDEX = 0, 11, 21
+SECOND_WEAPON = 10005  # The first weapon of grade 2.
+
+
+def summon_id(summon_type, level=1):
+    return summon_type * 10000 + level
+
+
+class SummonTest(ServerTest):
+    def test_each_payment_takes_its_price(self):
+        client = self.log_in(points={"DIAMOND": 1000, "WEAPON_SUMMON_TICKET": 5})
+        cases = [(1, 10, DIAMOND, 200), (2, 3, WEAPON_SCROLLS, 3)]
+        for payment, count, point, price in cases:
+            before = client.user["llPoint"][point] if payment == 1 else 5
+            reply = client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON), nCount=count, nType=payment)
+            self.assertGreater(reply["nReturnCode"], 0)
+            self.assertEqual(reply["llPoint"][point], before - price)
+            self.assertEqual(sum(reward["nCount"] for reward in reply["RewardItem"]), count)
+        self.assertEqual(reply["nSummonExp"][WEAPON_INDEX], 13)
+        self.assertEqual(reply["nSummontype"], WEAPON_INDEX)
+
+    def test_refusals_take_nothing(self):
+        client = self.log_in(points={"DIAMOND": 30})
+        cases = [
+            (summon_id(WEAPON), 10, 1, ErrorCode.ERROR_CONDITION),  # too poor
+            (summon_id(WEAPON), 0, 1, ErrorCode.ERROR_CONDITION),
+            (summon_id(WEAPON), 1, 3, ErrorCode.ERROR_CONDITION),  # no such payment
+            (99999, 1, 1, ErrorCode.ERROR_TABLE),
+        ]
+        for summon, count, payment, code in cases:
+            reply = client.ask("SUMMON_OPEN", nSummonID=summon, nCount=count, nType=payment)
+            self.assertLessEqual(reply["nReturnCode"], 0, (summon, count, payment))
+        self.assertEqual(
+            client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON), nCount=1, nType=1)["llPoint"][DIAMOND], 10
+        )
+
+    def test_a_video_pays_once_a_day(self):
+        client = self.log_in()
+        first = client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON), nCount=30, nType=0)
+        self.assertGreater(first["nReturnCode"], 0)
+        self.assertEqual(first["SummonADReward"][WEAPON_INDEX], 1)
+        again = client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON), nCount=30, nType=0)
+        self.assertEqual(again["nReturnCode"], ErrorCode.ERROR_NEED_AD_LIMIT_COUNT)
+        relic = client.ask("SUMMON_OPEN", nSummonID=summon_id(13), nCount=1, nType=0)
+        self.assertLessEqual(relic["nReturnCode"], 0, "a summon without videos")
+
+    def test_a_stale_level_summons_at_the_level_reached(self):
+        client = self.log_in(points={"DIAMOND": 10000}, fields={"nSummonExp": [100] + [0] * 21})
+        reply = client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON, 1), nCount=1, nType=1)
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual(reply["llPoint"][DIAMOND], 10000 - 20)
+
+    def test_the_jackpot_allows_ten_a_week(self):
+        client = self.log_in(fields={"nMaxRuby": 5000, "nGainRuby": 0, "nWeeklySummonCount": 9})
+        reply = client.ask("SUMMON_OPEN", nSummonID=summon_id(JACKPOT), nCount=1, nType=1)
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual((reply["nWeeklySummonCount"], reply["nGainRuby"]), (10, 100))
+        self.assertEqual(reply["llPoint"][RUBY], 20)
+        refused = client.ask("SUMMON_OPEN", nSummonID=summon_id(JACKPOT), nCount=1, nType=1)
+        self.assertLessEqual(refused["nReturnCode"], 0)
+
+    def test_cards_need_room(self):
+        figures = [{"nItemID": 160021} for _ in range(395)]
+        client = self.log_in(points={"DIAMOND": 100000}, pieces=figures)
+        full = client.ask("SUMMON_OPEN", nSummonID=summon_id(FIGURE), nCount=10, nType=1)
+        self.assertEqual(full["nReturnCode"], ErrorCode.ERROR_INVENTORY_OVER)
+        self.assertGreater(client.ask("SUMMON_OPEN", nSummonID=summon_id(FIGURE), nCount=5, nType=1)["nReturnCode"], 0)
+
+
+class LevelRewardTest(ServerTest):
+    def test_a_reached_level_pays_once(self):
+        client = self.log_in(fields={"nSummonExp": [20] + [0] * 21})
+        reply = client.ask("SUMMON_LEVEL_UP_REWARD", nSummonID=summon_id(WEAPON, 1))
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual(reply["nSummonLev"][WEAPON_INDEX], 2)
+        self.assertEqual([(item["nItemID"], item["nCount"]) for item in reply["ItemData"]], [(SECOND_WEAPON, 1)])
+        again = client.ask("SUMMON_LEVEL_UP_REWARD", nSummonID=summon_id(WEAPON, 1))
+        self.assertLessEqual(again["nReturnCode"], 0, "the same claim twice")
+
+    def test_an_unreached_level_pays_nothing(self):
+        client = self.log_in()
+        reply = client.ask("SUMMON_LEVEL_UP_REWARD", nSummonID=summon_id(WEAPON, 1))
+        self.assertEqual(reply["nReturnCode"], ErrorCode.ERROR_CONDITION)

@@ -1,0 +1,287 @@
+#include "economy/summon/InterSummon.h"
+#include "economy/summon/SummonCost.h"
+#include "economy/summon/UISummonRateBase.h"
+#include "economy/summon/UISummonResult.h"
+#include "economy/summon/UISummonType.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
+#include "flow/state/GameData.h"
+#include "inventory/rewards/InterReward.h"
+#include "net/PacketManager.h"
+#include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/SummonPackets.h"
+#include "protocol/state/player/UserData.h"
+#include "support/Items.h"
+#include "support/OnlineTest.h"
+#include "support/Replies.h"
+#include "tables/rows/items/ShopRows.h"
+#include "ui/UITest.h"
+
+using namespace Replies;
+using namespace Zelqor::Enum;
+using namespace Zelqor::Packet;
+
+namespace {
+
+constexpr int32_t kWeapons = 1;
+constexpr int32_t kFigures = 14;
+constexpr int32_t kGuardianCards = 37;
+constexpr int32_t kRubyJackpot = 41;
+constexpr int32_t kWeaponScroll = 41;
+constexpr int32_t kWingCard = 310021;
+constexpr int32_t kStoreOpens = 100501;
+
+constexpr int32_t kSummoned = _PACKET_RESPONSE_SUMMON_OPEN::kId;
+
+/// The summon store over the sample tables, without a server: requests are counted as they go out, and the tests
+/// answer in its place.
+class SummonTest : public UITest {
+protected:
+    SummonTest() {
+        Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
+        MessageBox::Inst()->SetEnabled(false);
+        MessageBox::Inst()->ClearMessageList();
+        Points(DIAMOND, 100000);
+    }
+    ~SummonTest() override { Network::Packets().WatchRequests({}); }
+
+    void Points(ePOINT point, int64_t amount) const { player->llPoint.TrySet(point, amount); }
+    Ref<InterSummon> Open() {
+        const Ref<InterSummon> store = UGUIManager::Open<InterSummon>();
+        StepFrames(2);
+        return store;
+    }
+    static Ref<UISummonType> Card(const Ref<InterSummon>& store, int32_t summonType) {
+        const Ref<SceneObject> card = store->Object()->FindDescendant(FormatValue(summonType));
+        return card ? card->GetComponent<UISummonType>() : Ref<UISummonType>();
+    }
+    static std::vector<int32_t> Shown(const Ref<InterSummon>& store) {
+        std::vector<int32_t> types;
+        for (const auto& [summonType, data] : InterSummon::TypeDatas)
+            if (const Ref<UISummonType> card = Card(store, summonType); card && card->Object()->ActiveSelf())
+                types.push_back(summonType);
+        return types;
+    }
+    int Sent(int32_t replyId) const { return static_cast<int>(std::ranges::count(asked, replyId)); }
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& popup : MessageBox::Inst()->MessageList())
+            texts.push_back(popup->message);
+        MessageBox::Inst()->ClearMessageList();
+        return texts;
+    }
+
+    std::vector<int32_t> asked;
+};
+
+TEST_F(SummonTest, TheTableSortsTheKindsIntoTabsByWhatPaysForThem) {
+    InterSummon::SetTable();
+    const auto& tabs = InterSummon::listTabs;
+    EXPECT_EQ(tabs[0], (std::vector<int32_t>{1, 2, 5, 13, 14, 41})) << "diamonds or pick power first";
+    EXPECT_EQ(tabs[1], (std::vector<int32_t>{1, 2, 5, 20})) << "a video pays too";
+    EXPECT_EQ(tabs[2], (std::vector<int32_t>{1, 2, 5, 13})) << "a scroll second";
+    EXPECT_EQ(tabs[3], (std::vector<int32_t>{20, 21, 22, 23, 24, 25, 26}));
+    EXPECT_EQ(tabs[5], (std::vector<int32_t>{31, 32, 33}));
+    EXPECT_EQ(InterSummon::FindType(kWeapons)->listExp, (std::vector<int32_t>{0, 20, 80, 180, 320}));
+    EXPECT_EQ(InterSummon::FindType(kGuardianCards)->index, SUMMONTYPE_GUARDIANCARD);
+    EXPECT_EQ(InterSummon::FindType(99), nullptr);
+}
+
+TEST_F(SummonTest, RedDotsReadTheirArgumentsAndOutOfRangeRecords) {
+    struct Case {
+        std::string what;
+        Callback<> set;
+        bool (*badge)(const BadgeManager::Arguments&);
+        BadgeManager::Arguments arguments;
+        bool expected;
+    };
+    const auto exp = [this](int32_t value) { return [this, value] { player->nSummonExp.TrySet(0, value); }; };
+    const std::vector<Case> cases{
+        {"a reached level not claimed", exp(20), &InterSummon::BadgeLevelReward, {"1"}, true},
+        {"one threshold below the top", exp(180), &InterSummon::BadgeLevelReward, {"1"}, true},
+        {"at the top threshold", exp(320), &InterSummon::BadgeLevelReward, {"1"}, false},
+        {"not reached", exp(19), &InterSummon::BadgeLevelReward, {"x", "1"}, false},
+        {"records too short",
+         [this] { player->nSummonExp = SharedList<int32_t>::Make(); },
+         &InterSummon::BadgeLevelReward,
+         {"1"},
+         false},
+        {"today's video", {}, &InterSummon::BadgeADCount, {"13", "1"}, true},
+        {"no video for relics", {}, &InterSummon::BadgeADCount, {"13"}, false},
+        {"the first point decides",
+         [this] { Points(WEAPON_SUMMON_TICKET, 3); },
+         &InterSummon::BadgeSummonTickets,
+         {"35", "30", "31"},
+         true},
+        {"no point decides",
+         [this] { Points(WEAPON_SUMMON_TICKET, 3); },
+         &InterSummon::BadgeSummonTickets,
+         {"35"},
+         false},
+        {"pick power left", [this] { player->nMaxRuby = 100; }, &InterSummon::BadgePickPower, {}, true},
+        {"the week's jackpots used",
+         [this] { player->nMaxRuby = 100, player->nWeeklySummonCount = 10; },
+         &InterSummon::BadgePickPower,
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        player->nSummonExp = SharedList<int32_t>::Make(TOTAL_SUMMONTYPE);
+        player->nSummonLev = SharedList<int32_t>(std::vector<int32_t>(TOTAL_SUMMONTYPE, 1));
+        player->SummonADReward = SharedList<int32_t>::Make(TOTAL_SUMMONTYPE);
+        player->nMaxRuby = player->nGainRuby = player->nWeeklySummonCount = 0;
+        player->nMaxZone = kStoreOpens;
+        if (c.set)
+            c.set();
+        EXPECT_EQ(c.badge(c.arguments), c.expected) << c.what;
+    }
+}
+
+TEST_F(SummonTest, TabsShowTheirCardsPricedByTheirCostAndAnItemOpensItsOwnTab) {
+    const Ref<InterSummon> store = Open();
+    EXPECT_EQ(Shown(store), (std::vector<int32_t>{1, 2, 13, 5, 14, 41}));
+    store->OnTab(2, 1);
+    EXPECT_EQ(Card(store, kWeapons)->summonCost[0]->costitem, kWeaponScroll) << "scrolls are the second cost";
+    store->OnTab(1, 0);
+    EXPECT_TRUE(Card(store, kWeapons)->summonCost[2]->Object()->ActiveSelf());
+    store->OnTab(0, 0);
+    EXPECT_EQ(Card(store, kWeapons)->summonCost[0]->costitem, 1);
+    EXPECT_FALSE(Card(store, kWeapons)->summonCost[2]->Object()->ActiveSelf());
+    store->OnClose();
+    StepFrames();
+
+    UGUIManager::GetUI<InterSummon>()->OnOpen(kWingCard);
+    StepFrames(2);
+    EXPECT_EQ(Shown(UGUIManager::GetUI<InterSummon>()), (std::vector<int32_t>{31, 32, 33})) << "the gold cards' tab";
+}
+
+TEST_F(SummonTest, ACardShowsItsLevelItsVideoAndTheWeeklyJackpots) {
+    player->nSummonExp.TrySet(SUMMONTYPE_WEAPON, 330);
+    player->SummonADReward.TrySet(SUMMONTYPE_WEAPON, 1);
+    player->nWeeklySummonCount = 3;
+    player->nMaxRuby = 5000;
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonType> weapons = Card(store, kWeapons);
+    EXPECT_EQ(weapons->textLevel->GetText(), "Lv. 4 MAX");
+    EXPECT_EQ(weapons->textExp->GetText(), "330");
+    EXPECT_EQ(weapons->tbl->dwID, 10004u) << "the top level counts one below the last row";
+    store->OnTab(1, 0);
+    EXPECT_TRUE(weapons->goLock->ActiveSelf());
+    EXPECT_EQ(weapons->summonCost[2]->textCost->GetText(), "0 left today");
+
+    const Ref<UISummonType> jackpot = Card(store, kRubyJackpot);
+    EXPECT_TRUE(jackpot->summonCost[0]->button->Interactable());
+    EXPECT_FALSE(jackpot->summonCost[1]->button->Interactable()) << "ten only with none made this week";
+    player->nWeeklySummonCount = 10;
+    jackpot->UpdateData();
+    EXPECT_FALSE(jackpot->summonCost[0]->button->Interactable());
+    EXPECT_EQ(jackpot->textLimit->GetText(), "This week: 10 / 10");
+}
+
+TEST_F(SummonTest, ACostButtonChecksRoomAndPointsBeforeItSendsAnything) {
+    for (int32_t i = 0; i < 395; ++i)
+        player->FigureData.Add(SampleItems::Make({.nItemID = 160021, .nCount = 1, .nSlotID = 1000 + i}));
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonType> figures = Card(store, kFigures);
+    figures->summonCost[1]->OnButton();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your auction storage is full."});
+    Points(DIAMOND, 10);
+    Card(store, kWeapons)->UpdateData();
+    Card(store, kWeapons)->summonCost[0]->OnButton();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"You don't have enough materials."});
+    EXPECT_EQ(Sent(kSummoned), 0);
+    EXPECT_EQ(Card(store, kWeapons)->summonCost[0]->textCost->GetColor(), Color::Red());
+}
+
+TEST(SummonRates, ShowFourDecimalsAtMostOfAPercent) {
+    const std::vector<std::pair<int64_t, std::string>> cases{
+        {25, "0.0025%"}, {12345, "1.2345%"}, {0, "0%"}, {1000000, "100%"}, {250000000, "25,000%"}};
+    for (const auto& [rate, shown] : cases)
+        EXPECT_EQ(UISummonRateBase::FormatRate(rate), shown) << rate;
+}
+
+} // namespace
+
+namespace {
+
+/// The summon store against the local server.
+class SummonOnlineTest : public OnlineTest {
+protected:
+    Ref<InterSummon> Enter(std::string_view edits) {
+        LoadSampleTables();
+        EnterGame("new", edits);
+        UGUIManager::LoadManager();
+        StepFrames(1);
+        MessageBox::Inst()->SetEnabled(false);
+        MessageBox::Inst()->ClearMessageList();
+        const Ref<InterSummon> store = UGUIManager::Open<InterSummon>();
+        StepFrames(2);
+        return store;
+    }
+    static Shared<Zelqor::Struct::_USER_DATA> Player() { return GameData::Inst()->UserData(); }
+    static Ref<UISummonType> Card(const Ref<InterSummon>& store, int32_t summonType) {
+        return store->Object()->FindDescendant(FormatValue(summonType))->GetComponent<UISummonType>();
+    }
+    int Received(std::string_view request) const {
+        return static_cast<int>(std::ranges::count(server.Requests(), std::string(request)));
+    }
+};
+
+constexpr std::string_view kNearLevelTwo =
+    R"({"fields": {"nMaxZone": 100501, "nSummonExp": [25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}})";
+
+TEST_F(SummonOnlineTest, ALevelRewardIsClaimedOnceAndItsReplyShowsWhatItGave) {
+    const Ref<InterSummon> store = Enter(kNearLevelTwo);
+    const Ref<UISummonType> weapons = Card(store, kWeapons);
+    ASSERT_TRUE(weapons->goReward->ActiveSelf());
+    weapons->OnLevelReward();
+    weapons->OnLevelReward();
+    ASSERT_TRUE(AwaitServer([] { return Player()->nSummonLev.At(SUMMONTYPE_WEAPON) == 2; }));
+    StepFrames(2);
+    EXPECT_EQ(Received("SUMMON_LEVEL_UP_REWARD"), 1) << "a second tap before the reply";
+    EXPECT_FALSE(weapons->goReward->ActiveSelf());
+    EXPECT_TRUE(UGUIManager::IsOpened<InterReward>());
+    weapons->OnLevelReward();
+    StepFrames(2);
+    EXPECT_EQ(Received("SUMMON_LEVEL_UP_REWARD"), 1) << "nothing left to claim";
+}
+
+TEST_F(SummonOnlineTest, ContinuousSummoningEndsWhenTheDiamondsRunShortAndAtAZoneChange) {
+    const Ref<InterSummon> store = Enter(R"({"fields": {"nMaxZone": 100501}, "points": {"DIAMOND": 500}})");
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    Card(store, kWeapons)->summonCost[1]->OnButton();
+    ASSERT_TRUE(AwaitServer([] { return Player()->llPoint.At(DIAMOND) == 300; }));
+    StepSeconds(2.5);
+    panel->toggleType[1]->SetIsOn(true);
+    panel->summonCosts[1]->OnButton();
+    ASSERT_TRUE(AwaitServer([] { return Player()->llPoint.At(DIAMOND) < 200; }));
+    ASSERT_TRUE(AwaitServer([&] { return MessageBox::Inst()->MessageList().size() == 1; }));
+    EXPECT_EQ(MessageBox::Inst()->MessageList().front()->message, "You don't have enough materials.");
+    EXPECT_EQ(Received("SUMMON_OPEN"), 2);
+    EXPECT_EQ(Player()->nSummonExp.At(SUMMONTYPE_WEAPON), 20);
+    StepSeconds(2.5);
+    EXPECT_TRUE(panel->summonCosts[0]->button->Interactable()) << "the series' end gives the buttons back";
+
+    server.EditPlayer(R"({"points": {"DIAMOND": 100000}})");
+    Player()->llPoint.TrySet(DIAMOND, 100000);
+    panel->toggleType[1]->SetIsOn(true);
+    panel->summonCosts[0]->OnButton();
+    store->CancelSummoning();
+    EXPECT_FALSE(panel->toggleType[1]->IsOn());
+    StepSeconds(4);
+    EXPECT_EQ(Received("SUMMON_OPEN"), 3) << "the one under way, and none after the zone change";
+}
+
+TEST_F(SummonOnlineTest, AReplyAfterTheStoreClosedIsStoredStill) {
+    const Ref<InterSummon> store = Enter(R"({"fields": {"nMaxZone": 100501}, "points": {"DIAMOND": 500}})");
+    server.Delay("SUMMON_OPEN", 0.5);
+    Card(store, kWeapons)->summonCost[1]->OnButton();
+    StepFrames(2);
+    store->OnClose();
+    ASSERT_TRUE(AwaitServer([] { return Player()->llPoint.At(DIAMOND) == 300; }));
+    EXPECT_EQ(Player()->nSummonExp.At(SUMMONTYPE_WEAPON), 10);
+}
+
+} // namespace
