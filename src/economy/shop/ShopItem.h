@@ -52,6 +52,8 @@ public:
     void ActiveNextShop(int32_t shopID);
 
     const Shared<_TABLE_SHOP>& Table() const { return tbl; }
+    /// The time left on a buff, for a list that shows it only when there is some; may be null.
+    const Ref<Text>& TextRemain() const { return textRemain; }
 
     int32_t shopID = 0;
     int32_t shopGroup = 0;
