@@ -5,6 +5,7 @@ from sandbox.server import records
 GAME_RULES = {}  # Request name -> function.
 NEW_PLAYER_STEPS = []
 NEW_ITEM_STEPS = []
+NEW_DAY_STEPS = []
 ABILITY_SOURCES = []  # (system, function)
 
 
@@ -48,6 +49,12 @@ def new_player(function):
 def new_item(function):
     """Makes function(player, item) settle an _ITEM_DATA that a player has just come to own."""
     NEW_ITEM_STEPS.append(function)
+    return function
+
+
+def new_day(function):
+    """Makes function(player, period) start a feature's limits again at a new "day", "week" or "month"."""
+    NEW_DAY_STEPS.append(function)
     return function
 
 

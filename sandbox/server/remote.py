@@ -11,7 +11,7 @@ from datetime import timedelta
 
 from aiohttp import web
 
-from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records
+from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
@@ -159,6 +159,26 @@ async def reward(server, items, playerid=None, shown=0):
     for connection in server.game.logged_in(rewarded.id):
         for message in game.pushes_of(rewarded):
             await connection.send(message)
+
+
+@command
+async def new_day(server, playerid=None, period="day"):
+    """Begins a new day, week or month for the player, as the server's midnight would: each feature starts its limits
+    again, and the client hears of it by the daily-information push."""
+    player = _player(server, playerid)
+    for step in registry.NEW_DAY_STEPS:
+        step(player, _one_of(period, ("day", "week", "month")))
+    for counter in player.record["LimitCount"]:
+        counter["nCount"] = 0
+    player.notes["ad_day"] = clock.to_wire(clock.now())["nDate"]
+    player.record["DateTime"][:3] = map(clock.to_wire, clock.next_resets())
+    server.store.save(player)
+    kind = records.PUSHES["DAILY_INFO"]
+    fields = {key: player.record[key] for key in records.types(kind) if key in player.record}
+    for connection in server.game.logged_in(player.id):
+        for message in game.pushes_of(player):
+            await connection.send(message)
+        await connection.send(game.packet(kind, fields, player))
 
 
 @command

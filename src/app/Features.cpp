@@ -9,6 +9,7 @@ void ConnectInventory();
 void ConnectBattle();
 void ConnectEnhance();
 void ConnectPatch();
+void ConnectShop();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -19,4 +20,5 @@ void ConnectFeatures() {
     ConnectBattle();
     ConnectEnhance();
     ConnectPatch();
+    ConnectShop();
 }

@@ -1,6 +1,6 @@
 """Shop goods, passes and the summon store."""
 
-from sandbox.wire.enums import ePASSTYPE, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE, eSUMMONTYPE
+from sandbox.wire.enums import ePASSTYPE, ePOINT, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE, eSUMMONTYPE
 from sandbox.world.gear import accessories, cards, equipment, looks, relics, slates, supplies
 from sandbox.world.hero import auras
 from sandbox.world.balance import zone_id
@@ -468,10 +468,184 @@ def _add_summons(world):
         )
 
 
+# The goods that the shop window's pages show beside those above: each page's kind, a row locked by zone and one by
+# level, prices in mileage and in an item, and a tick limit. Each has two ways of receiving and two prices.
+
+PAGE_TEXTS = texts(
+    {
+        "Explorer's Bundle": ("탐험가 꾸러미", "探検家の詰め合わせ"),
+        "Chests and diamonds for the road ahead.": ("앞길을 위한 상자와 다이아.", "旅路のための宝箱とダイヤ。"),
+        "Growth Pack I": ("성장 패키지 I", "成長パックI"),
+        "Growth Pack II": ("성장 패키지 II", "成長パックII"),
+        "Growth Pack III": ("성장 패키지 III", "成長パックIII"),
+        "Stones and books for a growing hero.": ("성장하는 영웅을 위한 강화석과 책.", "成長する英雄のための強化石と本。"),
+        "Pouch of Diamonds": ("다이아 주머니", "ダイヤの小袋"),
+        "Chest of Diamonds": ("다이아 상자", "ダイヤの宝箱"),
+        "Diamonds, with mileage on top.": ("다이아와 추가 마일리지.", "ダイヤとおまけのマイレージ。"),
+        "Wanderer's Stones": ("방랑자의 강화석", "放浪者の強化石"),
+        "Enchant stones for Wanderer's Coins.": ("방랑자의 주화로 사는 강화석.", "放浪者のコインで買える強化石。"),
+        "Quick Stones": ("즉시 강화석", "即席強化石"),
+        "Up to ten at a time.": ("한 번에 최대 10개.", "一度に最大10個まで。"),
+        "Mileage Scroll": ("마일리지 스크롤", "マイレージの巻物"),
+        "Mileage Key": ("마일리지 열쇠", "マイレージの鍵"),
+        "Paid for with mileage.": ("마일리지로 구매합니다.", "マイレージで購入します。"),
+        "Welcome Chest": ("환영 상자", "歓迎の宝箱"),
+        "For new adventurers only.": ("새로운 모험가 전용.", "新しい冒険者専用。"),
+        "Master's Chest": ("마스터 상자", "マスターの宝箱"),
+        "For heroes of level 100 and more.": ("레벨 100 이상의 영웅 전용.", "レベル100以上の英雄専用。"),
+    }
+)
+
+
+def _add_page_row(world, product, shop_type, name, description, sprite, prices, purchases, **fields):
+    """Like `_add`, with both prices and both ways of receiving given; the names are the English of PAGE_TEXTS."""
+    name_key = world.text(f"shop_{product}", PAGE_TEXTS[name])
+    description_key = world.text(f"shop_{product}_description", PAGE_TEXTS[description])
+    prices = [*prices, (), ()][:2]
+    purchases = [*purchases, (), ()][:2]
+    return world.add(
+        "IG_shop",
+        product,
+        dwShopType=shop_type,
+        szShopName=name_key,
+        szDescription=description_key,
+        szMailShopName=name_key,
+        szMailDescription=description_key,
+        dwIcon=world.icon(ICON_BASE + product, sprite),
+        Price=prices,
+        Buy=purchases,
+        dwVisible=1,
+        **{"dwBuff": [0], "dwShopGroup": 1} | fields,
+    )
+
+
+def _mileage(count):
+    return (ePOINT.MILEAGE, Currency.MILEAGE, count)
+
+
+def _gold(count):
+    return (ePOINT.GOLD, Currency.GOLD, count)
+
+
+def _add_page_goods(world):
+    account, daily = eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, eSHOPLIMITTYPE.SHOPLIMITTYPE_DAILY
+    bundle = world.add(
+        "IG_shop_package", 1201, dwItem=[(supplies.WEAPON_BOX, 10), (supplies.ARMOUR_BOX, 10), (Currency.DIAMOND, 500)]
+    )
+    _add_page_row(
+        world,
+        1201,
+        eSHOPTYPE.SHOPTYPE_PACKAGE,
+        "Explorer's Bundle",
+        "Chests and diamonds for the road ahead.",
+        "chest_jewels",
+        [_diamonds(1200), _mileage(600)],
+        [(eSHOPBUYTYPE.SHOPBUYTYPE_PACKAGE_INVENTORY, bundle, 1), _goods(Currency.ENCHANT_STONE, 1000)],
+        dwShopGroup=2,
+        dwLimit=zone_id(3, 1),
+        dwMileage=120,
+        **_limit(account, 1),
+    )
+    for step, (name, zone, level) in enumerate(
+        (("Growth Pack I", zone_id(1, 10), 0), ("Growth Pack II", zone_id(2, 1), 0), ("Growth Pack III", 0, 60)), 1
+    ):
+        _add_page_row(
+            world,
+            2000 + step,
+            eSHOPTYPE.SHOPTYPE_GROWTH_PACKAGE,
+            name,
+            "Stones and books for a growing hero.",
+            "books",
+            [_diamonds(400 * step)],
+            [_goods(Currency.ENCHANT_STONE, 2000 * step), _goods(supplies.BOOK_BOX, 2 * step)],
+            dwLimit=zone,
+            dwLimitlevel=level,
+            dwhide=int(step == 3),
+            dwEventLineUp=step,
+            **_limit(account, 1),
+        )
+    for product, (name, amount, gold) in enumerate(
+        (("Pouch of Diamonds", 300, 300_000), ("Chest of Diamonds", 1500, 1_200_000)), 5001
+    ):
+        _add_page_row(
+            world,
+            product,
+            eSHOPTYPE.SHOPTYPE_DIAMOND,
+            name,
+            "Diamonds, with mileage on top.",
+            "diamond",
+            [_gold(gold)],
+            [_goods(Currency.DIAMOND, amount)],
+            dwMileage=amount // 10,
+        )
+    _add_page_row(
+        world,
+        6101,
+        eSHOPTYPE.SHOPTYPE_BASIC,
+        "Wanderer's Stones",
+        "Enchant stones for Wanderer's Coins.",
+        "purse",
+        [_paid_with(Currency.FREE_COIN, 5)],
+        [_goods(Currency.ENCHANT_STONE, 200)],
+        dwShopGroup=2,
+    )
+    _add_page_row(
+        world,
+        6102,
+        eSHOPTYPE.SHOPTYPE_BASIC,
+        "Quick Stones",
+        "Up to ten at a time.",
+        "enchant_stone",
+        [_diamonds(20), _gold(20_000)],
+        [_goods(Currency.ENCHANT_STONE, 50)],
+        dwShopGroup=2,
+        **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_TICK, 10),
+    )
+    for product, (name, item, cost) in enumerate(
+        (("Mileage Scroll", Currency.WEAPON_SUMMON_TICKET, 50), ("Mileage Key", Currency.GOLD_KEY_SUMMON_TICKET, 300)),
+        7001,
+    ):
+        _add_page_row(
+            world,
+            product,
+            eSHOPTYPE.SHOPTYPE_MILIAGE,
+            name,
+            "Paid for with mileage.",
+            "scroll",
+            [_mileage(cost)],
+            [_goods(item, 1)],
+            **_limit(daily, 5),
+        )
+    _add_page_row(
+        world,
+        14001,
+        eSHOPTYPE.SHOPTYPE_NEWBIE,
+        "Welcome Chest",
+        "For new adventurers only.",
+        "chest_plain",
+        [_diamonds(100)],
+        [_goods(supplies.WEAPON_BOX, 3), _goods(Currency.GOLD, 100_000)],
+        **_limit(account, 1),
+    )
+    _add_page_row(
+        world,
+        15001,
+        eSHOPTYPE.SHOPTYPE_MASTER,
+        "Master's Chest",
+        "For heroes of level 100 and more.",
+        "chest_seals",
+        [_diamonds(3000)],
+        [_goods(supplies.SEAL_BOX, 5)],
+        dwLimitlevel=100,
+        **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_WEEK, 1),
+    )
+
+
 def build(world):
     _add_goods(world)
     _add_guild_goods(world)
     _add_packages(world)
+    _add_page_goods(world)
     _add_passes(world)
     _add_offers(world)
     _add_summons(world)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tables/rows/items/ShopRows.h"
+#include "ui/panels/IClose.h"
+
+class ItemSlot;
+class ScrollView;
+class Text;
+
+/// A row of the package detail: a costume and what owning it grants.
+class UIShopPackageItem : public Component {
+public:
+    Ref<ItemSlot> itemSlot;
+    Ref<Text> textAbility;
+
+private:
+    REFLECT(UIShopPackageItem, Component, FIELDS(itemSlot), OPTIONAL_FIELDS(textAbility));
+};
+
+/// The costumes of a package with what each grants, opened from a product's detail button. It hides itself for a
+/// product that holds no costume.
+class UIShopPackageDetail : public Component, public IClose {
+public:
+    static constexpr std::string_view fileName = "Datas/UI/ScriptPrefab/Window/UIShopPackageDetail";
+
+    void OnOpen(const std::optional<_TABLE_SHOP::_Buy>& buy);
+    void OnClose() override;
+
+private:
+    Ref<ScrollView> scrollRect;
+    Ref<UIShopPackageItem> basePackageItem;
+
+    REFLECT(UIShopPackageDetail, Component, FIELDS(scrollRect, basePackageItem), OPERATIONS(OnClose));
+};
