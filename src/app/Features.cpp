@@ -10,6 +10,7 @@ void ConnectBattle();
 void ConnectEnhance();
 void ConnectPatch();
 void ConnectShop();
+void ConnectPasses();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -21,4 +22,5 @@ void ConnectFeatures() {
     ConnectEnhance();
     ConnectPatch();
     ConnectShop();
+    ConnectPasses();
 }

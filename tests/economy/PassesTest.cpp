@@ -18,7 +18,7 @@ namespace {
 // explorer's package follows the first.
 constexpr int32_t kUnlockingZone = 100201;
 constexpr uint32_t kMoonlit = 12001, kFestival = 12002;
-constexpr uint32_t kExplorer = 1201, kExplorer2 = 1202, kClimber = 2201;
+constexpr uint32_t kExplorer = 1301, kExplorer2 = 1302, kClimber = 2101;
 constexpr int32_t kLevelPass = 8001;
 
 class PassesTest : public SamplePlayerTest {
@@ -92,7 +92,7 @@ TEST_F(PassesTest, NewPackagesAreOfferedOnceAfterTheirZoneAndTheirPredecessor) {
     Bought(kClimber);
     EXPECT_EQ(InterPopupShop::FindNewGoods(), std::vector<uint32_t>{kExplorer})
         << "the second follows the first, and the bought one is never offered";
-    EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1201]");
+    EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1301]");
     EXPECT_EQ(InterPopupShop::FindNewGoods(), std::vector<uint32_t>{});
 
     // After a restart the preference still knows; buying the first offers the second.
@@ -100,7 +100,7 @@ TEST_F(PassesTest, NewPackagesAreOfferedOnceAfterTheirZoneAndTheirPredecessor) {
     EXPECT_EQ(InterPopupShop::FindNewGoods(), std::vector<uint32_t>{});
     Bought(kExplorer);
     EXPECT_EQ(InterPopupShop::FindNewGoods(), std::vector<uint32_t>{kExplorer2});
-    EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1201,1202]");
+    EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1301,1302]");
 }
 
 TEST_F(PassesTest, AnUnreadableRecordOfOfferedGoodsCountsAsNone) {
@@ -110,7 +110,7 @@ TEST_F(PassesTest, AnUnreadableRecordOfOfferedGoodsCountsAsNone) {
         InterPopupShop::ForgetSeenGoods();
         const ExpectLog unreadable("The offered goods can't be read");
         EXPECT_EQ(InterPopupShop::FindNewGoods(), (std::vector<uint32_t>{kExplorer, kClimber})) << stored;
-        EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1201,2201]");
+        EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1301,2101]");
     }
 }
 

@@ -247,12 +247,12 @@ OFFER_TEXTS = texts(
         ),
         "Festival Chest": ("축제 상자", "祭りの宝箱"),
         "Gear chests while the festival lasts.": ("축제 기간 동안의 장비 상자.", "祭りの間だけの装備の宝箱。"),
-        "Explorer Pack": ("탐험가 팩", "探検家パック"),
+        "Pathfinder Pack": ("개척자 팩", "開拓者パック"),
         "For those who crossed the first meadow.": ("첫 초원을 건넌 이들을 위한 팩.", "最初の草原を越えた者へ。"),
         "Climber Support": ("등반가 지원", "登攀者サポート"),
         "Stones to climb on faster.": ("더 빨리 오르기 위한 강화석.", "より速く進むための強化石。"),
-        "Explorer Pack II": ("탐험가 팩 II", "探検家パックII"),
-        "The next step after the Explorer Pack.": ("탐험가 팩 다음 단계.", "探検家パックの次の段階。"),
+        "Pathfinder Pack II": ("개척자 팩 II", "開拓者パックII"),
+        "The next step after the Pathfinder Pack.": ("개척자 팩 다음 단계.", "開拓者パックの次の段階。"),
     }
 )
 PASSES = (
@@ -347,7 +347,7 @@ def _add_offers(world):
     sold, granted = auras.AD_BUFFS[1], auras.AD_BUFFS[0]
     _add(
         world,
-        14001,
+        17001,
         eSHOPTYPE.SHOPTYPE_NONE,
         auras.TEXTS[sold[0]],
         auras.TEXTS[sold[1]],
@@ -359,7 +359,7 @@ def _add_offers(world):
     )
     _add(
         world,
-        14002,
+        17002,
         eSHOPTYPE.SHOPTYPE_NONE,
         auras.TEXTS[granted[0]],
         auras.TEXTS[granted[1]],
@@ -370,30 +370,30 @@ def _add_offers(world):
         dwList=1,
     )
     # Given, not sold: no price, and not free to take.
-    world.tables["IG_shop"][14002]["dwFreeType"] = 0
+    world.tables["IG_shop"][17002]["dwFreeType"] = 0
 
     # Packages that the zone unlocks, which the popup offers once; the second follows the first.
     once = _limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1)
     _offer(
         world,
-        1201,
+        1301,
         eSHOPTYPE.SHOPTYPE_PACKAGE,
-        "Explorer Pack",
+        "Pathfinder Pack",
         "For those who crossed the first meadow.",
         "backpack",
         _diamonds(300),
         _goods(supplies.ARMOUR_BOX, 10),
         group=11,
         dwLimit=SPECIAL_OPEN,
-        dwNextShopID=1202,
+        dwNextShopID=1302,
         **once,
     )
     _offer(
         world,
-        1202,
+        1302,
         eSHOPTYPE.SHOPTYPE_PACKAGE,
-        "Explorer Pack II",
-        "The next step after the Explorer Pack.",
+        "Pathfinder Pack II",
+        "The next step after the Pathfinder Pack.",
         "backpack",
         _diamonds(600),
         _goods(supplies.ARMOUR_BOX, 20),
@@ -403,7 +403,7 @@ def _add_offers(world):
     )
     _offer(
         world,
-        2201,
+        2101,
         eSHOPTYPE.SHOPTYPE_GROWTH_PACKAGE,
         "Climber Support",
         "Stones to climb on faster.",
