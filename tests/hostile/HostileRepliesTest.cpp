@@ -1249,6 +1249,10 @@ TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoe
     AnswerInHostileForms(HubAskings());
 }
 
+TEST_F(HostileRepliesTest, WhatThePassesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PassAskings());
+}
+
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     // The table above names what the windows ask today. A roam is a net for what later windows ask before anyone names
     // it there: it answers whatever it happens to ask, and prints the kinds that the table lacks.
