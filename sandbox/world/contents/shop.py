@@ -277,6 +277,13 @@ def _offer(world, product, shop_type, name, description, sprite, price, purchase
     words = OFFER_TEXTS | TEXTS
     _add(world, product, shop_type, words[name], words[description], sprite, price, purchase, **fields)
     world.tables["IG_shop"][product]["dwShopGroup"] = group
+    _with_second_buy(world, product)
+
+
+def _with_second_buy(world, product):
+    """Rows carry two ways of receiving, the second blank here, as they carry two prices."""
+    row = world.tables["IG_shop"][product]
+    row["Buy"] = [*row["Buy"], dict.fromkeys(row["Buy"][0], 0)]
 
 
 def _add_passes(world):
@@ -371,6 +378,8 @@ def _add_offers(world):
     )
     # Given, not sold: no price, and not free to take.
     world.tables["IG_shop"][17002]["dwFreeType"] = 0
+    for product in (17001, 17002):
+        _with_second_buy(world, product)
 
     # Packages that the zone unlocks, which the popup offers once; the second follows the first.
     once = _limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1)
