@@ -11,6 +11,7 @@ void ConnectEnhance();
 void ConnectEconomy();
 void ConnectPatch();
 void ConnectShop();
+void ConnectPasses();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -23,4 +24,5 @@ void ConnectFeatures() {
     ConnectEconomy();
     ConnectPatch();
     ConnectShop();
+    ConnectPasses();
 }

@@ -2,6 +2,7 @@
 #include "app/script/Targets.h"
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
+#include "economy/passes/InterPassShop.h"
 #include "economy/shop/InterShop.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
@@ -1128,12 +1129,38 @@ std::vector<Asking> SummonAskings() {
     };
 }
 
+/// The passes: a step's reward and all of a pass's, for a player whose first steps are open.
+std::vector<Asking> PassAskings() {
+    using Test = HostileRepliesTest;
+    constexpr int32_t kLevelPass = 8001;
+    return {
+        Asks<_PACKET_REQUEST_PASS_REWARD>("a pass step's reward",
+                                          [](Test&) {
+                                              InterPassShop::Send_PassReward(kLevelPass, 800101, 0, [] {
+                                                  if (const Ref<InterPassShop> window =
+                                                          UGUIManager::GetOpened<InterPassShop>())
+                                                      window->UpdateData(800101);
+                                              });
+                                          }),
+        Asks<_PACKET_REQUEST_PASS_REWARD_ALL>("all of a pass's rewards",
+                                              [](Test&) {
+                                                  InterPassShop::Send_PassRewardAll(kLevelPass, [] {
+                                                      if (const Ref<InterPassShop> window =
+                                                              UGUIManager::GetOpened<InterPassShop>())
+                                                          window->UpdateTable();
+                                                  });
+                                              }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
-         {&GrowthAskings, &BlessAskings, &BlessRerollAskings, &BlessLockAndBuyAskings, &SkillAskings, &ItemAskings,
-          &SlateAskings, &StarAskings, &CompanionAskings, &OptionAskings, &CombineAskings, &PatternAskings, &HubAskings,
-          &PetAskings, &TrophyAskings, &CardAskings, &TreasureAskings, &ShopAskings, &SummonAskings})
+         {&GrowthAskings,    &BlessAskings,  &BlessRerollAskings, &BlessLockAndBuyAskings,
+          &SkillAskings,     &ItemAskings,   &SlateAskings,       &StarAskings,
+          &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
+          &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
+          &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1275,6 +1302,10 @@ TEST_F(HostileRepliesTest, WhatTheShopAsksIsAnsweredInHostileFormsAndTheBattleGo
 
 TEST_F(HostileRepliesTest, WhatTheSummonStoreAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(SummonAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatThePassesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(PassAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -2,7 +2,7 @@
 
 from sandbox.server import abilities, clock
 from sandbox.server.registry import rule
-from sandbox.server.rules import auras
+from sandbox.server.rules import auras, passes
 
 
 @rule("LOGIN")
@@ -14,6 +14,7 @@ def log_in(player, request):
     for key in ("started_zone", "deck"):
         player.notes.pop(key, None)
     auras.renew_ad_views(player)
+    passes.open_steps(player, push=False)
     return {
         "nSequenceID": player.next_number("log_ins"),
         "UserData": abilities.user_data(player),

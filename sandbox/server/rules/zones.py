@@ -5,7 +5,7 @@ from collections import Counter
 from sandbox.server import abilities, tables
 from sandbox.server.player import RATE_UNIT
 from sandbox.server.registry import new_player, require, rule
-from sandbox.server.rules import skill_auras
+from sandbox.server.rules import passes, skill_auras
 from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
@@ -93,6 +93,7 @@ def clear_field(player, zone):
     record = player.record
     record["nMaxZone"] = max(record["nMaxZone"], zone["dwID"])
     record["nDailyMaxZone"] = max(record["nDailyMaxZone"], zone["dwID"])
+    passes.open_steps(player)
     if not record["nReapeat"] and zone["dwNextStage"]:
         record["nSaveZone"] = zone["dwNextStage"]
 

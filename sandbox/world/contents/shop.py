@@ -235,19 +235,61 @@ def _add_packages(world):
     )
 
 
-def _add_passes(world):
-    for product, shop_type, pass_type, name, goals in (
-        (8001, eSHOPTYPE.SHOPTYPE_LEVEL_PASS, ePASSTYPE.PASSTYPE_LEVEL, "Level Pass", range(10, 60, 10)),
-        (
-            9001,
-            eSHOPTYPE.SHOPTYPE_STAGE_PASS,
-            ePASSTYPE.PASSTYPE_STAGE,
-            "Stage Pass",
-            [zone_id(1, stage) for stage in range(10, 60, 10)],
+# The passes, the special offers, the buff list and the packages that a zone unlocks.
+
+OFFER_TEXTS = texts(
+    {
+        "Veteran Level Pass": ("베테랑 레벨 패스", "ベテランレベルパス"),
+        "Moonlit Bundle": ("달빛 꾸러미", "月明かりの詰め合わせ"),
+        "Diamonds and stones, for a short while only.": (
+            "짧은 기간만 판매하는 다이아와 강화석.",
+            "期間限定のダイヤと強化石。",
         ),
-    ):
+        "Festival Chest": ("축제 상자", "祭りの宝箱"),
+        "Gear chests while the festival lasts.": ("축제 기간 동안의 장비 상자.", "祭りの間だけの装備の宝箱。"),
+        "Pathfinder Pack": ("개척자 팩", "開拓者パック"),
+        "For those who crossed the first meadow.": ("첫 초원을 건넌 이들을 위한 팩.", "最初の草原を越えた者へ。"),
+        "Climber Support": ("등반가 지원", "登攀者サポート"),
+        "Stones to climb on faster.": ("더 빨리 오르기 위한 강화석.", "より速く進むための強化石。"),
+        "Pathfinder Pack II": ("개척자 팩 II", "開拓者パックII"),
+        "The next step after the Pathfinder Pack.": ("개척자 팩 다음 단계.", "開拓者パックの次の段階。"),
+    }
+)
+PASSES = (
+    (8001, eSHOPTYPE.SHOPTYPE_LEVEL_PASS, ePASSTYPE.PASSTYPE_LEVEL, 1, "Level Pass", (1, 2, 10, 20, 30, 40)),
+    (8002, eSHOPTYPE.SHOPTYPE_LEVEL_PASS, ePASSTYPE.PASSTYPE_LEVEL, 2, "Veteran Level Pass", (50, 60, 70, 80)),
+    (
+        9001,
+        eSHOPTYPE.SHOPTYPE_STAGE_PASS,
+        ePASSTYPE.PASSTYPE_STAGE,
+        1,
+        "Stage Pass",
+        tuple(zone_id(1, stage) for stage in (5, 10, 15, 20, 30, 40)),
+    ),
+)
+SPECIAL_OPEN = zone_id(1, 2)  # The zone that unlocks the special offers and the explorer's packages.
+SPECIAL_PERIOD = {"dwSpecialgroup": 1, "dwStartperiod": 20240101}
+SOLD_BUFF, GRANTED_BUFF = auras.FIRST_AD_BUFF + 1, auras.FIRST_AD_BUFF
+
+
+def _offer(world, product, shop_type, name, description, sprite, price, purchase, group=1, **fields):
+    """`name` and `description` are the English of OFFER_TEXTS or of TEXTS."""
+    words = OFFER_TEXTS | TEXTS
+    _add(world, product, shop_type, words[name], words[description], sprite, price, purchase, **fields)
+    world.tables["IG_shop"][product]["dwShopGroup"] = group
+    _with_second_buy(world, product)
+
+
+def _with_second_buy(world, product):
+    """Rows carry two ways of receiving, the second blank here, as they carry two prices."""
+    row = world.tables["IG_shop"][product]
+    row["Buy"] = [*row["Buy"], dict.fromkeys(row["Buy"][0], 0)]
+
+
+def _add_passes(world):
+    for product, shop_type, pass_type, group, name, goals in PASSES:
         ticket = (eSHOPBUYTYPE.SHOPBUYTYPE_PASSTICKET, product, 1)
-        _add(
+        _offer(
             world,
             product,
             shop_type,
@@ -269,11 +311,117 @@ def _add_passes(world):
                 "IG_shop_pass",
                 product * 100 + step,
                 dwpasstype=pass_type,
-                dwpassgroup=1,
+                dwpassgroup=group,
                 dwopen=product,
                 dwtrigger=goal,
                 **rewards,
             )
+
+
+def _add_offers(world):
+    special = eSHOPTYPE.SHOPTYPE_SPECIAL
+    # The first ends on the fifth of March, the second at the end of the year.
+    _offer(
+        world,
+        12001,
+        special,
+        "Moonlit Bundle",
+        "Diamonds and stones, for a short while only.",
+        "moon",
+        _diamonds(200),
+        _goods(Currency.ENCHANT_STONE, 2000),
+        dwLimit=SPECIAL_OPEN,
+        dwEndperiod=20990305,
+        **SPECIAL_PERIOD,
+        **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1),
+    )
+    _offer(
+        world,
+        12002,
+        special,
+        "Festival Chest",
+        "Gear chests while the festival lasts.",
+        "chest_weapons",
+        _diamonds(400),
+        _goods(supplies.WEAPON_BOX, 10),
+        dwLimit=SPECIAL_OPEN,
+        dwEndperiod=20991231,
+        **SPECIAL_PERIOD,
+        **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_DAILY, 2),
+    )
+
+    # The buff list: one sold, one given while an ad's buff lasts.
+    sold, granted = auras.AD_BUFFS[1], auras.AD_BUFFS[0]
+    _add(
+        world,
+        17001,
+        eSHOPTYPE.SHOPTYPE_NONE,
+        auras.TEXTS[sold[0]],
+        auras.TEXTS[sold[1]],
+        sold[2],
+        _diamonds(100),
+        (),
+        dwBuff=[SOLD_BUFF],
+        dwList=1,
+    )
+    _add(
+        world,
+        17002,
+        eSHOPTYPE.SHOPTYPE_NONE,
+        auras.TEXTS[granted[0]],
+        auras.TEXTS[granted[1]],
+        granted[2],
+        None,
+        (),
+        dwBuff=[GRANTED_BUFF],
+        dwList=1,
+    )
+    # Given, not sold: no price, and not free to take.
+    world.tables["IG_shop"][17002]["dwFreeType"] = 0
+    for product in (17001, 17002):
+        _with_second_buy(world, product)
+
+    # Packages that the zone unlocks, which the popup offers once; the second follows the first.
+    once = _limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1)
+    _offer(
+        world,
+        1301,
+        eSHOPTYPE.SHOPTYPE_PACKAGE,
+        "Pathfinder Pack",
+        "For those who crossed the first meadow.",
+        "backpack",
+        _diamonds(300),
+        _goods(supplies.ARMOUR_BOX, 10),
+        group=11,
+        dwLimit=SPECIAL_OPEN,
+        dwNextShopID=1302,
+        **once,
+    )
+    _offer(
+        world,
+        1302,
+        eSHOPTYPE.SHOPTYPE_PACKAGE,
+        "Pathfinder Pack II",
+        "The next step after the Pathfinder Pack.",
+        "backpack",
+        _diamonds(600),
+        _goods(supplies.ARMOUR_BOX, 20),
+        group=11,
+        dwLimit=SPECIAL_OPEN,
+        **once,
+    )
+    _offer(
+        world,
+        2101,
+        eSHOPTYPE.SHOPTYPE_GROWTH_PACKAGE,
+        "Climber Support",
+        "Stones to climb on faster.",
+        "enchant_stone",
+        _diamonds(500),
+        _goods(Currency.ENCHANT_STONE, 5000),
+        dwLimit=SPECIAL_OPEN,
+        **once,
+    )
 
 
 # The summon store's kinds of summon, by summon type: what pays (the first cost, the second), the price of each, the
@@ -582,4 +730,5 @@ def build(world):
     _add_packages(world)
     _add_page_goods(world)
     _add_passes(world)
+    _add_offers(world)
     _add_summons(world)

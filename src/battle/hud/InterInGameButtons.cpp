@@ -5,6 +5,7 @@
 #include "battle/hud/popups/InterPickPower.h"
 #include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"
+#include "economy/passes/InterSpecialShop.h"
 #include "engine/os/files/Settings.h"
 #include "engine/widgets/controls/ToggleGroup.h"
 #include "flow/StateManager.h"
@@ -221,7 +222,12 @@ void InterInGame::OnPassShop() {
 }
 
 void InterInGame::OnSpecialShop() {
-    // TODO(economy): open InterSpecialShop if CheckSpecialShop(), and else show the message IG_string_szText_428
+    // Offers that are all bought up still open the window; none on sale at all only say so.
+    int32_t shopCount = 0;
+    if (InterSpecialShop::CheckSpecialShop(shopCount))
+        UGUIManager::Open("InterSpecialShop");
+    else
+        MessageBox::Set(TableHelper::GetLocalization("IG_string_szText_428"));
 }
 
 void InterInGame::OnExchange() {

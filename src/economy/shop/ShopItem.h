@@ -54,6 +54,8 @@ public:
     const Shared<_TABLE_SHOP>& Table() const { return tbl; }
     /// The count of the product's items; may be absent.
     const Ref<Text>& CountText() const { return textCount; }
+    /// The time left on a buff, for a list that shows it only when there is some; may be null.
+    const Ref<Text>& TextRemain() const { return textRemain; }
 
     int32_t shopID = 0;
     int32_t shopGroup = 0;

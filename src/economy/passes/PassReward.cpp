@@ -1,0 +1,112 @@
+#include "economy/passes/PassReward.h"
+
+#include "economy/passes/InterPassShop.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
+#include "flow/state/GameData.h"
+#include "inventory/slots/ItemSlotThin.h"
+#include "protocol/Extensions_Packet.h"
+#include "protocol/state/player/TimedData.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
+#include "tables/rows/items/ShopRows.h"
+#include "ui/Controls.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterWait.h"
+
+DEFINE_TYPE(PassReward);
+
+using namespace Controls;
+
+using namespace Zelqor;
+
+void PassReward::PassRewardData::UpdateState(int32_t state, bool lock) {
+    nState = state;
+    bLock = lock;
+    switch (state) {
+    case 0:
+        SetActive(goDisable, true);
+        SetActive(goLock, lock);
+        SetActive(goDone, false);
+        button->SetInteractable(false);
+        break;
+    case 1:
+        SetActive(goDisable, false);
+        SetActive(goLock, lock);
+        SetActive(goDone, false);
+        button->SetInteractable(!lock);
+        break;
+    case 2:
+        // A claimed reward hides its lock, which stays stored.
+        SetActive(goDisable, false);
+        SetActive(goLock, false);
+        SetActive(goDone, true);
+        button->SetInteractable(false);
+        break;
+    default: break;
+    }
+}
+
+void PassReward::SetTable(const Shared<_TABLE_SHOP_PASS>& tbl) {
+    if (!tbl)
+        return;
+    SetActive(goBG, tbl->dwID % 2 == 1);
+    if (passRewardDatas.size() > kNormal)
+        passRewardDatas[kNormal].reward->SetTable(tbl->dwnormal, tbl->dwnormalcount);
+    if (passRewardDatas.size() > kPremium)
+        passRewardDatas[kPremium].reward->SetTable(tbl->dwpremium, tbl->dwpremiumcount);
+    switch (tbl->dwpasstype) {
+    case 1: Controls::SetText(textName, Localize("IG_string_szText_17", tbl->dwtrigger)); break;
+    case 2:
+    case 3: {
+        const auto [chapter, stage] = TableHelper::GetChapterStage(tbl->dwtrigger);
+        Controls::SetText(textName, Format("{0}-{1}", chapter, stage));
+        break;
+    }
+    default: break;
+    }
+    nShopID = tbl->dwopen;
+    nPassID = static_cast<int32_t>(tbl->dwID);
+    UpdateData();
+}
+
+void PassReward::UpdateData() {
+    const auto& player = *GameData::Inst()->UserData();
+    const auto step = Extensions_Packet::Find(player.Pass, nPassID);
+    if (!step) {
+        // A step that the player has no record of is not reached.
+        for (const PassRewardData& data : passRewardDatas)
+            SetActive(data.goDisable, true);
+        return;
+    }
+    if (passRewardDatas.size() > kNormal)
+        passRewardDatas[kNormal].UpdateState(step->nNormal, false);
+    if (passRewardDatas.size() > kPremium)
+        passRewardDatas[kPremium].UpdateState(step->nPremium, !InterPassShop::IsBought(nShopID));
+}
+
+bool PassReward::Stop() const {
+    return std::ranges::any_of(passRewardDatas,
+                               [](const PassRewardData& data) { return !data.bLock && data.nState < 2; });
+}
+
+void PassReward::OnReward() {
+    Send_PassReward(0);
+}
+
+void PassReward::OnReward2() {
+    Send_PassReward(1);
+}
+
+void PassReward::Send_PassReward(int32_t nPremium) {
+    InterWait::Show(true, false, 2);
+    if (!InterPassShop::Send_PassReward(nShopID, nPassID, nPremium, Bind(this, &PassReward::OnPassReward)))
+        InterWait::Show(false);
+}
+
+void PassReward::OnPassReward() {
+    InterWait::Show(false);
+    UpdateData();
+    BadgeManager::InstanceCheck(Format("InterPassShop.BadgePassReward.{0}", nShopID));
+}

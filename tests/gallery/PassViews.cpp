@@ -1,0 +1,97 @@
+#include "economy/passes/InterBuffList.h"
+#include "economy/passes/InterPassShop.h"
+#include "economy/passes/InterPopupShop.h"
+#include "economy/passes/InterSpecialShop.h"
+#include "flow/startup/Purchase.h"
+#include "flow/startup/StartupServices.h"
+#include "flow/state/GameData.h"
+#include "gallery/Gallery.h"
+#include "protocol/Extensions_Packet.h"
+#include "protocol/state/player/TimedData.h"
+#include "protocol/state/player/UserData.h"
+
+using namespace Zelqor::Struct;
+
+namespace {
+
+constexpr int32_t kUnlockingZone = 100201;
+
+_USER_DATA& Player() {
+    return *GameData::Inst()->UserData();
+}
+
+void SellHere() {
+    StartupServices::instance()->SetServices({.defaults = {{.store = Purchase::GetMarkeType()}}});
+}
+
+void SetStep(int32_t passID, int32_t normal, int32_t premium) {
+    if (const auto step = Zelqor::Extensions_Packet::Find(Player().Pass, passID)) {
+        step->nNormal = normal;
+        step->nPremium = premium;
+    }
+}
+
+void Bought(int32_t shopID) {
+    Player().LimitShopData.Add(MakeShared<_SHOP_DATA>(_SHOP_DATA{.nShopID = shopID, .nCount = 1}));
+}
+
+/// A claimed step, one to claim and the rest still to reach.
+void SomeStepsDone() {
+    SellHere();
+    SetStep(800101, 2, 1);
+    SetStep(800102, 1, 1);
+    SetStep(900101, 1, 1);
+}
+
+} // namespace
+
+GALLERY_OPENS(InterPassShop) {
+    SomeStepsDone();
+    UGUIManager::Open<InterPassShop>();
+}
+
+GALLERY_VIEW(InterPassShop_Stage) {
+    SomeStepsDone();
+    const auto window = UGUIManager::Open<InterPassShop>();
+    Gallery::Choose(window->Object(), "tabStage");
+}
+
+/// The pass bought: its premium rewards are open, and one has been claimed.
+GALLERY_VIEW(InterPassShop_Bought) {
+    SomeStepsDone();
+    Bought(8001);
+    SetStep(800101, 2, 2);
+    UGUIManager::Open<InterPassShop>();
+}
+
+GALLERY_VIEW(InterPassShop_Veteran) {
+    SomeStepsDone();
+    const auto window = UGUIManager::Open<InterPassShop>();
+    Gallery::Choose(window->Object(), "pass1_2");
+}
+
+GALLERY_OPENS(InterSpecialShop) {
+    SellHere();
+    Player().nMaxZone = kUnlockingZone;
+    UGUIManager::Open<InterSpecialShop>();
+}
+
+/// Nothing on sale here.
+GALLERY_VIEW(InterSpecialShop_Empty) {
+    UGUIManager::Open<InterSpecialShop>();
+}
+
+GALLERY_OPENS(InterBuffList) {
+    SellHere();
+    UGUIManager::Open<InterBuffList>();
+}
+
+GALLERY_VIEW(InterBuffList_Empty) {
+    UGUIManager::Open<InterBuffList>();
+}
+
+GALLERY_OPENS(InterPopupShop) {
+    SellHere();
+    Player().nMaxZone = kUnlockingZone;
+    UGUIManager::Open<InterPopupShop>(std::vector<uint32_t>{1301, 2101});
+}
