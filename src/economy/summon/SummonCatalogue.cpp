@@ -139,7 +139,7 @@ bool InterSummon::BadgeADCount(const BadgeManager::Arguments& arguments) {
 }
 
 bool InterSummon::BadgePickPower(const BadgeManager::Arguments& /*arguments*/) {
-    return kWeeklyJackpots - CurrentPlayer().nWeeklySummonCount > 0 && HavePoint(kPickPowerItem) > 0;
+    return kWeeklyJackpots - int64_t{CurrentPlayer().nWeeklySummonCount} > 0 && HavePoint(kPickPowerItem) > 0;
 }
 
 bool InterSummon::BadgeSummonTickets(const BadgeManager::Arguments& arguments) {

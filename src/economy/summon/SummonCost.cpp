@@ -69,7 +69,7 @@ void SummonCost::ChangeCostType(const Shared<_TABLE_SUMMONSTORE>& tbl, int32_t i
     GameData::SetIcon(icon, TableHelper::ItemIconID(costitem));
     textCost->SetText(GameUtils::GetDigitNumber(cost));
     textCost->SetColor(Held(summonType, costitem) >= cost ? Color::White() : Color::Red());
-    const int32_t bonus = tbl->dwvalue1 * (number / 10);
+    const int64_t bonus = int64_t{tbl->dwvalue1} * (number / 10);
     textTitle->SetText(bonus != 0 ? Localize("UI_summonstore_szText13", number, bonus)
                                   : Localize("UI_summonstore_szText12", number));
 }

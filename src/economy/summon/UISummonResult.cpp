@@ -185,7 +185,8 @@ void UISummonResult::RestoreButtons() {
         for (const Ref<SummonCost>& cost : summonCosts)
             cost->button->SetInteractable(room >= cost->count);
     } else if (type == kRubyJackpot) {
-        const int32_t made = CurrentPlayer().nWeeklySummonCount;
+        // Counted wide, since the count is the server's.
+        const int64_t made = CurrentPlayer().nWeeklySummonCount;
         Controls::SetActive(textLimit, true);
         textLimit->SetText(Localize("UI_summonstore_szText58", made));
         if (summonCosts.size() > 1) {

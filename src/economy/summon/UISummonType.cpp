@@ -222,8 +222,9 @@ void UISummonType::UpdateData() {
     if (summonCost.size() > 2) {
         const Ref<SummonCost>& video = summonCost[2];
         video->ChangeCostType(tbl, priceIndex, counts[2], true);
-        video->textCost->SetText(Localize(
-            player.nCheckADDelete == 1 ? "UI_summonstore_szText38" : "UI_summonstore_szText37", 1 - videoUsed));
+        video->textCost->SetText(
+            Localize(player.nCheckADDelete == 1 ? "UI_summonstore_szText38" : "UI_summonstore_szText37",
+                     1 - int64_t{videoUsed}));
         video->bOption = false;
     }
     for (size_t i = 0; i < summonCost.size(); ++i)
@@ -232,7 +233,8 @@ void UISummonType::UpdateData() {
     textLock->SetText(Localize("UI_summonstore_szText42"));
 
     if (summonType == kRubyJackpot) {
-        const int32_t made = player.nWeeklySummonCount;
+        // Counted wide, since the count is the server's.
+        const int64_t made = player.nWeeklySummonCount;
         Controls::SetActive(textLimit, true);
         textLimit->SetText(Localize("UI_summonstore_szText58", made));
         if (summonCost.size() > 1) {
