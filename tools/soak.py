@@ -49,6 +49,8 @@ PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
 NOTICE_SECONDS = 5
 # What the battle shows and takes away by itself, whatever window is open: no tap leads to it.
 BY_ITSELF = {"InterBattleResult"}
+# The box of a message, which the battle also puts up by itself.
+MESSAGE = "MessagePopup"
 # The step that opens a panel by its name.
 OPEN = "open "
 
@@ -206,9 +208,19 @@ class Route:
         return steps
 
     def leaving(self):
-        """Back to the hub the way it came: the back key for each panel still open, the top one first."""
+        """Back to the hub the way it came: the back key for each panel still open, the top one first. A message that
+        the battle put up meanwhile, such as a defeat's, would take the key: it is closed first, as a person would."""
         steps = []
+        messages = MESSAGE not in self.stack
         for index, panel in enumerate(reversed(self.stack)):
+            if messages:
+                steps += [
+                    f"first {MESSAGE} {panel}",
+                    f"wait {MESSAGE}",
+                    "back",
+                    f"wait {MESSAGE} gone",
+                    f"wait {panel}",
+                ]
             steps += ["back", f"wait {panel} gone within 5"]
             steps += [f"tap {tap}" for tap in self.restore] if index == 0 else []
         return steps

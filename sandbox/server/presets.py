@@ -14,6 +14,7 @@ from sandbox.wire.enums import (
     ePOINT,
     eRELICS2MISSIONSTATE,
     eRELICS2MISSIONTYPE,
+    eSHOPTYPE,
     eSKILLSTATE,
     eZONETYPE,
 )
@@ -387,6 +388,22 @@ PRESETS = {
 }
 
 
+# The packages that a zone or a level unlocks are offered once, in a popup, when the player gets there. A player made
+# further on has been offered and has bought them long since, as those who play would have.
+PACKAGES = (eSHOPTYPE.SHOPTYPE_PACKAGE, eSHOPTYPE.SHOPTYPE_GROWTH_PACKAGE)
+
+
+def _buy_reached_packages(player):
+    for product in tables.table("IG_shop").values():
+        zone, level = product["dwLimit"], product["dwLimitlevel"]
+        if product["dwShopType"] not in PACKAGES or not (zone or level):
+            continue
+        if player.record["nMaxZone"] < zone or player.points[ePOINT.LEVEL] < level:
+            continue
+        bought = max(product["dwTimeLimit_Count"], 1)
+        player.record["LimitShopData"].append(records.make("_SHOP_DATA", nShopID=product["dwID"], nCount=bought))
+
+
 def create(store, account, nickname, preset):
     """Makes and stores the account's player."""
     record = records.make("_USER_DATA", szNickName=nickname, uuid=str(uuid.uuid4()), **_lengths())
@@ -394,5 +411,6 @@ def create(store, account, nickname, preset):
     for step in registry.NEW_PLAYER_STEPS:
         step(player)
     PRESETS[preset](player)
+    _buy_reached_packages(player)
     store.add_player(account, player)
     return player

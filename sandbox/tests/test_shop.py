@@ -125,6 +125,8 @@ class ShopTest(ServerTest):
         client = self.log_in("mid-game", fields={"nCheckADDelete": 1})
         reply = client.ask("SHOP_AD_ALL_REWARD")
         self.assertGreater(reply["nReturnCode"], 0)
-        self.assertTrue(reply["LimitShopData"])
-        self.assertTrue(all(each["nCount"] == 5 for each in reply["LimitShopData"]))
+        # Beside the packages that the player bought on the way, the video goods, each taken all five times.
+        videos = [each for each in reply["LimitShopData"] if each["nShopID"] // 1000 == FIRST_AD // 1000]
+        self.assertTrue(videos)
+        self.assertTrue(all(each["nCount"] == 5 for each in videos))
         self.assertEqual(client.ask("SHOP_AD_ALL_REWARD")["nReturnCode"], ErrorCode.ERROR_CONDITION)
