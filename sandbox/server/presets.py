@@ -393,15 +393,16 @@ PRESETS = {
 PACKAGES = (eSHOPTYPE.SHOPTYPE_PACKAGE, eSHOPTYPE.SHOPTYPE_GROWTH_PACKAGE)
 
 
-def _buy_reached_packages(player):
+def buy_reached_packages(player):
+    bought = {record["nShopID"] for record in player.record["LimitShopData"]}
     for product in tables.table("IG_shop").values():
         zone, level = product["dwLimit"], product["dwLimitlevel"]
         if product["dwShopType"] not in PACKAGES or not (zone or level):
             continue
-        if player.record["nMaxZone"] < zone or player.points[ePOINT.LEVEL] < level:
+        if product["dwID"] in bought or player.record["nMaxZone"] < zone or player.points[ePOINT.LEVEL] < level:
             continue
-        bought = max(product["dwTimeLimit_Count"], 1)
-        player.record["LimitShopData"].append(records.make("_SHOP_DATA", nShopID=product["dwID"], nCount=bought))
+        count = max(product["dwTimeLimit_Count"], 1)
+        player.record["LimitShopData"].append(records.make("_SHOP_DATA", nShopID=product["dwID"], nCount=count))
 
 
 def create(store, account, nickname, preset):
@@ -411,6 +412,6 @@ def create(store, account, nickname, preset):
     for step in registry.NEW_PLAYER_STEPS:
         step(player)
     PRESETS[preset](player)
-    _buy_reached_packages(player)
+    buy_reached_packages(player)
     store.add_player(account, player)
     return player

@@ -106,6 +106,7 @@ def edit_player(
     of the records of owned items by id; an option line may be given by its nGroup and nGrade alone. `growth` sets
     members of the growth record; each of its blessings is given with the members that it names.
 
+    A player moved on to a zone or a level has bought the packages that they unlock, as one made there would have.
     The client sees it at its next log-in.
     """
     edited = _player(server, playerid)
@@ -131,6 +132,8 @@ def edit_player(
         edited.record["GrowthData"] = records.make("_GROWTH_DATA", **(edited.record["GrowthData"] | growth))
     for skill in edited.record["SkillData"]:
         skill.update((skills or {}).get(str(skill["nSkillID"]), {}))
+    if "nMaxZone" in (fields or {}) or "LEVEL" in (points or {}):
+        presets.buy_reached_packages(edited)
     server.store.save(edited)
 
 
