@@ -2,6 +2,7 @@
 
 #include "net/PacketManager.h"
 #include "ui/UIPlayerInfo.h"
+#include "ui/popups/InterWait.h"
 
 /// The listener that hands a reply to `handle`, whatever its code. If the connection is lost first it never does, so
 /// the reply to a later request is not taken for this one. Most requests want StoreReply().
@@ -42,4 +43,14 @@ template <class T>
 void StoreIfSent(T& stored, const T& sent) {
     if (sent)
         stored = sent;
+}
+
+/// Covers the screen with the wait overlay from now until the reply, whichever it is, comes to `listener`.
+template <class Reply>
+Network::ReplyListener<Reply> Waiting(Network::ReplyListener<Reply> listener) {
+    InterWait::Show(true, false, 2);
+    return [listener](Reply& reply) {
+        InterWait::Show(false);
+        return listener(reply);
+    };
 }

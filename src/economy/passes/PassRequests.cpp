@@ -38,16 +38,6 @@ void StoreRewardAll(const _PACKET_RESPONSE_PASS_REWARD_ALL& reply) {
             pass->PassReward = reply.PassReward;
 }
 
-// The overlay comes down with the reply, whichever it is.
-template <class Reply>
-Network::ReplyListener<Reply> Waiting(Network::ReplyListener<Reply> listener) {
-    InterWait::Show(true, false, 2);
-    return [listener](Reply& reply) {
-        InterWait::Show(false);
-        return listener(reply);
-    };
-}
-
 } // namespace
 
 bool InterPassShop::Send_PassReward(int32_t nShopID, int32_t nPassID, int32_t nPremium, Callback<> response) {

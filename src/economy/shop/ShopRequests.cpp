@@ -66,16 +66,6 @@ void StoreAdRewards(const _PACKET_RESPONSE_SHOP_AD_ALL_REWARD& reply) {
     Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), reply.llPoint);
 }
 
-// The overlay comes down with the reply, whichever it is, or with the connection.
-template <class Reply>
-Network::ReplyListener<Reply> Waiting(Network::ReplyListener<Reply> listener) {
-    InterWait::Show(true, false, 2);
-    return [listener](Reply& reply) {
-        InterWait::Show(false);
-        return listener(reply);
-    };
-}
-
 } // namespace
 
 bool InterShop::Send_BuyShop(int32_t nShopID, int32_t nPaymentSelect, int32_t nCount, Callback<> response) {

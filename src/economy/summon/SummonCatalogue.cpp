@@ -57,6 +57,23 @@ bool Met(const InterSummon::TypeData& data) {
     return data.conditionID == 0 || TableHelper::CheckCondition(data.conditionID);
 }
 
+/// Walks the catalogued kinds that the red dot's arguments name, in their order: a kind that is still locked says no,
+/// and otherwise `decide` may settle the answer or leave it to the next kind. No kind settling it says no.
+bool AnyNamedKind(const BadgeManager::Arguments& arguments,
+                  const std::function<std::optional<bool>(const InterSummon::TypeData&)>& decide) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::optional<int32_t> summonType = BadgeManager::IntArgument(arguments, i);
+        const InterSummon::TypeData* data = summonType ? InterSummon::FindType(*summonType) : nullptr;
+        if (!data)
+            continue;
+        if (!Met(*data))
+            return false;
+        if (const std::optional<bool> decided = decide(*data))
+            return *decided;
+    }
+    return false;
+}
+
 } // namespace
 
 void InterSummon::SetTable() {
@@ -101,23 +118,15 @@ bool InterSummon::BadgeLevelReward(const BadgeManager::Arguments& arguments) {
         return false;
     SetTable();
     const auto& player = CurrentPlayer();
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::optional<int32_t> summonType = BadgeManager::IntArgument(arguments, i);
-        const TypeData* data = summonType ? FindType(*summonType) : nullptr;
-        if (!data)
-            continue;
-        if (!Met(*data))
-            return false;
-        const auto band = GameUtils::GetIndex(data->listExp, player.nSummonExp.At(data->index));
-        if (band.high == 0)
-            return false;
+    return AnyNamedKind(arguments, [&player](const InterSummon::TypeData& data) -> std::optional<bool> {
+        const auto band = GameUtils::GetIndex(data.listExp, player.nSummonExp.At(data.index));
         const int32_t level = band.index + 1;
-        if (level >= static_cast<int32_t>(data->listExp.size()))
+        if (band.high == 0 || level >= static_cast<int32_t>(data.listExp.size()))
             return false;
-        if (player.nSummonLev.At(data->index) < level)
+        if (player.nSummonLev.At(data.index) < level)
             return true;
-    }
-    return false;
+        return std::nullopt;
+    });
 }
 
 bool InterSummon::BadgeADCount(const BadgeManager::Arguments& arguments) {
@@ -125,17 +134,11 @@ bool InterSummon::BadgeADCount(const BadgeManager::Arguments& arguments) {
         return false;
     SetTable();
     const auto& player = CurrentPlayer();
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::optional<int32_t> summonType = BadgeManager::IntArgument(arguments, i);
-        const TypeData* data = summonType ? FindType(*summonType) : nullptr;
-        if (!data)
-            continue;
-        if (!Met(*data))
-            return false;
-        if (data->bADtype && player.SummonADReward.At(data->index) == 0)
+    return AnyNamedKind(arguments, [&player](const InterSummon::TypeData& data) -> std::optional<bool> {
+        if (data.bADtype && player.SummonADReward.At(data.index) == 0)
             return true;
-    }
-    return false;
+        return std::nullopt;
+    });
 }
 
 bool InterSummon::BadgePickPower(const BadgeManager::Arguments& /*arguments*/) {
