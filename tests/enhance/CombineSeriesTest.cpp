@@ -42,6 +42,8 @@ protected:
     void Start(int32_t mask) {
         GameData::Inst()->UserData()->nAccGradeSlots = mask;
         const auto window = UGUIManager::Open<InterInventory>();
+        // The bag covers the screen until the server has sent its contents.
+        ASSERT_TRUE(AwaitServer([] { return !IsShown("InterWait"); }));
         if (!screen)
             screen = window->LoadUI<UICombineAccessory>(UICombineAccessory::kTemplate);
         screen->OnOpen();
