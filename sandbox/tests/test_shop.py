@@ -10,6 +10,7 @@ STARTER, ADVENTURER = 1001, 1002
 EXPLORER, WEEKLY = 1201, 1101
 MILEAGE_SCROLL, MASTER_CHEST = 7001, 15001
 FIRST_AD = 3001
+GUILD_MIGHT_GOODS = 13001
 ENCHANT_STONE_ITEM, FREE_COIN_ITEM = 3, 10
 
 
@@ -76,6 +77,19 @@ class ShopTest(ServerTest):
         self.assertEqual([each["nShopID"] for each in day["LimitShopData"]], [STARTER], "only the day's limits end")
         self.assertEqual(purchases(self.buy(client, BOOKS, 3), BOOKS), 3)
         self.assertEqual(self.buy(client, STARTER)["nReturnCode"], ErrorCode.ERROR_MAX_ADD_COUNT)
+
+    def test_a_guild_buffs_limit_lasts_while_its_buff_runs(self):
+        client = self.log_in("new", fields={"nGuildID": 7}, items={"8": 1000})
+        self.assertEqual(purchases(self.buy(client, GUILD_MIGHT_GOODS), GUILD_MIGHT_GOODS), 1)
+        self.assertEqual(self.buy(client, GUILD_MIGHT_GOODS)["nReturnCode"], ErrorCode.ERROR_MAX_ADD_COUNT)
+        self.server.command("new_day")
+        day = pushed(client, "DAILY_INFO")
+        self.assertEqual(purchases(day, GUILD_MIGHT_GOODS), 1, "the buff still runs")
+
+        self.server.command("edit_player", fields={"BuffData": []})
+        self.server.command("new_day")
+        self.assertEqual(purchases(pushed(client, "DAILY_INFO"), GUILD_MIGHT_GOODS), 0, "the buff has ended")
+        self.assertEqual(purchases(self.buy(client, GUILD_MIGHT_GOODS), GUILD_MIGHT_GOODS), 1)
 
     def test_refusals_change_nothing(self):
         client = self.log_in("new", points={"DIAMOND": 150})

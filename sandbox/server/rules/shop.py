@@ -85,6 +85,19 @@ def _grant_buff(player, buff_id, seconds):
     player.record["BuffData"] = [*others, records.make("_BUFF_DATA", nBuffID=buff_id, **end)]
 
 
+def _buff_running(player, buff_id):
+    buff = next((each for each in player.record["BuffData"] if each["nBuffID"] == buff_id), None)
+    return bool(buff and buff["nDate"] and clock.from_wire(buff) > clock.now())
+
+
+def _limit_ended(player, product):
+    """A guild buff's limit counts while the buff that it bought runs, and ends with it."""
+    if product["dwTimeLimitType"] != eSHOPLIMITTYPE.SHOPLIMITTYPE_GUILDBUFF:
+        return False
+    buff_id = product["dwBuff"][0] if product["dwBuff"] else 0
+    return not buff_id or not _buff_running(player, buff_id)
+
+
 def _owns_costume(player, items):
     for item, _ in items:
         row = tables.table("IG_item").get(item)
@@ -179,6 +192,8 @@ def _limited(player, product, count):
     if kind not in COUNTED:
         return
     record = _record_of(player, product["dwID"])
+    if record and _limit_ended(player, product):
+        record["nCount"] = 0
     require((record["nCount"] if record else 0) + count <= allowed, ErrorCode.ERROR_MAX_ADD_COUNT)
     if record is None:
         record = records.make("_SHOP_DATA", nShopID=product["dwID"])
@@ -268,14 +283,15 @@ def take_every_video_reward(player, request):
 
 @new_day
 def begin_period(player, period):
-    """What a new day (week, month) gives back: the purchases of its limits, and the next share of daily packages.
-    The daily-information push carries them."""
+    """What a new day (week, month) gives back: the purchases of its limits, those of guild buffs that have ended, and
+    the next share of daily packages. The daily-information push carries them."""
     resets = RESETS[period]
     shop = tables.table("IG_shop")
     player.record["LimitShopData"] = [
         each
         for each in player.record["LimitShopData"]
-        if each["nShopID"] not in shop or shop[each["nShopID"]]["dwTimeLimitType"] not in resets
+        if each["nShopID"] not in shop
+        or (shop[each["nShopID"]]["dwTimeLimitType"] not in resets and not _limit_ended(player, shop[each["nShopID"]]))
     ]
     for record in player.record["DailyPackage"]:
         _deliver_daily(player, record)

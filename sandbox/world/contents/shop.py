@@ -58,25 +58,42 @@ def _text(text):
     return text if isinstance(text, Text) else TEXTS[text]
 
 
-def _add(world, product, shop_type, name, description, sprite, price, purchase, **fields):
-    """`name` and `description` are Texts, or the English of one of TEXTS."""
-    name_key = world.text(f"shop_{product}", _text(name))
-    description_key = world.text(f"shop_{product}_description", _text(description))
+def _row(world, product, shop_type, name, description, sprite, prices, purchases, **fields):
+    """Adds a row of goods with two prices and two ways of receiving, blank where fewer are given. `name` and
+    `description` are Texts."""
+    name_key = world.text(f"shop_{product}", name)
+    description_key = world.text(f"shop_{product}_description", description)
     return world.add(
         "IG_shop",
         product,
         dwShopType=shop_type,
-        dwShopGroup=1,
         szShopName=name_key,
         szDescription=description_key,
         szMailShopName=name_key,
         szMailDescription=description_key,
         dwIcon=world.icon(ICON_BASE + product, sprite),
-        Price=[price or (), ()],
-        Buy=[purchase],
-        dwFreeType=int(not price),
+        Price=[*prices, (), ()][:2],
+        Buy=[*purchases, (), ()][:2],
         dwVisible=1,
-        **{"dwBuff": [0]} | fields,
+        **{"dwBuff": [0], "dwShopGroup": 1} | fields,
+    )
+
+
+def _add(world, product, shop_type, name, description, sprite, price, purchase, **fields):
+    """`name` and `description` are Texts, or the English of one of TEXTS; no price makes the goods free."""
+    purchases = [purchase] if purchase else []
+    prices = [price] if price else []
+    return _row(
+        world,
+        product,
+        shop_type,
+        _text(name),
+        _text(description),
+        sprite,
+        prices,
+        purchases,
+        dwFreeType=int(not price),
+        **fields,
     )
 
 
@@ -178,6 +195,7 @@ def _add_guild_goods(world):
             price,
             buff,
             dwBuff=[aura],
+            **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_GUILDBUFF, 1),
         )
 
 
@@ -283,7 +301,7 @@ def _offer(world, product, shop_type, name, description, sprite, price, purchase
 def _with_second_buy(world, product):
     """Rows carry two ways of receiving, the second blank here, as they carry two prices."""
     row = world.tables["IG_shop"][product]
-    row["Buy"] = [*row["Buy"], dict.fromkeys(row["Buy"][0], 0)]
+    row["Buy"] = [*row["Buy"], *[dict.fromkeys(row["Buy"][0], 0)] * (2 - len(row["Buy"]))]
 
 
 def _add_passes(world):
@@ -568,23 +586,8 @@ PAGE_TEXTS = texts(
 
 def _add_page_row(world, product, shop_type, name, description, sprite, prices, purchases, **fields):
     """Like `_add`, with both prices and both ways of receiving given; the names are the English of PAGE_TEXTS."""
-    name_key = world.text(f"shop_{product}", PAGE_TEXTS[name])
-    description_key = world.text(f"shop_{product}_description", PAGE_TEXTS[description])
-    prices = [*prices, (), ()][:2]
-    purchases = [*purchases, (), ()][:2]
-    return world.add(
-        "IG_shop",
-        product,
-        dwShopType=shop_type,
-        szShopName=name_key,
-        szDescription=description_key,
-        szMailShopName=name_key,
-        szMailDescription=description_key,
-        dwIcon=world.icon(ICON_BASE + product, sprite),
-        Price=prices,
-        Buy=purchases,
-        dwVisible=1,
-        **{"dwBuff": [0], "dwShopGroup": 1} | fields,
+    return _row(
+        world, product, shop_type, PAGE_TEXTS[name], PAGE_TEXTS[description], sprite, prices, purchases, **fields
     )
 
 
@@ -686,10 +689,11 @@ def _add_page_goods(world):
             **_limit(daily, 5),
         )
     festival = world.add("IG_shop_package", 4101, dwItem=[(looks.COSTUMES[0][0], 1), (looks.COSTUMES[3][0], 1)])
+    # A package of costumes sells among the packages: the costumes' page describes a single costume by its abilities.
     _add_page_row(
         world,
         4101,
-        eSHOPTYPE.SHOPTYPE_COSTUME,
+        eSHOPTYPE.SHOPTYPE_PACKAGE,
         "Festival Set",
         "Two costumes for the festival.",
         "kimono",
