@@ -4,6 +4,7 @@
 #include "economy/shop/UIShopView.h"
 #include "economy/shop/UIShopView2.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "protocol/Enums.h"
@@ -23,6 +24,8 @@ constexpr int32_t kBooks = 6003;
 constexpr int32_t kStarter = 1001;
 constexpr int32_t kAdventurer = 1002;
 constexpr int32_t kVeteran = 1003;
+constexpr int32_t kHiddenGrowth = 2003;
+constexpr int32_t kFirstVideo = 3001, kLastVideo = 3004;
 
 Shared<_TABLE_SHOP> Row(std::string_view json) {
     return Json::Read<Shared<_TABLE_SHOP>>(json);
@@ -90,6 +93,7 @@ TEST_F(ShopTest, WhatIsOnSaleDependsOnStoreMarketPeriodAndBuff) {
 
 TEST_F(ShopTest, TheQuantityOnOfferFollowsPriceLimitAndPurse) {
     player->llPoint[DIAMOND] = 1050;
+    player->llPoint[FREE_COIN] = 12;
     const struct {
         const char* row;
         int32_t select;
@@ -104,6 +108,8 @@ TEST_F(ShopTest, TheQuantityOnOfferFollowsPriceLimitAndPurse) {
         {R"({"dwID":6003, "dwTimeLimitType":4, "dwTimeLimit_Count":30, "Price":[{"dwPriceType":4, "dwPriceValue":100}]})",
          0, 28},
         {R"({"Price":[{"dwPriceType":42, "dwPriceItemID":500001, "dwPriceValue":1}]})", 0, 0},
+        // An item that is a currency is counted in the purse, as everywhere else that a price is paid.
+        {R"({"Price":[{"dwPriceType":42, "dwPriceItemID":10, "dwPriceValue":5}]})", 0, 2},
     };
     Bought(kBooks, 2);
     for (const auto& [row, select, most] : cases)
@@ -209,6 +215,105 @@ TEST_F(ShopWindowTest, TheQuantityPopupCapsAtWhatIsLeftAndOpensNotForNothing) {
     EXPECT_FALSE(IsShown("uiBuyQuantity")) << "nothing to pay with";
 }
 
+TEST_F(ShopTest, TheRedDotsCountFreeGoodsNotTakenAndVideoGoodsLeft) {
+    const struct {
+        BadgeManager::Arguments arguments;
+        bool on;
+    } free[] = {
+        {{"6", "0"}, true},       {{"6", "1"}, false},  {{"6"}, false},
+        {{"6", "0", "0"}, false}, {{"99", "0"}, false}, {{"basic", "0"}, false},
+    };
+    for (const auto& [arguments, on] : free)
+        EXPECT_EQ(InterShop::BadgeFreeGoods(arguments), on) << Strings::Join(arguments, ",");
+    Bought(kDailyGift, 1);
+    EXPECT_FALSE(InterShop::BadgeFreeGoods({"6", "0"})) << "taken today";
+
+    EXPECT_TRUE(InterShop::BadgeADGoods({}));
+    for (int32_t id = kFirstVideo; id < kLastVideo; ++id)
+        Bought(id, 5);
+    Bought(kLastVideo, 4);
+    EXPECT_TRUE(InterShop::BadgeADGoods({})) << "one video left";
+    player->LimitShopData.back()->nCount = 5;
+    EXPECT_FALSE(InterShop::BadgeADGoods({}));
+}
+
+TEST_F(ShopWindowTest, TheVideoPageOffersEveryVideoAtOnceOnlyWithoutVideos) {
+    const auto allButton = [] { return Get<Button>("buttonADAll"); };
+    ShowPage("tab_ad");
+    EXPECT_FALSE(IsShown("buttonADAll"));
+    EXPECT_FALSE(InterShop::Send_ShopADAllReward({})) << "nothing is sent while videos are watched";
+
+    player->nCheckADDelete = 1;
+    window->UpdateData(false, true);
+    EXPECT_TRUE(IsShown("buttonADAll"));
+    EXPECT_TRUE(allButton()->Interactable());
+
+    for (int32_t id = kFirstVideo; id <= kLastVideo; ++id)
+        Bought(id, 5);
+    window->UpdateData(false, true);
+    EXPECT_TRUE(IsShown("buttonADAll"));
+    EXPECT_FALSE(allButton()->Interactable()) << "every video is used up";
+}
+
+TEST_F(ShopWindowTest, AHiddenProductShowsOnceUnlockedAndTheStoreChoiceKeepsTheGoods) {
+    ShowPage("tab_growth");
+    EXPECT_EQ(std::ranges::count(Shown(), kHiddenGrowth), 0) << "hidden while the level locks it";
+    player->llPoint[LEVEL] = 60;
+    window->UpdateData(true, true);
+    EXPECT_EQ(std::ranges::count(Shown(), kHiddenGrowth), 1);
+
+    // The choice of store is kept for every shop; the goods are those of the build's market whatever it says.
+    const auto before = Shown();
+    window->OnStoreChanged(0);
+    EXPECT_EQ(InterShop::testStore, 1);
+    EXPECT_EQ(Shown(), before);
+    window->OnStoreChanged(1);
+    EXPECT_EQ(InterShop::testStore, 2);
+}
+
+TEST_F(ShopTest, AGroupTabWithAListOfItsOwnShowsThatListAndTheOthersKeepTheCurrentOne) {
+    const std::string list = R"(
+          <ListView script="StepScroller" bind="scrollers" name="{0}" height="400">
+            <Row script="ShopCellView" bind="baseStep" step="3" height="392" active="false">
+              <Include src="Datas/UI/Shop/ShopItem" bind="items" name="cell0"/>
+            </Row>
+          </ListView>)";
+    const Ref<SceneObject> page = Show(Format(R"(
+        <Column script="UIShopView2" shopType="6">
+          <Tabs bind="goTabs2" ToggleGroup.allowAllOff="true">
+            <Tab bind="toggleClear" changed="OnToggle0"/>
+            <Tab bind="tabs2" changed="OnToggle1"/>
+            <Tab bind="tabs2" changed="OnToggle2"/>
+          </Tabs>
+          <ListView script="StepScroller" bind="stepScroller" name="listAll" height="400">
+            <Row script="ShopCellView" bind="baseStep" step="3" height="392" active="false">
+              <Include src="Datas/UI/Shop/ShopItem" bind="items" name="cell0"/>
+            </Row>
+          </ListView>{0}{1}
+        </Column>)",
+                                              Format(list, "listOne"), Format(list, "listTwo")));
+    StepFrames(2);
+    const Ref<UIShopView2> view = page->GetComponent<UIShopView2>();
+    const auto shown = [&view] {
+        std::vector<int32_t> groups;
+        for (const auto& row : view->ShownItems())
+            groups.push_back(row->dwShopGroup % 10);
+        return groups;
+    };
+    EXPECT_TRUE(IsShown("listOne")) << "the first row's group is chosen";
+    view->ToggleTab(2);
+    EXPECT_FALSE(IsShown("listOne"));
+    EXPECT_TRUE(IsShown("listTwo"));
+    EXPECT_THAT(shown(), testing::Each(2));
+    view->ToggleTab(3);
+    EXPECT_TRUE(IsShown("listTwo")) << "no list of its own";
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    view->ToggleTab(1);
+    EXPECT_TRUE(IsShown("listOne"));
+    EXPECT_FALSE(IsShown("listTwo"));
+    EXPECT_THAT(shown(), testing::Each(1));
+}
+
 TEST_F(ShopTest, TheOlderPageMakesACellForEachProductAndShowsEachChainOnce) {
     const Ref<SceneObject> page = Show(R"(
         <Column script="UIShopView" shopType="1">
@@ -228,14 +333,24 @@ TEST_F(ShopTest, TheOlderPageMakesACellForEachProductAndShowsEachChainOnce) {
         });
         return ids;
     };
+    // Bought, the first package sorts after the others; its chain still begins with it.
+    player->NextShopData = {kStarter};
+    Bought(kStarter, 1);
     view->SetTable(1);
     StepFrames();
-    EXPECT_THAT(shown(), testing::ElementsAre(kStarter));
+    EXPECT_THAT(shown(), testing::ElementsAre(kAdventurer));
 
-    player->NextShopData = {kStarter};
+    player->NextShopData = {kStarter, kAdventurer};
+    Bought(kAdventurer, 1);
     view->SetTable();
     StepFrames();
-    EXPECT_THAT(shown(), testing::ElementsAre(kAdventurer)) << "the cells were made once and are reused";
+    EXPECT_THAT(shown(), testing::ElementsAre(kAdventurer, kVeteran)) << "the cells were made once and are reused";
+
+    player->NextShopData = {};
+    player->LimitShopData = {};
+    view->SetTable();
+    StepFrames();
+    EXPECT_THAT(shown(), testing::ElementsAre(kStarter));
 }
 
 } // namespace

@@ -81,7 +81,7 @@ GALLERY_VIEW(InterShop_Quantity) {
 }
 
 GALLERY_VIEW(InterShop_PackageDetail) {
-    OpenOn("tab_costume");
+    OpenOn("tab_package");
     for (const Ref<ShopItem>& cell : UGUIManager::GetOpened<InterShop>()->Object()->GetComponentsInChildren<ShopItem>())
         if (cell->shopID == kFestivalSet) {
             cell->OnButtonDetail();

@@ -3,7 +3,6 @@
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "economy/passes/InterPassShop.h"
-#include "economy/shop/InterShop.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
@@ -1103,10 +1102,12 @@ std::vector<Asking> ShopAskings() {
                                                {"buttonMenu", "buttonShop", "tab_basic", "product6001/buttonPrice1"});
                                            test.AnswerPopup();
                                        }),
-        // Only a player who bought off the videos may ask.
+        // Only a player who bought off the videos sees the button.
         Asks<_PACKET_REQUEST_SHOP_AD_ALL_REWARD>(
-            "every video good at once", [](Test&) { InterShop::Send_ShopADAllReward({}); }, 5,
+            "every video good at once",
+            [](Test& test) { test.TapAll({"buttonMenu", "buttonShop", "tab_ad", "buttonADAll"}); }, 5,
             [](Test& test) {
+                StartupServices::instance()->SetServices({.defaults = {{.store = Market::PlayStore}}});
                 test.server.EditPlayer(R"({"fields": {"nCheckADDelete": 1}})");
                 test.LogInAgain();
             }),

@@ -64,12 +64,7 @@ void InterSpecialShop::ShowEndDate(const Shared<_TABLE_SHOP>& tbl) {
 }
 
 void InterSpecialShop::OpenPackageDetail(const Shared<_TABLE_SHOP>& tbl) {
-    if (!tbl)
-        return;
-    if (!uiShopPackageDetail)
-        uiShopPackageDetail = LoadUI<UIShopPackageDetail>(UIShopPackageDetail::fileName);
-    if (uiShopPackageDetail)
-        uiShopPackageDetail->OnOpen(tbl->Buy.Has(0) ? std::optional(tbl->Buy[0]) : std::nullopt);
+    UIShopPackageDetail::OpenUnder(*this, uiShopPackageDetail, tbl);
 }
 
 void InterSpecialShop::OnStoreChanged(int32_t index) {

@@ -1,6 +1,7 @@
 #include "economy/shop/InterShop.h"
 
 #include "core/GameUtils.h"
+#include "economy/passes/StoreChoices.h"
 #include "economy/shop/ShopPrices.h"
 #include "economy/shop/UIBuyQuantity.h"
 #include "economy/shop/UIShopPackageDetail.h"
@@ -114,10 +115,6 @@ void InterShop::PointData::Clear() const {
 
 void InterShop::OnCreate() {
     SetActive(btnProbabilityInfo, GameData::ShowProbabilityInfo());
-    if (dropdownStore)
-        dropdownStore->SetOptions({TableHelper::GetLocalization("UI_shop_store_1"),
-                                   TableHelper::GetLocalization("UI_shop_store_2"),
-                                   TableHelper::GetLocalization("UI_shop_store_3")});
     for (const Ref<UIShopView2>& page : uiShopViews)
         if (page)
             page->onDetail = [self = Ref(this)](const Shared<_TABLE_SHOP>& tbl) {
@@ -130,8 +127,7 @@ void InterShop::OnCreate() {
 
 void InterShop::OnOpen() {
     InterBase::OnOpen();
-    if (dropdownStore)
-        dropdownStore->SetValueSilently(testStore - 1);
+    StoreChoices::Show(dropdownStore);
     // TODO(economy): WalletDeepLinkMng::InitPurchaseCoin(UpdatePoint), which asks for the partner tokens
     UpdatePoint();
 }
@@ -256,12 +252,7 @@ void InterShop::OnADAllReward() {
 }
 
 void InterShop::OpenPackageDetail(const Shared<_TABLE_SHOP>& tbl) {
-    if (!tbl)
-        return;
-    if (!uiShopPackageDetail)
-        uiShopPackageDetail = LoadUI<UIShopPackageDetail>(UIShopPackageDetail::fileName);
-    if (uiShopPackageDetail)
-        uiShopPackageDetail->OnOpen(tbl->Buy.Has(0) ? std::optional(tbl->Buy[0]) : std::nullopt);
+    UIShopPackageDetail::OpenUnder(*this, uiShopPackageDetail, tbl);
 }
 
 // Red dots

@@ -124,7 +124,7 @@ Ref<UIBuyQuantity> QuantityPopupOf(const ShopItem& cell) {
     const Ref<InterBase> panel = cell.GetComponentInParent<InterBase>();
     if (const Ref<InterShop> shop = panel.As<InterShop>())
         return shop->uiBuyQuantity;
-    // TODO(events): the quantity popup of InterEvent's exchange board
+    // TODO(quests): the quantity popup of InterEvent's exchange board
     return {};
 }
 

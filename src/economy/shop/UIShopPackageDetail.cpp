@@ -10,12 +10,22 @@
 #include "tables/TableManager.h"
 #include "tables/rows/hero/AbilityRows.h"
 #include "tables/rows/items/ItemRows.h"
+#include "ui/panels/InterBase.h"
 
 DEFINE_TYPE(UIShopPackageItem);
 DEFINE_TYPE(UIShopPackageDetail);
 
 using namespace Zelqor;
 using namespace Zelqor::Enum;
+
+void UIShopPackageDetail::OpenUnder(InterBase& owner, Ref<UIShopPackageDetail>& popup, const Shared<_TABLE_SHOP>& tbl) {
+    if (!tbl)
+        return;
+    if (!popup)
+        popup = owner.LoadUI<UIShopPackageDetail>(fileName);
+    if (popup)
+        popup->OnOpen(tbl->Buy.Has(0) ? std::optional(tbl->Buy[0]) : std::nullopt);
+}
 
 void UIShopPackageDetail::OnOpen(const std::optional<_TABLE_SHOP::_Buy>& buy) {
     if (!buy)

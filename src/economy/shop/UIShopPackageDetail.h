@@ -3,6 +3,7 @@
 #include "tables/rows/items/ShopRows.h"
 #include "ui/panels/IClose.h"
 
+class InterBase;
 class ItemSlot;
 class ScrollView;
 class Text;
@@ -22,6 +23,9 @@ private:
 class UIShopPackageDetail : public Component, public IClose {
 public:
     static constexpr std::string_view fileName = "Datas/UI/ScriptPrefab/Window/UIShopPackageDetail";
+
+    /// Opens the package of a product in `popup`, which `owner` loads under itself on first use.
+    static void OpenUnder(InterBase& owner, Ref<UIShopPackageDetail>& popup, const Shared<_TABLE_SHOP>& tbl);
 
     void OnOpen(const std::optional<_TABLE_SHOP::_Buy>& buy);
     void OnClose() override;

@@ -90,8 +90,12 @@ void UIShopView::Lineup() {
     if (onTable)
         onTable(last);
 
+    // Linked in table order, not in the order shown: a chain's first cell must be linked before the cells after it,
+    // whatever their names say, or it is taken for a chain of its own.
     tops.clear();
-    for (const Ref<ShopItem>& p : cells) {
+    for (const auto& [id, p] : dicShopItem) {
+        if (!p)
+            continue;
         const auto q = p->nextShopID != 0 ? dicShopItem.find(static_cast<uint32_t>(p->nextShopID)) : dicShopItem.end();
         if (q == dicShopItem.end() || !q->second)
             continue;
