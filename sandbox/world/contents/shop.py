@@ -1,6 +1,6 @@
 """Shop goods, passes and the summon store."""
 
-from sandbox.wire.enums import ePASSTYPE, ePOINT, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE
+from sandbox.wire.enums import eEQUIPSLOT, ePASSTYPE, ePOINT, eSHOPBUYTYPE, eSHOPLIMITTYPE, eSHOPPRICETYPE, eSHOPTYPE
 from sandbox.world.gear import accessories, cards, equipment, looks, relics, slates, supplies
 from sandbox.world.hero import auras
 from sandbox.world.balance import zone_id
@@ -143,7 +143,9 @@ def _add_goods(world):
         _goods(supplies.RUNE_BOX),
         dwLimit=zone_id(2, 1),
     )
-    for product, (item, name, sprite, *_) in enumerate(looks.COSTUMES, 4001):
+    # The costumes' page has a group tab for outfits, one for hair and one for accessories.
+    groups = {eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES: 41, eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR: 42}
+    for product, (item, name, sprite, slot, _) in enumerate(looks.COSTUMES, 4001):
         _add(
             world,
             product,
@@ -153,6 +155,7 @@ def _add_goods(world):
             sprite,
             _diamonds(1000),
             _goods(item),
+            dwShopGroup=groups.get(slot, 43),
         )
     for index, (name, description, sprite, *_) in enumerate(auras.AD_BUFFS):
         watched = (eSHOPPRICETYPE.SHOPPRICETYPE_AD, 0, 0)
