@@ -1,6 +1,13 @@
 """The passes: their steps open with the level and the stages, and pay by the reward push."""
 
+import unittest
+from types import SimpleNamespace
+from unittest import mock
+
+from sandbox.server.player import Player
+from sandbox.server.rules import growth, passes
 from sandbox.tests.client import ServerTest
+from sandbox.wire.enums import ePASSTYPE, ePOINT
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.currencies import Currency
 
@@ -72,4 +79,30 @@ class PassTest(ServerTest):
         self.assertEqual(
             [(each["nShopID"], each["nPassID"], each["nNormal"], each["nPremium"]) for each in pushed],
             [(LEVEL_PASS, 800102, 1, 1)],
+        )
+
+
+class AwakeningPassTest(unittest.TestCase):
+    """An awakening pass (none in the sample world) opens its steps with the awakening level, not the hero's."""
+
+    STEP = {"dwpasstype": ePASSTYPE.PASSTYPE_LEVEL2, "dwpassgroup": 1, "dwopen": 8101, "dwtrigger": 3}
+
+    def test_an_awakening_level_up_opens_the_steps_of_its_level(self):
+        record = {"llPoint": [0] * 100, "nMaxZone": 0, "LimitShopData": [], "Pass": []}
+        record["llPoint"][ePOINT.LEVEL] = growth.AWAKENING_LEVEL
+        record["llPoint"][ePOINT.LEVEL2] = 2
+        player = Player(record, {})
+
+        def gain(player, count, *args):
+            player.points[ePOINT.LEVEL2] += count
+
+        with mock.patch.object(passes, "_steps", return_value={810101: self.STEP}):
+            passes.give_passes(player)
+            passes.open_steps(player)
+            self.assertEqual(states(pass_of(record, 8101)), [(810101, 0, 0)], "the hero's level opens nothing")
+            with mock.patch.object(growth, "gain_levels", gain):
+                growth.awaken(player, SimpleNamespace(nCount=1))
+        self.assertEqual(states(pass_of(record, 8101)), [(810101, 1, 1)])
+        self.assertEqual(
+            player.pushes, [("PASS_UPDATE", {"nShopID": 8101, "nPassID": 810101, "nNormal": 1, "nPremium": 1})]
         )

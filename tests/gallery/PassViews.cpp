@@ -9,6 +9,8 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/state/player/TimedData.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/items/ShopRows.h"
 
 using namespace Zelqor::Struct;
 
@@ -68,6 +70,19 @@ GALLERY_VIEW(InterPassShop_Veteran) {
     SomeStepsDone();
     const auto window = UGUIManager::Open<InterPassShop>();
     Gallery::Choose(window->Object(), "pass1_2");
+}
+
+/// Four passes of the hero's level (the stage pass's steps taken for two more) share the sub-tabs' row.
+GALLERY_VIEW(InterPassShop_FourPasses) {
+    SomeStepsDone();
+    TableManager::instance().mTableShopPass.Values();
+    for (const uint32_t id : {900101, 900102, 900103, 900104, 900105, 900106}) {
+        const auto step = TableManager::instance().mTableShopPass[id];
+        step->dwpasstype = 1;
+        step->dwpassgroup = id <= 900103 ? 3 : 4;
+    }
+    UGUIManager::RemoveUI<InterPassShop>();
+    UGUIManager::Open<InterPassShop>();
 }
 
 GALLERY_OPENS(InterSpecialShop) {

@@ -2,7 +2,6 @@
 #include "app/script/Targets.h"
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
-#include "economy/passes/InterPassShop.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
@@ -1130,27 +1129,14 @@ std::vector<Asking> SummonAskings() {
     };
 }
 
-/// The passes: a step's reward and all of a pass's, for a player whose first steps are open.
+/// The passes: a step's reward and all of a pass's, by the pass window's buttons, for a player whose first step is
+/// open.
 std::vector<Asking> PassAskings() {
-    using Test = HostileRepliesTest;
-    constexpr int32_t kLevelPass = 8001;
     return {
-        Asks<_PACKET_REQUEST_PASS_REWARD>("a pass step's reward",
-                                          [](Test&) {
-                                              InterPassShop::Send_PassReward(kLevelPass, 800101, 0, [] {
-                                                  if (const Ref<InterPassShop> window =
-                                                          UGUIManager::GetOpened<InterPassShop>())
-                                                      window->UpdateData(800101);
-                                              });
-                                          }),
-        Asks<_PACKET_REQUEST_PASS_REWARD_ALL>("all of a pass's rewards",
-                                              [](Test&) {
-                                                  InterPassShop::Send_PassRewardAll(kLevelPass, [] {
-                                                      if (const Ref<InterPassShop> window =
-                                                              UGUIManager::GetOpened<InterPassShop>())
-                                                          window->UpdateTable();
-                                                  });
-                                              }),
+        ByTaps<_PACKET_REQUEST_PASS_REWARD>("a pass step's reward by its button",
+                                            {"buttonMenu", "buttonPasses", "800101/buttonClaim"}),
+        ByTaps<_PACKET_REQUEST_PASS_REWARD_ALL>("all of a pass's rewards by the window's button",
+                                                {"buttonMenu", "buttonPasses", "buttonAllReceive"}),
     };
 }
 

@@ -52,6 +52,7 @@ def level_up(player, request):
 def awaken(player, request):
     require(player.points[ePOINT.LEVEL] >= AWAKENING_LEVEL, ErrorCode.ERROR_LEVEL_CONDITION)
     gain_levels(player, request.nCount, "IG_exp2", ePOINT.LEVEL2, ePOINT.EXP2, ePOINT.STAT_POINT2)
+    passes.open_steps(player)
     return {"Level2": player.points[ePOINT.LEVEL2], "StatPoint2": player.points[ePOINT.STAT_POINT2]}
 
 

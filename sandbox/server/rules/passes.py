@@ -18,9 +18,13 @@ def bought(player, shop_id):
     return any(record["nShopID"] == shop_id for record in player.record["LimitShopData"])
 
 
+# The level that opens the steps of each kind of level pass: the hero's, and the awakening level past the cap.
+LEVELS = {ePASSTYPE.PASSTYPE_LEVEL: ePOINT.LEVEL, ePASSTYPE.PASSTYPE_LEVEL2: ePOINT.LEVEL2}
+
+
 def _reached(player, step):
-    if step["dwpasstype"] in (ePASSTYPE.PASSTYPE_LEVEL, ePASSTYPE.PASSTYPE_LEVEL2):
-        return player.points[ePOINT.LEVEL] >= step["dwtrigger"]
+    if step["dwpasstype"] in LEVELS:
+        return player.points[LEVELS[step["dwpasstype"]]] >= step["dwtrigger"]
     return player.record["nMaxZone"] >= step["dwtrigger"]
 
 

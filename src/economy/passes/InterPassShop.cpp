@@ -77,8 +77,9 @@ void InterPassShop::OnCreate() {
             group.shopIDs[i] = (*first)->dwopen;
             ++shown;
         }
+        // The container's first row is its packed layout, off in the template.
         if (shown >= kSubTabsInRow && group.go)
-            if (const Ref<Row> row = group.go->GetComponentInChildren<Row>(Inactive::Include))
+            if (const Ref<Row> row = group.go->GetComponent<Row>())
                 row->SetEnabled(true);
     }
     shopItem->onBuyShopResponse = [self = Ref(this)](int32_t /*shopID*/) {
@@ -110,7 +111,7 @@ void InterPassShop::OnOpen() {
     });
     // A player without passes still sees the first tab's first pass.
     if (std::ranges::none_of(passes, [](const auto& pass) { return static_cast<bool>(pass); }))
-        Activate(0);
+        ActivateFirstShown();
     UpdateTable();
     StoreChoices::Show(dropdownStore);
     // TODO(economy): WalletDeepLinkMng::InitPurchaseCoin(Bind(this,
@@ -119,7 +120,8 @@ void InterPassShop::OnOpen() {
 
 void InterPassShop::Activate(int32_t shopID) {
     for (ToggleGroup& group : toggleGroups) {
-        const auto found = std::ranges::find(group.shopIDs, shopID);
+        // A hidden sub-tab holds 0, which names no pass.
+        const auto found = shopID == 0 ? group.shopIDs.end() : std::ranges::find(group.shopIDs, shopID);
         if (found == group.shopIDs.end())
             continue;
         const auto position = static_cast<size_t>(found - group.shopIDs.begin());
@@ -142,6 +144,21 @@ void InterPassShop::Activate(int32_t shopID) {
     toggleGroups[0].tab->SetIsOn(true);
     if (!toggleGroups[0].tabs.empty())
         toggleGroups[0].tabs[0]->SetIsOn(true);
+}
+
+void InterPassShop::ActivateFirstShown() {
+    for (ToggleGroup& group : toggleGroups) {
+        if (!group.tab->Object()->ActiveSelf())
+            continue;
+        group.tab->SetIsOn(true);
+        for (size_t i = 0; i < group.tabs.size(); ++i)
+            if (group.tabs[i]->Object()->ActiveSelf()) {
+                group.selectIndex = static_cast<int32_t>(i);
+                group.tabs[i]->SetIsOn(true);
+                break;
+            }
+        return;
+    }
 }
 
 void InterPassShop::UpdateTable() {
@@ -308,4 +325,129 @@ void InterPassShop::OnToggle3(bool on) {
 void InterPassShop::OnToggle3_2(bool on) {
     if (on)
         ToggleTab(4);
+}
+
+void InterPassShop::SubToggle(bool on, int32_t passindex, int32_t index) {
+    if (on)
+        SubToggleTab(passindex, index);
+}
+
+void InterPassShop::OnSub1Toggle1(bool on) {
+    SubToggle(on, 0, 0);
+}
+
+void InterPassShop::OnSub1Toggle2(bool on) {
+    SubToggle(on, 0, 1);
+}
+
+void InterPassShop::OnSub1Toggle3(bool on) {
+    SubToggle(on, 0, 2);
+}
+
+void InterPassShop::OnSub1Toggle4(bool on) {
+    SubToggle(on, 0, 3);
+}
+
+void InterPassShop::OnSub1Toggle5(bool on) {
+    SubToggle(on, 0, 4);
+}
+
+void InterPassShop::OnSub1Toggle6(bool on) {
+    SubToggle(on, 0, 5);
+}
+
+void InterPassShop::OnSub2Toggle1(bool on) {
+    SubToggle(on, 1, 0);
+}
+
+void InterPassShop::OnSub2Toggle2(bool on) {
+    SubToggle(on, 1, 1);
+}
+
+void InterPassShop::OnSub2Toggle3(bool on) {
+    SubToggle(on, 1, 2);
+}
+
+void InterPassShop::OnSub2Toggle4(bool on) {
+    SubToggle(on, 1, 3);
+}
+
+void InterPassShop::OnSub2Toggle5(bool on) {
+    SubToggle(on, 1, 4);
+}
+
+void InterPassShop::OnSub2Toggle6(bool on) {
+    SubToggle(on, 1, 5);
+}
+
+void InterPassShop::OnSub2Toggle7(bool on) {
+    SubToggle(on, 2, 0);
+}
+
+void InterPassShop::OnSub2Toggle8(bool on) {
+    SubToggle(on, 2, 1);
+}
+
+void InterPassShop::OnSub2Toggle9(bool on) {
+    SubToggle(on, 2, 2);
+}
+
+void InterPassShop::OnSub2Toggle10(bool on) {
+    SubToggle(on, 2, 3);
+}
+
+void InterPassShop::OnSub2Toggle11(bool on) {
+    SubToggle(on, 2, 4);
+}
+
+void InterPassShop::OnSub2Toggle12(bool on) {
+    SubToggle(on, 2, 5);
+}
+
+void InterPassShop::OnSub3Toggle1(bool on) {
+    SubToggle(on, 3, 0);
+}
+
+void InterPassShop::OnSub3Toggle2(bool on) {
+    SubToggle(on, 3, 1);
+}
+
+void InterPassShop::OnSub3Toggle3(bool on) {
+    SubToggle(on, 3, 2);
+}
+
+void InterPassShop::OnSub3Toggle4(bool on) {
+    SubToggle(on, 3, 3);
+}
+
+void InterPassShop::OnSub3Toggle5(bool on) {
+    SubToggle(on, 3, 4);
+}
+
+void InterPassShop::OnSub3Toggle6(bool on) {
+    SubToggle(on, 3, 5);
+}
+
+void InterPassShop::OnSub3Toggle7(bool on) {
+    SubToggle(on, 4, 0);
+}
+
+void InterPassShop::OnSub3Toggle8(bool on) {
+    SubToggle(on, 4, 1);
+}
+
+void InterPassShop::OnSub3Toggle9(bool on) {
+    SubToggle(on, 4, 2);
+}
+
+void InterPassShop::OnSub3Toggle10(bool on) {
+    SubToggle(on, 4, 3);
+}
+
+void InterPassShop::OnSub3Toggle11(bool on) {
+    SubToggle(on, 4, 4);
+}
+
+void InterPassShop::OnSub3Toggle12(bool on) {
+    SubToggle(on, 4, 5);
 }

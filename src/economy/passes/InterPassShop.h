@@ -73,6 +73,37 @@ public:
     void OnToggle2_2(bool on);
     void OnToggle3(bool on);
     void OnToggle3_2(bool on);
+    // The sub-tabs: the first kind's, the second's and third's (7 to 12), the fourth's and fifth's (7 to 12).
+    void OnSub1Toggle1(bool on);
+    void OnSub1Toggle2(bool on);
+    void OnSub1Toggle3(bool on);
+    void OnSub1Toggle4(bool on);
+    void OnSub1Toggle5(bool on);
+    void OnSub1Toggle6(bool on);
+    void OnSub2Toggle1(bool on);
+    void OnSub2Toggle2(bool on);
+    void OnSub2Toggle3(bool on);
+    void OnSub2Toggle4(bool on);
+    void OnSub2Toggle5(bool on);
+    void OnSub2Toggle6(bool on);
+    void OnSub2Toggle7(bool on);
+    void OnSub2Toggle8(bool on);
+    void OnSub2Toggle9(bool on);
+    void OnSub2Toggle10(bool on);
+    void OnSub2Toggle11(bool on);
+    void OnSub2Toggle12(bool on);
+    void OnSub3Toggle1(bool on);
+    void OnSub3Toggle2(bool on);
+    void OnSub3Toggle3(bool on);
+    void OnSub3Toggle4(bool on);
+    void OnSub3Toggle5(bool on);
+    void OnSub3Toggle6(bool on);
+    void OnSub3Toggle7(bool on);
+    void OnSub3Toggle8(bool on);
+    void OnSub3Toggle9(bool on);
+    void OnSub3Toggle10(bool on);
+    void OnSub3Toggle11(bool on);
+    void OnSub3Toggle12(bool on);
 
     /// For the window's rows and tests: what the rebuild showed.
     int32_t TabIndex() const { return tabIndex; }
@@ -84,6 +115,9 @@ private:
     void OnLateUpdate() override;
     void Rebuild();
     void Activate(int32_t shopID);
+    /// With no pass to choose: the first tab shown, on its first pass.
+    void ActivateFirstShown();
+    void SubToggle(bool on, int32_t passindex, int32_t index);
     void OnAllReceived();
 
     Ref<DropDown> dropdownStore;
@@ -113,5 +147,10 @@ private:
                    buttonAllReceive, basePassReward),
             OPTIONAL_FIELDS(itemSlot1, itemSlot2, btnProbabilityInfo),
             OPERATIONS(OnAllReceive, OnRefund, OnProbabilityInfo, OnStoreChanged, OnToggle1, OnToggle2, OnToggle2_2,
-                       OnToggle3, OnToggle3_2, ToggleTab, SubToggleTab, BadgePassReward));
+                       OnToggle3, OnToggle3_2, ToggleTab, SubToggleTab, BadgePassReward, OnSub1Toggle1, OnSub1Toggle2,
+                       OnSub1Toggle3, OnSub1Toggle4, OnSub1Toggle5, OnSub1Toggle6, OnSub2Toggle1, OnSub2Toggle2,
+                       OnSub2Toggle3, OnSub2Toggle4, OnSub2Toggle5, OnSub2Toggle6, OnSub2Toggle7, OnSub2Toggle8,
+                       OnSub2Toggle9, OnSub2Toggle10, OnSub2Toggle11, OnSub2Toggle12, OnSub3Toggle1, OnSub3Toggle2,
+                       OnSub3Toggle3, OnSub3Toggle4, OnSub3Toggle5, OnSub3Toggle6, OnSub3Toggle7, OnSub3Toggle8,
+                       OnSub3Toggle9, OnSub3Toggle10, OnSub3Toggle11, OnSub3Toggle12));
 };

@@ -75,9 +75,12 @@ void PassReward::UpdateData() {
     const auto& player = *GameData::Inst()->UserData();
     const auto step = Extensions_Packet::Find(player.Pass, nPassID);
     if (!step) {
-        // A step that the player has no record of is not reached.
-        for (const PassRewardData& data : passRewardDatas)
+        // A step that the player has no record of is not reached, and has nothing to claim.
+        for (const PassRewardData& data : passRewardDatas) {
             SetActive(data.goDisable, true);
+            if (data.button)
+                data.button->SetInteractable(false);
+        }
         return;
     }
     if (passRewardDatas.size() > kNormal)
