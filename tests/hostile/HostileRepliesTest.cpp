@@ -3,6 +3,7 @@
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "economy/passes/InterPassShop.h"
+#include "economy/passes/InterPopupShop.h"
 #include "economy/shop/InterShop.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
@@ -1129,10 +1130,12 @@ std::vector<Asking> SummonAskings() {
     };
 }
 
-/// The passes: a step's reward and all of a pass's, for a player whose first steps are open.
+/// The passes: a step's reward and all of a pass's, for a player whose first steps are open; and a package bought
+/// from the offer of what a stage unlocks.
 std::vector<Asking> PassAskings() {
     using Test = HostileRepliesTest;
     constexpr int32_t kLevelPass = 8001;
+    constexpr uint32_t kPathfinder = 1301;
     return {
         Asks<_PACKET_REQUEST_PASS_REWARD>("a pass step's reward",
                                           [](Test&) {
@@ -1150,6 +1153,21 @@ std::vector<Asking> PassAskings() {
                                                           window->UpdateTable();
                                                   });
                                               }),
+        // The rich player has bought what its stage unlocks: forgetting that offers the packages at the next battle.
+        Asks<_PACKET_REQUEST_BUY_SHOP>(
+            "a package bought from the offer of new goods",
+            [](Test& test) {
+                if (const Ref<InterPopupShop> popup = UGUIManager::GetUI<InterPopupShop>())
+                    popup->OnOpen({kPathfinder});
+                test.TapAll({"InterPopupShop/offer/buttonPrice1"});
+                if (test.untapped.empty())
+                    test.AnswerPopup();
+            },
+            5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"LimitShopData": []}})");
+                test.LogInAgain();
+            }),
     };
 }
 
