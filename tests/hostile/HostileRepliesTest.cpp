@@ -2,6 +2,7 @@
 #include "app/script/Targets.h"
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
+#include "economy/passes/InterPopupShop.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
@@ -1130,13 +1131,30 @@ std::vector<Asking> SummonAskings() {
 }
 
 /// The passes: a step's reward and all of a pass's, by the pass window's buttons, for a player whose first step is
-/// open.
+/// open; and a package bought from the offer of what a stage unlocks.
 std::vector<Asking> PassAskings() {
+    using Test = HostileRepliesTest;
+    constexpr uint32_t kPathfinder = 1301;
     return {
         ByTaps<_PACKET_REQUEST_PASS_REWARD>("a pass step's reward by its button",
                                             {"buttonMenu", "buttonPasses", "800101/buttonClaim"}),
         ByTaps<_PACKET_REQUEST_PASS_REWARD_ALL>("all of a pass's rewards by the window's button",
                                                 {"buttonMenu", "buttonPasses", "buttonAllReceive"}),
+        // The rich player has bought what its stage unlocks: forgetting that offers the packages at the next battle.
+        Asks<_PACKET_REQUEST_BUY_SHOP>(
+            "a package bought from the offer of new goods",
+            [](Test& test) {
+                if (const Ref<InterPopupShop> popup = UGUIManager::GetUI<InterPopupShop>())
+                    popup->OnOpen({kPathfinder});
+                test.TapAll({"InterPopupShop/offer/buttonPrice1"});
+                if (test.untapped.empty())
+                    test.AnswerPopup();
+            },
+            5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"LimitShopData": []}})");
+                test.LogInAgain();
+            }),
     };
 }
 

@@ -12,6 +12,7 @@
 #include "battle/stage/spawning/Lineup.h"
 #include "battle/stage/spawning/MonsterGroupRoot.h"
 #include "battle/stage/spawning/PoolManager.h"
+#include "economy/passes/InterPopupShop.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -51,8 +52,7 @@ void StageManager::Battle_Init() {
     tips.SetStageMessage(tblZone);
     if (const auto toast = UGUIManager::GetUI<InterToast>())
         toast->CheckDelayNotice();
-    // TODO(economy): InterPopupShop::CheckAndShow(), once the scenarios that play past a stage which unlocks packages
-    // close its offer.
+    InterPopupShop::CheckAndShow();
     EntityManager::instance()->PlayerReady();
 
     clearTime = tblZone ? static_cast<float>(tblZone->dwPlayTime) : kClearTimeWithoutZone;

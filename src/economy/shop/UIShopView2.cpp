@@ -1,5 +1,6 @@
 #include "economy/shop/UIShopView2.h"
 
+#include "economy/passes/InterPopupShop.h"
 #include "economy/shop/InterShop.h"
 #include "economy/shop/ShopItem.h"
 #include "engine/render/devgui/DevGui.h"
@@ -243,8 +244,8 @@ void UIShopView2::DrawUI() {
                 const auto [chapter, stage] = TableHelper::GetChapterStage(row->dwLimit);
                 zone = Format("{0}-{1}", chapter, stage);
             }
-            // TODO(economy): add "Popup" when InterPopupShop::IsLimitGoods holds the product
-            DevGui::Label(Format("{0} {1}", row->dwID, zone));
+            const bool offered = InterPopupShop::IsLimitGoods(row->dwID);
+            DevGui::Label(offered ? Format("{0} {1} Popup", row->dwID, zone) : Format("{0} {1}", row->dwID, zone));
         };
         if (Contains(shown, row))
             DevGui::Box(line);
