@@ -27,6 +27,8 @@ public:
     /// The shop's tab (and group) where a product is found, as text keys: the shop, the tab, perhaps the group. Empty
     /// for a kind of product that none holds.
     static std::vector<std::string_view> TabPath(const _TABLE_SHOP& tbl);
+    /// The shop's tabs, as text keys, by kind × 1000 + group, and by kind × 1000 for the other groups.
+    static const std::map<int32_t, std::vector<std::string_view>> dicTabName;
 
     using InterBase::OnOpen;
     void OnOpen(const std::vector<uint32_t>& ids);

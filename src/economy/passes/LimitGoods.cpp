@@ -16,25 +16,6 @@ namespace {
 constexpr int32_t kPackage = 1;
 constexpr int32_t kGrowthSupport = 2;
 
-/// The shop's tabs by kind × 1000 + group, and by kind × 1000 for the other groups.
-const std::map<int32_t, std::vector<std::string_view>>& TabNames() {
-    static const std::map<int32_t, std::vector<std::string_view>> names{
-        {1000, {"UI_InGame_Shop", "UI_Shop_Package"}},
-        {1011, {"UI_InGame_Shop", "UI_Shop_Package", "IG_string_szText_200"}},
-        {1012, {"UI_InGame_Shop", "UI_Shop_Package", "IG_string_szText_201"}},
-        {2000, {"UI_InGame_Shop", "UI_Shop_GrowthSupport"}},
-        {3000, {"UI_InGame_Shop", "UI_Shop_Advertisement"}},
-        {4000, {"UI_InGame_Shop", "UI_Shop_Costume"}},
-        {4041, {"UI_InGame_Shop", "UI_Shop_Costume", "IG_string_szText_402"}},
-        {4042, {"UI_InGame_Shop", "UI_Shop_Costume", "IG_string_szText_403"}},
-        {4043, {"UI_InGame_Shop", "UI_Shop_Costume", "IG_string_szText_407"}},
-        {5000, {"UI_InGame_Shop", "UI_Shop_Diamond"}},
-        {6000, {"UI_InGame_Shop", "UI_Shop_Common"}},
-        {7000, {"UI_InGame_Shop", "UI_Shop_Mileage"}},
-    };
-    return names;
-}
-
 /// What the preference holds; a value that is no list of ids reads as none, and is written anew at the next offer.
 std::vector<uint32_t> ReadSeenGoods() {
     const std::string stored = Prefs::GetString(InterPopupShop::SeenGoodsKey(), "[]");
@@ -109,12 +90,26 @@ std::vector<uint32_t> InterPopupShop::FindNewGoods() {
     return found;
 }
 
+const std::map<int32_t, std::vector<std::string_view>> InterPopupShop::dicTabName{
+    {1000, {"UI_InGame_Shop", "UI_Shop_Package"}},
+    {1011, {"UI_InGame_Shop", "UI_Shop_Package", "IG_string_szText_200"}},
+    {1012, {"UI_InGame_Shop", "UI_Shop_Package", "IG_string_szText_201"}},
+    {2000, {"UI_InGame_Shop", "UI_Shop_GrowthSupport"}},
+    {3000, {"UI_InGame_Shop", "UI_Shop_Advertisement"}},
+    {4000, {"UI_InGame_Shop", "UI_Shop_Costume"}},
+    {4041, {"UI_InGame_Shop", "UI_Shop_Costume", "IG_string_szText_402"}},
+    {4042, {"UI_InGame_Shop", "UI_Shop_Costume", "IG_string_szText_403"}},
+    {4043, {"UI_InGame_Shop", "UI_Shop_Costume", "IG_string_szText_407"}},
+    {5000, {"UI_InGame_Shop", "UI_Shop_Diamond"}},
+    {6000, {"UI_InGame_Shop", "UI_Shop_Common"}},
+    {7000, {"UI_InGame_Shop", "UI_Shop_Mileage"}},
+};
+
 std::vector<std::string_view> InterPopupShop::TabPath(const _TABLE_SHOP& tbl) {
-    const auto& names = TabNames();
     const int32_t kind = tbl.dwShopType * 1000;
-    if (const auto exact = names.find(kind + tbl.dwShopGroup); exact != names.end())
+    if (const auto exact = dicTabName.find(kind + tbl.dwShopGroup); exact != dicTabName.end())
         return exact->second;
-    if (const auto general = names.find(kind); general != names.end())
+    if (const auto general = dicTabName.find(kind); general != dicTabName.end())
         return general->second;
     return {};
 }
