@@ -37,8 +37,11 @@ int32_t SummonCost::FreeRoom(int32_t type) {
     return -1;
 }
 
+// Only the ruby jackpot is paid with pick power; any other kind pays with the point that its cost item stands for.
 int64_t SummonCost::Held(int32_t type, int32_t item) {
-    return InterSummon::HavePoint(type == kRubyJackpot ? kPickPowerItem : item);
+    if (type == kRubyJackpot)
+        return InterSummon::HavePoint(kPickPowerItem);
+    return CurrentPlayer().llPoint.At(TableHelper::ItemPoint(item));
 }
 
 void SummonCost::Clear() {

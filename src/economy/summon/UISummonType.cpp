@@ -121,7 +121,7 @@ Zelqor::Struct::_USER_DATA& Player() {
 // The reply's items are merged, and what each gained is what the claim gave.
 UISummonType::Rewards StoreLevelReward(const Zelqor::Packet::_PACKET_RESPONSE_SUMMON_LEVEL_UP_REWARD& reply) {
     Zelqor::Struct::_USER_DATA& player = Player();
-    player.nSummonLev = reply.nSummonLev;
+    StoreIfSent(player.nSummonLev, reply.nSummonLev);
     UISummonType::Rewards gained = UISummonType::Rewards::Make();
     Items::Safety(reply.ItemData);
     Items::UpdateItemData(player.ItemData, reply.ItemData,
@@ -301,8 +301,10 @@ void UISummonType::OnLevelReward() {
 void UISummonType::OnLevelRewardClaimed(const Rewards& rewards) {
     CoroutineAgent::OnNextFrameRoutine([self = Ref(this), rewards] {
         InterWait::Show(false);
-        if (const auto popup = UGUIManager::GetUI<InterReward>())
-            popup->OpenReward(Zelqor::Enum::eUI_NONE, rewards);
+        // A reward outside the bag's items comes by a reward push, which shows it itself.
+        if (!rewards.empty())
+            if (const auto popup = UGUIManager::GetUI<InterReward>())
+                popup->OpenReward(Zelqor::Enum::eUI_NONE, rewards);
         if (self)
             self->UpdateData();
     });
