@@ -92,7 +92,7 @@ FIGURE("summon.open_ms") {
         StepFrames();
         worst = std::max(worst, Milliseconds([button] { Inject(InputEvent::Type::PointerUp, button); }));
         const Ref<InterSummon> store = UGUIManager::GetOpened<InterSummon>();
-        if (!store || store->uiSummonTypes.empty())
+        if (!store || !store->Object()->FindDescendant(FormatValue(kWeapons)))
             throw std::runtime_error("the tap opened no store with its cards");
         store->OnClose();
         StepFrames(2);

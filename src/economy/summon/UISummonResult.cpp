@@ -192,14 +192,7 @@ void UISummonResult::RestoreButtons(bool seriesOver) {
             if (seriesOver || room < cost->count)
                 cost->button->SetInteractable(room >= cost->count);
     } else if (type == kRubyJackpot) {
-        // Counted wide, since the count is the server's.
-        const int64_t made = CurrentPlayer().nWeeklySummonCount;
-        Controls::SetActive(textLimit, true);
-        textLimit->SetText(Localize("UI_summonstore_szText58", made));
-        if (summonCosts.size() > 1) {
-            summonCosts[0]->button->SetInteractable(kWeeklyJackpots - made > 0);
-            summonCosts[1]->button->SetInteractable(kWeeklyJackpots - made > 9);
-        }
+        SummonCost::ShowWeeklyJackpots(textLimit, summonCosts);
     }
 }
 
