@@ -86,7 +86,9 @@ class SummonTest(ServerTest):
         self.server.command("new_day", period="week")
         week = client.ask("SUMMON_OPEN", nSummonID=summon_id(JACKPOT), nCount=10, nType=1)
         told = [packet for name, packet in client.pushes if name == "DAILY_INFO"]
-        self.assertEqual([(each["nWeeklySummonCount"], each["SummonADReward"][WEAPON_INDEX]) for each in told], [(0, 0)])
+        self.assertEqual(
+            [(each["nWeeklySummonCount"], each["SummonADReward"][WEAPON_INDEX]) for each in told], [(0, 0)]
+        )
         self.assertGreater(week["nReturnCode"], 0, "ten again in a new week")
 
     def test_cards_need_room(self):
