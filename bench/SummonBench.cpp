@@ -1,21 +1,29 @@
 #include "battle/hud/InterInGame.h"
 #include "economy/summon/InterSummon.h"
+#include "economy/summon/SummonCost.h"
 #include "economy/summon/UISummonResult.h"
 #include "economy/summon/UISummonType.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "flow/state/GameData.h"
+#include "protocol/Enums.h"
 #include "protocol/packets/RewardItem.h"
+#include "protocol/packets/player/SummonPackets.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
+#include "support/Replies.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/popups/InterWait.h"
 
 #include <chrono>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -44,51 +52,80 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// What 600 weapon summons give, one reward each, as the request stores them.
-UISummonResult::Rewards SixHundredWeapons() {
-    auto rewards = UISummonResult::Rewards::Make();
+/// The reply to 600 weapon summons, one reward each, as the server sends it: the items' grades are the client's to
+/// find.
+Shared<Zelqor::Packet::_PACKET_RESPONSE_SUMMON_OPEN> SixHundredWeapons() {
+    const auto reply = Replies::Answered<Zelqor::Packet::_PACKET_RESPONSE_SUMMON_OPEN>();
     for (int32_t i = 0; i < kMostAtOnce; ++i) {
         auto reward = MakeShared<Zelqor::Packet::_REWARD_ITEM>();
         reward->nItemID = 10001 + i % 24;
         reward->nCount = 1;
-        if (const auto row = TableManager::instance().mTableItem.Find(reward->nItemID))
-            reward->gradeMain = static_cast<Zelqor::Enum::eITEMGRADE>(row->dwGradeMain);
-        rewards.Add(reward);
+        reply->RewardItem.Add(reward);
     }
-    return rewards;
+    const auto& player = GameData::Inst()->UserData();
+    reply->llPoint = player->llPoint;
+    reply->nSummonExp = player->nSummonExp;
+    reply->SummonADReward = player->SummonADReward;
+    reply->nMaxRuby = player->nMaxRuby;
+    reply->nGainRuby = player->nGainRuby;
+    return reply;
+}
+
+void Inject(InputEvent::Type type, Vec2 at) {
+    Input::Inject({.type = type, .position = at});
+}
+
+Vec2 CentreOf(std::string_view name) {
+    return UGUIManager::Inst()->Object()->FindDescendant(name)->GetComponent<UIRect>()->WorldRect().Center();
 }
 
 } // namespace
 
-// The store is made anew at each opening, so every opening counts.
+// From the release of a tap on the HUD's summon button. The store is made anew at each opening, so every opening
+// counts.
 FIGURE("summon.open_ms") {
     ShowHud();
+    const Vec2 button = CentreOf("buttonSummon");
     double worst = 0;
     for (int i = 0; i < kReopenings; ++i) {
-        worst = std::max(worst, Milliseconds([] { UGUIManager::Open<InterSummon>(); }));
-        UGUIManager::GetUI<InterSummon>()->OnClose();
+        Inject(InputEvent::Type::PointerDown, button);
+        StepFrames();
+        worst = std::max(worst, Milliseconds([button] { Inject(InputEvent::Type::PointerUp, button); }));
+        const Ref<InterSummon> store = UGUIManager::GetOpened<InterSummon>();
+        if (!store || !store->Object()->FindDescendant(FormatValue(kWeapons)))
+            throw std::runtime_error("the tap opened no store with its cards");
+        store->OnClose();
         StepFrames(2);
     }
     return worst;
 }
 
+// A press of the 600 button sends its request; from the reply's arrival to its laid-out slots, which the display
+// step lays out on the frame after the reply, with the reply's handling and the reward order on the way. The first
+// reply makes the slots, and the later ones, which reuse them, are measured.
 FIGURE("summon.reply_ms") {
     ShowHud();
+    GameData::Inst()->UserData()->llPoint.TrySet(Zelqor::Enum::DIAMOND, 100'000'000);
     const Ref<InterSummon> store = UGUIManager::Open<InterSummon>();
     StepFrames(2);
     const Ref<UISummonResult> panel = store->uiSummonResult;
     const auto card = store->Object()->FindDescendant(FormatValue(kWeapons))->GetComponent<UISummonType>();
     panel->SetuiSummonType(card);
     panel->OnOpen();
-    const auto show = [&panel] {
-        panel->ClearCaches();
-        panel->items.clear();
-        panel->ShowRewards(0, 0, SixHundredWeapons());
-    };
-    Milliseconds(show);
-    StepFrames(2);
-    double best = Milliseconds(show);
-    for (int i = 0; i < kReopenings; ++i)
-        best = std::min(best, Milliseconds(show));
+    const Ref<SummonCost> most = panel->summonCosts.back();
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i <= kReopenings; ++i) {
+        panel->OnButtonSummon(most);
+        StepFrames(2);
+        const double elapsed = Milliseconds([] {
+            Replies::Deliver(SixHundredWeapons());
+            Loop::Step();
+        });
+        if (panel->items.size() != static_cast<size_t>(kMostAtOnce))
+            throw std::runtime_error("the reply laid out no slots for its summons");
+        if (i > 0)
+            best = std::min(best, elapsed);
+        StepSeconds(4);
+    }
     return best;
 }

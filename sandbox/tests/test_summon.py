@@ -1,12 +1,16 @@
 """Summons paid in points, by a video or in pick power, and the rewards of the summon levels."""
 
+from datetime import datetime
+
 from sandbox.tests.client import ServerTest
 from sandbox.wire.errors import ErrorCode
 
 DIAMOND, WEAPON_SCROLLS, RUBY = 4, 30, 5  # Places in llPoint.
-WEAPON, FIGURE, JACKPOT = 1, 14, 41  # Summon types.
-WEAPON_INDEX, FIGURE_INDEX, JACKPOT_INDEX = 0, 11, 21
+WEAPON, FIGURE, GUARDIAN, JACKPOT = 1, 14, 37, 41  # Summon types.
+WEAPON_INDEX, FIGURE_INDEX, GUARDIAN_INDEX, JACKPOT_INDEX = 0, 11, 18, 21
 SECOND_WEAPON = 10005  # The first weapon of grade 2.
+SPIRIT_STONE, SPIRIT_STONES = 77, 61  # The item, and its place in llPoint.
+TOP = 320  # The experience of the last row of a kind, whose level is the one below it.
 
 
 def summon_id(summon_type, level=1):
@@ -66,6 +70,27 @@ class SummonTest(ServerTest):
         refused = client.ask("SUMMON_OPEN", nSummonID=summon_id(JACKPOT), nCount=1, nType=1)
         self.assertLessEqual(refused["nReturnCode"], 0)
 
+    def test_the_top_level_is_the_one_below_the_last_row(self):
+        client = self.log_in(points={"DIAMOND": 10000}, fields={"nSummonExp": [TOP + 50] + [0] * 21})
+        reply = client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON, 4), nCount=1, nType=1)
+        self.assertEqual(reply["llPoint"][DIAMOND], 10000 - 20, "priced from the row of level 4")
+
+    def test_a_new_day_gives_back_the_videos_and_a_new_week_the_jackpots(self):
+        client = self.log_in(fields={"nMaxRuby": 5000, "nWeeklySummonCount": 4})
+        client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON), nCount=30, nType=0)
+        self.server.command("new_day")
+        day = client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON), nCount=30, nType=0)
+        self.assertGreater(day["nReturnCode"], 0, "the day's video again")
+        # The server's week begins on Mondays, so a plain new day then begins a week too.
+        self.assertEqual(day["nWeeklySummonCount"], 0 if datetime.now().weekday() == 0 else 4)
+        self.server.command("new_day", period="week")
+        week = client.ask("SUMMON_OPEN", nSummonID=summon_id(JACKPOT), nCount=10, nType=1)
+        told = [packet for name, packet in client.pushes if name == "DAILY_INFO"]
+        self.assertEqual(
+            [(each["nWeeklySummonCount"], each["SummonADReward"][WEAPON_INDEX]) for each in told], [(0, 0)]
+        )
+        self.assertGreater(week["nReturnCode"], 0, "ten again in a new week")
+
     def test_cards_need_room(self):
         figures = [{"nItemID": 160021} for _ in range(395)]
         client = self.log_in(points={"DIAMOND": 100000}, pieces=figures)
@@ -88,3 +113,12 @@ class LevelRewardTest(ServerTest):
         client = self.log_in()
         reply = client.ask("SUMMON_LEVEL_UP_REWARD", nSummonID=summon_id(WEAPON, 1))
         self.assertEqual(reply["nReturnCode"], ErrorCode.ERROR_CONDITION)
+
+    def test_a_reward_in_points_comes_by_a_reward_push(self):
+        client = self.log_in(fields={"nSummonExp": [0] * GUARDIAN_INDEX + [20] + [0] * 3})
+        reply = client.ask("SUMMON_LEVEL_UP_REWARD", nSummonID=summon_id(GUARDIAN, 1))
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual(reply["ItemData"], [])
+        (reward,) = [packet for name, packet in client.pushes if name == "PLAYER_REWARD"]
+        self.assertEqual([(each["nItemID"], each["nCount"]) for each in reward["RewardPoint"]], [(SPIRIT_STONE, 2)])
+        self.assertEqual(self.server.command("player")["llPoint"][SPIRIT_STONES], 2)

@@ -36,6 +36,12 @@ CONDITIONS = {
     30009: ((7, 1), "Dungeon Master", "trophy"),
     10019: ((7, 25),),  # Enchanting pets
     1014: ((8, 1),),  # Fused slates
+    # The summon store's kinds: armour with the store, relics with the relics, accessories with the accessories, and
+    # the seven slates and the three gold cards with the slates
+    1001: ((1, 5),),
+    1002: ((1, 10),),
+    1003: ((1, 20),),
+    **dict.fromkeys(range(1004, 1014), ((5, 10),)),
     30007: ((8, 25), "Endless Rush", "speed"),
     # The fourth to the sixth place of a skill deck
     21001: ((1, 15),),

@@ -1,23 +1,31 @@
+#include "app/script/Targets.h"
 #include "economy/summon/InterSummon.h"
 #include "economy/summon/SummonCost.h"
+#include "economy/summon/UISummonRate.h"
 #include "economy/summon/UISummonRateBase.h"
 #include "economy/summon/UISummonResult.h"
 #include "economy/summon/UISummonType.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/FadeGroup.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "inventory/rewards/InterReward.h"
+#include "inventory/slots/ItemSlot.h"
+#include "inventory/slots/ItemSlotThin.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/packets/player/ItemPackets.h"
 #include "protocol/packets/player/SummonPackets.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Items.h"
 #include "support/OnlineTest.h"
 #include "support/Replies.h"
+#include "tables/TableHelper.h"
 #include "tables/rows/items/ShopRows.h"
 #include "ui/UITest.h"
+#include "ui/rules/UICondition.h"
 
 using namespace Replies;
 using namespace Zelqor::Enum;
@@ -26,14 +34,21 @@ using namespace Zelqor::Packet;
 namespace {
 
 constexpr int32_t kWeapons = 1;
+constexpr int32_t kArmour = 2;
+constexpr int32_t kRelics = 13;
 constexpr int32_t kFigures = 14;
 constexpr int32_t kGuardianCards = 37;
 constexpr int32_t kRubyJackpot = 41;
 constexpr int32_t kWeaponScroll = 41;
 constexpr int32_t kWingCard = 310021;
 constexpr int32_t kStoreOpens = 100501;
+constexpr int32_t kAccessoriesOpen = 102001;
 
 constexpr int32_t kSummoned = _PACKET_RESPONSE_SUMMON_OPEN::kId;
+constexpr int32_t kInventoryAsked = _PACKET_RESPONSE_INVENTORY_INFO::kId;
+// Guardian cards of two kinds, whose last digits are 1 and 2.
+constexpr int32_t kGuardianC = 400021;
+constexpr int32_t kGuardianB = 401032;
 
 /// The summon store over the sample tables, without a server: requests are counted as they go out, and the tests
 /// answer in its place.
@@ -73,6 +88,41 @@ protected:
         return texts;
     }
 
+    /// A reply that gives these items and keeps the player's records as they are.
+    Shared<_PACKET_RESPONSE_SUMMON_OPEN> Summoned(std::vector<std::pair<int32_t, int64_t>> gains, int32_t code = 1) {
+        const auto reply = Answered<_PACKET_RESPONSE_SUMMON_OPEN>(code);
+        for (const auto& [item, count] : gains) {
+            auto reward = MakeShared<_REWARD_ITEM>();
+            reward->nItemID = item;
+            reward->nCount = count;
+            reply->RewardItem.Add(reward);
+        }
+        reply->llPoint = player->llPoint;
+        return reply;
+    }
+    void FillFigures(int32_t used) const {
+        for (int32_t i = 0; i < used; ++i)
+            player->FigureData.Add(SampleItems::Make({.nItemID = 160021, .nCount = 1, .nSlotID = 1000 + i}));
+    }
+    static std::vector<bool> Visible(const std::vector<Ref<SummonCost>>& costs) {
+        std::vector<bool> shown;
+        for (const Ref<SummonCost>& cost : costs)
+            shown.push_back(cost->Object()->ActiveSelf());
+        return shown;
+    }
+    static std::vector<bool> Pressable(const std::vector<Ref<SummonCost>>& costs) {
+        std::vector<bool> pressable;
+        for (const Ref<SummonCost>& cost : costs)
+            pressable.push_back(cost->button->Interactable());
+        return pressable;
+    }
+    static std::vector<std::string> Names(const std::vector<Ref<ItemSlotThin>>& slots) {
+        std::vector<std::string> names;
+        for (const Ref<ItemSlotThin>& slot : slots)
+            names.emplace_back(slot->Object()->Name());
+        return names;
+    }
+
     std::vector<int32_t> asked;
 };
 
@@ -108,13 +158,18 @@ TEST_F(SummonTest, RedDotsReadTheirArgumentsAndOutOfRangeRecords) {
          &InterSummon::BadgeLevelReward,
          {"1"},
          false},
-        {"today's video", {}, &InterSummon::BadgeADCount, {"13", "1"}, true},
+        {"today's video", {}, &InterSummon::BadgeADCount, {"14", "1"}, true},
         {"no video for relics", {}, &InterSummon::BadgeADCount, {"13"}, false},
         {"the first point decides",
-         [this] { Points(WEAPON_SUMMON_TICKET, 3); },
+         [this] { Points(WEAPON_SUMMON_TICKET, 3), player->nMaxZone = kAccessoriesOpen; },
          &InterSummon::BadgeSummonTickets,
          {"35", "30", "31"},
          true},
+        {"tickets before the accessories open",
+         [this] { Points(WEAPON_SUMMON_TICKET, 3); },
+         &InterSummon::BadgeSummonTickets,
+         {"30"},
+         false},
         {"no point decides",
          [this] { Points(WEAPON_SUMMON_TICKET, 3); },
          &InterSummon::BadgeSummonTickets,
@@ -193,6 +248,164 @@ TEST_F(SummonTest, ACostButtonChecksRoomAndPointsBeforeItSendsAnything) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"You don't have enough materials."});
     EXPECT_EQ(Sent(kSummoned), 0);
     EXPECT_EQ(Card(store, kWeapons)->summonCost[0]->textCost->GetColor(), Color::Red());
+}
+
+TEST_F(SummonTest, KindsThatOpenLaterAreLockedOnTheirCards) {
+    player->nMaxZone = kStoreOpens;
+    const Ref<InterSummon> store = Open();
+    const auto lock = [&store](int32_t summonType) {
+        return Card(store, summonType)->Object()->FindDescendant("lock")->GetComponent<UICondition>();
+    };
+    EXPECT_TRUE(lock(kRelics)->IsLocked()) << "relics open with the relics";
+    EXPECT_FALSE(lock(kArmour)->IsLocked()) << "armour opens with the store";
+    EXPECT_FALSE(lock(kWeapons)->IsLocked()) << "a kind without a condition";
+}
+
+TEST_F(SummonTest, OnlyTheRubyJackpotPaysWithPickPower) {
+    player->nMaxRuby = 100;
+    player->nGainRuby = 0;
+    const int32_t pickPower = 7;
+    EXPECT_EQ(SummonCost::Held(kRubyJackpot, pickPower), 100);
+    EXPECT_EQ(SummonCost::Held(kWeapons, pickPower), player->llPoint.At(TableHelper::ItemPoint(pickPower)));
+    EXPECT_NE(SummonCost::Held(kWeapons, pickPower), 100);
+}
+
+TEST_F(SummonTest, TheResultPanelShowsTheButtonsThatTheKindAndTheLevelOpen) {
+    player->nSummonExp.TrySet(SUMMONTYPE_WEAPON, 330);
+    player->nMaxRuby = 5000;
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    const auto openFor = [&](int32_t summonType) {
+        Card(store, summonType)->UpdateData();
+        panel->SetuiSummonType(Card(store, summonType));
+        panel->OnOpen();
+        return Visible(panel->summonCosts);
+    };
+    EXPECT_EQ(openFor(kWeapons), (std::vector<bool>{true, true, true, true, true, false})) << "the top level, step 3";
+    EXPECT_TRUE(panel->toggleType[0]->Object()->ActiveSelf()) << "skip";
+    EXPECT_EQ(openFor(kRubyJackpot), (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(openFor(kArmour), (std::vector<bool>{true, true, true, false, false, false}))
+        << "step 0, after the jackpot";
+    EXPECT_FALSE(panel->toggleType[0]->Object()->ActiveSelf());
+    player->nSummonExp.TrySet(SUMMONTYPE_RED_DIAMOND, 330);
+    EXPECT_EQ(openFor(kFigures), (std::vector<bool>{true, true, true, true, false, false})) << "never 300 or 600";
+}
+
+TEST_F(SummonTest, ASeriesKeepsItsButtonsOffUntilItEndsAndThenRoomDecides) {
+    FillFigures(395);
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    panel->SetuiSummonType(Card(store, kFigures));
+    panel->OnOpen();
+    panel->OnButtonSummon(panel->summonCosts[0]);
+    StepFrames(2);
+    ASSERT_EQ(Sent(kSummoned), 1);
+    panel->UpdateData();
+    EXPECT_EQ(Pressable(panel->summonCosts), std::vector<bool>(6, false)) << "a redraw during the series";
+    Deliver(Summoned({{160021, 1}}));
+    StepFrames(2);
+    EXPECT_EQ(Pressable(panel->summonCosts), std::vector<bool>(6, false)) << "the reply's redraw";
+    StepSeconds(1.5);
+    EXPECT_EQ(Pressable(panel->summonCosts), (std::vector<bool>{true, false, false, false, false, false}))
+        << "room for five";
+}
+
+TEST_F(SummonTest, ARevealShowsASlotAFrameAtMostAndSkipShowsTheRest) {
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    Card(store, kWeapons)->summonCost[1]->OnButton();
+    StepFrames(2);
+    ASSERT_EQ(Sent(kSummoned), 1);
+    std::vector<std::pair<int32_t, int64_t>> gains;
+    for (int32_t i = 0; i < 10; ++i)
+        gains.emplace_back(10001 + i, 1);
+    Deliver(Summoned(gains));
+    StepFrames();
+    ASSERT_EQ(panel->items.size(), 10u);
+    const auto revealed = [&panel] {
+        return static_cast<int>(std::ranges::count_if(
+            panel->items, [](const Ref<ItemSlotThin>& slot) { return slot->group->Alpha() == 1; }));
+    };
+    EXPECT_LE(revealed(), 1);
+    for (int frame = 0, before = revealed(); frame < 4; ++frame) {
+        StepFrames();
+        EXPECT_LE(revealed() - before, 1) << "frame " << frame;
+        before = revealed();
+    }
+    EXPECT_LT(revealed(), 10);
+    panel->OnToggleSkip(true);
+    EXPECT_EQ(revealed(), 10);
+    StepSeconds(2.5);
+    EXPECT_TRUE(panel->summonCosts[0]->button->Interactable()) << "the series is over";
+}
+
+TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndTheirInventoryWaitsForTheMine) {
+    const Ref<InterSummon> store = Open();
+    Points(SPIRITSTONE, 1000);
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    const Ref<UISummonType> guardians = Card(store, kGuardianCards);
+    guardians->UpdateData();
+    guardians->summonCost[1]->OnButton();
+    StepFrames(2);
+    ASSERT_EQ(Sent(kSummoned), 1);
+    Deliver(Summoned({{kGuardianC, 6}, {kGuardianB, 4}}));
+    StepFrames();
+    const std::vector<std::string> expected{"401032", "401032", "401032", "401032", "400021",
+                                            "400021", "400021", "400021", "400021", "400021"};
+    EXPECT_EQ(Names(panel->items), expected) << "by the last digit first";
+    panel->OnClose();
+    StepFrames();
+    EXPECT_EQ(Sent(kInventoryAsked), 0) << "the mine's reload brings the guardian cards";
+
+    StepSeconds(3);
+    guardians->summonCost[1]->OnButton();
+    StepFrames(2);
+    ASSERT_EQ(Sent(kSummoned), 2);
+    Deliver(Summoned({{kGuardianC, 1'000'000'000'000}}));
+    StepFrames();
+    EXPECT_EQ(panel->items.size(), 600u) << "no more cards than the largest summon gives";
+}
+
+TEST_F(SummonTest, RepliesThatLeaveOutTheSummonRecordsKeepThoseStored) {
+    player->nSummonExp.TrySet(SUMMONTYPE_WEAPON, 25);
+    player->nSummonLev.TrySet(SUMMONTYPE_WEAPON, 1);
+    player->SummonADReward.TrySet(SUMMONTYPE_WEAPON, 1);
+    int answered = 0;
+    UISummonType::Send_SummonLevelUpReward(10001, [&answered](const UISummonType::Rewards&) { ++answered; });
+    Deliver(Answered<_PACKET_RESPONSE_SUMMON_LEVEL_UP_REWARD>());
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(player->nSummonLev.At(SUMMONTYPE_WEAPON), 1);
+
+    UISummonResult::Send_SummonOpen(10001, 1, 1, {}, false);
+    const auto reply = Summoned({{10005, 1}});
+    Deliver(reply);
+    EXPECT_EQ(player->nSummonExp.At(SUMMONTYPE_WEAPON), 25);
+    EXPECT_EQ(player->SummonADReward.At(SUMMONTYPE_WEAPON), 1);
+    EXPECT_EQ(reply->RewardItem[0]->gradeMain, eITEMGRADE{}) << "with no one to show them, the rewards stay as sent";
+}
+
+TEST_F(SummonTest, RatesArePagedALevelAPageWithinTheirRows) {
+    player->nSummonLev.TrySet(SUMMONTYPE_WEAPON, 2);
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonRate> rates = store->Object()->GetComponentInChildren<UISummonRate>(Inactive::Include);
+    // As a player sees it: the names are those of the bound fields.
+    const auto title = [] { return Targets::ShownText(Targets::Find("uiSummonRate/textSummonName").at(0)); };
+    const auto shown = [](std::string_view name) {
+        const auto found = Targets::Find(Format("uiSummonRate/{0}", name));
+        return !found.empty() && Targets::IsShown(found[0]);
+    };
+    rates->OnOpen(SUMMONTYPE_WEAPON, kWeapons, 1);
+    EXPECT_EQ(title(), "Weapon Summon Lv. 1");
+    EXPECT_FALSE(shown("goReward")) << "no level below the first";
+    rates->OnPreSummon();
+    EXPECT_EQ(title(), "Weapon Summon Lv. 1");
+    rates->OnNextSummon();
+    EXPECT_TRUE(shown("goReward"));
+    EXPECT_TRUE(shown("confirmed")) << "the reward of level 2 is claimed";
+    for (int i = 0; i < 6; ++i)
+        rates->OnNextSummon();
+    EXPECT_EQ(title(), "Weapon Summon Lv. 5") << "the last row";
+    EXPECT_FALSE(shown("confirmed"));
 }
 
 TEST(SummonRates, ShowFourDecimalsAtMostOfAPercent) {

@@ -2,10 +2,10 @@
 
 from collections import Counter
 
-from sandbox.server import records, tables
+from sandbox.server import clock, records, tables
 from sandbox.server.player import list_name
-from sandbox.server.registry import require, rule
-from sandbox.wire.enums import eSUMMONTYPE
+from sandbox.server.registry import new_day, require, rule
+from sandbox.wire.enums import eSUMMONTYPE, eUI
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.contents import shop
 
@@ -35,12 +35,15 @@ VIDEO_SUMMONS = 30
 
 
 def level_of(summon_type, experience):
-    """Gives the summon level that the experience has reached: the row of the last threshold reached."""
-    level = 0
+    """Gives the summon level that the experience has reached: the row of the last threshold reached. The last row
+    only marks the end of the top level, which is the one below it, as the store shows it."""
+    level, levels = 0, 0
     for row in tables.table("IG_summonstore").values():
-        if row["dwsummontype"] == summon_type and row["dwsummonexp"] <= experience:
-            level = max(level, row["dwsummonLv"])
-    return level
+        if row["dwsummontype"] == summon_type:
+            levels = max(levels, row["dwsummonLv"])
+            if row["dwsummonexp"] <= experience:
+                level = max(level, row["dwsummonLv"])
+    return min(level, max(levels - 1, 1))
 
 
 def index_of(summon_type):
@@ -140,7 +143,21 @@ def claim_level_reward(player, request):
     item, count = row["dwlvreward"][0] if row["dwlvreward"] else 0, row["dwlvrewardcount"]
     require(item, ErrorCode.ERROR_CONDITION)
     claimed_levels[index] = claimed + 1
-    # The reply carries the records of what it gave, so nothing is pushed.
+    # The reply carries the records of the bag's items; points and the rest come by a reward push.
+    if tables.point_of(item) or list_name(item) != "ItemData":
+        player.reward({item: count}, eUI.eUI_NONE)
+        return {"ItemData": [], "nSummonLev": claimed_levels}
     player.give(item, count)
-    changed = [] if tables.point_of(item) or list_name(item) != "ItemData" else [player.item(item)]
-    return {"ItemData": changed, "nSummonLev": claimed_levels}
+    return {"ItemData": [player.item(item)], "nSummonLev": claimed_levels}
+
+
+MONDAY = 0  # The week begins on the day after the server's weekly reset, as clock.next_resets() has it.
+
+
+@new_day
+def begin_summon_period(player, period):
+    """A new day gives back the day's video summons; a new week, or a day that begins one, the week's jackpots. The
+    daily-information push carries both."""
+    player.record["SummonADReward"] = [0] * len(player.record["SummonADReward"])
+    if period == "week" or clock.now().weekday() == MONDAY:
+        player.record["nWeeklySummonCount"] = 0

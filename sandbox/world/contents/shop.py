@@ -500,11 +500,14 @@ def _level_reward(summon_type, level):
     return equipment.of_grade(slot, level + 1)[0]
 
 
-def _add_summon(world, summon_type, costs, video=False, level_rewards=True, **more):
+def _add_summon(world, summon_type, costs, video=False, level_rewards=True, reward_points=None, **more):
+    """reward_points: a point item that the levels give instead of equipment, as many as the level reached."""
     (first, first_price), (second, second_price) = costs
     for level in range(1, SUMMON_LEVELS + 1):
         weights = summon_pool(summon_type, level)
         level_reward = _level_reward(summon_type, level) if level_rewards and level < SUMMON_LEVELS else 0
+        if level_reward and reward_points:
+            level_reward = reward_points
         world.add(
             "IG_summonstore",
             summon_type * 10000 + level,
@@ -517,7 +520,7 @@ def _add_summon(world, summon_type, costs, video=False, level_rewards=True, **mo
             dwADtype=int(video),
             # The reward of reaching the next level, and how many of the result's options this level opens.
             dwlvreward=[level_reward, level - 1],
-            dwlvrewardcount=1 if level_reward else 0,
+            dwlvrewardcount=(level + 1 if reward_points else 1) if level_reward else 0,
             dwreward=list(weights),
             dwrewardRate=_summon_rates(list(weights.values())),
             **more,
@@ -547,6 +550,13 @@ def _add_summons(world):
     _add_summon(world, 14, ((diamonds, 200), (diamonds, 200)))
     for summon_type in range(31, 34):
         _add_summon(world, summon_type, ((Currency.GOLD_KEY_SUMMON_TICKET, 1), (diamonds, 200)))
+    # The guardian cards of the mine's exchange building, whose levels give spirit stones.
+    _add_summon(
+        world,
+        GUARDIAN_SUMMON,
+        ((Currency.SPIRITSTONE, 10), (diamonds, 300)),
+        reward_points=Currency.SPIRITSTONE,
+    )
     _add_summon(
         world,
         41,

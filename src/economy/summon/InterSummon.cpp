@@ -59,7 +59,8 @@ void InterSummon::OnOpen() {
             card->SetData(summonType, data.index);
             uiSummonTypes.emplace(summonType, card);
             if (data.conditionID != 0)
-                if (const Ref<UICondition> lock = card->GetComponent<UICondition>()) {
+                // The card's lock is a child of its own, over the card.
+                if (const Ref<UICondition> lock = card->GetComponentInChildren<UICondition>(Inactive::Include)) {
                     lock->tableID = data.conditionID;
                     lock->CheckCondition(false);
                 }

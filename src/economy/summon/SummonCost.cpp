@@ -2,6 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "economy/summon/InterSummon.h"
+#include "economy/summon/UISummonType.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -12,6 +13,7 @@
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 #include "tables/rows/items/ShopRows.h"
+#include "ui/Controls.h"
 #include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(SummonCost);
@@ -37,8 +39,22 @@ int32_t SummonCost::FreeRoom(int32_t type) {
     return -1;
 }
 
+// Only the ruby jackpot is paid with pick power; any other kind pays with the point that its cost item stands for.
 int64_t SummonCost::Held(int32_t type, int32_t item) {
-    return InterSummon::HavePoint(type == kRubyJackpot ? kPickPowerItem : item);
+    if (type == kRubyJackpot)
+        return InterSummon::HavePoint(kPickPowerItem);
+    return CurrentPlayer().llPoint.At(TableHelper::ItemPoint(item));
+}
+
+void SummonCost::ShowWeeklyJackpots(const Ref<Text>& textLimit, const std::vector<Ref<SummonCost>>& costs) {
+    // Counted wide, since the count is the server's.
+    const int64_t made = CurrentPlayer().nWeeklySummonCount;
+    Controls::SetActive(textLimit, true);
+    textLimit->SetText(Localize("UI_summonstore_szText58", made));
+    if (costs.size() > 1) {
+        costs[0]->button->SetInteractable(UISummonType::maxWeeklySummonCount - made > 0);
+        costs[1]->button->SetInteractable(UISummonType::maxWeeklySummonCount - made > 9);
+    }
 }
 
 void SummonCost::Clear() {

@@ -21,6 +21,9 @@ public:
     static int64_t Held(int32_t summonType, int32_t costitem);
     /// The free places of the cards that a summon type yields; -1 for a type that needs none.
     static int32_t FreeRoom(int32_t summonType);
+    /// The ruby jackpot's count this week in `textLimit`, and its buttons of one and of ten summons, the first two of
+    /// `costs`, pressable as far as the week's limit allows.
+    static void ShowWeeklyJackpots(const Ref<Text>& textLimit, const std::vector<Ref<SummonCost>>& costs);
 
     static constexpr int32_t kCardRoom = 400;
 

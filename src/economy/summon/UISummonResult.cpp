@@ -51,6 +51,7 @@ constexpr int32_t kFigures = 14;
 constexpr int32_t kGuardianCards = 37;
 constexpr int32_t kRubyJackpot = 41;
 constexpr int32_t kMostSpread = 30;
+constexpr int32_t kMostCards = 600;
 constexpr int32_t kAllSteps = 2147483647;
 constexpr int32_t kWeeklyJackpots = UISummonType::maxWeeklySummonCount;
 
@@ -65,8 +66,8 @@ bool NeedsRoom(int32_t summonType) {
 void StoreSummon(const _PACKET_RESPONSE_SUMMON_OPEN& reply) {
     const Shared<Struct::_USER_DATA>& record = GameData::Inst()->UserData();
     Extensions_Packet::UpdatePoint(record, reply.llPoint);
-    record->nSummonExp = reply.nSummonExp;
-    record->SummonADReward = reply.SummonADReward;
+    StoreIfSent(record->nSummonExp, reply.nSummonExp);
+    StoreIfSent(record->SummonADReward, reply.SummonADReward);
     Extensions_Packet::UpdateObtainableRuby(record, reply.nMaxRuby, reply.nGainRuby);
     record->nWeeklySummonCount = reply.nWeeklySummonCount;
     if (const auto hud = InterInGame::Find()) {
@@ -75,13 +76,14 @@ void StoreSummon(const _PACKET_RESPONSE_SUMMON_OPEN& reply) {
     }
 }
 
-// Each card of count n becomes n cards of one, each put in at a random place.
+// Each card of count n becomes n cards of one, each put in at a random place. No summon gives more cards than the
+// largest summon has summons, whatever counts a reply names.
 UISummonResult::Rewards Spread(const UISummonResult::Rewards& rewards) {
     UISummonResult::Rewards list = UISummonResult::Rewards::Make();
     for (const Shared<_REWARD_ITEM>& reward : rewards) {
         if (!reward)
             continue;
-        for (int64_t n = 0; n < reward->nCount; ++n) {
+        for (int64_t n = 0; n < reward->nCount && list.Count() < kMostCards; ++n) {
             auto single = MakeShared<_REWARD_ITEM>(*reward);
             single->nCount = 1;
             const int32_t place = list.empty() ? 0 : Random::Range(0, list.Count());
@@ -104,6 +106,8 @@ void UISummonResult::Send_SummonOpen(int32_t nSummonID, int64_t nCount, int32_t 
                 return;
             }
             StoreSummon(reply);
+            if (!response)
+                return;
             for (const Shared<_REWARD_ITEM>& reward : reply.RewardItem) {
                 const auto row = reward ? TableManager::instance().mTableItem.Find(reward->nItemID) : nullptr;
                 if (!row)
@@ -155,13 +159,14 @@ void UISummonResult::UpdateData() {
     Controls::SetActive(textLimit, false);
     for (size_t i = 0; i < summonCosts.size() && i < counts.size(); ++i)
         summonCosts[i]->ChangeCostType(row, card->costIndex(), counts[i], false);
-    RestoreButtons();
+    RestoreButtons(false);
 
+    // The first three are always there but for the ruby jackpot's; the rest open with the summon level.
     const int32_t unlock = row->dwlvreward.At(1);
     if (toggleType.size() > 0)
         Controls::SetActive(toggleType[0], unlock > 0);
-    for (size_t i = 3; i < summonCosts.size(); ++i)
-        summonCosts[i]->Object()->SetActive(unlock > static_cast<int32_t>(i) - 2);
+    for (size_t i = 0; i < summonCosts.size(); ++i)
+        summonCosts[i]->Object()->SetActive(i < 3 || unlock > static_cast<int32_t>(i) - 2);
     if (card->summonIndex == Enum::SUMMONTYPE_RED_DIAMOND)
         for (size_t i = 4; i < summonCosts.size(); ++i)
             summonCosts[i]->Object()->SetActive(false);
@@ -175,24 +180,19 @@ void UISummonResult::UpdateData() {
     textExp->SetText(card->textExp->GetText());
 }
 
-// Room for cards, or the weekly limit of the ruby jackpot, says which buttons may be pressed.
-void UISummonResult::RestoreButtons() {
+// Room for cards, or the weekly limit of the ruby jackpot, says which buttons may be pressed. Short of the series'
+// end, room only takes buttons away: those that a series has turned off stay off until it is over.
+void UISummonResult::RestoreButtons(bool seriesOver) {
     if (!card)
         return;
     const int32_t type = card->summonType;
     if (NeedsRoom(type)) {
         const int32_t room = SummonCost::FreeRoom(type);
         for (const Ref<SummonCost>& cost : summonCosts)
-            cost->button->SetInteractable(room >= cost->count);
+            if (seriesOver || room < cost->count)
+                cost->button->SetInteractable(room >= cost->count);
     } else if (type == kRubyJackpot) {
-        // Counted wide, since the count is the server's.
-        const int64_t made = CurrentPlayer().nWeeklySummonCount;
-        Controls::SetActive(textLimit, true);
-        textLimit->SetText(Localize("UI_summonstore_szText58", made));
-        if (summonCosts.size() > 1) {
-            summonCosts[0]->button->SetInteractable(kWeeklyJackpots - made > 0);
-            summonCosts[1]->button->SetInteractable(kWeeklyJackpots - made > 9);
-        }
+        SummonCost::ShowWeeklyJackpots(textLimit, summonCosts);
     }
 }
 
@@ -249,7 +249,7 @@ void UISummonResult::OnStep(int32_t i, Callback<bool> acknowledge) {
         if (NeedsRoom(type) && SummonCost::FreeRoom(type) < pressed->count)
             return acknowledge(false);
         if (card->summonType != kRubyJackpot || CurrentPlayer().nWeeklySummonCount < kWeeklyJackpots) {
-            scrollRect->SetVerticalNormalizedPosition(1);
+            scrollRect->SetVerticalNormalizedPosition(0);
             ClearCaches();
             items.clear();
             const Ref<UISummonResult> self(this);
@@ -314,7 +314,7 @@ void UISummonResult::OnSeriesDone() {
         return;
     const int32_t type = card->summonType;
     if (NeedsRoom(type) || type == kRubyJackpot)
-        return RestoreButtons();
+        return RestoreButtons(true);
     for (const Ref<SummonCost>& cost : summonCosts)
         cost->button->SetInteractable(true);
 }
@@ -356,7 +356,7 @@ Ref<ItemSlotThin> UISummonResult::AddItemSlot(int32_t grade, int32_t nItemID, in
     slot->PlayReady();
     if (EquipSlotTool::IsSlate(static_cast<int32_t>(slot->equipItemType)))
         Controls::SetActive(slot->textGrade, false);
-    else if (nItemID >= 400000 && nItemID <= 409999) {
+    else if (EquipSlotTool::IsGuardianCard(static_cast<int32_t>(slot->equipItemType))) {
         slot->SetOption(expansionLevel);
         slot->UpdateGuardianCard(nItemID, grade, starGradeLevel, frameType);
     }
@@ -459,8 +459,8 @@ void UISummonResult::OnDisable() {
     GameUtils::DestroyAllChild(grid->Object());
     items.clear();
     StopAllTasks();
-    // Not while the game itself is shutting down.
-    if (const auto store = UGUIManager::GetOpened<InterSummon>(); store && GameData::Inst())
+    // Not while the game itself is shutting down. The store is redrawn while it is loaded, shown or not.
+    if (const auto store = UGUIManager::GetLoaded<InterSummon>(); store && GameData::Inst())
         store->UpdateCost();
 }
 
@@ -471,21 +471,25 @@ void UISummonResult::OnClose() {
 void UISummonResult::OnCloseUpdate() {
     Object()->SetActive(false);
     BadgeManager::InstanceCheckMethodName("InterSummon");
-    // TODO(mine): UIKeeperCardSummon::UpdatePoint() while the exchange building is open, and for a dirty guardian-card
-    // inventory InterMineMap::Send_LoadArcana(), whose callback redraws its card manager and asks the guardian-card
-    // red dots InterInventory.BadgeCheckInven.1092 to .1099.
-    InterInventory::Send_InventoryInfo([](bool /*arrived*/) {
-        InterInventory::BadgeAllCheck(0);
-        BadgeManager::InstanceCheck("InterTreasure.BadgeCheckRelic1");
-    });
-    UICollectionGoldCard::Send_GoldcardCollectionInfo(
-        [] {
-            BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1051");
-            BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1052");
-            BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1053");
-            BadgeManager::InstanceCheck("UIGoldCardExpansion.BadgeCheckCondition");
-        },
-        true);
+    // TODO(mine): UIKeeperCardSummon::UpdatePoint() while the exchange building is open.
+    if (InventoryData::IsDirty(InventoryType::GuardianCard)) {
+        // TODO(mine): InterMineMap::Send_LoadArcana(), whose callback, while the exchange building shows its card
+        // manager, redraws it (UIKeeperCardManager::UpdateData(false, true, true)) and asks the guardian-card red dots
+        // InterInventory.BadgeCheckInven.1092 to .1099.
+    } else {
+        InterInventory::Send_InventoryInfo([](bool /*arrived*/) {
+            InterInventory::BadgeAllCheck(0);
+            BadgeManager::InstanceCheck("InterTreasure.BadgeCheckRelic1");
+        });
+        UICollectionGoldCard::Send_GoldcardCollectionInfo(
+            [] {
+                BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1051");
+                BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1052");
+                BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1053");
+                BadgeManager::InstanceCheck("UIGoldCardExpansion.BadgeCheckCondition");
+            },
+            true);
+    }
     for (auto& cache : caches)
         cache.clear();
 }

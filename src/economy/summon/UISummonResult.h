@@ -91,7 +91,7 @@ private:
     void OnSummoned(int32_t code, int32_t summonIndex, int32_t lucky, Rewards rewards, Callback<bool> acknowledge);
     void OnSeriesDone();
     float Gap() const;
-    void RestoreButtons();
+    void RestoreButtons(bool seriesOver);
     bool SlateSummon() const;
 
     Ref<UISummonType> card;

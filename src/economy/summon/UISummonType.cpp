@@ -33,78 +33,77 @@ namespace Items = Zelqor::Extensions_Struct;
 
 namespace {
 
-struct SlateLook {
-    int32_t equipSlot;
+// A picture in "UIAtlas" and the key of a title, for an equip slot or a summon type.
+struct Look {
+    int32_t key;
     std::string_view sprite;
     std::string_view title;
 };
 
+std::pair<std::string_view, std::string_view> FindLook(std::span<const Look> looks, int32_t key) {
+    const auto found = std::ranges::find(looks, key, &Look::key);
+    if (found == looks.end())
+        return {};
+    return {found->sprite, found->title};
+}
+
 // The slate slots run from 71 on; the last two have no picture yet.
 constexpr std::array kSlateLooks{
-    SlateLook{71, "summon_item06", "UI_ElementalTablet2"},
-    SlateLook{72, "summon_item07", "UI_ElementalTablet3"},
-    SlateLook{73, "summon_item08", "UI_ElementalTablet4"},
-    SlateLook{74, "summon_item09", "UI_ElementalTablet27"},
-    SlateLook{75, "summon_item10", "UI_ElementalTablet28"},
-    SlateLook{76, "summon_item11", "UI_ElementalTablet31"},
-    SlateLook{77, "summon_item12", "UI_ElementalTablet33"},
-    SlateLook{78, "summon_item13", "UI_ElementalTablet35"},
-    SlateLook{79, "summon_item14", "UI_ElementalTablet38"},
-    SlateLook{80, "summon_item15", "UI_ElementalTablet39"},
-    SlateLook{81, "summon_item16", "UI_ElementalTablet40"},
-    SlateLook{82, "summon_item17", "UI_ElementalTablet41"},
-    SlateLook{83, "summon_item18", "UI_ElementalTablet42"},
-    SlateLook{84, "summon_item19", "UI_ElementalTablet43"},
-    SlateLook{85, "summon_item20", "UI_ElementalTablet45"},
-    SlateLook{86, "summon_item21", "UI_ElementalTablet49"},
-    SlateLook{87, "summon_item22", "UI_ElementalTablet51"},
-    SlateLook{88, "summon_item23", "UI_ElementalTablet53"},
-    SlateLook{89, "summon_item24", "UI_ElementalTablet55"},
-    SlateLook{90, "", "UI_ElementalTablet57"},
-    SlateLook{91, "", "UI_ElementalTablet59"},
+    Look{71, "summon_item06", "UI_ElementalTablet2"},
+    Look{72, "summon_item07", "UI_ElementalTablet3"},
+    Look{73, "summon_item08", "UI_ElementalTablet4"},
+    Look{74, "summon_item09", "UI_ElementalTablet27"},
+    Look{75, "summon_item10", "UI_ElementalTablet28"},
+    Look{76, "summon_item11", "UI_ElementalTablet31"},
+    Look{77, "summon_item12", "UI_ElementalTablet33"},
+    Look{78, "summon_item13", "UI_ElementalTablet35"},
+    Look{79, "summon_item14", "UI_ElementalTablet38"},
+    Look{80, "summon_item15", "UI_ElementalTablet39"},
+    Look{81, "summon_item16", "UI_ElementalTablet40"},
+    Look{82, "summon_item17", "UI_ElementalTablet41"},
+    Look{83, "summon_item18", "UI_ElementalTablet42"},
+    Look{84, "summon_item19", "UI_ElementalTablet43"},
+    Look{85, "summon_item20", "UI_ElementalTablet45"},
+    Look{86, "summon_item21", "UI_ElementalTablet49"},
+    Look{87, "summon_item22", "UI_ElementalTablet51"},
+    Look{88, "summon_item23", "UI_ElementalTablet53"},
+    Look{89, "summon_item24", "UI_ElementalTablet55"},
+    Look{90, "", "UI_ElementalTablet57"},
+    Look{91, "", "UI_ElementalTablet59"},
 };
 
 } // namespace
 
 std::pair<std::string_view, std::string_view> UISummonType::GetSlateData(int32_t equipSlot) {
-    const auto found = std::ranges::find(kSlateLooks, equipSlot, &SlateLook::equipSlot);
-    if (found == kSlateLooks.end())
-        return {};
-    return {found->sprite, found->title};
+    return FindLook(kSlateLooks, equipSlot);
 }
 
 namespace {
 
-struct SummonLook {
-    int32_t summonType;
-    std::string_view sprite;
-    std::string_view title;
-};
-
 constexpr std::array kSummonLooks{
-    SummonLook{1, "summon_item04", "IG_string_szText_4"},
-    SummonLook{2, "summon_item01", "UI_Summon_00001"},
-    SummonLook{5, "summon_item02", "IG_string_szText_70"},
-    SummonLook{13, "summon_item05", "UI_relic_string2"},
-    SummonLook{14, "", "UI_summonstore_szText44"},
-    SummonLook{20, "summon_item06", "UI_ElementalTablet2"},
-    SummonLook{21, "summon_item07", "UI_ElementalTablet3"},
-    SummonLook{22, "summon_item08", "UI_ElementalTablet4"},
-    SummonLook{23, "summon_item09", "UI_ElementalTablet27"},
-    SummonLook{24, "summon_item10", "UI_ElementalTablet28"},
-    SummonLook{25, "summon_item11", "UI_ElementalTablet31"},
-    SummonLook{26, "summon_item12", "UI_ElementalTablet33"},
-    SummonLook{27, "summon_item20", "UI_ElementalTablet45"},
-    SummonLook{28, "summon_item21", "UI_ElementalTablet49"},
-    SummonLook{29, "summon_item22", "UI_ElementalTablet51"},
-    SummonLook{30, "summon_item23", "UI_ElementalTablet53"},
-    SummonLook{34, "summon_item24", "UI_ElementalTablet55"},
-    SummonLook{35, "", "UI_ElementalTablet57"},
-    SummonLook{36, "", "UI_ElementalTablet59"},
-    SummonLook{31, "summon_item_GC1", "UI_GoldenCard02"},
-    SummonLook{32, "summon_item_GC2", "UI_GoldenCard03"},
-    SummonLook{33, "summon_item_GC3", "UI_GoldenCard04"},
-    SummonLook{41, "summon_item_4000100", "IG_item_szItemName100"},
+    Look{1, "summon_item04", "IG_string_szText_4"},
+    Look{2, "summon_item01", "UI_Summon_00001"},
+    Look{5, "summon_item02", "IG_string_szText_70"},
+    Look{13, "summon_item05", "UI_relic_string2"},
+    Look{14, "", "UI_summonstore_szText44"},
+    Look{20, "summon_item06", "UI_ElementalTablet2"},
+    Look{21, "summon_item07", "UI_ElementalTablet3"},
+    Look{22, "summon_item08", "UI_ElementalTablet4"},
+    Look{23, "summon_item09", "UI_ElementalTablet27"},
+    Look{24, "summon_item10", "UI_ElementalTablet28"},
+    Look{25, "summon_item11", "UI_ElementalTablet31"},
+    Look{26, "summon_item12", "UI_ElementalTablet33"},
+    Look{27, "summon_item20", "UI_ElementalTablet45"},
+    Look{28, "summon_item21", "UI_ElementalTablet49"},
+    Look{29, "summon_item22", "UI_ElementalTablet51"},
+    Look{30, "summon_item23", "UI_ElementalTablet53"},
+    Look{34, "summon_item24", "UI_ElementalTablet55"},
+    Look{35, "", "UI_ElementalTablet57"},
+    Look{36, "", "UI_ElementalTablet59"},
+    Look{31, "summon_item_GC1", "UI_GoldenCard02"},
+    Look{32, "summon_item_GC2", "UI_GoldenCard03"},
+    Look{33, "summon_item_GC3", "UI_GoldenCard04"},
+    Look{41, "summon_item_4000100", "IG_item_szItemName100"},
 };
 
 constexpr int32_t kFigures = 14;
@@ -121,7 +120,7 @@ Zelqor::Struct::_USER_DATA& Player() {
 // The reply's items are merged, and what each gained is what the claim gave.
 UISummonType::Rewards StoreLevelReward(const Zelqor::Packet::_PACKET_RESPONSE_SUMMON_LEVEL_UP_REWARD& reply) {
     Zelqor::Struct::_USER_DATA& player = Player();
-    player.nSummonLev = reply.nSummonLev;
+    StoreIfSent(player.nSummonLev, reply.nSummonLev);
     UISummonType::Rewards gained = UISummonType::Rewards::Make();
     Items::Safety(reply.ItemData);
     Items::UpdateItemData(player.ItemData, reply.ItemData,
@@ -141,10 +140,7 @@ UISummonType::Rewards StoreLevelReward(const Zelqor::Packet::_PACKET_RESPONSE_SU
 } // namespace
 
 std::pair<std::string_view, std::string_view> UISummonType::GetSummonData(int32_t summonType) {
-    const auto found = std::ranges::find(kSummonLooks, summonType, &SummonLook::summonType);
-    if (found == kSummonLooks.end())
-        return {};
-    return {found->sprite, found->title};
+    return FindLook(kSummonLooks, summonType);
 }
 
 int32_t UISummonType::costitem() const {
@@ -232,16 +228,8 @@ void UISummonType::UpdateData() {
     Controls::SetActive(goLock, showAD && videoUsed == 1);
     textLock->SetText(Localize("UI_summonstore_szText42"));
 
-    if (summonType == kRubyJackpot) {
-        // Counted wide, since the count is the server's.
-        const int64_t made = player.nWeeklySummonCount;
-        Controls::SetActive(textLimit, true);
-        textLimit->SetText(Localize("UI_summonstore_szText58", made));
-        if (summonCost.size() > 1) {
-            summonCost[0]->button->SetInteractable(maxWeeklySummonCount - made > 0);
-            summonCost[1]->button->SetInteractable(maxWeeklySummonCount - made > 9);
-        }
-    }
+    if (summonType == kRubyJackpot)
+        SummonCost::ShowWeeklyJackpots(textLimit, summonCost);
 }
 
 // Summoning
@@ -301,8 +289,10 @@ void UISummonType::OnLevelReward() {
 void UISummonType::OnLevelRewardClaimed(const Rewards& rewards) {
     CoroutineAgent::OnNextFrameRoutine([self = Ref(this), rewards] {
         InterWait::Show(false);
-        if (const auto popup = UGUIManager::GetUI<InterReward>())
-            popup->OpenReward(Zelqor::Enum::eUI_NONE, rewards);
+        // A reward outside the bag's items comes by a reward push, which shows it itself.
+        if (!rewards.empty())
+            if (const auto popup = UGUIManager::GetUI<InterReward>())
+                popup->OpenReward(Zelqor::Enum::eUI_NONE, rewards);
         if (self)
             self->UpdateData();
     });

@@ -66,6 +66,11 @@ public:
     static Ref<T> GetOpened() {
         return IsOpened<T>() ? GetUI<T>() : Ref<T>();
     }
+    /// Empty unless the panel is loaded, shown or not. Unlike GetUI(), it never loads one.
+    template <class T>
+    static Ref<T> GetLoaded() {
+        return GetLoaded(TypeOf<T>()).template As<T>();
+    }
     template <class T>
     static bool IsLoad() {
         return IsLoad(TypeOf<T>());
