@@ -48,7 +48,7 @@ std::pair<std::string_view, std::string_view> FindLook(std::span<const Look> loo
 }
 
 // The slate slots run from 71 on; the last two have no picture yet.
-constexpr std::array kSlateLooks{
+constexpr std::array dicSlateData{
     Look{71, "summon_item06", "UI_ElementalTablet2"},
     Look{72, "summon_item07", "UI_ElementalTablet3"},
     Look{73, "summon_item08", "UI_ElementalTablet4"},
@@ -75,12 +75,12 @@ constexpr std::array kSlateLooks{
 } // namespace
 
 std::pair<std::string_view, std::string_view> UISummonType::GetSlateData(int32_t equipSlot) {
-    return FindLook(kSlateLooks, equipSlot);
+    return FindLook(dicSlateData, equipSlot);
 }
 
 namespace {
 
-constexpr std::array kSummonLooks{
+constexpr std::array dicSummonData{
     Look{1, "summon_item04", "IG_string_szText_4"},
     Look{2, "summon_item01", "UI_Summon_00001"},
     Look{5, "summon_item02", "IG_string_szText_70"},
@@ -140,7 +140,7 @@ UISummonType::Rewards StoreLevelReward(const Zelqor::Packet::_PACKET_RESPONSE_SU
 } // namespace
 
 std::pair<std::string_view, std::string_view> UISummonType::GetSummonData(int32_t summonType) {
-    return FindLook(kSummonLooks, summonType);
+    return FindLook(dicSummonData, summonType);
 }
 
 int32_t UISummonType::costitem() const {
