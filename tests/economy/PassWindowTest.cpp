@@ -1,6 +1,7 @@
 #include "economy/passes/InterBuffList.h"
 #include "economy/passes/InterPassShop.h"
 #include "economy/passes/PassReward.h"
+#include "economy/shop/ShopItem.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -122,6 +123,43 @@ TEST_F(PassWindowTest, AStepWithoutARecordHasNothingToClaim) {
     EXPECT_FALSE(ClaimLive(window, 800102, "buttonClaim"));
     EXPECT_FALSE(ClaimLive(window, 800102, "buttonClaimPremium"));
     EXPECT_TRUE(ClaimLive(window, 800101, "buttonClaim"));
+}
+
+TEST_F(PassWindowTest, APassWithoutItsGoodsHasNothingToBuy) {
+    // The steps of the veteran pass name goods that the shop table lacks.
+    TableManager::instance().mTableShopPass.Values();
+    for (const uint32_t id : {800201, 800202, 800203, 800204})
+        TableManager::instance().mTableShopPass[id]->dwopen = 8999;
+    UGUIManager::RemoveUI<InterPassShop>();
+    SetStep(800101, 1, 0);
+    const auto window = Open();
+    const auto priceShown = [] {
+        const Ref<SceneObject> price = Find("passGoods")->FindDescendant("buttonPrice1");
+        return price && price->ActiveInHierarchy();
+    };
+    ASSERT_EQ(window->ShownShopID(), kLevelPass);
+    EXPECT_TRUE(priceShown());
+
+    Tap("pass1_2");
+    StepFrames(2);
+    EXPECT_EQ(window->ShownShopID(), 8999);
+    EXPECT_FALSE(priceShown()) << "the level pass's price must not stay, to buy it from here";
+    EXPECT_EQ(Get<ShopItem>("passGoods")->shopID, 0);
+    EXPECT_FALSE(Get<ShopItem>("passGoods")->Table());
+
+    Tap("pass1_1");
+    StepFrames(2);
+    EXPECT_TRUE(priceShown()) << "back with its own pass";
+}
+
+TEST_F(PassWindowTest, AClaimAllReplyWithoutTheStepsKeepsThem) {
+    int answers = 0;
+    ASSERT_TRUE(InterPassShop::Send_PassRewardAll(kLevelPass, [&] { ++answers; }));
+    auto reply = Replies::Answered<Zelqor::Packet::_PACKET_RESPONSE_PASS_REWARD_ALL>();
+    reply->nShopID = kLevelPass;
+    Replies::Deliver(reply);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(Zelqor::Extensions_Packet::Find(player->Pass, 800101)) << "the level pass's steps are kept";
 }
 
 TEST_F(PassWindowTest, ASubTabShowsItsPassAndFourOfThemPackTheirRow) {

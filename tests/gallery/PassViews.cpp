@@ -108,5 +108,10 @@ GALLERY_VIEW(InterBuffList_Empty) {
 GALLERY_OPENS(InterPopupShop) {
     SellHere();
     Player().nMaxZone = kUnlockingZone;
-    UGUIManager::Open<InterPopupShop>(std::vector<uint32_t>{1301, 2101});
+    // The popup offers only what has not been bought yet.
+    const std::vector<uint32_t> offered{1301, 2101};
+    Player().LimitShopData.RemoveIf([&](const auto& record) {
+        return record && std::ranges::find(offered, static_cast<uint32_t>(record->nShopID)) != offered.end();
+    });
+    UGUIManager::Open<InterPopupShop>(offered);
 }

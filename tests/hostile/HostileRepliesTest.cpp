@@ -1131,7 +1131,7 @@ std::vector<Asking> SummonAskings() {
 }
 
 /// The passes: a step's reward and all of a pass's, by the pass window's buttons, for a player whose first step is
-/// open; and a package bought from the offer of what a stage unlocks.
+/// open; a package bought from the offer of what a stage unlocks; and what the pass window and the buff list sell.
 std::vector<Asking> PassAskings() {
     using Test = HostileRepliesTest;
     constexpr uint32_t kPathfinder = 1301;
@@ -1155,6 +1155,23 @@ std::vector<Asking> PassAskings() {
                 test.server.EditPlayer(R"({"fields": {"LimitShopData": []}})");
                 test.LogInAgain();
             }),
+        // The pass window rebuilds itself a second after a purchase; the buff list marks the buff's time left.
+        Asks<_PACKET_REQUEST_BUY_SHOP>("the shown pass bought from the pass window",
+                                       [](Test& test) {
+                                           test.TapAll(
+                                               {"buttonMenu", "buttonPasses", "InterPass/passGoods/buttonPrice1"});
+                                           if (test.untapped.empty())
+                                               test.AnswerPopup();
+                                       }),
+        // The list's goods are those of the market that the start-up names, which a new log-in forgets here.
+        Asks<_PACKET_REQUEST_BUY_SHOP>("a buff bought from the buff list",
+                                       [](Test& test) {
+                                           StartupServices::instance()->SetServices(
+                                               {.defaults = {{.store = Market::PlayStore}}});
+                                           test.TapAll({"buttonMenu", "buttonBuffs", "InterBuffList/buttonPrice1"});
+                                           if (test.untapped.empty())
+                                               test.AnswerPopup();
+                                       }),
     };
 }
 

@@ -219,7 +219,11 @@ void InterPassShop::Rebuild() {
         itemSlot1->Clear();
     if (itemSlot2)
         itemSlot2->Clear();
-    shopItem->Clear();
+    // Unbound and hidden until the shown pass's goods are found: a cell that kept the last pass's product would keep
+    // its live price buttons, and buy that one.
+    shopItem->SetTable(nullptr);
+    shopItem->shopID = 0;
+    shopItem->Object()->SetActive(false);
     shownShopID = 0;
     if (!last) {
         buttonAllReceive->SetInteractable(false);
@@ -247,8 +251,10 @@ void InterPassShop::Rebuild() {
     // The steps name their pass, whether or not the product is in the table:
     // claim-all claims the pass shown.
     shownShopID = last->dwopen;
-    if (const Shared<_TABLE_SHOP> goods = TableManager::instance().mTableShop.Find(shownShopID))
+    if (const Shared<_TABLE_SHOP> goods = TableManager::instance().mTableShop.Find(shownShopID)) {
+        shopItem->Object()->SetActive(true);
         shopItem->SetTable(goods);
+    }
     buttonAllReceive->SetInteractable(Extensions_Packet::IsPassReward(player.Pass, shownShopID, IsBought(shownShopID)));
 }
 

@@ -33,9 +33,10 @@ void StoreReward(const _PACKET_RESPONSE_PASS_REWARD& reply) {
 }
 
 void StoreRewardAll(const _PACKET_RESPONSE_PASS_REWARD_ALL& reply) {
+    // A reply that leaves the steps out keeps those the player has.
     for (const auto& pass : Player().Pass)
         if (pass && !pass->PassReward.empty() && pass->nShopID == reply.nShopID)
-            pass->PassReward = reply.PassReward;
+            StoreIfSent(pass->PassReward, reply.PassReward);
 }
 
 } // namespace
