@@ -49,6 +49,8 @@ PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
 NOTICE_SECONDS = 5
 # What the battle shows and takes away by itself, whatever window is open: no tap leads to it.
 BY_ITSELF = {"InterBattleResult"}
+# What a claim brings up: the next hour has nothing left to claim there.
+CLAIMED = {"InterReward", "InterReward2"}
 # The box of a message, which the battle also puts up by itself.
 MESSAGE = "MessagePopup"
 # The step that opens a panel by its name.
@@ -180,7 +182,10 @@ class Route:
         self.taps, self.stack, self.restore = list(taps), list(stack), list(restore)
 
     def then(self, tap):
-        return Route([*self.taps, (tap, None)], self.stack, self.restore)
+        # A window that opens again on the tab last chosen is put back on its first before it closes.
+        first = KEPT_TABS.get(self.window())
+        restore = [first] if first and tap.startswith("tab") and tap != first else []
+        return Route([*self.taps, (tap, None)], self.stack, self.restore + restore)
 
     def opening(self, panel, screen):
         """The same route, whose last tap opened the panel on that screen."""
@@ -229,14 +234,18 @@ class Route:
         return " > ".join(f"{tap} ({panel})" if panel else tap for tap, panel in self.taps)
 
 
-# Windows that the search does not come upon by itself, each with the panels that its taps open on the way. No
-# control reaches the trophy window before the dungeon-master window, and its details, which lead to the trophy's
+# The windows that open again on the tab that was last chosen, with their first tab.
+KEPT_TABS = {"InterTreasure": "tabRelics1"}
+
+# Windows that the search does not come upon by itself, each with the panels that its taps open on the way. Each kind
+# of summon has a button of the same name for its rates: the weapons' is tried. No control reaches the trophy window before the dungeon-master window, and its details, which lead to the trophy's
 # enchant, combine and options, show once a trophy is chosen. The enchant buttons of the figures' and gold cards'
 # details bear the name of the equipment's, which the search has tried on the bag's first page. The gold cards'
 # collection is a page of a page of the bag, whose slots, which open the card picker, lie a tap deeper than the search
 # follows; the page goes back to the cards, which the other routes through it expect.
 IN_THE_BAG = ("buttonInventory", "InterInventory2")
 FURTHER_ROUTES = (
+    Route([("buttonSummon", "InterSummon"), ("1/buttonRate", None)], ["InterSummon"]),
     Route([(f"{OPEN}InterTrophy", None)]),
     Route([(f"{OPEN}InterTrophy", "InterTrophy"), (f"InterTrophy/{TROPHIES[0]}", None)], ["InterTrophy"]),
     *(
@@ -336,8 +345,8 @@ def find_windows(game):
             shown = list(pool.map(probes.screens_of, steps))
         level = following
         for (route, screen), seen in zip(candidates, shown):
-            # A notice, which goes by itself, is no window.
-            if seen and route.window() not in panels(seen[0]):
+            # A notice, which goes by itself, is no window, and the rewards of a claim can't be had again.
+            if (seen and route.window() not in panels(seen[0])) or route.window() in CLAIMED:
                 continue
             if seen is None or len(seen) != 2 or panels(seen[1]) != known:
                 print(f"Left out, since the back key does not lead back from it: {route}", file=sys.stderr)
