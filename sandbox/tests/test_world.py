@@ -105,3 +105,34 @@ class TextsTest(unittest.TestCase):
     def test_error_codes_have_a_message(self):
         unwritten = ErrorCode.__members__.keys() - TABLES["IG_total_table_string"].keys()
         self.assertEqual(unwritten, {"ERROR_HEARTBEAT_TIMEOUT"})
+
+
+WINDOWS = Path(__file__).parents[2] / "resources" / "Datas" / "UI" / "ScriptPrefab" / "Window"
+
+
+class ShopGoodsTest(unittest.TestCase):
+    def test_a_shop_page_has_a_group_tab_for_each_group_of_its_goods_and_none_without_groups(self):
+        pages = [
+            include
+            for name in ("InterShop2.xml", "InterSpecialShop2.xml")
+            for include in ElementTree.parse(WINDOWS / name).iter("Include")
+            if include.get("src") == "Datas/UI/Shop/UIShopView2"
+        ]
+        self.assertEqual(len(pages), 10)
+        groups = defaultdict(set)
+        for row in TABLES["IG_shop"].values():
+            groups[row["dwShopType"]].add(row["dwShopGroup"] % 10)
+        for page in pages:
+            with self.subTest(page=page.get("name")):
+                named = {tab for tab in (1, 2, 3) if page.get(f"group{tab}")}
+                self.assertEqual(groups[int(page.get("shopType"))], named or {0})
+
+    def test_packages_are_in_the_groups_that_the_popup_of_new_goods_names(self):
+        packages = {row["dwShopGroup"] for row in TABLES["IG_shop"].values() if row["dwShopType"] == 1}
+        self.assertEqual(packages, {11, 12})
+
+    def test_a_costume_is_bought_once(self):
+        costumes = [row for row in TABLES["IG_shop"].values() if row["dwShopType"] == 4]
+        self.assertTrue(costumes)
+        for row in costumes:
+            self.assertEqual((row["dwTimeLimitType"], row["dwTimeLimit_Count"]), (1, 1), row["dwID"])

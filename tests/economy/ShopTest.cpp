@@ -353,4 +353,50 @@ TEST_F(ShopTest, TheOlderPageMakesACellForEachProductAndShowsEachChainOnce) {
     EXPECT_THAT(shown(), testing::ElementsAre(kStarter));
 }
 
+TEST_F(ShopTest, TheOlderPagesGroupTabShowsNeitherAChainWholeNorGoodsNoLongerListed) {
+    const Ref<SceneObject> page = Show(R"(
+        <Column script="UIShopView" shopType="1">
+          <Tabs bind="goTabs2" ToggleGroup.allowAllOff="true">
+            <Tab bind="tabs2" changed="OnToggle1"/>
+            <Tab bind="tabs2" changed="OnToggle2"/>
+          </Tabs>
+          <ScrollView bind="scrollRect" height="600">
+            <Column>
+              <Include src="Datas/UI/Shop/ShopItem" bind="baseShopItem" active="false"/>
+            </Column>
+          </ScrollView>
+        </Column>)");
+    const Ref<UIShopView> view = page->GetComponent<UIShopView>();
+    const auto shown = [&view] {
+        std::vector<int32_t> ids;
+        view->GetShopItems([&ids](const Ref<ShopItem>& cell) {
+            if (cell->Object()->ActiveSelf())
+                ids.push_back(cell->shopID);
+        });
+        return ids;
+    };
+    const auto packages = [&shown] {
+        std::vector<int32_t> ids = shown();
+        std::erase_if(ids, [](int32_t id) { return Product(id)->dwShopType != SHOPTYPE_PACKAGE; });
+        return ids;
+    };
+    view->SetTable(1);
+    StepFrames();
+    ASSERT_THAT(packages(), testing::Contains(kStarter));
+    EXPECT_THAT(packages(), testing::Not(testing::Contains(kAdventurer))) << "listed with the first tab";
+    view->ToggleTab(2);
+    view->ToggleTab(1);
+    EXPECT_THAT(packages(), testing::Contains(kStarter));
+    EXPECT_THAT(packages(), testing::Not(testing::AnyOf(testing::Contains(kAdventurer), testing::Contains(kVeteran))))
+        << "a tap on the tab";
+
+    // The general goods share the group numbers of the packages, whose cells are kept.
+    view->SetTable(SHOPTYPE_BASIC);
+    StepFrames();
+    EXPECT_THAT(shown(), testing::Contains(kStones));
+    EXPECT_THAT(packages(), testing::IsEmpty());
+    view->ToggleTab(1);
+    EXPECT_THAT(packages(), testing::IsEmpty());
+}
+
 } // namespace

@@ -10,6 +10,10 @@ from sandbox.world.currencies import Currency
 GUILD_FOUNDING = 50001
 ICON_BASE = 6000000
 SUMMON_LEVELS = 5
+# The packages' page has a group tab for the starter packages and one for those on sale for a while, which the popup of
+# new goods names too; the general page one for the everyday goods and one for the others.
+STARTER_PACKAGES, LIMITED_PACKAGES = 11, 12
+EVERYDAY_GOODS, OTHER_GOODS = 1, 2
 
 TEXTS = texts(
     {
@@ -60,7 +64,8 @@ def _text(text):
 
 def _row(world, product, shop_type, name, description, sprite, prices, purchases, **fields):
     """Adds a row of goods with two prices and two ways of receiving, blank where fewer are given. `name` and
-    `description` are Texts."""
+    `description` are Texts. Goods are in no group unless given one: only pages whose goods have groups show group
+    tabs."""
     name_key = world.text(f"shop_{product}", name)
     description_key = world.text(f"shop_{product}_description", description)
     return world.add(
@@ -75,7 +80,7 @@ def _row(world, product, shop_type, name, description, sprite, prices, purchases
         Price=[*prices, (), ()][:2],
         Buy=[*purchases, (), ()][:2],
         dwVisible=1,
-        **{"dwBuff": [0], "dwShopGroup": 1} | fields,
+        **{"dwBuff": [0], "dwShopGroup": 0} | fields,
     )
 
 
@@ -108,6 +113,7 @@ def _add_goods(world):
         "gift",
         None,
         _goods(Currency.DIAMOND, 50),
+        dwShopGroup=EVERYDAY_GOODS,
         **_limit(daily, 1),
     )
     _add(
@@ -119,6 +125,7 @@ def _add_goods(world):
         "enchant_stone",
         _diamonds(100),
         _goods(Currency.ENCHANT_STONE, 500),
+        dwShopGroup=EVERYDAY_GOODS,
     )
     _add(
         world,
@@ -130,6 +137,7 @@ def _add_goods(world):
         _diamonds(150),
         _goods(supplies.BOOK_BOX, 5),
         dwEventLineUp=1,
+        dwShopGroup=EVERYDAY_GOODS,
         **_limit(daily, 3),
     )
     _add(
@@ -142,8 +150,10 @@ def _add_goods(world):
         _diamonds(300),
         _goods(supplies.RUNE_BOX),
         dwLimit=zone_id(2, 1),
+        dwShopGroup=EVERYDAY_GOODS,
     )
-    # The costumes' page has a group tab for outfits, one for hair and one for accessories.
+    # The costumes' page has a group tab for outfits, one for hair and one for accessories. A costume is had once, and
+    # shows sold out when owned.
     groups = {eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES: 41, eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR: 42}
     for product, (item, name, sprite, slot, _) in enumerate(looks.COSTUMES, 4001):
         _add(
@@ -156,6 +166,7 @@ def _add_goods(world):
             _diamonds(1000),
             _goods(item),
             dwShopGroup=groups.get(slot, 43),
+            **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1),
         )
     for index, (name, description, sprite, *_) in enumerate(auras.AD_BUFFS):
         watched = (eSHOPPRICETYPE.SHOPPRICETYPE_AD, 0, 0)
@@ -228,6 +239,7 @@ def _add_packages(world):
             _diamonds(300 * size),
             package,
             dwNextShopID=following,
+            dwShopGroup=STARTER_PACKAGES,
             **once,
         )
 
@@ -242,6 +254,7 @@ def _add_packages(world):
         "chest_plain",
         _diamonds(500),
         purchase,
+        dwShopGroup=LIMITED_PACKAGES,
         **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_WEEK, 1),
     )
     contents = [(Currency.DIAMOND, 100), (supplies.GOLD_POUCH, 1)]
@@ -293,18 +306,11 @@ SPECIAL_PERIOD = {"dwSpecialgroup": 1, "dwStartperiod": 20240101}
 SOLD_BUFF, GRANTED_BUFF = auras.FIRST_AD_BUFF + 1, auras.FIRST_AD_BUFF
 
 
-def _offer(world, product, shop_type, name, description, sprite, price, purchase, group=1, **fields):
+def _offer(world, product, shop_type, name, description, sprite, price, purchase, group=0, **fields):
     """`name` and `description` are the English of OFFER_TEXTS or of TEXTS."""
     words = OFFER_TEXTS | TEXTS
     _add(world, product, shop_type, words[name], words[description], sprite, price, purchase, **fields)
     world.tables["IG_shop"][product]["dwShopGroup"] = group
-    _with_second_buy(world, product)
-
-
-def _with_second_buy(world, product):
-    """Rows carry two ways of receiving, the second blank here, as they carry two prices."""
-    row = world.tables["IG_shop"][product]
-    row["Buy"] = [*row["Buy"], *[dict.fromkeys(row["Buy"][0], 0)] * (2 - len(row["Buy"]))]
 
 
 def _add_passes(world):
@@ -399,8 +405,6 @@ def _add_offers(world):
     )
     # Given, not sold: no price, and not free to take.
     world.tables["IG_shop"][17002]["dwFreeType"] = 0
-    for product in (17001, 17002):
-        _with_second_buy(world, product)
 
     # Packages that the zone unlocks, which the popup offers once; the second follows the first.
     once = _limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT, 1)
@@ -413,7 +417,7 @@ def _add_offers(world):
         "backpack",
         _diamonds(300),
         _goods(supplies.ARMOUR_BOX, 10),
-        group=11,
+        group=STARTER_PACKAGES,
         dwLimit=SPECIAL_OPEN,
         dwNextShopID=1302,
         **once,
@@ -427,7 +431,7 @@ def _add_offers(world):
         "backpack",
         _diamonds(600),
         _goods(supplies.ARMOUR_BOX, 20),
-        group=11,
+        group=STARTER_PACKAGES,
         dwLimit=SPECIAL_OPEN,
         **once,
     )
@@ -626,7 +630,7 @@ def _add_page_goods(world):
         "chest_jewels",
         [_diamonds(1200), _mileage(600)],
         [(eSHOPBUYTYPE.SHOPBUYTYPE_PACKAGE_INVENTORY, bundle, 1), _goods(Currency.ENCHANT_STONE, 1000)],
-        dwShopGroup=2,
+        dwShopGroup=LIMITED_PACKAGES,
         dwLimit=zone_id(3, 1),
         dwMileage=120,
         **_limit(account, 1),
@@ -672,7 +676,7 @@ def _add_page_goods(world):
         "purse",
         [_paid_with(Currency.FREE_COIN, 5)],
         [_goods(Currency.ENCHANT_STONE, 200)],
-        dwShopGroup=2,
+        dwShopGroup=OTHER_GOODS,
     )
     _add_page_row(
         world,
@@ -683,7 +687,7 @@ def _add_page_goods(world):
         "enchant_stone",
         [_diamonds(20), _gold(20_000)],
         [_goods(Currency.ENCHANT_STONE, 50)],
-        dwShopGroup=2,
+        dwShopGroup=OTHER_GOODS,
         **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_TICK, 10),
     )
     for product, (name, item, cost) in enumerate(
@@ -714,6 +718,7 @@ def _add_page_goods(world):
         [(eSHOPBUYTYPE.SHOPBUYTYPE_PACKAGE_MAIL, festival, 1)],
         dwinfo=1,
         dwEventLineUp=2,
+        dwShopGroup=LIMITED_PACKAGES,
         **_limit(account, 1),
     )
     _add_page_row(

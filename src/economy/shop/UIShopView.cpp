@@ -109,6 +109,7 @@ void UIShopView::Lineup() {
     for (const Ref<ShopItem>& top : tops)
         top->pre = {};
 
+    shownGroup = -1;
     if (last) {
         if (last->dwShopGroup != 0) {
             SetActive(goTabs2, true);
@@ -135,13 +136,21 @@ void UIShopView::UpdateData() {
             cell->UpdateData();
 }
 
+bool UIShopView::OnPage(const ShopItem& cell) const {
+    if (cell.expiry)
+        return false;
+    if (shownGroup < 0)
+        return true;
+    return cell.shopGroup % 10 == shownGroup && !(cell.Table() && Hidden(*cell.Table()));
+}
+
+// A cell no longer listed stays hidden, and a chain shows its current goods only, whichever tab is chosen.
 void UIShopView::ToggleTab(int32_t shopGroupIndex) {
-    for (const auto& [id, cell] : dicShopItem) {
-        if (!cell)
-            continue;
-        const bool shown = cell->shopGroup % 10 == shopGroupIndex && !(cell->Table() && Hidden(*cell->Table()));
-        cell->Object()->SetActive(shown);
-    }
+    shownGroup = shopGroupIndex;
+    for (const auto& [id, cell] : dicShopItem)
+        if (cell)
+            cell->Object()->SetActive(OnPage(*cell));
+    UpdateNextShop();
     scrollRect->SetNormalizedPosition({0, 1});
 }
 
@@ -178,7 +187,7 @@ void UIShopView::UpdateNextShop() {
     if (game && game->UserData()) {
         for (const int32_t id : game->UserData()->NextShopData) {
             const auto found = dicShopItem.find(static_cast<uint32_t>(id));
-            if (found != dicShopItem.end() && found->second && found->second->next)
+            if (found != dicShopItem.end() && found->second && found->second->next && OnPage(*found->second->next))
                 found->second->next->Object()->SetActive(true);
         }
     }
@@ -190,7 +199,7 @@ void UIShopView::UpdateNextShop() {
         top->GetNextShop([&any, &walked](const Ref<ShopItem>& cell) {
             any = any || (++walked < kLongestChain && cell->Object()->ActiveSelf());
         });
-        if (!any)
+        if (!any && OnPage(*top))
             top->Object()->SetActive(true);
     }
 }

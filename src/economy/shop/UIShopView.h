@@ -38,6 +38,8 @@ private:
     void OnLateUpdate() override;
     void Lineup();
     void UpdateNextShop();
+    /// Whether the cell belongs on the page as it stands: listed, and in the chosen group tab when there is one.
+    bool OnPage(const ShopItem& cell) const;
 
     Ref<ScrollView> scrollRect;
     Ref<ShopItem> baseShopItem;
@@ -52,6 +54,8 @@ private:
     /// The listed products that a zone or a level locks.
     std::vector<uint32_t> listLockItems;
     bool bDirty = false;
+    /// The group tab chosen, or -1 while the page shows every group.
+    int32_t shownGroup = -1;
 
     REFLECT(UIShopView, Component, FIELDS(scrollRect, shopType),
             OPTIONAL_FIELDS(baseShopItem, goTabs2, tabs2, goButton, goNoContent),

@@ -73,7 +73,8 @@ private:
     std::vector<int32_t> priceItems;
     int32_t shopGroupIndex = 0;
 
-    REFLECT(UIShopView2, Component, FIELDS(stepScroller, goTabs2, tabs2, toggleClear, shopType),
-            OPTIONAL_FIELDS(scrollers, goButton),
+    // A page whose goods have no groups has no group tabs.
+    REFLECT(UIShopView2, Component, FIELDS(stepScroller, goTabs2, toggleClear, shopType),
+            OPTIONAL_FIELDS(tabs2, scrollers, goButton),
             OPERATIONS(OnToggle0, OnToggle1, OnToggle2, OnToggle3, OnToggle4, OnToggle5, DrawUI));
 };
