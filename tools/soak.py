@@ -237,12 +237,13 @@ class Route:
 # The windows that open again on the tab that was last chosen, with their first tab.
 KEPT_TABS = {"InterTreasure": "tabRelics1"}
 
-# Windows that the search does not come upon by itself, each with the panels that its taps open on the way. Each kind
-# of summon has a button of the same name for its rates: the weapons' is tried. No control reaches the trophy window before the dungeon-master window, and its details, which lead to the trophy's
-# enchant, combine and options, show once a trophy is chosen. The enchant buttons of the figures' and gold cards'
-# details bear the name of the equipment's, which the search has tried on the bag's first page. The gold cards'
-# collection is a page of a page of the bag, whose slots, which open the card picker, lie a tap deeper than the search
-# follows; the page goes back to the cards, which the other routes through it expect.
+# Windows that the search does not come upon by itself, each with the panels that its taps open on the way. Each kind of
+# summon has a button of the same name for its rates: the weapons' is tried. No control reaches the trophy window before
+# the dungeon-master window, and its details, which lead to the trophy's enchant, combine and options, show once a
+# trophy is chosen. The enchant buttons of the figures' and gold cards' details bear the name of the equipment's, which
+# the search has tried on the bag's first page. The gold cards' collection is a page of a page of the bag, whose slots,
+# which open the card picker, lie a tap deeper than the search follows; the page goes back to the cards, which the other
+# routes through it expect.
 IN_THE_BAG = ("buttonInventory", "InterInventory2")
 FURTHER_ROUTES = (
     Route([("buttonSummon", "InterSummon"), ("1/buttonRate", None)], ["InterSummon"]),
