@@ -103,6 +103,23 @@ TEST_F(PassesTest, NewPackagesAreOfferedOnceAfterTheirZoneAndTheirPredecessor) {
     EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1301,1302]");
 }
 
+TEST_F(PassesTest, AnotherPlayerInTheSameRunIsOfferedWhatTheyHaveNotSeen) {
+    player->nMaxZone = kUnlockingZone;
+    const std::string first = player->szNickName;
+    EXPECT_EQ(InterPopupShop::FindNewGoods(), (std::vector<uint32_t>{kExplorer, kClimber}));
+
+    // Another player of this device, who was offered the climber's package in an earlier run, logs in.
+    player->szNickName = first + "2";
+    Prefs::SetString(InterPopupShop::SeenGoodsKey(), "[2101]");
+    EXPECT_EQ(InterPopupShop::FindNewGoods(), std::vector<uint32_t>{kExplorer});
+    EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[2101,1301]") << "their own record, added to";
+    Prefs::DeleteKey(InterPopupShop::SeenGoodsKey());
+
+    player->szNickName = first;
+    EXPECT_EQ(InterPopupShop::FindNewGoods(), std::vector<uint32_t>{});
+    EXPECT_EQ(Prefs::GetString(InterPopupShop::SeenGoodsKey()), "[1301,2101]");
+}
+
 TEST_F(PassesTest, AnUnreadableRecordOfOfferedGoodsCountsAsNone) {
     player->nMaxZone = kUnlockingZone;
     for (const std::string_view stored : {"oops", "{\"a\":1}", "[1201,-3]", "[\"1201\"]"}) {

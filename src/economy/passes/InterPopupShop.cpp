@@ -69,8 +69,8 @@ void InterPopupShop::UpdateShopItem() {
     if (path.size() < 2)
         return;
     std::string where;
-    for (const std::string_view key : path)
-        where += (where.empty() ? "" : " > ") + TableHelper::GetLocalization(key);
+    for (size_t i = 0; i < path.size(); ++i)
+        where += (i == 0 ? "" : " > ") + TableHelper::GetLocalization(path[i]);
     Controls::SetText(textPosition, Localize("UI_PopupShop_where", where));
     Controls::SetText(textTitle, TableHelper::GetLocalization(path[1]));
 }

@@ -52,8 +52,11 @@ private:
     std::vector<uint32_t> list;
     int32_t index = 0;
 
-    /// The products that the player has been offered, read from the preference at the first check of the run.
+    /// The products that the player has been offered, read from the preference at the first check of the run (or of
+    /// the player).
     static inline std::optional<std::vector<uint32_t>> listSeenGoods;
+    /// The preference key that listSeenGoods was read under.
+    static inline std::string seenGoodsKey;
     static inline std::vector<uint32_t> listLimitGoods;
 
     REFLECT(InterPopupShop, InterBase, FIELDS(textTitle, textPosition, textPage, shopItem, preBtn, nextBtn),

@@ -56,8 +56,11 @@ bool InterPopupShop::IsLimitGoods(uint32_t id) {
 }
 
 std::vector<uint32_t> InterPopupShop::FindNewGoods() {
-    if (!listSeenGoods)
+    // Read once a run, and again for another player logged in since, whose offers are their own.
+    if (std::string key = SeenGoodsKey(); !listSeenGoods || key != seenGoodsKey) {
         listSeenGoods = ReadSeenGoods();
+        seenGoodsKey = std::move(key);
+    }
     listLimitGoods.clear();
     const StartupServices::Service* service = StartupServices::Current();
     const int32_t today = GameData::Inst()->GetToday();
