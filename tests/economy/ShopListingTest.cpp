@@ -5,6 +5,7 @@
 #include "engine/render/devgui/DevGui.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/startup/Purchase.h"
 #include "flow/startup/StartupServices.h"
 #include "ui/UITest.h"
@@ -55,6 +56,33 @@ TEST_F(ShopListingTest, TheDevelopersListingMarksThePackagesThatTheLastCheckFoun
     EXPECT_TRUE(DevGui::Locate("1301 1-2 Popup"));
     EXPECT_FALSE(DevGui::Locate("1301 1-2"));
     EXPECT_TRUE(DevGui::Locate("1001  ")) << "a package of no stage, which no check lists";
+}
+
+TEST_F(ShopListingTest, WhatTheChecksFindWhileThePopupIsOpenJoinsItsPagesAndClosingForgetsThem) {
+    const Ref<InterPopupShop> popup = UGUIManager::GetUI<InterPopupShop>();
+    ASSERT_TRUE(popup);
+    const auto page = [] { return Get<Text>("textPage")->GetText(); };
+    popup->OnOpen({1301});
+    StepFrames(2);
+    EXPECT_EQ(page(), "1/1");
+
+    popup->OnOpen({1301, 2101});
+    StepFrames(2);
+    EXPECT_EQ(popup->List(), (std::vector<uint32_t>{1301, 2101})) << "one already shown is not added again";
+    EXPECT_EQ(page(), "1/2");
+    popup->OnNext();
+    popup->OnOpen({1302});
+    StepFrames(2);
+    EXPECT_EQ(popup->Index(), 1) << "the page shown stays";
+    EXPECT_EQ(page(), "2/3");
+
+    popup->OnClose();
+    StepFrames(2);
+    EXPECT_TRUE(popup->List().empty());
+    EXPECT_EQ(popup->Index(), 0);
+    popup->OnOpen({2101});
+    StepFrames(2);
+    EXPECT_EQ(page(), "1/1");
 }
 
 } // namespace
