@@ -22,7 +22,6 @@
 #include "ui/popups/InterWait.h"
 
 #include <chrono>
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -102,7 +101,7 @@ FIGURE("summon.open_ms") {
 
 // A press of the 600 button sends its request; from the reply's arrival to its laid-out slots, which the display
 // step lays out on the frame after the reply, with the reply's handling and the reward order on the way. The first
-// reply makes the slots, and the later ones, which reuse them, are measured.
+// reply makes the slots; the second, which reuses them, is measured.
 FIGURE("summon.reply_ms") {
     ShowHud();
     GameData::Inst()->UserData()->llPoint.TrySet(Zelqor::Enum::DIAMOND, 100'000'000);
@@ -113,19 +112,17 @@ FIGURE("summon.reply_ms") {
     panel->SetuiSummonType(card);
     panel->OnOpen();
     const Ref<SummonCost> most = panel->summonCosts.back();
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i <= kReopenings; ++i) {
+    double second = 0;
+    for (int i = 0; i < 2; ++i) {
         panel->OnButtonSummon(most);
         StepFrames(2);
-        const double elapsed = Milliseconds([] {
+        second = Milliseconds([] {
             Replies::Deliver(SixHundredWeapons());
             Loop::Step();
         });
         if (panel->items.size() != static_cast<size_t>(kMostAtOnce))
             throw std::runtime_error("the reply laid out no slots for its summons");
-        if (i > 0)
-            best = std::min(best, elapsed);
         StepSeconds(4);
     }
-    return best;
+    return second;
 }

@@ -10,6 +10,7 @@
 #include "engine/widgets/graphics/FadeGroup.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/rewards/InterReward.h"
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotThin.h"
@@ -339,7 +340,7 @@ TEST_F(SummonTest, ARevealShowsASlotAFrameAtMostAndSkipShowsTheRest) {
     EXPECT_TRUE(panel->summonCosts[0]->button->Interactable()) << "the series is over";
 }
 
-TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndTheirInventoryWaitsForTheMine) {
+TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndEveryCloseStillRefreshesTheBag) {
     const Ref<InterSummon> store = Open();
     Points(SPIRITSTONE, 1000);
     const Ref<UISummonResult> panel = store->uiSummonResult;
@@ -355,7 +356,7 @@ TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndTheirInventoryWaitsFo
     EXPECT_EQ(Names(panel->items), expected) << "by the last digit first";
     panel->OnClose();
     StepFrames();
-    EXPECT_EQ(Sent(kInventoryAsked), 0) << "the mine's reload brings the guardian cards";
+    EXPECT_EQ(Sent(kInventoryAsked), 1) << "nothing reloads the guardian cards yet, so the bag is refreshed";
 
     StepSeconds(3);
     guardians->summonCost[1]->OnButton();
@@ -364,6 +365,9 @@ TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndTheirInventoryWaitsFo
     Deliver(Summoned({{kGuardianC, 1'000'000'000'000}}));
     StepFrames();
     EXPECT_EQ(panel->items.size(), 600u) << "no more cards than the largest summon gives";
+    panel->OnClose();
+    StepFrames();
+    EXPECT_EQ(Sent(kInventoryAsked), 2) << "the guardian cards stay marked, and a later close refreshes all the same";
 }
 
 TEST_F(SummonTest, RepliesThatLeaveOutTheSummonRecordsKeepThoseStored) {
@@ -449,10 +453,12 @@ TEST_F(SummonOnlineTest, ALevelRewardIsClaimedOnceAndItsReplyShowsWhatItGave) {
     const Ref<InterSummon> store = Enter(kNearLevelTwo);
     const Ref<UISummonType> weapons = Card(store, kWeapons);
     ASSERT_TRUE(weapons->goReward->ActiveSelf());
+    InventoryData::AddDirty(Zelqor::InventoryType::GoldCard);
     weapons->OnLevelReward();
     weapons->OnLevelReward();
     ASSERT_TRUE(AwaitServer([] { return Player()->nSummonLev.At(SUMMONTYPE_WEAPON) == 2; }));
     StepFrames(2);
+    EXPECT_TRUE(InventoryData::IsDirty(Zelqor::InventoryType::GoldCard)) << "a pending reload of another kind";
     EXPECT_EQ(Received("SUMMON_LEVEL_UP_REWARD"), 1) << "a second tap before the reply";
     EXPECT_FALSE(weapons->goReward->ActiveSelf());
     EXPECT_TRUE(UGUIManager::IsOpened<InterReward>());

@@ -76,6 +76,12 @@ void StoreSummon(const _PACKET_RESPONSE_SUMMON_OPEN& reply) {
     }
 }
 
+// Where a spread card lands only decorates the reveal, so it keeps out of the game logic's stream.
+RandomStream& SpreadRandom() {
+    static RandomStream stream(static_cast<uint64_t>(Time::FrameCount()));
+    return stream;
+}
+
 // Each card of count n becomes n cards of one, each put in at a random place. No summon gives more cards than the
 // largest summon has summons, whatever counts a reply names.
 UISummonResult::Rewards Spread(const UISummonResult::Rewards& rewards) {
@@ -86,7 +92,7 @@ UISummonResult::Rewards Spread(const UISummonResult::Rewards& rewards) {
         for (int64_t n = 0; n < reward->nCount && list.Count() < kMostCards; ++n) {
             auto single = MakeShared<_REWARD_ITEM>(*reward);
             single->nCount = 1;
-            const int32_t place = list.empty() ? 0 : Random::Range(0, list.Count());
+            const int32_t place = list.empty() ? 0 : SpreadRandom().Range(0, list.Count());
             list.Insert(static_cast<size_t>(place), single);
         }
     }
@@ -472,24 +478,23 @@ void UISummonResult::OnCloseUpdate() {
     Object()->SetActive(false);
     BadgeManager::InstanceCheckMethodName("InterSummon");
     // TODO(mine): UIKeeperCardSummon::UpdatePoint() while the exchange building is open.
-    if (InventoryData::IsDirty(InventoryType::GuardianCard)) {
-        // TODO(mine): InterMineMap::Send_LoadArcana(), whose callback, while the exchange building shows its card
-        // manager, redraws it (UIKeeperCardManager::UpdateData(false, true, true)) and asks the guardian-card red dots
-        // InterInventory.BadgeCheckInven.1092 to .1099.
-    } else {
-        InterInventory::Send_InventoryInfo([](bool /*arrived*/) {
-            InterInventory::BadgeAllCheck(0);
-            BadgeManager::InstanceCheck("InterTreasure.BadgeCheckRelic1");
-        });
-        UICollectionGoldCard::Send_GoldcardCollectionInfo(
-            [] {
-                BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1051");
-                BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1052");
-                BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1053");
-                BadgeManager::InstanceCheck("UIGoldCardExpansion.BadgeCheckCondition");
-            },
-            true);
-    }
+    // TODO(mine): while the guardian cards are dirty, InterMineMap::Send_LoadArcana() goes here in place of the
+    // refresh below; its callback, while the exchange building shows its card manager, redraws it
+    // (UIKeeperCardManager::UpdateData(false, true, true)) and asks the guardian-card red dots
+    // InterInventory.BadgeCheckInven.1092 to .1099. Until then nothing reloads the guardian cards or clears their mark,
+    // so every close refreshes the bag and the gold cards.
+    InterInventory::Send_InventoryInfo([](bool /*arrived*/) {
+        InterInventory::BadgeAllCheck(0);
+        BadgeManager::InstanceCheck("InterTreasure.BadgeCheckRelic1");
+    });
+    UICollectionGoldCard::Send_GoldcardCollectionInfo(
+        [] {
+            BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1051");
+            BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1052");
+            BadgeManager::InstanceCheck("InterInventory.BadgeCheckInven.1053");
+            BadgeManager::InstanceCheck("UIGoldCardExpansion.BadgeCheckCondition");
+        },
+        true);
     for (auto& cache : caches)
         cache.clear();
 }

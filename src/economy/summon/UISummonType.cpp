@@ -11,7 +11,6 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/platform/partners/ADXManager.h"
 #include "flow/state/GameData.h"
-#include "flow/state/inventory/InventoryData.h"
 #include "inventory/rewards/InterReward.h"
 #include "net/PacketManager.h"
 #include "protocol/Extensions_Struct.h"
@@ -133,7 +132,6 @@ UISummonType::Rewards StoreLevelReward(const Zelqor::Packet::_PACKET_RESPONSE_SU
                               reward->nCount = after->nCount - was;
                               gained.Add(reward);
                           });
-    InventoryData::UpdateItemData();
     return gained;
 }
 

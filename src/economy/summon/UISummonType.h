@@ -66,7 +66,6 @@ public:
 
 private:
     void OnLevelRewardClaimed(const Rewards& rewards);
-    void SummonByVideo(const Ref<SummonCost>& summonCost);
 
     bool showAD = false;
     int32_t priceIndex = 0;
