@@ -12,6 +12,7 @@
 #include "protocol/packets/contents/ShopPackets.h"
 #include "protocol/state/player/TimedData.h"
 #include "support/Frames.h"
+#include "support/Passes.h"
 #include "support/Replies.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ShopRows.h"
@@ -163,14 +164,8 @@ TEST_F(PassWindowTest, AClaimAllReplyWithoutTheStepsKeepsThem) {
 }
 
 TEST_F(PassWindowTest, ASubTabShowsItsPassAndFourOfThemPackTheirRow) {
-    // The stage pass's steps made two more passes of the hero's level: four sub-tabs on the level tab. (The table
-    // loaded whole first, which would read them again.)
-    TableManager::instance().mTableShopPass.Values();
-    for (const uint32_t id : {900101, 900102, 900103, 900104, 900105, 900106}) {
-        const auto step = TableManager::instance().mTableShopPass[id];
-        step->dwpasstype = 1;
-        step->dwpassgroup = id <= 900103 ? 3 : 4;
-    }
+    // Four sub-tabs on the level tab.
+    SamplePasses::MakeFourLevelPasses();
     UGUIManager::RemoveUI<InterPassShop>();
     const auto window = Open();
     EXPECT_TRUE(Find("subTabs1")->GetComponent<Row>()->Enabled());

@@ -37,6 +37,16 @@ StartupServices::Service Market(bool storeFlag) {
     return service;
 }
 
+/// The products of the older page's cells that are shown, in the page's order.
+std::vector<int32_t> ShownCells(UIShopView& view) {
+    std::vector<int32_t> ids;
+    view.GetShopItems([&ids](const Ref<ShopItem>& cell) {
+        if (cell->Object()->ActiveSelf())
+            ids.push_back(cell->shopID);
+    });
+    return ids;
+}
+
 class ShopTest : public UITest {
 protected:
     ShopTest() { StartupServices::instance()->SetServices({.defaults = {{.store = Market::PlayStore}}}); }
@@ -325,12 +335,8 @@ TEST_F(ShopTest, TheOlderPageMakesACellForEachProductAndShowsEachChainOnce) {
         </Column>)");
     const Ref<UIShopView> view = page->GetComponent<UIShopView>();
     const auto shown = [&view] {
-        std::vector<int32_t> ids;
-        view->GetShopItems([&ids](const Ref<ShopItem>& cell) {
-            if (cell->Object()->ActiveSelf() &&
-                (cell->shopID == kStarter || cell->shopID == kAdventurer || cell->shopID == kVeteran))
-                ids.push_back(cell->shopID);
-        });
+        std::vector<int32_t> ids = ShownCells(*view);
+        std::erase_if(ids, [](int32_t id) { return id != kStarter && id != kAdventurer && id != kVeteran; });
         return ids;
     };
     // Bought, the first package sorts after the others; its chain still begins with it.
@@ -367,14 +373,7 @@ TEST_F(ShopTest, TheOlderPagesGroupTabShowsNeitherAChainWholeNorGoodsNoLongerLis
           </ScrollView>
         </Column>)");
     const Ref<UIShopView> view = page->GetComponent<UIShopView>();
-    const auto shown = [&view] {
-        std::vector<int32_t> ids;
-        view->GetShopItems([&ids](const Ref<ShopItem>& cell) {
-            if (cell->Object()->ActiveSelf())
-                ids.push_back(cell->shopID);
-        });
-        return ids;
-    };
+    const auto shown = [&view] { return ShownCells(*view); };
     const auto packages = [&shown] {
         std::vector<int32_t> ids = shown();
         std::erase_if(ids, [](int32_t id) { return Product(id)->dwShopType != SHOPTYPE_PACKAGE; });

@@ -9,6 +9,7 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/state/player/TimedData.h"
 #include "protocol/state/player/UserData.h"
+#include "support/Passes.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ShopRows.h"
 
@@ -75,12 +76,7 @@ GALLERY_VIEW(InterPassShop_Veteran) {
 /// Four passes of the hero's level (the stage pass's steps taken for two more) share the sub-tabs' row.
 GALLERY_VIEW(InterPassShop_FourPasses) {
     SomeStepsDone();
-    TableManager::instance().mTableShopPass.Values();
-    for (const uint32_t id : {900101, 900102, 900103, 900104, 900105, 900106}) {
-        const auto step = TableManager::instance().mTableShopPass[id];
-        step->dwpasstype = 1;
-        step->dwpassgroup = id <= 900103 ? 3 : 4;
-    }
+    SamplePasses::MakeFourLevelPasses();
     UGUIManager::RemoveUI<InterPassShop>();
     UGUIManager::Open<InterPassShop>();
 }
