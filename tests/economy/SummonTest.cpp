@@ -348,8 +348,10 @@ TEST_F(SummonTest, ARevealShowsASlotAFrameAtMostAndSkipShowsTheRest) {
     };
     EXPECT_LE(revealed(), 1);
     for (int frame = 0, before = revealed(); frame < 4; ++frame) {
+        const int32_t next = panel->index;
         StepFrames();
         EXPECT_LE(revealed() - before, 1) << "frame " << frame;
+        EXPECT_EQ(panel->index, next + 1) << "a slot every 0.02 s, which is a frame here; frame " << frame;
         before = revealed();
     }
     EXPECT_LT(revealed(), 10);
