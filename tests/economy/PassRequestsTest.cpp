@@ -1,12 +1,15 @@
 #include "economy/passes/InterPassShop.h"
+#include "economy/passes/PassReward.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/packets/contents/ShopPackets.h"
 #include "protocol/state/player/TimedData.h"
 #include "protocol/state/player/UserData.h"
+#include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
+#include "ui/popups/InterWait.h"
 
 namespace {
 
@@ -73,6 +76,28 @@ TEST_F(PassRequestsTest, AReplyForAStepWithoutARecordChangesNothing) {
     ASSERT_TRUE(AwaitServer(&Answered<_PACKET_REQUEST_PASS_REWARD>));
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(StateOf(800101), std::tuple(-1, -1));
+}
+
+TEST_F(PassRequestsTest, ASecondTapWhileAClaimIsOnItsWayLeavesTheScreenCovered) {
+    LoadSampleTables();
+    EnterGame("new", R"({"points": {"LEVEL": 10}})");
+    UGUIManager::LoadManager();
+    StepFrames(1);
+    const auto window = UGUIManager::Open<InterPassShop>();
+    StepFrames(3);
+    const Ref<PassReward> row = window->Rows().at(800101);
+    const Ref<InterWait> overlay = UGUIManager::GetUI<InterWait>();
+    server.Delay("PASS_REWARD", 0.5);
+
+    row->OnReward();
+    row->OnReward();
+    window->OnAllReceive();
+    StepFrames(2);
+    EXPECT_TRUE(overlay->Object()->ActiveSelf()) << "the first claim's reply is still to come";
+    ASSERT_TRUE(AwaitServer(&Answered<_PACKET_REQUEST_PASS_REWARD>));
+    StepFrames(2);
+    EXPECT_FALSE(overlay->Object()->ActiveSelf());
+    EXPECT_EQ(StateOf(800101), std::tuple(2, 1));
 }
 
 } // namespace

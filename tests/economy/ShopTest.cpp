@@ -5,6 +5,7 @@
 #include "economy/shop/UIShopView2.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "protocol/Enums.h"
@@ -272,13 +273,23 @@ TEST_F(ShopWindowTest, AHiddenProductShowsOnceUnlockedAndTheStoreChoiceKeepsTheG
     window->UpdateData(true, true);
     EXPECT_EQ(std::ranges::count(Shown(), kHiddenGrowth), 1);
 
-    // The choice of store is kept for every shop; the goods are those of the build's market whatever it says.
+    // The choice of store is kept for every shop, and the next window shows it; the goods are those of the build's
+    // market whatever it says (no other market has a record here, so goods filtered by the choice would be none).
     const auto before = Shown();
-    window->OnStoreChanged(0);
-    EXPECT_EQ(InterShop::testStore, 1);
-    EXPECT_EQ(Shown(), before);
-    window->OnStoreChanged(1);
-    EXPECT_EQ(InterShop::testStore, 2);
+    ASSERT_FALSE(before.empty());
+    for (const int32_t index : {0, 2, 1}) { // the default last, for the tests after this one
+        window->OnStoreChanged(index);
+        EXPECT_EQ(InterShop::testStore, index + 1);
+        EXPECT_EQ(Shown(), before) << "store " << index;
+        window->OnClose();
+        StepFrames();
+        window = UGUIManager::Open<InterShop>();
+        StepFrames(2);
+        EXPECT_EQ(window->Object()->FindDescendant("dropdownStore")->GetComponent<DropDown>()->GetValue(), index)
+            << "store " << index;
+        ShowPage("tab_growth");
+        EXPECT_EQ(Shown(), before) << "store " << index << ", opened again";
+    }
 }
 
 TEST_F(ShopTest, AGroupTabWithAListOfItsOwnShowsThatListAndTheOthersKeepTheCurrentOne) {

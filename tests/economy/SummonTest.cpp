@@ -5,6 +5,7 @@
 #include "economy/summon/UISummonRateBase.h"
 #include "economy/summon/UISummonResult.h"
 #include "economy/summon/UISummonType.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/FadeGroup.h"
@@ -25,7 +26,9 @@
 #include "support/Replies.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/items/ShopRows.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
+#include "ui/popups/InterWait.h"
 #include "ui/rules/UICondition.h"
 
 using namespace Replies;
@@ -38,6 +41,7 @@ constexpr int32_t kWeapons = 1;
 constexpr int32_t kArmour = 2;
 constexpr int32_t kRelics = 13;
 constexpr int32_t kFigures = 14;
+constexpr int32_t kFireSlates = 20;
 constexpr int32_t kGuardianCards = 37;
 constexpr int32_t kRubyJackpot = 41;
 constexpr int32_t kWeaponScroll = 41;
@@ -46,6 +50,7 @@ constexpr int32_t kStoreOpens = 100501;
 constexpr int32_t kAccessoriesOpen = 102001;
 
 constexpr int32_t kSummoned = _PACKET_RESPONSE_SUMMON_OPEN::kId;
+constexpr int32_t kLevelRewardAsked = _PACKET_RESPONSE_SUMMON_LEVEL_UP_REWARD::kId;
 constexpr int32_t kInventoryAsked = _PACKET_RESPONSE_INVENTORY_INFO::kId;
 // Guardian cards of two kinds, whose last digits are 1 and 2.
 constexpr int32_t kGuardianC = 400021;
@@ -251,6 +256,20 @@ TEST_F(SummonTest, ACostButtonChecksRoomAndPointsBeforeItSendsAnything) {
     EXPECT_EQ(Card(store, kWeapons)->summonCost[0]->textCost->GetColor(), Color::Red());
 }
 
+TEST_F(SummonTest, TheWaitOverlayIsUpBeforeALevelRewardIsAskedFor) {
+    player->nSummonExp.TrySet(SUMMONTYPE_WEAPON, 25);
+    const Ref<InterSummon> store = Open();
+    const Ref<InterWait> overlay = UGUIManager::GetUI<InterWait>();
+    ASSERT_FALSE(overlay->Object()->ActiveSelf());
+    std::vector<bool> waiting;
+    Network::Packets().WatchRequests([&waiting, overlay](int32_t replyId) {
+        if (replyId == kLevelRewardAsked)
+            waiting.push_back(overlay->Object()->ActiveSelf());
+    });
+    Card(store, kWeapons)->OnLevelReward();
+    EXPECT_EQ(waiting, std::vector<bool>{true});
+}
+
 TEST_F(SummonTest, KindsThatOpenLaterAreLockedOnTheirCards) {
     player->nMaxZone = kStoreOpens;
     const Ref<InterSummon> store = Open();
@@ -329,8 +348,10 @@ TEST_F(SummonTest, ARevealShowsASlotAFrameAtMostAndSkipShowsTheRest) {
     };
     EXPECT_LE(revealed(), 1);
     for (int frame = 0, before = revealed(); frame < 4; ++frame) {
+        const int32_t next = panel->index;
         StepFrames();
         EXPECT_LE(revealed() - before, 1) << "frame " << frame;
+        EXPECT_EQ(panel->index, next + 1) << "a slot every 0.02 s, which is a frame here; frame " << frame;
         before = revealed();
     }
     EXPECT_LT(revealed(), 10);
@@ -338,6 +359,81 @@ TEST_F(SummonTest, ARevealShowsASlotAFrameAtMostAndSkipShowsTheRest) {
     EXPECT_EQ(revealed(), 10);
     StepSeconds(2.5);
     EXPECT_TRUE(panel->summonCosts[0]->button->Interactable()) << "the series is over";
+}
+
+TEST_F(SummonTest, ASeriesWaitsTheGapOfItsCountBetweenSummonsAndOneSecondWithSkip) {
+    const struct {
+        const char* what;
+        int32_t summonType;
+        size_t button;
+        bool skip;
+        double gap;
+    } cases[] = {
+        {"one", kWeapons, 0, false, 1},
+        {"ten", kWeapons, 1, false, 2},
+        {"thirty", kWeapons, 2, false, 3},
+        {"a hundred", kWeapons, 3, false, 3},
+        {"one slate", kFireSlates, 0, false, 2},
+        {"ten slates", kFireSlates, 1, false, 2},
+        {"thirty, skipped", kWeapons, 2, true, 1},
+        {"one slate, skipped", kFireSlates, 0, true, 1},
+    };
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    for (const auto& c : cases) {
+        const Ref<UISummonType> card = Card(store, c.summonType);
+        card->UpdateData();
+        Points(static_cast<ePOINT>(TableHelper::ItemPoint(card->costitem())), 1'000'000);
+        panel->SetuiSummonType(card);
+        panel->OnOpen();
+        panel->toggleType[0]->SetIsOn(c.skip);
+        panel->toggleType[1]->SetIsOn(true);
+        std::vector<double> sent;
+        Network::Packets().WatchRequests([&sent](int32_t replyId) {
+            if (replyId == kSummoned)
+                sent.push_back(Time::Real());
+        });
+        panel->OnButtonSummon(panel->summonCosts[c.button]);
+        // Every summon is answered at once, so that only the gap holds the next one back.
+        for (size_t answered = 0; answered < 3 && StepUntil([&] { return sent.size() > answered; }, 10); ++answered)
+            Deliver(Summoned({{10001, 1}}));
+        ASSERT_EQ(sent.size(), 3u) << c.what;
+        EXPECT_NEAR(sent[1] - sent[0], c.gap, 0.05) << c.what;
+        EXPECT_NEAR(sent[2] - sent[1], c.gap, 0.05) << c.what;
+        panel->Object()->SetActive(false);
+        StepFrames();
+    }
+}
+
+TEST_F(SummonTest, ARefusedSummonCountsOneFailedRequestShowsNothingAndEndsTheSeries) {
+    constexpr int32_t kFailedRequests = ToInt(LogLevel::Exception) + 1;
+    const struct {
+        int32_t code;
+        int failed;
+        int sent;
+    } cases[] = {{-457, 1, 1}, {-6, 1, 1}, {0, 1, 1}, {1, 0, 2}};
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    for (const auto& c : cases) {
+        asked.clear();
+        const int32_t failedBefore = UIPlayerInfo::ErrorCount(kFailedRequests);
+        panel->SetuiSummonType(Card(store, kWeapons));
+        panel->OnOpen();
+        panel->toggleType[1]->SetIsOn(true);
+        panel->OnButtonSummon(panel->summonCosts[0]);
+        StepFrames(2);
+        ASSERT_EQ(Sent(kSummoned), 1) << c.code;
+        Deliver(Summoned({{10001, 1}}, c.code));
+        StepFrames(2);
+        EXPECT_EQ(UIPlayerInfo::ErrorCount(kFailedRequests) - failedBefore, c.failed) << c.code;
+        EXPECT_EQ(panel->items.size(), c.code > 0 ? 1u : 0u) << c.code;
+        StepSeconds(1.5);
+        EXPECT_EQ(Sent(kSummoned), c.sent) << c.code << ": the series goes on only after a summon that was made";
+        if (Sent(kSummoned) > 1)
+            Deliver(Summoned({{10001, 1}}));
+        panel->Object()->SetActive(false);
+        StepFrames();
+    }
 }
 
 TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndEveryCloseStillRefreshesTheBag) {

@@ -25,7 +25,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/items/ShopRows.h"
 #include "ui/Controls.h"
-#include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(InterPassShop);
 
@@ -269,13 +268,11 @@ void InterPassShop::SnapTo(int32_t stopIndex, float /*marginRate*/) {
 }
 
 void InterPassShop::OnAllReceive() {
-    InterWait::Show(true, false, 2);
-    if (!Send_PassRewardAll(shownShopID, Bind(this, &InterPassShop::OnAllReceived)))
-        InterWait::Show(false);
+    // The request covers the screen until its reply; a tap while the claim is on its way sends nothing.
+    Send_PassRewardAll(shownShopID, Bind(this, &InterPassShop::OnAllReceived));
 }
 
 void InterPassShop::OnAllReceived() {
-    InterWait::Show(false);
     UpdateTable();
     BadgeManager::InstanceCheck(Format("InterPassShop.BadgePassReward.{0}", shownShopID));
 }

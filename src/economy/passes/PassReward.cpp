@@ -13,7 +13,6 @@
 #include "tables/rows/items/ShopRows.h"
 #include "ui/Controls.h"
 #include "ui/badges/BadgeManager.h"
-#include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(PassReward);
 
@@ -103,13 +102,11 @@ void PassReward::OnReward2() {
 }
 
 void PassReward::Send_PassReward(int32_t nPremium) {
-    InterWait::Show(true, false, 2);
-    if (!InterPassShop::Send_PassReward(nShopID, nPassID, nPremium, Bind(this, &PassReward::OnPassReward)))
-        InterWait::Show(false);
+    // The request covers the screen until its reply; a tap while another claim is on its way sends nothing.
+    InterPassShop::Send_PassReward(nShopID, nPassID, nPremium, Bind(this, &PassReward::OnPassReward));
 }
 
 void PassReward::OnPassReward() {
-    InterWait::Show(false);
     UpdateData();
     BadgeManager::InstanceCheck(Format("InterPassShop.BadgePassReward.{0}", nShopID));
 }

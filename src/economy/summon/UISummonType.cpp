@@ -279,9 +279,11 @@ void UISummonType::OnLevelReward() {
     const int32_t claimed = CurrentPlayer().nSummonLev.At(summonIndex);
     if (claimed >= tbl->dwsummonLv)
         return;
-    if (!Send_SummonLevelUpReward(summonType * 10000 + claimed, Bind(this, &UISummonType::OnLevelRewardClaimed)))
+    // A claim under way keeps its overlay; the request below would refuse a second one all the same.
+    if (Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_SUMMON_LEVEL_UP_REWARD>())
         return;
     InterWait::Show(true, false, 1);
+    Send_SummonLevelUpReward(summonType * 10000 + claimed, Bind(this, &UISummonType::OnLevelRewardClaimed));
 }
 
 void UISummonType::OnLevelRewardClaimed(const Rewards& rewards) {
