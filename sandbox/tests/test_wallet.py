@@ -76,6 +76,8 @@ class WalletTest(ServerTest):
 
         check = dict(playerid=self.player_id, point="999999", gcd=GAME_CODE, email=email, tradeId=trade)
         self.fails("buypointqrcheck", **check)
+        self.answer_page("buy-point", TOKEN, "1", trade)  # Not what the trade holds.
+        self.assertEqual(self.point(ePOINT.ANCIENT_ESSENCE), 30)
         self.answer_page("buy-point", TOKEN, "3", trade)
         self.assertEqual(self.point(ePOINT.ANCIENT_ESSENCE), 27)
         red_diamonds = self.point(ePOINT.RED_DIAMOND)

@@ -471,7 +471,7 @@ def burn_finish(call, body):
 
 PAGE_ACTIONS = {
     "login": (5, lambda player, parts: _confirm_login(player, *parts[3:5])),
-    "buy-point": (6, lambda player, parts: _pay_trade(player, parts[5])),
+    "buy-point": (6, lambda player, parts: _pay_trade(player, *parts[3:6])),
     "nft-minting": (7, lambda player, parts: _mint(player, parts[3])),
     "nft-burn": (4, lambda player, parts: _burn(player, parts[3])),
 }
@@ -485,9 +485,11 @@ def _confirm_login(player, qid, device):
         login["device"] = device
 
 
-def _pay_trade(player, trade_id):
+def _pay_trade(player, token, tokens, trade_id):
+    """Pays what the page showed, which must be what the trade holds."""
     trade = wallet(player)["trades"].get(trade_id)
-    if trade and trade["state"] == "open" and trade["tokens"] <= _balance(player):
+    shown = token == TOKEN and trade and _whole(tokens) == trade["tokens"]
+    if shown and trade["state"] == "open" and trade["tokens"] <= _balance(player):
         player.points[ePOINT.ANCIENT_ESSENCE] -= trade["tokens"]
         trade["state"] = "paid"
 
