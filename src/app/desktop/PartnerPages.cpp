@@ -108,16 +108,28 @@ void Answer(const std::string& url, bool confirmed) {
                                               [](Network::WebOutcome, const Network::WebReply&) { Return(); });
 }
 
+/// Whether a page is taking the place of the dialog that shows.
+bool isOpeningPage = false;
+
 void Show(const std::string& url, const Page& page) {
     Loop::SetFocused(false);
     const bool isChoice = page.confirm.has_value();
+    isOpeningPage = true;
     SystemOverlay::ShowDialog(
         {.title = page.title,
          .message = page.message,
          .firstButton = page.confirm.value_or(std::string(kBack)),
          .secondButton = isChoice ? std::optional(std::string(kCancel)) : std::nullopt,
          .cancelable = true,
-         .answered = [url, isChoice](int32_t button) { isChoice ? Answer(url, button == 0) : Return(); }});
+         .answered = [url, isChoice](int32_t button) { isChoice ? Answer(url, button == 0) : Return(); },
+         // Another page keeps the game in the background; a dialog of the game's own brings it back, as leaving the
+         // page would.
+         .replaced =
+             [] {
+                 if (!isOpeningPage)
+                     Return();
+             }});
+    isOpeningPage = false;
 }
 
 bool OpenPage(const std::string& url) {

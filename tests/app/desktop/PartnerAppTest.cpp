@@ -1,4 +1,5 @@
 #include "app/desktop/InstalledApps.h"
+#include "app/desktop/SystemOverlay.h"
 #include "engine/input/Input.h"
 #include "engine/os/Application.h"
 #include "engine/os/files/Settings.h"
@@ -112,7 +113,8 @@ TEST_F(PartnerPages, ALogInPageIsADialogWhoseConfirmationReachesThePartnerBefore
     EXPECT_THAT(browsed, IsEmpty());
 }
 
-TEST_F(PartnerPages, CancelOrBackAbandonsAPageAPageWithoutChoicesOnlyReturnsAndOtherAddressesGoToTheBrowser) {
+TEST_F(PartnerPages,
+       CancelOrBackAbandonsAPageAPageWithoutChoicesOrADialogInItsPlaceOnlyReturnsAndOtherAddressesGoToTheBrowser) {
     SignIn();
     const std::string burn = Page(Format("/nft-burn/{0}/mobile/chrome/7001", kGameCode));
     Application::OpenUrl(burn);
@@ -132,6 +134,20 @@ TEST_F(PartnerPages, CancelOrBackAbandonsAPageAPageWithoutChoicesOnlyReturnsAndO
     EXPECT_EQ(Shown("dialogTitle"), "Vornex: NFT shop");
     EXPECT_FALSE(Shows("secondButton"));
     Answer("firstButton");
+    EXPECT_EQ(server.Count("vornexpage"), 2);
+
+    // A page in place of a page keeps the game away; a dialog of the game's own in place of a page brings it back.
+    Application::OpenUrl(Page("/nft"));
+    StepFrames(2);
+    Application::OpenUrl(burn);
+    StepFrames(2);
+    EXPECT_EQ(Shown("dialogTitle"), "Vornex: give an NFT back");
+    EXPECT_THAT(probe->seen, ElementsAre(false));
+    SystemOverlay::ShowDialog({"Error", "Internet Failed", "ReConnect", std::nullopt, false, {}});
+    EXPECT_THAT(probe->seen, ElementsAre(false, true));
+    EventSystem::Click(Scene::FindObject("firstButton"));
+    StepFrames(2);
+    probe->seen.clear();
     EXPECT_EQ(server.Count("vornexpage"), 2);
 
     const std::string elsewhere[] = {"https://example.invalid/help", "https://pages.wallet.invalid.example/login/a"};
