@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 /// What the command line asks for. An empty text means that the option was not given.
 struct Options {
@@ -12,6 +13,8 @@ struct Options {
     std::string language;
     std::string script;
     std::optional<uint64_t> seed;
+    /// Apps that the desktop has, missing from the start.
+    std::vector<std::string> uninstalled;
     bool headless = false;
     bool virtualTime = false;
     bool verbose = false;

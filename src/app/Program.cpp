@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/Options.h"
+#include "app/desktop/InstalledApps.h"
 #include "app/script/ScriptPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -50,6 +51,8 @@ void SetUpDevice(const Options& options, uint64_t seed) {
         Time::SetClock(Clock::Virtual());
     Random::Seed(seed);
     Application::WatchMemory(Device::AvailableMemoryBytes);
+    for (const std::string& package : options.uninstalled)
+        InstalledApps::Remove(package);
 }
 
 void SetUpOutput(const Options& options) {

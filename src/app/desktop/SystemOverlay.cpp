@@ -35,8 +35,10 @@ struct Showing {
 } // namespace
 
 void SystemOverlay::ShowDialog(Dialog dialog) {
-    showing.dialog = std::move(dialog);
+    const std::optional<Dialog> earlier = std::exchange(showing.dialog, std::move(dialog));
     Refresh();
+    if (earlier)
+        earlier->replaced();
 }
 
 void SystemOverlay::ShowToast(const std::string& message) {

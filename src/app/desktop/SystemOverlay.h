@@ -19,6 +19,8 @@ public:
         bool cancelable = false;
         /// Gets the index of the button.
         Callback<int32_t> answered;
+        /// Runs instead when another dialog takes its place.
+        Callback<> replaced;
     };
 
     /// Replaces the dialog that is showing, which goes unanswered.
