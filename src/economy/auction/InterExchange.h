@@ -26,6 +26,10 @@ public:
     void OnOpen() override;
     /// Redraws the day's purchase and listing counters of the views that are shown.
     void UpdateAuctionCount();
+    /// The day's counters began again: the open panel redraws them.
+    static void CountsReset();
+    /// Shows the popup that turns diamonds into red diamonds.
+    void OnDiaExchange();
 
     // The game server's requests. Each gives false, and sends nothing, while the same request is on its way; the
     // wait overlay covers the screen until its reply. A refusal is counted and changes nothing.
@@ -65,5 +69,5 @@ public:
 
 private:
     REFLECT(InterExchange, InterBase, FIELDS(tabs, uiExchangeBuy, uiExchangeSell, uiExchangeRecord),
-            OPTIONAL_FIELDS(uiExchangeDiaPopup), OPERATIONS(UpdateAuctionCount));
+            OPTIONAL_FIELDS(uiExchangeDiaPopup), OPERATIONS(UpdateAuctionCount, OnDiaExchange));
 };
