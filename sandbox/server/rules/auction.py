@@ -26,6 +26,7 @@ LOWEST_PRICE = 100
 LOWEST_GRADE = 4  # Figures below Heroic are not traded.
 TROPHY_PRICES = 100  # Trophies have the price rows of their grade plus this.
 SERVER_ID = 1
+OPTION_LINES = 5
 
 FIGURE_BLOCKS = (160000, 170000, 180000)
 SELLERS = range(900001, 900007)  # Sample players who have no account here.
@@ -166,7 +167,8 @@ def upper_price(figure):
     prices = _prices(figure["nItemID"])
     if not prices:
         return 0
-    price = prices["dwPrice"] + prices["dwRandomPrice"] * min(len(figure["RandomAbility"]), figure["nExpansionLevel"])
+    # The client gives every piece its five option lines before it prices one.
+    price = prices["dwPrice"] + prices["dwRandomPrice"] * min(OPTION_LINES, figure["nExpansionLevel"])
     for line in figure["SpecialAbility"]:
         if line["nIndex"]:
             per_grade = prices["dwabilitycount"]
