@@ -8,12 +8,18 @@
 #include "economy/auction/UIExchangeRecordPopup.h"
 #include "economy/auction/UIExchangeSell.h"
 #include "economy/auction/UIExchangeSellPopup.h"
+#include "enhance/trophies/InterTrophy.h"
+#include "enhance/trophies/UIInventoryTrophy.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "gallery/Gallery.h"
+#include "inventory/InterInventory.h"
+#include "inventory/pages/UIInventoryFigure.h"
+#include "inventory/pages/UIInventoryGoldCard.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
+#include "ui/popups/InterWait.h"
 
 namespace {
 
@@ -122,4 +128,52 @@ GALLERY_VIEW(InterExchange_Rubies) {
 
 GALLERY_VIEW(InterExchange_ShopSale) {
     OpenOn("tabSell")->uiExchangeSell->OnImmediateSell();
+}
+
+namespace {
+
+/// The sale of one of the inventory window's card pages.
+void OpenSaleOf(std::string_view tab, auto page) {
+    const auto& player = GameData::Inst()->UserData();
+    for (int32_t n = 0; n < 6; ++n) {
+        const auto card = Figure(n);
+        card->nItemID = 310041 + 10000 * (n % 3);
+        player->GoldCardData.Add(card);
+        player->FigureData.Add(Figure(10 + n));
+    }
+    InventoryData::UpdateItemData();
+    InventoryData::UpdateGoldCardData();
+    const Ref<InterInventory> window = UGUIManager::Open<InterInventory>();
+    InterWait::Show(false);
+    StepFrames(2);
+    Gallery::Choose(window->Object(), tab);
+    StepFrames(2);
+    window->Object()->GetComponentInChildren<std::remove_pointer_t<decltype(page)>>()->OnSell();
+}
+
+} // namespace
+
+GALLERY_VIEW(UIInventoryFigure_ShopSale) {
+    OpenSaleOf("tabFigures", static_cast<UIInventoryFigure*>(nullptr));
+}
+
+GALLERY_VIEW(UIInventoryGoldCard_ShopSale) {
+    OpenSaleOf("tabGoldCards", static_cast<UIInventoryGoldCard*>(nullptr));
+}
+
+GALLERY_VIEW(UIInventoryTrophy_ShopSale) {
+    const auto& player = GameData::Inst()->UserData();
+    for (int32_t n = 0; n < 4; ++n) {
+        const auto trophy = MakeShared<_ITEM_DATA>();
+        trophy->nItemID = 600041 + 10 * (n % 3);
+        trophy->nCount = 1;
+        trophy->nSlotID = 700 + n;
+        trophy->nEnchant = n;
+        trophy->Safety();
+        player->TrophyData.Add(trophy);
+    }
+    InventoryData::UpdateItemData();
+    const Ref<InterTrophy> window = UGUIManager::Open<InterTrophy>();
+    StepFrames(2);
+    window->uiInventoryTrophy->OnSell();
 }
