@@ -100,14 +100,15 @@ void ExchangeItem::SetData(const Shared<_AUCTION_DATA>& data, bool bMyItem) {
             line->Clear();
             continue;
         }
+        line->Object()->SetActive(true);
         line->SetAbilityValue(entry->nIndex, entry->nPoint);
         line->SetGrade(entry->nGrade);
-        if (figure.nEnchant < abilities->SpAbility.At(i).dwConditionLv) {
-            GameUtils::SetActive(line->imageLock, true);
-            if (line->textGrade)
-                line->textGrade->SetAlpha(kLockedAlpha);
-            line->textValue->SetAlpha(kLockedAlpha);
-        }
+        // Rows are reused: an open line undoes what a locked one drew.
+        const bool locked = figure.nEnchant < abilities->SpAbility.At(i).dwConditionLv;
+        GameUtils::SetActive(line->imageLock, locked);
+        if (line->textGrade)
+            line->textGrade->SetAlpha(locked ? kLockedAlpha : 1);
+        line->textValue->SetAlpha(locked ? kLockedAlpha : 1);
     }
 
     const TimeSpan left = auctionData->expiretime - GameData::Inst()->GetServerDateTimeNow();
@@ -139,9 +140,12 @@ void ExchangeItem::RefreshCellView() {
 
 void ExchangeItem::Clear() {
     ExchangeBase::Clear();
+    // A line without an ability is not drawn at all.
     for (const Ref<AbilityValue>& line : abilityValues)
-        if (line)
+        if (line) {
             line->Clear();
+            line->Object()->SetActive(false);
+        }
     textTime->SetText("");
     textButtonPrice->SetText("");
     SetText(textValue2, "");
