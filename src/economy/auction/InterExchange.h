@@ -7,6 +7,9 @@
 #include <array>
 
 class Toggle;
+namespace Network {
+class WebReply;
+}
 class UIExchangeBuy;
 class UIExchangeSell;
 class UIExchangeRecord;
@@ -56,6 +59,10 @@ public:
     /// What like figures have sold for on average: 0 when unknown or on any failure.
     static void Request_AuctionAvgPrice(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData,
                                         const Shared<_TABLE_ITEM>& tblItem, Callback<int32_t> response);
+
+    /// The listings under `key` of a successful web answer: null without them. Listings without a figure are left
+    /// out; the figures of the rest are made safe.
+    static AuctionList ReadListings(const Network::WebReply& reply, std::string_view key);
 
     /// How many of the figure's special abilities are of each grade, 0 to 8: for the average price. Each request
     /// counts afresh; a grade outside the range counts nowhere.
