@@ -1,10 +1,12 @@
 #include "economy/auction/InterExchange.h"
+#include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/contents/AuctionPackets.h"
 #include "protocol/packets/contents/ShopPackets.h"
+#include "protocol/packets/player/FigurePackets.h"
 #include "protocol/state/player/UserData.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
@@ -194,6 +196,31 @@ TEST_F(AuctionRequestsTest, TheAveragePriceCountsSpecialAbilitiesByGradeAndIsZer
     EXPECT_EQ(averageOf(), 0);
     server.Answer("getauctionavgprice", R"({"returncode": 2, "price": 321})");
     EXPECT_EQ(averageOf(), 0);
+}
+
+TEST_F(AuctionRequestsTest, TheShopSaleRemovesOnlyWhatWasSoldAndAddsOnlyPointItemsToPoints) {
+    // The server answers for two figures but names one, and adds a figure to the points it gives.
+    server.Refuse("FIGURE_SELL", 1, R"({"nSlots": [9001], "reward": [{"rewardtype": 1, "rewardvalue": 40},
+                                                                      {"rewardtype": 160021, "rewardvalue": 3}]})");
+    const int64_t level = Player().llPoint[0];
+    int sold = 0;
+    const auto slots = SharedList<int32_t>{9001, 9002};
+    EXPECT_TRUE(UIExchangeImmediateSellPopup2::Send_FigureSell(ITEMSELL_TYPE_FIGURE, slots, [&sold] { ++sold; }));
+    EXPECT_FALSE(UIExchangeImmediateSellPopup2::Send_FigureSell(ITEMSELL_TYPE_FIGURE, slots, [&sold] { ++sold; }));
+    ASSERT_TRUE(AwaitServer(&Answered<_PACKET_REQUEST_FIGURE_SELL>));
+    EXPECT_EQ(sold, 1);
+    EXPECT_FALSE(Figure(9001));
+    EXPECT_TRUE(Figure(9002)) << "not named by the reply";
+    EXPECT_EQ(Player().llPoint[DIAMOND], 500 + 40);
+    EXPECT_EQ(Player().llPoint[0], level) << "a figure is no point";
+    EXPECT_EQ(server.Count("FIGURE_SELL"), 1);
+
+    // A refusal keeps everything.
+    server.Refuse("FIGURE_SELL", -6);
+    EXPECT_TRUE(UIExchangeImmediateSellPopup2::Send_FigureSell(ITEMSELL_TYPE_FIGURE, {9002}, [&sold] { ++sold; }));
+    ASSERT_TRUE(AwaitServer(&Answered<_PACKET_REQUEST_FIGURE_SELL>));
+    EXPECT_EQ(sold, 1);
+    EXPECT_TRUE(Figure(9002));
 }
 
 } // namespace
