@@ -3,13 +3,16 @@
 #include "economy/auction/UIExchangeBuy.h"
 #include "economy/auction/UIExchangeBuyPopup.h"
 #include "economy/auction/UIExchangeBuySpecialFilter.h"
+#include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "economy/auction/UIExchangeSell.h"
 #include "economy/auction/UIExchangeSellPopup.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "inventory/MinMaxCount.h"
 #include "protocol/Enums.h"
+#include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "ui/UITest.h"
@@ -217,6 +220,57 @@ TEST_F(AuctionViewsTest, TheListingPriceLiesBetweenAFloorAndTheTablesCeiling) {
     EXPECT_EQ(popup->Key(), (Zelqor::Struct::ItemKeyPair{}));
     popup->minMaxCount->Setcount(150);
     EXPECT_FALSE(popup->buttonSell->Interactable()) << "nothing priced, so nothing to list";
+}
+
+TEST_F(AuctionViewsTest, TheShopSaleFillsItselfWithLowGradesAndAsksAgainForHighOnes) {
+    int32_t slot = 500;
+    const auto give = [&](int32_t itemID, int32_t enchant = 0) {
+        const auto figure = MakeShared<_ITEM_DATA>();
+        figure->nItemID = itemID;
+        figure->nCount = 1;
+        figure->nSlotID = ++slot;
+        figure->nEnchant = enchant;
+        figure->Safety();
+        player->FigureData.Add(figure);
+        return slot;
+    };
+    give(160021);
+    give(160031);
+    give(160041);
+    give(160051);
+    give(160041, 5);
+    player->nFigureLockList.Add(give(160021));
+    InventoryData::UpdateItemData();
+    panel->uiExchangeSell->Object()->SetActive(true);
+    StepFrames();
+    panel->uiExchangeSell->OnImmediateSell();
+    StepFrames();
+    const Ref<UIExchangeImmediateSellPopup2> popup = panel->GetComponentInChildren<UIExchangeImmediateSellPopup2>();
+    ASSERT_TRUE(popup);
+    const auto questions = [] {
+        std::vector<std::string> texts;
+        for (const auto& message : MessageBox::Inst()->MessageList())
+            texts.push_back(message->message);
+        return texts;
+    };
+
+    popup->OnAutoRegister();
+    EXPECT_EQ(popup->textTotalCount->GetText(), "3/30") << "grades 2 to 4, neither enchanted nor locked";
+    popup->OnSell();
+    EXPECT_THAT(questions(), testing::ElementsAre(Localize("IG_Auction_31")));
+    MessageBox::Inst()->MessageList().back()->callback(false);
+    MessageBox::Inst()->ClearMessageList();
+
+    popup->OnReset();
+    popup->OnToggleGrade5(true);
+    popup->OnAutoRegister();
+    EXPECT_EQ(popup->textTotalCount->GetText(), "4/30");
+    popup->OnSell();
+    const auto first = MessageBox::Inst()->MessageList().back();
+    MessageBox::Inst()->ClearMessageList();
+    first->callback(true);
+    EXPECT_THAT(questions(), testing::ElementsAre(Localize("IG_Auction_32"))) << "a Heroic figure or better is chosen";
+    MessageBox::Inst()->ClearMessageList();
 }
 
 } // namespace
