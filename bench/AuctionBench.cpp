@@ -12,7 +12,6 @@
 #include "support/SamplePlayer.h"
 #include "ui/popups/InterWait.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -55,14 +54,16 @@ Ref<InterExchange> ShowMarketOverHud() {
 FIGURE("auction.list_ms") {
     const Ref<InterExchange> panel = ShowMarketOverHud();
     const std::string answer = MarketAnswer();
-    const auto start = std::chrono::steady_clock::now();
-    panel->uiExchangeBuy->ShowListings(InterExchange::ReadListings(Network::WebReply::Parse(answer), "AuctionList"));
-    Loop::Step();
-    UGUIManager::Inst()->GetCanvas()->Painted();
-    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The answer as the web client hands it over, read, filtered, sorted and laid out on the first page.
+    const double seconds = SecondsPerCall([&] {
+        panel->uiExchangeBuy->ShowListings(
+            InterExchange::ReadListings(Network::WebReply::Parse(answer), "AuctionList"));
+        Loop::Step();
+        UGUIManager::Inst()->GetCanvas()->Painted();
+    });
     if (panel->uiExchangeBuy->Scroller()->list.Count() != kListings)
         throw std::runtime_error("the market shows other than the answer's listings");
-    return elapsed;
+    return seconds * 1000;
 }
 
 FIGURE("auction.draw_calls") {
