@@ -1,5 +1,9 @@
 #include "economy/auction/InterExchange.h"
+#include "economy/auction/UIExchangeBuy.h"
+#include "economy/auction/UIExchangeBuyPopup.h"
 #include "economy/auction/UIExchangeImmediateSellPopup2.h"
+#include "engine/base/events/PendingWork.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
@@ -8,6 +12,7 @@
 #include "protocol/packets/contents/ShopPackets.h"
 #include "protocol/packets/player/FigurePackets.h"
 #include "protocol/state/player/UserData.h"
+#include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
@@ -221,6 +226,27 @@ TEST_F(AuctionRequestsTest, TheShopSaleRemovesOnlyWhatWasSoldAndAddsOnlyPointIte
     ASSERT_TRUE(AwaitServer(&Answered<_PACKET_REQUEST_FIGURE_SELL>));
     EXPECT_EQ(sold, 1);
     EXPECT_TRUE(Figure(9002));
+}
+
+TEST_F(AuctionRequestsTest, ALateAveragePriceIsDroppedWhenAnotherListingIsShown) {
+    const InterExchange::AuctionList market = Listings(&InterExchange::Send_AuctionList);
+    ASSERT_GE(market.Count(), 2);
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterExchange> panel = UGUIManager::GetUI<InterExchange>();
+    panel->Object()->SetActive(true);
+    StepFrames();
+    const Ref<UIExchangeBuyPopup> popup = panel->uiExchangeBuy->uiExchangeBuyPopup;
+    server.Delay("getauctionavgprice", 1);
+    server.Answer("getauctionavgprice", R"({"returncode": 1, "price": 7777})");
+    popup->OnOpen(market[0]);
+    popup->OnOpen(market[1]);
+    ASSERT_TRUE(AwaitServer([&popup] { return popup->textAveragePrice->GetText() == "7,777"; }));
+    // The held-back answer for the first listing, of some other price, comes meanwhile.
+    const PendingWork waiting;
+    StepSeconds(2);
+    EXPECT_EQ(server.Count("getauctionavgprice"), 2);
+    EXPECT_EQ(popup->textAveragePrice->GetText(), "7,777") << "the first listing's answer came last";
 }
 
 } // namespace
