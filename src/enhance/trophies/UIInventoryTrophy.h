@@ -2,8 +2,8 @@
 
 #include "inventory/pages/UIInventoryBase.h"
 
-class UIExchangeImmediateSellPopup2;
 class Text;
+class UIExchangeImmediateSellPopup2;
 class UIItemInfoBase;
 
 /// The trophy window's grid of trophies, with the row of the four that are worn.

@@ -2,9 +2,9 @@
 
 #include "inventory/pages/UIInventoryBase.h"
 
-class UIExchangeImmediateSellPopup2;
 class ItemSlot;
 class Text;
+class UIExchangeImmediateSellPopup2;
 struct _TABLE_ITEM;
 
 /// The inventory's page of monster, master and costume figures, with the row of those that are equipped. A figure

@@ -2,12 +2,12 @@
 
 #include "inventory/pages/UIInventoryBase.h"
 
-class UIExchangeImmediateSellPopup2;
 class ItemSlot;
 class Slider;
 class Text;
 class Toggle;
 class UICollectionGoldCard;
+class UIExchangeImmediateSellPopup2;
 class UIGoldCardExpansion;
 struct _TABLE_ITEM;
 
