@@ -12,7 +12,7 @@ from datetime import timedelta
 from aiohttp import web
 
 from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
-from sandbox.server.rules import wallet
+from sandbox.server.rules import auction, wallet
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
@@ -136,6 +136,16 @@ def edit_player(
     if "nMaxZone" in (fields or {}) or "LEVEL" in (points or {}):
         presets.buy_reached_packages(edited)
     server.store.save(edited)
+
+
+@command
+def auction_settle(server, state, playerid=None, auctionid=None):
+    """Sells ("sold") or expires ("expired") one of the player's listings on sale, the oldest unless one is named.
+    Gives its id. The client sees it at its next look at the player's listings."""
+    player = _player(server, playerid)
+    listing = auction.settle(player, _one_of(state, ("sold", "expired")), auctionid)
+    server.store.save(player)
+    return listing
 
 
 @command

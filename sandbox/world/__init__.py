@@ -4,7 +4,7 @@ import functools
 
 from sandbox.world import abilities, currencies, interface, strings, unlocks
 from sandbox.world.contents import contests, dungeons, events, field, guild, mine, monsters, quests, shop
-from sandbox.world.gear import accessories, cards, equipment, looks, options, relics, slates, supplies
+from sandbox.world.gear import accessories, cards, equipment, looks, market, options, relics, slates, supplies
 from sandbox.world.hero import auras, companions, growth, pets, skills
 from sandbox.world.builder import Builder
 
@@ -19,6 +19,7 @@ FEATURES = (
     companions,
     slates,
     cards,
+    market,
     relics,
     looks,
     supplies,

@@ -2,6 +2,8 @@
 #include "app/script/Targets.h"
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
+#include "economy/auction/InterExchange.h"
+#include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "economy/passes/InterPopupShop.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
@@ -1175,6 +1177,40 @@ std::vector<Asking> PassAskings() {
     };
 }
 
+/// The auction: a purchase from the market by its popup, rubies for diamonds by the popup's button, and the listing,
+/// cancel, collection and shop sale by the auction's own sends, whose listings the server need not hold: it ignores
+/// each request.
+std::vector<Asking> AuctionAskings() {
+    using Test = HostileRepliesTest;
+    const auto richInRubies = [](Test& test) {
+        test.server.EditPlayer(R"({"points": {"RED_DIAMOND": 1000000, "DIAMOND": 1000},
+                                   "pieces": [{"nItemID": 160041, "nSlotID": 9901}, {"nItemID": 170051, "nSlotID": 9902}]})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_AUCTION_BUY>(
+            "a listing bought from its popup",
+            [](Test& test) {
+                test.TapAll({"buttonMenu", "buttonMarket", "listings/buttonDetail[0]", "uiExchangeBuyPopup/buttonBuy"});
+                if (test.untapped.empty())
+                    test.AnswerPopup();
+            },
+            10, richInRubies),
+        ByTaps<_PACKET_REQUEST_EXCHANGE_DIA_TO_REDDIA>(
+            "diamonds for rubies by the popup's button",
+            {"buttonMenu", "buttonMarket", "buttonDiaExchange", "uiExchangeDiaPopup/buttonExchange"}),
+        Asks<_PACKET_REQUEST_AUCTION_SELL>("a figure listed",
+                                           [](Test&) { InterExchange::Send_AuctionSell(9901, 96, {}); }),
+        Asks<_PACKET_REQUEST_AUCTION_SELL_CANCLE>("a listing taken back",
+                                                  [](Test&) { InterExchange::Send_AuctionSellCancle(100001, {}); }),
+        Asks<_PACKET_REQUEST_AUCTION_SELL_REWARD>("a sold listing collected",
+                                                  [](Test&) { InterExchange::Send_AuctionSellReward(100001, {}); }),
+        Asks<_PACKET_REQUEST_FIGURE_SELL>(
+            "figures sold to the shop",
+            [](Test&) { UIExchangeImmediateSellPopup2::Send_FigureSell(0, SharedList<int32_t>{9901, 9902}, {}); }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1182,7 +1218,8 @@ std::vector<Asking> Askings() {
           &SkillAskings,     &ItemAskings,   &SlateAskings,       &StarAskings,
           &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
-          &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings})
+          &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
+          &AuctionAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1328,6 +1365,10 @@ TEST_F(HostileRepliesTest, WhatTheSummonStoreAsksIsAnsweredInHostileFormsAndTheB
 
 TEST_F(HostileRepliesTest, WhatThePassesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(PassAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheAuctionAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(AuctionAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

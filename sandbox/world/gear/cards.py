@@ -192,8 +192,9 @@ def _add_prices(world):
                 dwQuickPricetype=POINT_TYPE_BASE + ePOINT.DIAMOND,
                 dwQuickPrice=price // 2,
                 dwRandomPrice=price // 5,
-                dwabilitycount=[price * option_grade // 10 for option_grade in range(1, 6)],
-                dwunderprice=price // 2,
+                dwabilitycount=[price * option_grade // 10 for option_grade in range(1, 9)],
+                # The lowest price of a listing, in per cent of the highest.
+                dwunderprice=50,
             )
 
 

@@ -87,30 +87,14 @@ void StoreExchanged(const _PACKET_RESPONSE_EXCHANGE_DIA_TO_REDDIA& reply) {
     InterInGame::RefreshPoints();
 }
 
-/// The listings of a web answer. A listing without its figure can be neither shown nor traded: it is left out.
-InterExchange::AuctionList ReadListings(WebOutcome outcome, const WebReply& reply, std::string_view key) {
-    if (outcome != WebOutcome::OK)
-        return {};
-    const auto listings = reply.Read<InterExchange::AuctionList>(key);
-    if (!listings)
-        return {};
-    auto shown = InterExchange::AuctionList::Make();
-    for (const Shared<_AUCTION_DATA>& listing : *listings) {
-        if (!listing || !listing->figuredata)
-            continue;
-        listing->figuredata->Safety();
-        shown.Add(listing);
-    }
-    return shown;
-}
-
 void RequestListings(std::string_view method, std::string_view key, InterExchange::ListAnswer response) {
     InterWait::Show(true, false, 2);
     Network::Leaderboard::instance()->Request(
         method, {{"playerid", GameData::Inst()->playerID}},
         [key = std::string(key), response](WebOutcome outcome, const WebReply& reply) {
             InterWait::Show(false);
-            response(ReadListings(outcome, reply, key));
+            response(outcome == WebOutcome::OK ? InterExchange::ReadListings(reply, key)
+                                               : InterExchange::AuctionList());
         });
 }
 
@@ -165,6 +149,21 @@ bool InterExchange::Send_ExchangeDiaToRedDia(int64_t nCount, Callback<> response
         Waiting<_PACKET_RESPONSE_EXCHANGE_DIA_TO_REDDIA>(StoreReply(&StoreExchanged, IfSucceeded(std::move(response)))),
         nCount);
     return true;
+}
+
+InterExchange::AuctionList InterExchange::ReadListings(const WebReply& reply, std::string_view key) {
+    const auto listings = reply.Read<AuctionList>(key);
+    if (!listings)
+        return {};
+    // A listing without its figure can be neither shown nor traded.
+    auto shown = AuctionList::Make();
+    for (const Shared<_AUCTION_DATA>& listing : *listings) {
+        if (!listing || !listing->figuredata)
+            continue;
+        listing->figuredata->Safety();
+        shown.Add(listing);
+    }
+    return shown;
 }
 
 void InterExchange::Send_AuctionList(ListAnswer response) {

@@ -37,6 +37,7 @@ public:
     /// `bMyItem`: a listing of the player's own, with the owner's actions.
     void SetData(const Shared<Zelqor::Struct::_AUCTION_DATA>& data, bool bMyItem);
     void Clear() override;
+    void RefreshCellView() override;
 
     void OnDetail();
     void OnSold();
@@ -64,6 +65,8 @@ public:
     Action onCancle;
 
 private:
+    bool mine = false;
+
     REFLECT(ExchangeItem, ExchangeBase,
             FIELDS(abilityValues, textTime, textButtonPrice, buttonDetail, buttonSold, buttonExpire, buttonCancle),
             OPTIONAL_FIELDS(textFee, textValue2, goBuyPrice), OPERATIONS(OnDetail, OnSold, OnExpire, OnCancle));
@@ -108,6 +111,7 @@ public:
 
 private:
     void OnCreate() override;
+    void SetPage(int32_t wanted);
 
     Ref<ListView> scroller;
     float heightCell = 0;

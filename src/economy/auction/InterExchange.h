@@ -7,6 +7,9 @@
 #include <array>
 
 class Toggle;
+namespace Network {
+class WebReply;
+}
 class UIExchangeBuy;
 class UIExchangeSell;
 class UIExchangeRecord;
@@ -26,6 +29,10 @@ public:
     void OnOpen() override;
     /// Redraws the day's purchase and listing counters of the views that are shown.
     void UpdateAuctionCount();
+    /// The day's counters began again: the open panel redraws them.
+    static void CountsReset();
+    /// Shows the popup that turns diamonds into red diamonds.
+    void OnDiaExchange();
 
     // The game server's requests. Each gives false, and sends nothing, while the same request is on its way; the
     // wait overlay covers the screen until its reply. A refusal is counted and changes nothing.
@@ -53,6 +60,10 @@ public:
     static void Request_AuctionAvgPrice(const Shared<Zelqor::Struct::_ITEM_DATA>& itemData,
                                         const Shared<_TABLE_ITEM>& tblItem, Callback<int32_t> response);
 
+    /// The listings under `key` of a successful web answer: null without them. Listings without a figure are left
+    /// out; the figures of the rest are made safe.
+    static AuctionList ReadListings(const Network::WebReply& reply, std::string_view key);
+
     /// How many of the figure's special abilities are of each grade, 0 to 8: for the average price. Each request
     /// counts afresh; a grade outside the range counts nowhere.
     static inline std::array<int32_t, 9> grades{};
@@ -65,5 +76,5 @@ public:
 
 private:
     REFLECT(InterExchange, InterBase, FIELDS(tabs, uiExchangeBuy, uiExchangeSell, uiExchangeRecord),
-            OPTIONAL_FIELDS(uiExchangeDiaPopup), OPERATIONS(UpdateAuctionCount));
+            OPTIONAL_FIELDS(uiExchangeDiaPopup), OPERATIONS(UpdateAuctionCount, OnDiaExchange));
 };

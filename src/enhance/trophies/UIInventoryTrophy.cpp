@@ -1,5 +1,6 @@
 #include "enhance/trophies/UIInventoryTrophy.h"
 
+#include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "engine/widgets/graphics/Text.h"
 #include "enhance/trophies/InterTrophy.h"
 #include "flow/state/GameData.h"
@@ -9,6 +10,7 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
+#include "ui/panels/InterBase.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UIInventoryTrophy);
@@ -49,4 +51,20 @@ void UIInventoryTrophy::OnUnequip(int32_t index) {
         if (const Ref<InterTrophy> window = UGUIManager::GetOpened<InterTrophy>())
             window->Refresh();
     });
+}
+
+void UIInventoryTrophy::OnSell() {
+    if (!uiSellPopup) {
+        const Ref<InterBase> window = GetComponentInParent<InterBase>();
+        if (!window)
+            return;
+        uiSellPopup = window->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameTrophy);
+        if (!uiSellPopup)
+            return;
+    }
+    uiSellPopup->onCloseUpdate = [page = Ref(this)] {
+        if (page)
+            page->ReloadTab(Inventory2::kKeepPosition);
+    };
+    uiSellPopup->OnOpen();
 }

@@ -3,6 +3,7 @@
 #include "inventory/pages/UIInventoryBase.h"
 
 class Text;
+class UIExchangeImmediateSellPopup2;
 class UIItemInfoBase;
 
 /// The trophy window's grid of trophies, with the row of the four that are worn.
@@ -18,6 +19,9 @@ public:
     /// The details that a tap on the grid fills.
     Ref<UIItemInfoBase> uiItemInfoTrophy;
 
+    /// Sells pieces of the page's kind to the shop.
+    void OnSell();
+
 protected:
     void OnCreate() override;
     SharedList<Shared<Zelqor::Struct::_ITEM_DATA>> UpdateEquipList() override;
@@ -26,7 +30,8 @@ protected:
 
 private:
     Ref<Text> textSlotCount;
-    // TODO(economy): OnSell(), by the trophy sale popup, which reloads the page's tab once the inventory is back
+    /// Loaded on first use, under the window that holds the page.
+    Ref<UIExchangeImmediateSellPopup2> uiSellPopup;
 
-    REFLECT(UIInventoryTrophy, UIInventoryBase, FIELDS(textSlotCount));
+    REFLECT(UIInventoryTrophy, UIInventoryBase, FIELDS(textSlotCount), OPERATIONS(OnSell));
 };

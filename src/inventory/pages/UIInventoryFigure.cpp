@@ -1,6 +1,7 @@
 #include "inventory/pages/UIInventoryFigure.h"
 
 #include "core/GameUtils.h"
+#include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
 #include "enhance/crystal/InterMagicCrystal.h"
@@ -17,6 +18,7 @@
 #include "protocol/state/player/UserData.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/StoreReply.h"
+#include "ui/panels/InterBase.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UIInventoryFigure);
@@ -110,4 +112,20 @@ void UIInventoryFigure::Send_FigureEquip(int32_t nSlotID, int32_t nType, int32_t
 void UIInventoryFigure::OnMagicCrystal() {
     if (const Ref<InterMagicCrystal> crystal = UGUIManager::GetUI<InterMagicCrystal>())
         crystal->OnOpen();
+}
+
+void UIInventoryFigure::OnSell() {
+    if (!uiSellPopup) {
+        const Ref<InterBase> window = GetComponentInParent<InterBase>();
+        if (!window)
+            return;
+        uiSellPopup = window->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileName);
+        if (!uiSellPopup)
+            return;
+    }
+    uiSellPopup->onCloseUpdate = [page = Ref(this)] {
+        if (page)
+            page->ReloadTab(Inventory2::kKeepPosition);
+    };
+    uiSellPopup->OnOpen();
 }

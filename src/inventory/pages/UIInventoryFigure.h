@@ -4,6 +4,7 @@
 
 class ItemSlot;
 class Text;
+class UIExchangeImmediateSellPopup2;
 struct _TABLE_ITEM;
 
 /// The inventory's page of monster, master and costume figures, with the row of those that are equipped. A figure
@@ -27,6 +28,9 @@ public:
     /// Both are null when nothing is selected.
     Callback<Shared<_TABLE_ITEM>, Shared<Zelqor::Struct::_ITEM_DATA>> onSelectItem;
 
+    /// Sells pieces of the page's kind to the shop.
+    void OnSell();
+
 protected:
     void OnCreate() override;
     SharedList<Shared<Zelqor::Struct::_ITEM_DATA>> UpdateEquipList() override;
@@ -35,7 +39,8 @@ protected:
 
 private:
     Ref<Text> textSlotCount;
-    // TODO(economy): OnSell(), by the figure sale popup
+    /// Loaded on first use, under the window that holds the page.
+    Ref<UIExchangeImmediateSellPopup2> uiSellPopup;
 
-    REFLECT(UIInventoryFigure, UIInventoryBase, FIELDS(textSlotCount), OPERATIONS(OnMagicCrystal));
+    REFLECT(UIInventoryFigure, UIInventoryBase, FIELDS(textSlotCount), OPERATIONS(OnSell, OnMagicCrystal));
 };

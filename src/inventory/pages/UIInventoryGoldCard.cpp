@@ -1,5 +1,6 @@
 #include "inventory/pages/UIInventoryGoldCard.h"
 
+#include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
@@ -22,6 +23,7 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/hints/HelpPopup.h"
 #include "ui/hints/InterWhy.h"
+#include "ui/panels/InterBase.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UIInventoryGoldCard);
@@ -198,4 +200,20 @@ void UIInventoryGoldCard::OnGoldCardExpansion() {
         uiGoldCardExpansion = window->LoadUI<UIGoldCardExpansion>(UIGoldCardExpansion::fileName);
     if (uiGoldCardExpansion)
         uiGoldCardExpansion->OnOpen();
+}
+
+void UIInventoryGoldCard::OnSell() {
+    if (!uiSellPopup) {
+        const Ref<InterBase> window = GetComponentInParent<InterBase>();
+        if (!window)
+            return;
+        uiSellPopup = window->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameGoldCard);
+        if (!uiSellPopup)
+            return;
+    }
+    uiSellPopup->onCloseUpdate = [page = Ref(this)] {
+        if (page)
+            page->ReloadTab(Inventory2::kKeepPosition);
+    };
+    uiSellPopup->OnOpen();
 }

@@ -7,6 +7,7 @@ class Slider;
 class Text;
 class Toggle;
 class UICollectionGoldCard;
+class UIExchangeImmediateSellPopup2;
 class UIGoldCardExpansion;
 struct _TABLE_ITEM;
 
@@ -39,6 +40,9 @@ public:
     /// Both are null when nothing is selected.
     Callback<Shared<_TABLE_ITEM>, Shared<Zelqor::Struct::_ITEM_DATA>> onSelectItem;
 
+    /// Sells pieces of the page's kind to the shop.
+    void OnSell();
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -59,9 +63,10 @@ private:
     Ref<UICollectionGoldCard> uiCollectionGoldCard;
     // Loaded on first use, below the inventory window.
     Ref<UIGoldCardExpansion> uiGoldCardExpansion;
-    // TODO(economy): OnSell(), by the gold-card sale popup
+    /// Loaded on first use, under the window that holds the page.
+    Ref<UIExchangeImmediateSellPopup2> uiSellPopup;
 
     REFLECT(UIInventoryGoldCard, UIInventoryBase,
             FIELDS(tabs, textSlotCount, slider, textCost, goCards, uiCollectionGoldCard),
-            OPERATIONS(OnHelp, OnToggleTab0, OnToggleTab1, OnGoldCardExpansion));
+            OPERATIONS(OnSell, OnHelp, OnToggleTab0, OnToggleTab1, OnGoldCardExpansion));
 };
