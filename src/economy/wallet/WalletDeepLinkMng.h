@@ -174,6 +174,8 @@ public:
 
     /// Runs `func` if the player's region may use the wallet; else says why.
     void CheckRegion(RegionAction func, std::optional<std::string> arg = {});
+    /// The same check, whose refusal the caller hears of too, once it has been shown.
+    static void AskRegion(Callback<bool> allowed);
 
     // The rest of the partner's surface.
 
@@ -208,8 +210,9 @@ private:
     void Initializations() override;
     /// The check of the page visit that was pending, once; losing the focus is only logged.
     void OnFocus(bool focused) override;
-    /// Opens a partner page: `link` followed by each part as one path segment, escaped.
-    void OpenPage(const std::string& link, std::initializer_list<std::string_view> parts);
+    /// Opens a partner page: `link` followed by each part as one path segment, escaped, with `visit` as the pending
+    /// visit (None leaves it). Opens nothing, and notes nothing, when a part is empty or a dot segment.
+    bool OpenPage(WalletState visit, const std::string& link, std::initializer_list<std::string_view> parts);
 
     NftList _nftItemlist = NftList::Make();
     bool settingsFetched = false;
