@@ -5,7 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import cards, options, treasure
+from sandbox.server.rules import cards, options, treasure, wallet
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -379,12 +379,31 @@ def developer(player):
     player.record["ePermission"] = ePERMISSION.PERMISSION_DEVELOPER
 
 
+# The partner wallet's player is new, with red diamonds to buy tokens, tokens at the partner to buy red diamonds, a
+# trophy and a guardian card that may be minted, and an NFT of a trophy, minted before, to give back. No wallet is
+# linked.
+WALLET_RED_DIAMONDS = 5_000
+WALLET_TOKENS = 30
+WALLET_PIECES = ({"nItemID": 600041, "nEnchant": 3}, {"nItemID": 400021})
+WALLET_NFT = {"nItemID": 600051, "nEnchant": 7, "nCount": 1}
+
+
+def partner_wallet(player):
+    player.points[ePOINT.RED_DIAMOND] = WALLET_RED_DIAMONDS
+    player.points[ePOINT.ANCIENT_ESSENCE] = WALLET_TOKENS
+    for piece in WALLET_PIECES:
+        player.add_piece(**piece)
+    minted = records.make("_ITEM_DATA", nSlotID=player.next_number("slots"), **WALLET_NFT)
+    wallet.give_nft(player, minted)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
     "rich": rich,
     "developer": developer,
     "collector": collector,
+    "wallet": partner_wallet,
 }
 
 

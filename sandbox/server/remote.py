@@ -12,6 +12,7 @@ from datetime import timedelta
 from aiohttp import web
 
 from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
+from sandbox.server.rules import wallet
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
@@ -210,6 +211,34 @@ async def offline(server, on=True):
         await server.game.hang_up_all()
     else:
         await server.game.open()
+
+
+# The partner wallet
+
+
+@command
+def partner_fail(server, method, times=1):
+    """Makes the next calls of a partner method fail as the partner fails: "status" false, or "returncode" 0 for the
+    game server's "checkregion" (the region refusal), "getemail" and "getvornexdata". Nothing changes."""
+    failures = server.script.partner_failures
+    failures[_one_of(method, sorted(wallet.FALLIBLE))] = failures.get(method, 0) + int(times)
+
+
+@command
+def partner(server, playerid=None, balance=None, email=None):
+    """Gives the player's wallet at the partner and the e-mail that it is linked to, after setting its token balance
+    or that e-mail ("" unlinks it, as for a player who has never logged in)."""
+    player = _player(server, playerid)
+    if balance is not None:
+        player.points[ePOINT.ANCIENT_ESSENCE] = int(balance)
+    if email:
+        player.notes["wallet_email"] = email
+    elif email is not None:
+        player.notes.pop("wallet_email", None)
+    server.store.save(player)
+    return {"email": wallet.linked_email(player), "balance": player.points[ePOINT.ANCIENT_ESSENCE]} | wallet.wallet(
+        player
+    )
 
 
 # The next requests of one name; all of them with times 0

@@ -34,6 +34,7 @@ class Script:
     faults: object = None  # A faults.Faults, which troubles the requests that no intercept names.
     requests: list = field(default_factory=list)
     problems: list = field(default_factory=list)
+    partner_failures: dict = field(default_factory=dict)  # Partner method -> how many of its next calls fail.
 
     KEPT_ENTRIES = 10_000
 

@@ -169,5 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                          ""},
                     Case{"TakesTheFirstNamed", "first spare open\nwait open\ntap locked within 1\nwait spare", ""},
                     Case{"NoScreenCame", "first note within 1\nwait note", "first note within 1: none of them"},
-                    Case{"NoStepsForAScreen", "first open note\nwait open", "no 'wait note' follows"}),
+                    Case{"NoStepsForAScreen", "first open note\nwait open", "no 'wait note' follows"},
+                    Case{"RemovesAnAppAndPutsItBack",
+                         "uninstall com.vornex.wallet com.vornex.wallet.store\ninstall com.vornex.wallet\n"
+                         "uninstall com.vornex.wallet",
+                         ""},
+                    Case{"RemovesOnlyAnInstalledApp",
+                         "uninstall com.vornex.wallet.store\nuninstall com.vornex.wallet.store",
+                         "com.vornex.wallet.store is no app that the desktop has installed"}),
     [](const auto& info) { return info.param.name; });

@@ -42,7 +42,7 @@ public:
     int GamePort() const;
     int WebPort() const;
 
-    // Players. A preset is "new", "mid-game", "rich", "developer" or "collector".
+    // Players. A preset is "new", "mid-game", "rich", "developer", "collector" or "wallet".
 
     /// What new players start as. With a nickname, the client is not asked for one.
     void Prepare(std::string_view preset, std::string_view nickname = {}) const;

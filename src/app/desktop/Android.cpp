@@ -1,5 +1,6 @@
 // The few classes of Java and Android themselves that the game calls.
 
+#include "app/desktop/InstalledApps.h"
 #include "app/desktop/StandIn.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
@@ -15,16 +16,28 @@ const std::string kConstructor(JavaClass::kConstructor);
 bool launchPending = false;
 
 JavaObject MakeLaunchIntent(const std::string& package) {
-    if (package != Application::Identifier())
+    if (package != Application::Identifier() && !InstalledApps::Find(package))
         return {};
     return MakeJavaObject("android.content.Intent",
                           [](JavaPeer& intent) { intent.Define("setFlags", [](int32_t /*flags*/) {}); });
+}
+
+/// Of another app; Android throws for one that is not installed.
+JavaObject MakePackageInfo(const std::string& package, int32_t /*flags*/) {
+    const std::optional<InstalledApps::App> app = InstalledApps::Find(package);
+    if (!app)
+        throw JavaException("android.content.pm.PackageManager$NameNotFoundException: " + package);
+    return MakeJavaRecord({{"packageName", app->package},
+                           {"versionName", app->versionName},
+                           {"longVersionCode", app->versionCode},
+                           {"versionCode", static_cast<int32_t>(app->versionCode)}});
 }
 
 void DefineActivity(JavaPeer& activity) {
     activity.Define("getPackageManager", [] {
         return MakeJavaObject("android.content.pm.PackageManager", [](JavaPeer& packages) {
             packages.Define("getLaunchIntentForPackage", MakeLaunchIntent);
+            packages.Define("getPackageInfo", MakePackageInfo);
         });
     });
     activity.Define("startActivity", [](const JavaObject& intent) { launchPending = static_cast<bool>(intent); });

@@ -1,5 +1,6 @@
 #include "app/script/ScriptPlayer.h"
 
+#include "app/desktop/InstalledApps.h"
 #include "app/script/Sight.h"
 #include "app/script/Targets.h"
 #include "engine/input/Input.h"
@@ -103,7 +104,8 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"roam", &ScriptPlayer::Roam},          {"leave", &ScriptPlayer::Leave},
         {"compare", &ScriptPlayer::Compare},    {"first", &ScriptPlayer::First},
         {"compose", &ScriptPlayer::Type},       {"browser", &ScriptPlayer::Browser},
-        {"poke", &ScriptPlayer::Poke},
+        {"poke", &ScriptPlayer::Poke},          {"uninstall", &ScriptPlayer::Apps},
+        {"install", &ScriptPlayer::Apps},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -436,6 +438,17 @@ Obstacle ScriptPlayer::Browser(const ScriptStep& step) {
         if (fails)
             failed();
     });
+    return std::nullopt;
+}
+
+// For the rest of this process, as the browser is.
+Obstacle ScriptPlayer::Apps(const ScriptStep& step) {
+    step.Argument(0);
+    for (size_t i = 0; i < step.arguments.size(); ++i) {
+        const std::string& package = step.Argument(i);
+        if (step.verb == "install" ? !InstalledApps::Install(package) : !InstalledApps::Remove(package))
+            step.Fail(Format("{0} is no app that the desktop has installed", package));
+    }
     return std::nullopt;
 }
 

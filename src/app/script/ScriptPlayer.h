@@ -95,6 +95,7 @@ private:
     Obstacle Poke(const ScriptStep& step);
     Obstacle Type(const ScriptStep& step);
     Obstacle Browser(const ScriptStep& step);
+    Obstacle Apps(const ScriptStep& step);
     Obstacle PressKey(const ScriptStep& step);
     Obstacle Shot(const ScriptStep& step);
     Obstacle Dump(const ScriptStep& step);

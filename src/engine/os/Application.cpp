@@ -58,6 +58,12 @@ void OpenInBrowser(const std::string& url, std::function<void()> failed) {
 Application::UrlOpener urlOpener = OpenInBrowser;
 bool relaunchRequested = false;
 
+/// Handlers may be added while other files are set up, so the list is made on first use.
+std::vector<Application::LinkHandler>& LinkHandlers() {
+    static std::vector<Application::LinkHandler> handlers;
+    return handlers;
+}
+
 } // namespace
 
 const std::string& Application::Identifier() {
@@ -90,12 +96,16 @@ void Application::OpenUrl(const std::string& url, Callback<> failed) {
         Log::Warning("Refused to open an address that is not http or https");
     else if (!normalised)
         Log::Warning("Refused to open an address that holds a blank");
-    else
+    else if (std::ranges::none_of(LinkHandlers(), [&](const LinkHandler& handler) { return handler(*normalised); }))
         urlOpener(*normalised, std::move(fail));
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {
     urlOpener = std::move(opener);
+}
+
+void Application::AddLinkHandler(LinkHandler handler) {
+    LinkHandlers().push_back(std::move(handler));
 }
 
 void Application::WatchMemory(Delegate<int64_t()> availableBytes) {

@@ -29,6 +29,12 @@ using UrlOpener = std::function<void(const std::string& url, std::function<void(
 /// Replaces the browser, for runs that nobody watches.
 void SetUrlOpener(UrlOpener opener);
 
+/// Takes an address that OpenUrl checked before any browser sees it, as an installed app takes the links that it
+/// claims on a phone, and gives whether it took it.
+using LinkHandler = std::function<bool(const std::string& url)>;
+/// For the rest of the run; a handler that a replaced opener must not bypass. Handlers are asked in the order added.
+void AddLinkHandler(LinkHandler handler);
+
 /// Raised on the main thread when the machine begins to run out of memory.
 inline Callback<> lowMemory;
 
