@@ -18,6 +18,7 @@
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
 #include "tables/Localize.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -270,6 +271,53 @@ TEST_F(WalletTest, AMintRefusedThisSeasonSaysSoOnceAndReachesTheCallerAsNothing)
     EXPECT_EQ(*answered, 0);
     StepFrames(3);
     EXPECT_THAT(PopupTexts(), ElementsAre(Localize("UI_NFT_13")));
+}
+
+TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAsItWas) {
+    LogIn();
+    Mng::TRADEID = "trade";
+    Wallet()->mintTrardid = "mint";
+    Wallet()->burnTokenId = "7001";
+    const std::string email = Mng::EMAIL;
+    const int32_t balance = Mng::_amountToken;
+    const std::string bodies[] = {
+        "[]",
+        R"({"status":"yes","message":1,"data":[]})",
+        R"({"status":true,"message":"성공","data":null})",
+        R"({"status":true,"message":"성공","data":{"qid":{},"email":"","balance":[1],"tokenBalance":null,
+            "items":{"a":1},"tradeId":"","tokenId":null,"txHash":7}})",
+        R"({"status":true,"message":"성공","data":{"items":[1,"x",{"tokenId":-5,"externalData":"[1]"}]}})",
+    };
+    // Each call as the wallet makes it, and the method that answers it. ("itemowner" reads nothing of its answer.)
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"getqid", [] { Wallet()->OnClickWalletLogin({}); }},
+        {"gettoken", [] { Wallet()->TokenInquiry(); }},
+        {"buypointqrcheck", [] { Wallet()->ExchangeVerify(); }},
+        {"getnftitems", [] { Wallet()->GetNFTItems({}); }},
+        {"createnft", [] { Wallet()->CreateNFT("5"); }},
+        {"checkmintqr", [] { Wallet()->Checkmintqr(); }},
+        {"checkitemburn", [] { Wallet()->CheckItemBurn({}); }},
+        {"getvornexdata", [] { Wallet()->SetVornex(); }},
+        {"getemail", [] { Wallet()->GetWalletEmail(); }},
+        {"checkregion",
+         [] { Wallet()->CheckRegion(Callback<>([] { FAIL() << "the region let a hostile answer by"; })); }},
+    };
+    const ExpectLog unreadable("externalData", ExpectLog::Optional);
+    const ExpectLog unfit("does not fit its record", ExpectLog::Optional);
+    for (const auto& [method, call] : calls)
+        for (const std::string& body : bodies) {
+            const int before = server.Count(method);
+            server.Answer(method, body);
+            call();
+            StepUntil([&] { return server.Count(method) > before; }, 5);
+            StepFrames(5);
+            MessageBox::Inst()->ClearMessageList();
+            EXPECT_EQ(Mng::EMAIL, email) << method << " " << body;
+            EXPECT_EQ(Mng::_amountToken, balance) << method << " " << body;
+            EXPECT_EQ(Mng::_WalletState, Mng::WalletState::None) << method << " " << body;
+            EXPECT_FALSE(PageShown()) << method << " " << body;
+        }
+    EXPECT_EQ(Mng::GAME_CODE, Setting("wallet.gameCode").Value());
 }
 
 TEST(WalletRules, VersionsCompareByTheirNumbersAndAmountsReadAsDecimals) {

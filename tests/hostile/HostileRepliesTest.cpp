@@ -3,6 +3,7 @@
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "economy/passes/InterPopupShop.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
@@ -1175,6 +1176,42 @@ std::vector<Asking> PassAskings() {
     };
 }
 
+/// A wallet linked in this run, as the log-in page leaves it, and the trophies, none of them worn.
+void LinkWallet(HostileRepliesTest& test) {
+    WalletDeepLinkMng::EMAIL = "hostile@wallet.invalid";
+    WalletDeepLinkMng::_InitWallet = true;
+    GiveTrophiesAndMissions(test);
+    test.server.EditPlayer(R"({"fields": {"nEquipTrophy": [0, 0, 0, 0]}})");
+    test.LogInAgain();
+}
+
+/// The partner wallet: rubies for tokens by the wallet's buttons, and a trophy made an NFT by its button and by the
+/// manager's send. Both ask the region first.
+std::vector<Asking> WalletAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_BUY_TOKKEN>(
+            "tokens bought with rubies by the wallet's buttons",
+            [](Test& test) {
+                test.TapAll({"buttonMenu", "buttonWallet", "tabToken", "pageToken/buttonMax",
+                             "pageToken/buttonExchange", "exchangePopup/buttonOk"});
+            },
+            5, &LinkWallet),
+        Asks<_PACKET_REQUEST_CREATE_NFT>("a trophy made an NFT by its button",
+                                         [](Test& test) {
+                                             TapInTrophies(test, {"uiItemInfoTrophy/buttonNFT"});
+                                             if (test.untapped.empty())
+                                                 test.AnswerPopup();
+                                         }),
+        Asks<_PACKET_REQUEST_CREATE_NFT>("an NFT made by the manager's send",
+                                         [](Test&) {
+                                             const auto& trophies = GameData::Inst()->UserData()->TrophyData;
+                                             const int32_t slotID = trophies.At(0) ? trophies.At(0)->nSlotID : 0;
+                                             WalletDeepLinkMng::Send_reqNFTCreate(slotID, 0, {}, {}, {}, {});
+                                         }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1182,7 +1219,8 @@ std::vector<Asking> Askings() {
           &SkillAskings,     &ItemAskings,   &SlateAskings,       &StarAskings,
           &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
-          &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings})
+          &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
+          &WalletAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1328,6 +1366,10 @@ TEST_F(HostileRepliesTest, WhatTheSummonStoreAsksIsAnsweredInHostileFormsAndTheB
 
 TEST_F(HostileRepliesTest, WhatThePassesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(PassAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheWalletAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(WalletAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

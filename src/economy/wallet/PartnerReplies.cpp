@@ -19,9 +19,12 @@ bool Done(WebOutcome outcome, const WebReply& reply) {
 
 WebReply Data(const WebReply& reply, std::initializer_list<std::string_view> members) {
     WebReply data = reply.Object("data");
-    for (const std::string_view member : members)
-        if (!data.Has(member))
+    for (const std::string_view member : members) {
+        // A text or a number; an object, a list or a truth value is no id, amount or address.
+        const std::string text = data.Text(member);
+        if (text.empty() || text.front() == '{' || text.front() == '[' || text == "true" || text == "false")
             return {};
+    }
     return data;
 }
 

@@ -9,7 +9,8 @@ namespace PartnerReplies {
 bool Accepted(Network::WebOutcome outcome, const Network::WebReply& reply);
 /// The success of the NFT methods, told by their "message".
 bool Done(Network::WebOutcome outcome, const Network::WebReply& reply);
-/// "data", with every one of `members`; none when any is missing, which makes the answer a failed one.
+/// "data", with every one of `members` a text or a number that is not empty; none when any is missing or of another
+/// kind, which makes the answer a failed one.
 Network::WebReply Data(const Network::WebReply& reply, std::initializer_list<std::string_view> members);
 /// A decimal number; 0 for a text that is none.
 double Decimal(std::string_view text);

@@ -57,8 +57,8 @@ void WalletDeepLinkMng::GetNFTItems(Callback<> callback) {
     if (EMAIL.empty() && !CheckWalletShop())
         return;
     Web()->GetNFTItems(EMAIL, [self = Ref(this), callback](WebOutcome outcome, const WebReply& reply) {
-        const WebReply data = PartnerReplies::Data(reply, {"items"});
-        std::optional<nftItems> answer = data ? data.As<nftItems>() : std::nullopt;
+        const WebReply data = PartnerReplies::Data(reply, {});
+        std::optional<nftItems> answer = data.Has("items") ? data.As<nftItems>() : std::nullopt;
         if (PartnerReplies::Done(outcome, reply) && answer && self) {
             NftList& list = answer->items;
             for (int32_t index = list.Count() - 1; index >= 0; --index) {
