@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singletons/MonoSingleton.h"
-#include "net/web/WebReply.h"
+#include "net/web/SessionService.h"
 
 #include <variant>
 
@@ -154,6 +154,9 @@ public:
 
     /// Reloads the NFT list; `callback` runs after any answer, but not when the wallet may not be asked.
     void GetNFTItems(Callback<> callback);
+    /// Takes an answer of the NFT list: the list becomes its entries whose item can be read. Any other answer leaves
+    /// the list, and gives false.
+    bool TakeNftItems(Network::WebOutcome outcome, const Network::WebReply& reply);
     /// Holds an NFT of one of these items.
     bool FindNFTItem(const SharedList<int32_t>& findID) const;
     void nftShopLink();

@@ -57,19 +57,25 @@ void WalletDeepLinkMng::GetNFTItems(Callback<> callback) {
     if (EMAIL.empty() && !CheckWalletShop())
         return;
     Web()->GetNFTItems(EMAIL, [self = Ref(this), callback](WebOutcome outcome, const WebReply& reply) {
-        const WebReply data = PartnerReplies::Data(reply, {});
-        std::optional<nftItems> answer = data.Has("items") ? data.As<nftItems>() : std::nullopt;
-        if (PartnerReplies::Done(outcome, reply) && answer && self) {
-            NftList& list = answer->items;
-            for (int32_t index = list.Count() - 1; index >= 0; --index) {
-                const Shared<nftItem>& entry = list[index];
-                if (!entry || !entry->TempItemData() || entry->ItemID() == 0)
-                    list.RemoveAt(index);
-            }
-            self->_nftItemlist = list ? list : NftList::Make();
-        }
+        if (self)
+            self->TakeNftItems(outcome, reply);
         callback();
     });
+}
+
+bool WalletDeepLinkMng::TakeNftItems(WebOutcome outcome, const WebReply& reply) {
+    const WebReply data = PartnerReplies::Data(reply, {});
+    std::optional<nftItems> answer = data.Has("items") ? data.As<nftItems>() : std::nullopt;
+    if (!PartnerReplies::Done(outcome, reply) || !answer)
+        return false;
+    NftList& list = answer->items;
+    for (int32_t index = list.Count() - 1; index >= 0; --index) {
+        const Shared<nftItem>& entry = list[index];
+        if (!entry || !entry->TempItemData() || entry->ItemID() == 0)
+            list.RemoveAt(index);
+    }
+    _nftItemlist = list ? list : NftList::Make();
+    return true;
 }
 
 bool WalletDeepLinkMng::FindNFTItem(const SharedList<int32_t>& findID) const {
