@@ -1,5 +1,8 @@
 #include "app/desktop/InstalledApps.h"
+#include "economy/wallet/InterCoinExchange.h"
 #include "economy/wallet/PartnerReplies.h"
+#include "economy/wallet/UIExchangePopup.h"
+#include "economy/wallet/UITokenExchange.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
@@ -7,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/EventSystem.h"
 #include "flow/state/GameData.h"
+#include "inventory/MinMaxCount.h"
 #include "net/PacketManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/enums/StatEnums.h"
@@ -318,6 +322,70 @@ TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAs
             EXPECT_FALSE(PageShown()) << method << " " << body;
         }
     EXPECT_EQ(Mng::GAME_CODE, Setting("wallet.gameCode").Value());
+}
+
+/// The wallet window, open for a wallet logged in through its page.
+class WalletWindowTest : public WalletTest {
+protected:
+    WalletWindowTest() {
+        LogIn();
+        UGUIManager::LoadManager();
+        StepFrames(2);
+        window = UGUIManager::Open<InterCoinExchange>();
+        StepFrames(2);
+    }
+
+    Ref<UITokenExchange> Page(std::string_view name) const {
+        return window->Object()->FindDescendant(name)->GetComponent<UITokenExchange>();
+    }
+    Ref<MinMaxCount> Count(std::string_view page) const {
+        return window->Object()->FindDescendant(page)->FindDescendant("count")->GetComponent<MinMaxCount>();
+    }
+
+    Ref<InterCoinExchange> window;
+};
+
+TEST_F(WalletWindowTest, RubiesForTokensAreBoundByTheRubiesAndTodaysAllowance) {
+    struct Case {
+        int64_t rubies;
+        int32_t daily;
+        int64_t most;
+    };
+    auto& player = *GameData::Inst()->UserData();
+    for (const Case& c : {Case{104, 0, 0}, Case{525, 0, 5}, Case{100000, 1800, 2}, Case{100000, 1901, 0},
+                          Case{100000, 2099, 0}, Case{100000, 2300, 0}}) {
+        player.llPoint.TrySet(Zelqor::Enum::RED_DIAMOND, c.rubies);
+        player.nDailyTokenCount = c.daily;
+        Page("pageToken")->TokenClear();
+        EXPECT_EQ(Count("pageToken")->max, c.most) << c.rubies << " " << c.daily;
+    }
+
+    // Three tokens: 300 rubies paid, and a charge of 15 shown but not sent.
+    player.llPoint.TrySet(Zelqor::Enum::RED_DIAMOND, 5000);
+    player.nDailyTokenCount = 0;
+    window->OnOpenTab(1);
+    Count("pageToken")->Setcount(3);
+    EXPECT_EQ(Page("pageToken")->tmpCharge, 15);
+    EXPECT_EQ(Mng::_amountIn, 300);
+    EXPECT_EQ(Mng::_amountOut, 3);
+}
+
+TEST_F(WalletWindowTest, ASecondConfirmationBeforeThePurchasesReplySendsNothing) {
+    server.Delay("BUY_TOKKEN", 2);
+    window->OnOpenTab(1);
+    Count("pageToken")->Setcount(2);
+    window->OnClickExchangeToken();
+    const Ref<UIExchangePopup> popup =
+        window->Object()->FindDescendant("exchangePopup")->GetComponent<UIExchangePopup>();
+    popup->OnClickPopupOk();
+    popup->OnClickPopupOk();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("buygametoken") == 1; }, 10));
+    popup->OnClickPopupOk();
+    StepFrames(10);
+    EXPECT_EQ(server.Count("BUY_TOKKEN"), 1);
+    EXPECT_EQ(server.Count("checkregion"), 1);
+    EXPECT_EQ(Mng::_amountToken, 32);
+    EXPECT_FALSE(Mng::_isPaying);
 }
 
 TEST(WalletRules, VersionsCompareByTheirNumbersAndAmountsReadAsDecimals) {
