@@ -382,7 +382,8 @@ def soak(game, hours):
     # above the centre, so that the pieces for it can be combined. An enchanted figure and gold card, with plain ones of
     # their grade, lead from their details to the card enchant and the succession, and the plain gold cards to the
     # collection's picker. Two trophies fill the trophy window, whose details lead to their enchant and combine. Copies
-    # of the first seal lead from the treasure window's seals to their level-up and option windows.
+    # of the first seal lead from the treasure window's seals to their level-up and option windows. A partner wallet
+    # linked before lets the wallet window open without asking for the log-in.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE})
     owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
@@ -395,6 +396,7 @@ def soak(game, hours):
             f"include {STEPS}/reach_welcome",
             f"server edit_player fields='{reached}' items='{owned}' growth='{grown}' points='{stones}'"
             f" pieces='{cards}'",
+            "server partner email=ada@wallet.invalid",
             f"include {STEPS}/start_game",
             "wait 1",
         ]

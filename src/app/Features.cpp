@@ -12,6 +12,7 @@ void ConnectEconomy();
 void ConnectPatch();
 void ConnectShop();
 void ConnectPasses();
+void ConnectWallet();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -25,4 +26,5 @@ void ConnectFeatures() {
     ConnectPatch();
     ConnectShop();
     ConnectPasses();
+    ConnectWallet();
 }

@@ -5,6 +5,7 @@
 #include "economy/auction/InterExchange.h"
 #include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "economy/passes/InterPopupShop.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
@@ -1211,6 +1212,42 @@ std::vector<Asking> AuctionAskings() {
     };
 }
 
+/// A wallet linked in this run, as the log-in page leaves it, and the trophies, none of them worn.
+void LinkWallet(HostileRepliesTest& test) {
+    WalletDeepLinkMng::EMAIL = "hostile@wallet.invalid";
+    WalletDeepLinkMng::_InitWallet = true;
+    GiveTrophiesAndMissions(test);
+    test.server.EditPlayer(R"({"fields": {"nEquipTrophy": [0, 0, 0, 0]}})");
+    test.LogInAgain();
+}
+
+/// The partner wallet: rubies for tokens by the wallet's buttons, and a trophy made an NFT by its button and by the
+/// manager's send. Both ask the region first.
+std::vector<Asking> WalletAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_BUY_TOKKEN>(
+            "tokens bought with rubies by the wallet's buttons",
+            [](Test& test) {
+                test.TapAll({"buttonMenu", "buttonWallet", "tabToken", "pageToken/buttonMax",
+                             "pageToken/buttonExchange", "exchangePopup/buttonOk"});
+            },
+            5, &LinkWallet),
+        Asks<_PACKET_REQUEST_CREATE_NFT>("a trophy made an NFT by its button",
+                                         [](Test& test) {
+                                             TapInTrophies(test, {"uiItemInfoTrophy/buttonNFT"});
+                                             if (test.untapped.empty())
+                                                 test.AnswerPopup();
+                                         }),
+        Asks<_PACKET_REQUEST_CREATE_NFT>("an NFT made by the manager's send",
+                                         [](Test&) {
+                                             const auto& trophies = GameData::Inst()->UserData()->TrophyData;
+                                             const int32_t slotID = trophies.At(0) ? trophies.At(0)->nSlotID : 0;
+                                             WalletDeepLinkMng::Send_reqNFTCreate(slotID, 0, {}, {}, {}, {});
+                                         }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1219,7 +1256,7 @@ std::vector<Asking> Askings() {
           &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
           &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
-          &AuctionAskings})
+          &AuctionAskings,   &WalletAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1369,6 +1406,10 @@ TEST_F(HostileRepliesTest, WhatThePassesAskIsAnsweredInHostileFormsAndTheBattleG
 
 TEST_F(HostileRepliesTest, WhatTheAuctionAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(AuctionAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheWalletAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(WalletAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

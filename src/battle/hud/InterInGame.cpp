@@ -11,6 +11,7 @@
 #include "battle/stage/StageManager.h"
 #include "core/CoroutineAgent.h"
 #include "core/GameUtils.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/ToggleGroup.h"
 #include "engine/widgets/graphics/Text.h"
@@ -118,7 +119,8 @@ void InterInGame::StartFeatures() {
     UIGoldCardExpansion::InitCondition();
     // TODO(social): in a guild, request it and last week's point ranking, and when that has come check the red dot
     // InterGuildMember.BadgeGuildRankingReward
-    // TODO(economy): WalletDeepLinkMng::GetWalletEmail()
+    if (const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance())
+        wallet->GetWalletEmail();
 }
 
 bool InterInGame::IsStaff() {

@@ -5,6 +5,7 @@
 #include "economy/shop/InterShop.h"
 #include "economy/shop/ShopItem.h"
 #include "economy/shop/UIRefund.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Text.h"
@@ -41,8 +42,8 @@ void InterBuffList::OnOpen() {
     InterBase::OnOpen();
     UpdateTable();
     StoreChoices::Show(dropdownStore);
-    // TODO(economy): WalletDeepLinkMng::InitPurchaseCoin(Bind(this,
-    // &InterBuffList::UpdateTable)), with the wallet.
+    if (const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance())
+        wallet->InitPurchaseCoin(Bind(this, &InterBuffList::UpdateTable));
 }
 
 void InterBuffList::UpdateTable() {

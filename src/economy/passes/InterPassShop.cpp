@@ -7,6 +7,7 @@
 #include "economy/shop/InterShop.h"
 #include "economy/shop/ShopItem.h"
 #include "economy/shop/UIRefund.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/ScrollView.h"
@@ -113,8 +114,8 @@ void InterPassShop::OnOpen() {
         ActivateFirstShown();
     UpdateTable();
     StoreChoices::Show(dropdownStore);
-    // TODO(economy): WalletDeepLinkMng::InitPurchaseCoin(Bind(this,
-    // &InterPassShop::UpdateTable)), with the wallet.
+    if (const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance())
+        wallet->InitPurchaseCoin(Bind(this, &InterPassShop::UpdateTable));
 }
 
 void InterPassShop::Activate(int32_t shopID) {

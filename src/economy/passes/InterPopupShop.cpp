@@ -3,6 +3,7 @@
 #include "core/CoroutineAgent.h"
 #include "economy/shop/InterShop.h"
 #include "economy/shop/ShopItem.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/graphics/Text.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
@@ -47,8 +48,8 @@ void InterPopupShop::OnOpen(const std::vector<uint32_t>& ids) {
     UpdateShopItem();
     if (wasOpen && added && textPage)
         InterWhy::Show(textPage->Object());
-    // TODO(economy): WalletDeepLinkMng::InitPurchaseCoin(Bind(this,
-    // &InterPopupShop::UpdateShopItem)), with the wallet.
+    if (const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance())
+        wallet->InitPurchaseCoin(Bind(this, &InterPopupShop::UpdateShopItem));
 }
 
 void InterPopupShop::UpdateShopItem() {

@@ -4,6 +4,7 @@
 #include "economy/shop/InterShop.h"
 #include "economy/shop/UIShopPackageDetail.h"
 #include "economy/shop/UIShopView2.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -27,8 +28,8 @@ void InterSpecialShop::OnOpen() {
     InterBase::OnOpen();
     UpdateTable();
     StoreChoices::Show(dropdownStore);
-    // TODO(economy): WalletDeepLinkMng::InitPurchaseCoin(Bind(this,
-    // &InterSpecialShop::UpdateTable)), with the wallet.
+    if (const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance())
+        wallet->InitPurchaseCoin(Bind(this, &InterSpecialShop::UpdateTable));
 }
 
 void InterSpecialShop::OnClose() {

@@ -6,6 +6,7 @@
 #include "economy/shop/UIBuyQuantity.h"
 #include "economy/shop/UIShopPackageDetail.h"
 #include "economy/shop/UIShopView2.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/graphics/Image.h"
@@ -128,7 +129,8 @@ void InterShop::OnCreate() {
 void InterShop::OnOpen() {
     InterBase::OnOpen();
     StoreChoices::Show(dropdownStore);
-    // TODO(economy): WalletDeepLinkMng::InitPurchaseCoin(UpdatePoint), which asks for the partner tokens
+    if (const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance())
+        wallet->InitPurchaseCoin(Bind(this, &InterShop::UpdatePoint));
     UpdatePoint();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singletons/MonoSingleton.h"
-#include "net/web/WebReply.h"
+#include "net/web/SessionService.h"
 
 #include <variant>
 
@@ -154,6 +154,9 @@ public:
 
     /// Reloads the NFT list; `callback` runs after any answer, but not when the wallet may not be asked.
     void GetNFTItems(Callback<> callback);
+    /// Takes an answer of the NFT list: the list becomes its entries whose item can be read. Any other answer leaves
+    /// the list, and gives false.
+    bool TakeNftItems(Network::WebOutcome outcome, const Network::WebReply& reply);
     /// Holds an NFT of one of these items.
     bool FindNFTItem(const SharedList<int32_t>& findID) const;
     void nftShopLink();
@@ -174,6 +177,8 @@ public:
 
     /// Runs `func` if the player's region may use the wallet; else says why.
     void CheckRegion(RegionAction func, std::optional<std::string> arg = {});
+    /// The same check, whose refusal the caller hears of too, once it has been shown.
+    static void AskRegion(Callback<bool> allowed);
 
     // The rest of the partner's surface.
 
@@ -208,8 +213,9 @@ private:
     void Initializations() override;
     /// The check of the page visit that was pending, once; losing the focus is only logged.
     void OnFocus(bool focused) override;
-    /// Opens a partner page: `link` followed by each part as one path segment, escaped.
-    void OpenPage(const std::string& link, std::initializer_list<std::string_view> parts);
+    /// Opens a partner page: `link` followed by each part as one path segment, escaped, with `visit` as the pending
+    /// visit (None leaves it). Opens nothing, and notes nothing, when a part is empty or a dot segment.
+    bool OpenPage(WalletState visit, const std::string& link, std::initializer_list<std::string_view> parts);
 
     NftList _nftItemlist = NftList::Make();
     bool settingsFetched = false;

@@ -1,5 +1,6 @@
 #include "enhance/trophies/UIItemInfoTrophy.h"
 
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
@@ -23,7 +24,6 @@
 #include "tables/rows/items/ItemRows.h"
 #include "ui/Controls.h"
 #include "ui/badges/BadgeManager.h"
-#include "ui/popups/InterAttention.h"
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessageBox.h"
 
@@ -223,12 +223,40 @@ void UIItemInfoTrophy::OnCreateNFT() {
 }
 
 void UIItemInfoTrophy::RunCreateNFT() {
-    if (!itemData())
+    const Shared<Zelqor::Struct::_ITEM_DATA> item = itemData();
+    const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance();
+    if (!item || !wallet || !wallet->CheckWallet({}, true))
         return;
-    // TODO(economy): WalletDeepLinkMng::CheckWallet(force), then with the wait overlay Send_reqNFTCreate with the
-    // trophy's ability, dungeon-master ability and option texts (TableHelper::AbilityNameValue); Send_reqNFTCreate
-    // checks the region before it asks, so that a refused check keeps the trophy. On success: remove the trophy from
-    // the item index and TrophyData, reload the grid, Refresh() this panel, WalletDeepLinkMng::CreateNFT(serial) and
-    // the message UI_NFT_3.
-    InterAttention::Set(Localize("UI_coming_soon"));
+    // The lines that the NFT shows: abilities, dungeon-master abilities and options.
+    auto abilities = SharedList<std::string>::Make();
+    auto dungeonAbilities = SharedList<std::string>::Make();
+    auto options = SharedList<std::string>::Make();
+    TableHelper::GetAbilityTrophy(item->nItemID, item->nEnchant, [&](int32_t ability, double value) {
+        abilities.Add(TableHelper::AbilityNameValue(ability, value));
+    });
+    TableHelper::GetAbilityTrophyDG(item->nItemID, item->nEnchant,
+                                    [&](bool /*penalised*/, int32_t ability, double value) {
+                                        dungeonAbilities.Add(TableHelper::AbilityNameValue(ability, value));
+                                    });
+    for (const auto& option : item->RandomAbility)
+        if (option && option->nIndex != 0)
+            options.Add(TableHelper::AbilityNameValue(option->nIndex, option->nPoint));
+    const int32_t slotID = item->nSlotID;
+    InterWait::Show(true);
+    const bool sent = WalletDeepLinkMng::Send_reqNFTCreate(
+        slotID, 0, abilities, dungeonAbilities, options, [slotID](int32_t code, int32_t serial) {
+            InterWait::Show(false);
+            if (code <= 0)
+                return;
+            // The server has taken the trophy: it is the partner's now, until it is given back.
+            Items::RemoveSlotID(GameData::Inst()->UserData()->TrophyData, slotID);
+            if (const Ref<InterTrophy> window = Window())
+                window->Refresh();
+            BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
+            if (const Ref<WalletDeepLinkMng> manager = WalletDeepLinkMng::instance())
+                manager->CreateNFT(std::to_string(serial));
+            MessageBox::Set(Localize("UI_NFT_3"));
+        });
+    if (!sent)
+        InterWait::Show(false);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "net/web/SessionService.h"
+
+/// How the partner's answers, relayed by the game server, are read.
+namespace PartnerReplies {
+
+/// The partner's own success: "status" true.
+bool Accepted(Network::WebOutcome outcome, const Network::WebReply& reply);
+/// The success of the NFT methods, told by their "message".
+bool Done(Network::WebOutcome outcome, const Network::WebReply& reply);
+/// "data", with every one of `members` a text or a number that is not empty; none when any is missing or of another
+/// kind, which makes the answer a failed one.
+Network::WebReply Data(const Network::WebReply& reply, std::initializer_list<std::string_view> members);
+/// A decimal number; 0 for a text that is none.
+double Decimal(std::string_view text);
+/// Toward zero; 0 for what does not fit.
+int32_t Truncate(double value);
+/// A decimal amount of tokens, truncated toward zero.
+int32_t Amount(std::string_view text);
+
+} // namespace PartnerReplies
