@@ -5,6 +5,8 @@
 #include "engine/base/events/PendingWork.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "inventory/rewards/InterReward.h"
+#include "inventory/slots/ItemSlot.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
@@ -16,6 +18,7 @@
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
 #include "tables/TableManager.h"
+#include "ui/panels/UGUIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -207,6 +210,8 @@ TEST_F(AuctionRequestsTest, TheShopSaleRemovesOnlyWhatWasSoldAndAddsOnlyPointIte
     // The server answers for two figures but names one, and adds a figure to the points it gives.
     server.Refuse("FIGURE_SELL", 1, R"({"nSlots": [9001], "reward": [{"rewardtype": 1, "rewardvalue": 40},
                                                                       {"rewardtype": 160021, "rewardvalue": 3}]})");
+    UGUIManager::LoadManager();
+    StepFrames(2);
     const int64_t level = Player().llPoint[0];
     int sold = 0;
     const auto slots = SharedList<int32_t>{9001, 9002};
@@ -218,6 +223,17 @@ TEST_F(AuctionRequestsTest, TheShopSaleRemovesOnlyWhatWasSoldAndAddsOnlyPointIte
     EXPECT_TRUE(Figure(9002)) << "not named by the reply";
     EXPECT_EQ(Player().llPoint[DIAMOND], 500 + 40);
     EXPECT_EQ(Player().llPoint[0], level) << "a figure is no point";
+    StepFrames();
+    const auto rewarded = [](int32_t itemID) {
+        const Ref<InterReward> popup = UGUIManager::GetOpened<InterReward>();
+        if (popup)
+            for (const Ref<ItemSlot>& slot : popup->GetComponentsInChildren<ItemSlot>())
+                if (slot->Key().first == itemID)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(rewarded(1));
+    EXPECT_TRUE(rewarded(160021)) << "no point, but given all the same";
     EXPECT_EQ(server.Count("FIGURE_SELL"), 1);
 
     // A refusal keeps everything.

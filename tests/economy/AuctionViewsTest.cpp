@@ -1,20 +1,28 @@
+#include "core/GameUtils.h"
 #include "economy/auction/ExchangeItem.h"
 #include "economy/auction/InterExchange.h"
 #include "economy/auction/UIExchangeBuy.h"
 #include "economy/auction/UIExchangeBuyPopup.h"
 #include "economy/auction/UIExchangeBuySpecialFilter.h"
 #include "economy/auction/UIExchangeImmediateSellPopup2.h"
+#include "economy/auction/UIExchangeRecord.h"
 #include "economy/auction/UIExchangeSell.h"
 #include "economy/auction/UIExchangeSellPopup.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
+#include "enhance/cards/ItemFigureInfo.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/MinMaxCount.h"
+#include "inventory/grids/Inventory2.h"
 #include "protocol/Enums.h"
+#include "protocol/EquipSlotTool.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/UITest.h"
 
 namespace {
@@ -130,6 +138,7 @@ TEST_F(AuctionViewsTest, ARowShowsTheWholeHoursTheNetPriceAndTheOwnersAction) {
     EXPECT_EQ(row->textButtonPrice->GetText(), "95");
     EXPECT_EQ(row->textTime->GetText(), Localize("IG_Auction_18", 30, 5));
     EXPECT_TRUE(row->buttonDetail->Object()->ActiveSelf());
+    EXPECT_EQ(row->buttonDetail->GetComponentInChildren<Text>()->GetText(), Localize("IG_Auction_6"));
 
     const auto sold = Listing(2, kMonster4, 1000);
     sold->state = AUCTIONSTATE_SELL;
@@ -148,6 +157,50 @@ TEST_F(AuctionViewsTest, ARowShowsTheWholeHoursTheNetPriceAndTheOwnersAction) {
     buy->uiExchangeBuyPopup->OnOpen(Listing(4, kMonster4, 10));
     EXPECT_EQ(buy->uiExchangeBuyPopup->textExpiretime->GetText(),
               Format("{0}: {1}", Localize("IG_Auction_61"), Localize("IG_Auction_18", 6, 5)));
+    // One record: no arrows to step through others.
+    for (const std::string_view arrow : {"preBtn", "nextBtn"}) {
+        const Ref<SceneObject> button = buy->uiExchangeBuyPopup->itemFigureInfo->Object()->FindDescendant(arrow);
+        ASSERT_TRUE(button) << arrow;
+        EXPECT_FALSE(button->ActiveSelf()) << arrow;
+    }
+}
+
+TEST_F(AuctionViewsTest, TheHistoryKeepsSalesAndPurchasesApartAndMarksOnlyPurchases) {
+    const Ref<UIExchangeRecord> record = panel->uiExchangeRecord;
+    record->Object()->SetActive(true);
+    StepFrames();
+    const Ref<ExchangeItemScroller> list = record->exchangeItemScroller;
+    list->pageSize = 2;
+    std::vector<Shared<_AUCTION_DATA>> history;
+    for (const auto& [id, side] : {std::pair{1, 1}, {2, 2}, {3, 1}, {4, 3}, {5, 1}, {6, 0}, {7, 2}}) {
+        history.push_back(Listing(id, kMonster4, 100 * id));
+        history.back()->historytype = static_cast<eAUCTIONHISTORY>(side);
+    }
+    record->ShowHistory(InterExchange::AuctionList(std::move(history)));
+    StepFrames();
+    const auto marked = [&list] {
+        std::vector<bool> shown;
+        for (const Ref<ExchangeItem>& row : list->Object()->GetComponentsInChildren<ExchangeItem>())
+            shown.push_back(row->goBuyPrice->ActiveSelf());
+        return shown;
+    };
+    EXPECT_THAT(Ids(list->list), testing::ElementsAre(1, 3, 5)) << "in reply order; other sides are dropped";
+    EXPECT_THAT(marked(), testing::Each(false));
+    EXPECT_EQ(
+        list->Object()->GetComponentInChildren<ExchangeItem>()->buttonDetail->GetComponentInChildren<Text>()->GetText(),
+        Localize("IG_Auction_Detail"))
+        << "a past trade is not for sale";
+    list->SetNextPage();
+    EXPECT_EQ(list->GetPageString(), "2 / 2");
+
+    record->OnFilter(false);
+    StepFrames();
+    EXPECT_THAT(Ids(list->list), testing::ElementsAre(2, 7));
+    EXPECT_EQ(list->GetPageString(), "1 / 1") << "from the first page";
+    EXPECT_THAT(marked(), testing::AllOf(testing::SizeIs(2), testing::Each(true)));
+    record->OnFilter(true);
+    StepFrames();
+    EXPECT_THAT(marked(), testing::AllOf(testing::SizeIs(2), testing::Each(false))) << "the first page of sales";
 }
 
 TEST_F(AuctionViewsTest, TheSpecialFilterMatchesByGradeKindAndCount) {
@@ -213,6 +266,10 @@ TEST_F(AuctionViewsTest, TheListingPriceLiesBetweenAFloorAndTheTablesCeiling) {
     EXPECT_EQ(popup->Key(), (Zelqor::Struct::ItemKeyPair{0, 7}));
     EXPECT_TRUE(popup->buttonSell->Interactable());
     EXPECT_EQ(popup->minMaxCount->count(), 192) << "the ceiling: 160 and one opened place of 32";
+    const Ref<SceneObject> priceText = popup->minMaxCount->Object()->FindDescendant("textCount");
+    ASSERT_TRUE(priceText);
+    EXPECT_TRUE(priceText->ActiveInHierarchy()) << "the typed price says what it is";
+    EXPECT_EQ(priceText->GetComponent<Text>()->GetText(), Localize("IG_Auction_65", 192));
 
     show(kRare);
     EXPECT_FALSE(popup->buttonSell->Interactable()) << "below grade 4";
@@ -254,8 +311,15 @@ TEST_F(AuctionViewsTest, TheShopSaleFillsItselfWithLowGradesAndAsksAgainForHighO
         return texts;
     };
 
+    const Ref<Text> owned = panel->uiExchangeSell->textInventoryCount;
+    const std::string ownedBefore = owned->GetText();
     popup->OnAutoRegister();
     EXPECT_EQ(popup->textTotalCount->GetText(), "3/30") << "grades 2 to 4, neither enchanted nor locked";
+    popup->inventory->AddSelect({160041, 9999}, false);
+    popup->UpdateInfo();
+    EXPECT_EQ(popup->textTotalCount->GetText(), "4/30") << "a chosen key counts even when its item is gone";
+    popup->OnReset();
+    popup->OnAutoRegister();
     popup->OnSell();
     EXPECT_THAT(questions(), testing::ElementsAre(Localize("IG_Auction_31")));
     MessageBox::Inst()->MessageList().back()->callback(false);
@@ -271,6 +335,49 @@ TEST_F(AuctionViewsTest, TheShopSaleFillsItselfWithLowGradesAndAsksAgainForHighO
     first->callback(true);
     EXPECT_THAT(questions(), testing::ElementsAre(Localize("IG_Auction_32"))) << "a Heroic figure or better is chosen";
     MessageBox::Inst()->ClearMessageList();
+
+    // Figures sold to the shop: the sell view's grid reloads when the popup closes, and its count with it.
+    player->FigureData.RemoveIf([](const Shared<_ITEM_DATA>& figure) { return figure->nSlotID == 501; });
+    InventoryData::UpdateItemData();
+    popup->onCloseUpdate();
+    EXPECT_NE(owned->GetText(), ownedBefore);
+    EXPECT_EQ(owned->GetText(), Format("{0} / 400", Zelqor::Extensions_Struct::GetSlotIDCount(player->FigureData)));
+}
+
+TEST_F(AuctionViewsTest, TrophiesAreSoldAfterOneQuestionAndTheirEnchantsCountInTheTotal) {
+    constexpr int32_t kEnchant = 3, kSlot = 801;
+    const Shared<_TABLE_ITEM> trophy =
+        TableManager::instance().mTableItem.Values().Find([](const Shared<_TABLE_ITEM>& row) {
+            return Zelqor::EquipSlotTool::IsTrophy(row->dwEquipItemType) &&
+                   TableHelper::GetTrophyMaterialCount(row->dwID, kEnchant) > 0;
+        });
+    ASSERT_TRUE(trophy) << "the sample tables have an enchantable trophy";
+    const auto record = MakeShared<_ITEM_DATA>();
+    record->nItemID = static_cast<int32_t>(trophy->dwID);
+    record->nCount = 1;
+    record->nSlotID = kSlot;
+    record->nEnchant = kEnchant;
+    record->Safety();
+    player->TrophyData.Add(record);
+    InventoryData::UpdateItemData();
+    const Ref<UIExchangeImmediateSellPopup2> popup =
+        panel->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameTrophy);
+    ASSERT_TRUE(popup);
+    popup->OnOpen();
+    StepFrames();
+    popup->inventory->AddSelect({record->nItemID, kSlot}, false);
+    popup->UpdateInfo();
+    const int64_t total =
+        TableHelper::GetQuickPrice(trophy).second + TableHelper::GetTrophyMaterialCount(record->nItemID, kEnchant);
+    EXPECT_EQ(popup->textTotalPrice->GetText(), GameUtils::GetDigitNumber(total));
+
+    popup->OnSell();
+    ASSERT_EQ(MessageBox::Inst()->MessageList().size(), 1U);
+    const auto question = MessageBox::Inst()->MessageList().back();
+    EXPECT_EQ(question->message, Localize("UI_InterDungeon_029"));
+    MessageBox::Inst()->ClearMessageList();
+    question->callback(true);
+    EXPECT_TRUE(MessageBox::Inst()->MessageList().empty()) << "asked once";
 }
 
 } // namespace

@@ -192,14 +192,15 @@ int32_t UIExchangeImmediateSellPopup2::SellType() const {
 
 void UIExchangeImmediateSellPopup2::UpdateInfo() {
     const SharedList<InvenKey> chosen = inventory->GetSelectList();
-    int32_t count = 0;
+    // Every chosen key counts; only those whose item is still known add to the price.
+    const auto count =
+        static_cast<int32_t>(std::ranges::count_if(chosen, [](InvenKey key) { return key != InvenKey{}; }));
     int64_t total = 0;
     int32_t priceType = 0;
     for (const InvenKey& key : chosen) {
         const Shared<ItemNode> node = key == InvenKey{} ? nullptr : InventoryData::FindItemNode(key);
         if (!node)
             continue;
-        ++count;
         const auto [type, price] = TableHelper::GetQuickPrice(node->tbl);
         total += price;
         if (node->tbl && EquipSlotTool::IsTrophy(node->tbl->dwEquipItemType) && node->itemData)

@@ -3,6 +3,10 @@
 #include "core/GameUtils.h"
 #include "economy/auction/ExchangeItem.h"
 #include "economy/auction/UIExchangeRecordPopup.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
+#include "tables/Localize.h"
+#include "ui/UILocalization.h"
 
 DEFINE_TYPE(UIExchangeRecord);
 
@@ -10,7 +14,19 @@ using namespace Zelqor;
 using Enum::eAUCTIONHISTORY;
 using Struct::_AUCTION_DATA;
 
+namespace {
+
+constexpr std::string_view kDetailKey = "IG_Auction_Detail";
+
+} // namespace
+
 void UIExchangeRecord::OnCreate() {
+    // A past trade is no longer for sale: its rows' button opens the record, and says so.
+    if (const Ref<ExchangeItem> row = exchangeItemScroller->baseExchangeItem; row && row->buttonDetail)
+        if (const Ref<Text> label = row->buttonDetail->GetComponentInChildren<Text>(Inactive::Include)) {
+            UILocalization::Follow(label, "text", kDetailKey);
+            label->SetText(Localize(kDetailKey));
+        }
     exchangeItemScroller->onDrawData = Bind(this, &UIExchangeRecord::OnDrawRow);
     exchangeItemScroller->onDetail = Bind(this, &UIExchangeRecord::OnDetail);
 }

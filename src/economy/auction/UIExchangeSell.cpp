@@ -67,6 +67,8 @@ void UIExchangeSell::FilterTab(InventoryTab::TabData& tabData) {
         const Shared<ItemNode> node = InventoryData::FindItemNode(key);
         return node && node->itemData && node->itemData->nEnchant != 0;
     });
+    // The grid reloads after every change of the figures, whoever made it (the shop sale too).
+    UpdateInventoryCount();
 }
 
 bool UIExchangeSell::CanChoose(const Ref<ItemSlot>& slot, InvenKey key) {
@@ -94,6 +96,10 @@ void UIExchangeSell::OnChosen(const Shared<ItemNode>& node, bool) {
 
 void UIExchangeSell::UpdateCounts() {
     textExchangeCount->SetText(Localize("IG_Auction_67", Player()->nAuctionSellCount));
+    UpdateInventoryCount();
+}
+
+void UIExchangeSell::UpdateInventoryCount() {
     textInventoryCount->SetText(
         Format("{0} / {1}", Extensions_Struct::GetSlotIDCount(Player()->FigureData), kMaxFigures));
 }

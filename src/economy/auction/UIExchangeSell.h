@@ -32,6 +32,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void FilterTab(InventoryTab::TabData& tabData);
+    void UpdateInventoryCount();
     bool CanChoose(const Ref<ItemSlot>& slot, InvenKey key);
     void OnChosen(const Shared<ItemNode>& node, bool selected);
     void OnRegist(Zelqor::Struct::ItemKeyPair key);

@@ -18,11 +18,20 @@ void ItemAbilityBase::SetItem(const Item& itemData) {
     list = Items::Make();
     list.Add(itemData);
     index = 0;
+    // One record alone has nothing to step to.
+    ShowSteps(false);
     UpdateItemData();
 }
 
 void ItemAbilityBase::SetList(const Items& records) {
     list = records ? records : Items::Make();
+    ShowSteps(true);
+}
+
+void ItemAbilityBase::ShowSteps(bool shown) const {
+    for (const Ref<Button>& button : {preBtn, nextBtn})
+        if (button)
+            button->Object()->SetActive(shown);
 }
 
 void ItemAbilityBase::SetSelect(int32_t slotID) {

@@ -56,6 +56,8 @@ protected:
 private:
     /// Says that there is nothing to show, in a list that is in view and holds no line.
     static void ShowNothing(const Ref<AbilityScroll>& scroll);
+    /// The buttons that step through the records.
+    void ShowSteps(bool shown) const;
 
     REFLECT(ItemAbilityBase, Component, FIELDS(itemSlot, abilityScroll1, abilityScroll2, abilityScroll3),
             OPTIONAL_FIELDS(goAbilityScroll2, textAbilityScroll2, goAbilityScroll3, preBtn, nextBtn),
