@@ -24,6 +24,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/UITest.h"
+#include "ui/hints/InterWhy.h"
 
 namespace {
 
@@ -300,10 +301,13 @@ TEST_F(AuctionViewsTest, TheShopSaleFillsItselfWithLowGradesAndAsksAgainForHighO
     InventoryData::UpdateItemData();
     panel->uiExchangeSell->Object()->SetActive(true);
     StepFrames();
+    InterWhy::Show(panel->uiExchangeSell->textInventoryCount->Object()); // A frame pointing behind the popup.
+    ASSERT_TRUE(UGUIManager::GetLoaded<InterWhy>());
     panel->uiExchangeSell->OnImmediateSell();
     StepFrames();
     const Ref<UIExchangeImmediateSellPopup2> popup = panel->GetComponentInChildren<UIExchangeImmediateSellPopup2>();
     ASSERT_TRUE(popup);
+    EXPECT_FALSE(UGUIManager::GetLoaded<InterWhy>()->Object()->ActiveSelf()) << "nothing of the page over the popup";
     const auto questions = [] {
         std::vector<std::string> texts;
         for (const auto& message : MessageBox::Inst()->MessageList())

@@ -23,6 +23,7 @@
 #include "tables/TableHelper.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/StoreReply.h"
+#include "ui/hints/InterWhy.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
@@ -166,6 +167,9 @@ void UIExchangeImmediateSellPopup2::OnClickChosen(const Ref<ItemSlot>& slot) {
 }
 
 void UIExchangeImmediateSellPopup2::OnOpen() {
+    // A frame still pointing at something of the page behind would lie over the popup.
+    if (const Ref<InterWhy> why = UGUIManager::GetLoaded<InterWhy>())
+        why->Invoke_Hide();
     Object()->SetActive(true);
     Object()->SetAsLastSibling();
     inventory->GetInventoryTab()->SetTab(0);
