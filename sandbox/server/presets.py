@@ -380,12 +380,12 @@ def developer(player):
 
 
 # The partner wallet's player is new, with red diamonds to buy tokens, tokens at the partner to buy red diamonds, a
-# trophy and a guardian card that may be minted, and an NFT of a trophy, minted before, to give back. No wallet is
-# linked.
+# trophy and a guardian card that may be minted, and NFTs of a trophy and of a guardian card, minted before (the
+# trophy's to give back). No wallet is linked.
 WALLET_RED_DIAMONDS = 5_000
 WALLET_TOKENS = 30
 WALLET_PIECES = ({"nItemID": 600041, "nEnchant": 3}, {"nItemID": 400021})
-WALLET_NFT = {"nItemID": 600051, "nEnchant": 7, "nCount": 1}
+WALLET_NFTS = ({"nItemID": 600051, "nEnchant": 7, "nCount": 1}, {"nItemID": 400021, "nStarGradeLevel": 2, "nCount": 1})
 
 
 def partner_wallet(player):
@@ -393,8 +393,8 @@ def partner_wallet(player):
     player.points[ePOINT.ANCIENT_ESSENCE] = WALLET_TOKENS
     for piece in WALLET_PIECES:
         player.add_piece(**piece)
-    minted = records.make("_ITEM_DATA", nSlotID=player.next_number("slots"), **WALLET_NFT)
-    wallet.give_nft(player, minted)
+    for nft in WALLET_NFTS:
+        wallet.give_nft(player, records.make("_ITEM_DATA", nSlotID=player.next_number("slots"), **nft))
 
 
 PRESETS = {

@@ -145,8 +145,9 @@ class WalletTest(ServerTest):
         self.fails("createnft", email=email, serial=serial, playerid=self.player_id)
 
         items = self.ok("getnftitems", uid=email, playerid=self.player_id)["items"]
-        self.assertEqual([each["tokenId"] for each in items], [FIRST_TOKEN_ID, int(token_id)])
-        self.assertEqual(json.loads(items[1]["externalData"])["nEnchant"], 3)
+        self.assertEqual([each["tokenId"] for each in items], [FIRST_TOKEN_ID, FIRST_TOKEN_ID + 1, int(token_id)])
+        self.assertEqual(json.loads(items[1]["externalData"])["nItemID"], GUARDIAN_CARD)
+        self.assertEqual(json.loads(items[2]["externalData"])["nEnchant"], 3)
         self.assertEqual({each["owner"] for each in items}, {email})
 
         # The NFT that the player had before goes back.
@@ -157,7 +158,7 @@ class WalletTest(ServerTest):
         self.fails("checkitemburn", email=email, tokenid=given_back, playerid=self.player_id)
         self.answer_page("nft-burn", given_back)
         burnt = self.ok("checkitemburn", email=email, tokenid=given_back, playerid=self.player_id)
-        self.assertEqual((burnt["tokenId"], burnt["myMintItemTotal"]), (given_back, "1"))
+        self.assertEqual((burnt["tokenId"], burnt["myMintItemTotal"]), (given_back, "2"))
         finish = dict(email=email, tokenid=given_back, serial=burnt["txHash"], playerid=self.player_id)
         self.ok("finishitemburn", **finish)
         self.fails("finishitemburn", **finish)

@@ -9,6 +9,7 @@
 #include "engine/os/files/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/EventSystem.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "inventory/MinMaxCount.h"
 #include "net/PacketManager.h"
@@ -148,28 +149,48 @@ TEST_F(WalletTest, ServerTextGoesIntoAPageAddressAsOneSegmentAndAnEmptyOrDotPart
     EXPECT_EQ(Wallet()->_serial, "77");
     EXPECT_EQ(Wallet()->mintTrardid, "t1");
 
-    const ExpectLog refused("A partner page was not opened");
-    for (const char* name : {R"("..")", R"("")"}) {
-        server.Answer(
-            "createnft",
-            Format(R"({{"message":"성공","data":{{"imageHash":"i","itemName":{0},"metaHash":"m","tradeId":"t2"}}}})",
-                   name));
+    // A half answer leaves the pending trade as it was.
+    int sent = 1;
+    for (const char* data : {R"({"imageHash":"i","itemName":"","metaHash":"m","tradeId":"t2"})",
+                             R"({"imageHash":"i","metaHash":"m","tradeId":"t2"})", R"({"tradeId":"t2"})"}) {
+        server.Answer("createnft", Format(R"({{"message":"성공","data":{0}}})", data));
         Wallet()->CreateNFT("78");
-        StepUntil([&] { return server.Count("createnft") == (name[1] == '.' ? 2 : 3); }, 5);
+        StepUntil([&] { return server.Count("createnft") == sent + 1; }, 5);
+        ++sent;
         StepFrames(5);
-        EXPECT_FALSE(PageShown()) << name;
-        EXPECT_EQ(Mng::_WalletState, Mng::WalletState::None) << name;
+        EXPECT_FALSE(PageShown()) << data;
+        EXPECT_EQ(Mng::_WalletState, Mng::WalletState::None) << data;
+        EXPECT_EQ(Wallet()->mintTrardid, "t1") << data;
     }
+
+    const ExpectLog refused("A partner page was not opened");
+    server.Answer("createnft",
+                  R"({"message":"성공","data":{"imageHash":"i","itemName":"..","metaHash":"m","tradeId":"t2"}})");
+    Wallet()->CreateNFT("79");
+    StepUntil([&] { return server.Count("createnft") == sent + 1; }, 5);
+    StepFrames(5);
+    EXPECT_FALSE(PageShown());
+    EXPECT_EQ(Mng::_WalletState, Mng::WalletState::None);
 }
 
 TEST_F(WalletTest, ASuccessThatLacksWhatItCarriesChangesNothing) {
     LogIn();
     const int32_t balance = Mng::_amountToken;
-    server.Answer("gettoken", R"({"status":true})");
-    Wallet()->TokenInquiry();
-    StepUntil([&] { return server.Count("gettoken") == 2; }, 5);
-    StepFrames(5);
-    EXPECT_EQ(Mng::_amountToken, balance);
+    int asked = 1;
+    for (const char* body :
+         {R"({"status":true})", R"({"status":true,"data":{}})", R"({"status":true,"data":{"balance":""}})",
+          R"({"status":true,"data":{"balance":"lots"}})"}) {
+        Mng::_amountToken = balance;
+        server.Answer("gettoken", body);
+        Wallet()->TokenInquiry();
+        StepUntil([&] { return server.Count("gettoken") == asked + 1; }, 5);
+        ++asked;
+        StepFrames(5);
+        // A balance that is there but unreadable is none; one that is missing tells nothing.
+        EXPECT_EQ(Mng::_amountToken, std::string_view(body).find("balance") != std::string_view::npos ? 0 : balance)
+            << body;
+    }
+    Mng::_amountToken = balance;
 
     server.Answer("getnftitems", NftAnswer({Nft(1, R"({"nItemID":600051})")}));
     bool answered = false;
@@ -246,8 +267,9 @@ TEST_F(WalletTest, AnExchangeCheckLowersAnUnchangedBalanceByWhatWasUsedAndTakesA
 TEST_F(WalletTest, ARegionRefusalSendsNeitherPurchaseNorMintAndLetsTheNextPurchaseGo) {
     server.Answer("checkregion", R"({"returncode":0})", 200, 2);
     std::optional<std::pair<int32_t, int32_t>> minted;
-    ASSERT_TRUE(
-        Mng::Send_reqNFTCreate(1, 0, {}, {}, {}, [&](int32_t code, int32_t serial) { minted = {code, serial}; }));
+    ASSERT_TRUE(Mng::Send_reqNFTCreate(1, 0, {}, {}, {}, [&](int32_t code, int32_t serial) {
+        minted = {code, serial};
+    }));
     ASSERT_TRUE(StepUntil([&] { return minted.has_value(); }, 5));
     EXPECT_EQ(*minted, std::make_pair(0, 0));
     EXPECT_EQ(server.Count("CREATE_NFT"), 0);
@@ -270,15 +292,47 @@ TEST_F(WalletTest, AMintRefusedThisSeasonSaysSoOnceAndReachesTheCallerAsNothing)
     const auto trophy = GameData::Inst()->UserData()->TrophyData.At(0);
     const int32_t slotID = trophy ? trophy->nSlotID : 0;
     std::optional<int32_t> answered;
-    Mng::Send_reqNFTCreate(slotID, 0, {}, {}, {}, [&](int32_t code, int32_t /*serial*/) { answered = code; });
+    EXPECT_TRUE(
+        Mng::Send_reqNFTCreate(slotID, 0, {}, {}, {}, [&](int32_t code, int32_t /*serial*/) { answered = code; }));
+    // A second tap before the region's answer sends nothing.
+    EXPECT_FALSE(Mng::Send_reqNFTCreate(slotID, 0, {}, {}, {}, [](int32_t, int32_t) { FAIL() << "sent twice"; }));
     ASSERT_TRUE(StepUntil([&] { return answered.has_value(); }, 5));
     EXPECT_EQ(*answered, 0);
     StepFrames(3);
     EXPECT_THAT(PopupTexts(), ElementsAre(Localize("UI_NFT_13")));
+    EXPECT_EQ(server.Count("checkregion"), 1);
+    EXPECT_EQ(server.Count("CREATE_NFT"), 1);
+}
+
+TEST_F(WalletTest, AShopAsksTheBalanceOfAKnownWalletOnlyAndUrgesNoneOnAPlayerWithout) {
+    Mng::_isPaying = true;
+    Wallet()->InitPurchaseCoin({});
+    StepFrames(10);
+    EXPECT_FALSE(Mng::_isPaying);
+    EXPECT_EQ(server.Count("gettoken"), 0);
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+
+    Mng::EMAIL = "known@wallet";
+    server.Answer("gettoken", R"({"status":true,"data":{"balance":"12"}})");
+    Wallet()->InitPurchaseCoin({});
+    ASSERT_TRUE(StepUntil([] { return Mng::_amountToken == 12; }, 10));
+    EXPECT_EQ(server.Count("gettoken"), 1);
+    EXPECT_THAT(PopupTexts(), IsEmpty());
 }
 
 TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAsItWas) {
     LogIn();
+    // The exchange popup of the wallet window sends both purchases to the partner.
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterCoinExchange> window = UGUIManager::Open<InterCoinExchange>();
+    StepFrames(10);
+    const Ref<UIExchangePopup> popup =
+        window->Object()->FindDescendant("exchangePopup")->GetComponent<UIExchangePopup>();
+    server.Answer("getnftitems", NftAnswer({Nft(7005, R"({"nItemID":600051})")}));
+    bool listed = false;
+    Wallet()->GetNFTItems([&] { listed = true; });
+    ASSERT_TRUE(StepUntil([&] { return listed; }, 5));
     Mng::TRADEID = "trade";
     Wallet()->mintTrardid = "mint";
     Wallet()->burnTokenId = "7001";
@@ -303,6 +357,8 @@ TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAs
         {"checkitemburn", [] { Wallet()->CheckItemBurn({}); }},
         {"getvornexdata", [] { Wallet()->SetVornex(); }},
         {"getemail", [] { Wallet()->GetWalletEmail(); }},
+        {"buygamepoint", [&] { popup->ReqPurchasePoint(); }},
+        {"buygametoken", [&] { popup->ReqPurchaseToken(); }},
         {"checkregion",
          [] { Wallet()->CheckRegion(Callback<>([] { FAIL() << "the region let a hostile answer by"; })); }},
     };
@@ -320,8 +376,26 @@ TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAs
             EXPECT_EQ(Mng::_amountToken, balance) << method << " " << body;
             EXPECT_EQ(Mng::_WalletState, Mng::WalletState::None) << method << " " << body;
             EXPECT_FALSE(PageShown()) << method << " " << body;
+            EXPECT_EQ(Mng::TRADEID, "trade") << method << " " << body;
+            ASSERT_EQ(Wallet()->NftItems().Count(), 1) << method << " " << body;
+            EXPECT_EQ(Wallet()->NftItems()[0]->tokenId, 7005U) << method << " " << body;
         }
     EXPECT_EQ(Mng::GAME_CODE, Setting("wallet.gameCode").Value());
+
+    // Settings that would leave every page address without its game code, or every balance without its token.
+    const std::string token = Mng::TOKEN_NAME;
+    for (const char* body :
+         {R"({"returncode":1,"gcd":"","currency":"vxt2"})", R"({"returncode":1,"gcd":"g2"})",
+          R"({"returncode":1,"gcd":"g2","currency":""})", R"({"returncode":1,"gcd":{},"currency":"v"})"}) {
+        const int before = server.Count("getvornexdata");
+        server.Answer("getvornexdata", body);
+        Wallet()->SetVornex();
+        StepUntil([&] { return server.Count("getvornexdata") > before; }, 5);
+        StepFrames(5);
+        MessageBox::Inst()->ClearMessageList();
+        EXPECT_EQ(Mng::GAME_CODE, Setting("wallet.gameCode").Value()) << body;
+        EXPECT_EQ(Mng::TOKEN_NAME, token) << body;
+    }
 }
 
 /// The wallet window, open for a wallet logged in through its page.
@@ -344,6 +418,21 @@ protected:
 
     Ref<InterCoinExchange> window;
 };
+
+TEST_F(WalletTest, TheWalletWindowKeepsTheServersTokensUntilThePartnerTellsABalance) {
+    Mng::EMAIL = "known@wallet";
+    server.Answer("gettoken", R"({"status":false})");
+    const auto& player = *GameData::Inst()->UserData();
+    ASSERT_EQ(player.llPoint.At(Zelqor::Enum::ANCIENT_ESSENCE), 30);
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterCoinExchange> window = UGUIManager::Open<InterCoinExchange>();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("gettoken") == 1; }, 5));
+    StepFrames(5);
+    EXPECT_EQ(player.llPoint.At(Zelqor::Enum::ANCIENT_ESSENCE), 30);
+    EXPECT_EQ(window->Object()->FindDescendant("tokens")->GetComponentInChildren<Text>()->GetText(), "");
+    EXPECT_EQ(window->Object()->FindDescendant("rubies")->GetComponentInChildren<Text>()->GetText(), "5,000");
+}
 
 TEST_F(WalletWindowTest, RubiesForTokensAreBoundByTheRubiesAndTodaysAllowance) {
     struct Case {
@@ -372,6 +461,7 @@ TEST_F(WalletWindowTest, RubiesForTokensAreBoundByTheRubiesAndTodaysAllowance) {
 
 TEST_F(WalletWindowTest, ASecondConfirmationBeforeThePurchasesReplySendsNothing) {
     server.Delay("BUY_TOKKEN", 2);
+    server.Delay("buygametoken", 2);
     window->OnOpenTab(1);
     Count("pageToken")->Setcount(2);
     window->OnClickExchangeToken();
@@ -380,8 +470,10 @@ TEST_F(WalletWindowTest, ASecondConfirmationBeforeThePurchasesReplySendsNothing)
     popup->OnClickPopupOk();
     popup->OnClickPopupOk();
     ASSERT_TRUE(StepUntil([&] { return server.Count("buygametoken") == 1; }, 10));
+    // The partner's answer is still held back.
     popup->OnClickPopupOk();
-    StepFrames(10);
+    ASSERT_TRUE(StepUntil([] { return !Mng::_isPaying; }, 10));
+    StepFrames(5);
     EXPECT_EQ(server.Count("BUY_TOKKEN"), 1);
     EXPECT_EQ(server.Count("checkregion"), 1);
     EXPECT_EQ(Mng::_amountToken, 32);

@@ -26,6 +26,7 @@ Ref<InterCoinExchange> OpenOn(int32_t tab) {
     Mng::EMAIL = "ada@wallet.invalid";
     Mng::_InitWallet = true;
     Mng::_amountToken = 30;
+    Mng::_balanceKnown = true;
     const auto& player = GameData::Inst()->UserData();
     player->llPoint.TrySet(Zelqor::Enum::RED_DIAMOND, 5000);
     player->nDailyTokenCount = 300;

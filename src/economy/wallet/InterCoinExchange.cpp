@@ -1,6 +1,7 @@
 #include "economy/wallet/InterCoinExchange.h"
 
 #include "battle/hud/InterInGame.h"
+#include "core/GameUtils.h"
 #include "economy/wallet/UITokenExchange.h"
 #include "economy/wallet/UITokenTrophy.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
@@ -112,7 +113,7 @@ void InterCoinExchange::OnUpdate() {
     if (_tick >= 0)
         return;
     _tick = kRedDiamondRedraw;
-    SetText(textRuby, std::to_string(RedDiamonds()));
+    SetText(textRuby, GameUtils::GetDigitNumber(RedDiamonds()));
 }
 
 void InterCoinExchange::OnDisable() {
@@ -126,8 +127,11 @@ void InterCoinExchange::OnDestroy() {
 }
 
 void InterCoinExchange::UpdateCoinData() {
-    SetText(textRuby, std::to_string(RedDiamonds()));
-    SetText(textToken, std::to_string(Mng::_amountToken));
+    SetText(textRuby, GameUtils::GetDigitNumber(RedDiamonds()));
+    // Until the partner has told a balance, the record's tokens are the game server's and the count stays empty.
+    if (!Mng::_balanceKnown)
+        return;
+    SetText(textToken, GameUtils::GetDigitNumber(Mng::_amountToken));
     Zelqor::Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), Zelqor::Enum::ANCIENT_ESSENCE,
                                            Mng::_amountToken);
 }

@@ -17,15 +17,31 @@ bool Done(WebOutcome outcome, const WebReply& reply) {
     return outcome == WebOutcome::OK && reply.Text("message") == "성공";
 }
 
-WebReply Data(const WebReply& reply, std::initializer_list<std::string_view> members) {
-    WebReply data = reply.Object("data");
+namespace {
+
+/// A text or a number; an object, a list or a truth value is no id, amount or address.
+bool OfAnotherKind(const std::string& text) {
+    return !text.empty() && (text.front() == '{' || text.front() == '[' || text == "true" || text == "false");
+}
+
+} // namespace
+
+WebReply Members(const WebReply& object, std::initializer_list<std::string_view> members,
+                 std::initializer_list<std::string_view> amounts) {
     for (const std::string_view member : members) {
-        // A text or a number; an object, a list or a truth value is no id, amount or address.
-        const std::string text = data.Text(member);
-        if (text.empty() || text.front() == '{' || text.front() == '[' || text == "true" || text == "false")
+        const std::string text = object.Text(member);
+        if (text.empty() || OfAnotherKind(text))
             return {};
     }
-    return data;
+    for (const std::string_view amount : amounts)
+        if (!object.Has(amount) || OfAnotherKind(object.Text(amount)))
+            return {};
+    return object;
+}
+
+WebReply Data(const WebReply& reply, std::initializer_list<std::string_view> members,
+              std::initializer_list<std::string_view> amounts) {
+    return Members(reply.Object("data"), members, amounts);
 }
 
 double Decimal(std::string_view text) {

@@ -29,9 +29,10 @@ namespace {
 /// The tokens that the accepted red diamonds paid for. The balance is stored even when the window has gone.
 void PurchaseToken(Callback<> update, Callback<> clearToken) {
     Network::Leaderboard::instance()->ReqPurchaseToken([update, clearToken](WebOutcome outcome, const WebReply& reply) {
-        const WebReply data = PartnerReplies::Data(reply, {"balance"});
+        const WebReply data = PartnerReplies::Data(reply, {}, {"balance"});
         if (PartnerReplies::Accepted(outcome, reply) && data) {
             Mng::_amountToken = PartnerReplies::Amount(data.Text("balance"));
+            Mng::_balanceKnown = true;
             Zelqor::Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), Zelqor::Enum::ANCIENT_ESSENCE,
                                                    Mng::_amountToken);
             update();

@@ -145,7 +145,8 @@ void WalletDeepLinkMng::SetVornex() {
     if (settingsFetched)
         return;
     Web()->GetVornexdata([self = Ref(this)](WebOutcome outcome, const WebReply& reply) {
-        const bool complete = reply.Has("gcd") && reply.Has("currency");
+        // An empty code would leave every page address without its first part for the rest of the run.
+        const bool complete = static_cast<bool>(PartnerReplies::Members(reply, {"gcd", "currency"}));
         if (outcome == WebOutcome::OK && reply.ReturnCode() > 0 && complete) {
             GAME_CODE = reply.Text("gcd");
             TOKEN_NAME = reply.Text("currency");
@@ -275,10 +276,11 @@ void WalletDeepLinkMng::TokenInquiry() {
     if (EMAIL.empty() && !CheckWalletShop())
         return;
     Web()->TokenInquiry([self = Ref(this)](WebOutcome outcome, const WebReply& reply) {
-        const WebReply data = PartnerReplies::Data(reply, {"balance"});
+        const WebReply data = PartnerReplies::Data(reply, {}, {"balance"});
         if (!PartnerReplies::Accepted(outcome, reply) || !data)
             return;
         _amountToken = PartnerReplies::Amount(data.Text("balance"));
+        _balanceKnown = true;
         if (self)
             self->_UpdateDataCallback();
         Zelqor::Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), Zelqor::Enum::ANCIENT_ESSENCE,
@@ -290,7 +292,9 @@ void WalletDeepLinkMng::TokenInquiry() {
 void WalletDeepLinkMng::InitPurchaseCoin(Callback<> callback) {
     _isPaying = false;
     // A shop is no place to urge the wallet on a player who has none: only a wallet known already is asked for its
-    // balance. The wallet window and the NFT buttons offer the app and the log-in.
+    // balance. Without one, the wallet check and the balance would each queue the same log-in prompt at every opening
+    // of every shop, the offer that opens by itself at a battle's start included. The wallet window and the NFT
+    // buttons offer the app and the log-in.
     if (EMAIL.empty())
         return;
     CheckWallet(std::move(callback), false);
@@ -306,7 +310,7 @@ void WalletDeepLinkMng::ExchangeDeepLink(const std::string& tradeId) {
 
 void WalletDeepLinkMng::ExchangeVerify() {
     Web()->PurchaseVerifyCheck(TRADEID.value_or(""), [self = Ref(this)](WebOutcome outcome, const WebReply& reply) {
-        const WebReply data = PartnerReplies::Data(reply, {"tokenBalance", "usedToken"});
+        const WebReply data = PartnerReplies::Data(reply, {}, {"tokenBalance", "usedToken"});
         if (!PartnerReplies::Accepted(outcome, reply) || !data)
             return;
         const double tokenBalance = PartnerReplies::Decimal(data.Text("tokenBalance"));
@@ -314,6 +318,7 @@ void WalletDeepLinkMng::ExchangeVerify() {
         const int32_t balance = PartnerReplies::Amount(data.Text("tokenBalance"));
         // The partner may answer before it has taken the tokens of this trade: then the balance is still the old one.
         _amountToken = _amountToken == balance ? PartnerReplies::Truncate(tokenBalance - usedToken) : balance;
+        _balanceKnown = true;
         if (self)
             self->_UpdateDataCallback();
     });

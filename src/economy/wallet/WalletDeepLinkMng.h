@@ -115,11 +115,15 @@ public:
     static inline bool _InitWallet = false;
     /// The token balance last known.
     static inline int32_t _amountToken = 0;
+    /// `_amountToken` came from the partner in this run; before, the record's point is the game server's.
+    static inline bool _balanceKnown = false;
     static inline int32_t _amountIn = 0;
     static inline int32_t _amountOut = 0;
     static inline int32_t _walletid = 0;
     /// An exchange is on its way.
     static inline bool _isPaying = false;
+    /// The region check before a mint is on its way.
+    static inline bool _mintRegionAsked = false;
 
     // Settings and identity.
 
@@ -162,6 +166,7 @@ public:
     void nftShopLink();
     void CallbackShop();
     /// Sends the mint of an owned item. `response` gets the code (0 for a mint refused this season) and the serial.
+    /// False, sending nothing, while another mint's region check or request is on its way.
     static bool Send_reqNFTCreate(int32_t nSlotID, int32_t nType, const SharedList<std::string>& Equip,
                                   const SharedList<std::string>& DEquip, const SharedList<std::string>& Extra,
                                   Callback<int32_t, int32_t> response);

@@ -108,10 +108,12 @@ bool WalletDeepLinkMng::Send_reqNFTCreate(int32_t nSlotID, int32_t nType, const 
                                           Callback<int32_t, int32_t> response) {
     using Zelqor::Packet::_PACKET_REQUEST_CREATE_NFT;
     using Zelqor::Packet::_PACKET_RESPONSE_CREATE_NFT;
-    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_CREATE_NFT>())
+    if (_mintRegionAsked || Network::Packets().IsAwaiting<_PACKET_REQUEST_CREATE_NFT>())
         return false;
     // The server takes the item as it accepts: where the region may not mint, nothing is asked.
+    _mintRegionAsked = true;
     AskRegion([=](bool allowed) {
+        _mintRegionAsked = false;
         if (!allowed) {
             response(0, 0);
             return;
@@ -139,7 +141,8 @@ void WalletDeepLinkMng::CreateNFT(const std::string& serial) {
     if (!CheckWalletShop())
         return;
     Web()->CreateNFT(serial, [self = Ref(this)](WebOutcome outcome, const WebReply& reply) {
-        const WebReply data = PartnerReplies::Data(reply, {"tradeId"});
+        // The page needs every part: a half answer must not replace the pending trade.
+        const WebReply data = PartnerReplies::Data(reply, {"tradeId", "imageHash", "metaHash", "itemName"});
         const std::optional<createNFTData> item = data ? data.As<createNFTData>() : std::nullopt;
         if (!PartnerReplies::Done(outcome, reply) || !item) {
             Log::Info("createnft: {0}", reply.ToString());
