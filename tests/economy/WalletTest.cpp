@@ -267,9 +267,8 @@ TEST_F(WalletTest, AnExchangeCheckLowersAnUnchangedBalanceByWhatWasUsedAndTakesA
 TEST_F(WalletTest, ARegionRefusalSendsNeitherPurchaseNorMintAndLetsTheNextPurchaseGo) {
     server.Answer("checkregion", R"({"returncode":0})", 200, 2);
     std::optional<std::pair<int32_t, int32_t>> minted;
-    ASSERT_TRUE(Mng::Send_reqNFTCreate(1, 0, {}, {}, {}, [&](int32_t code, int32_t serial) {
-        minted = {code, serial};
-    }));
+    ASSERT_TRUE(
+        Mng::Send_reqNFTCreate(1, 0, {}, {}, {}, [&](int32_t code, int32_t serial) { minted = {code, serial}; }));
     ASSERT_TRUE(StepUntil([&] { return minted.has_value(); }, 5));
     EXPECT_EQ(*minted, std::make_pair(0, 0));
     EXPECT_EQ(server.Count("CREATE_NFT"), 0);
