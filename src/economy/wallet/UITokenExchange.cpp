@@ -67,7 +67,9 @@ void UITokenExchange::TokenClear() {
 }
 
 int32_t UITokenExchange::Exchangeable_quantity() {
-    return (Mng::EXCHANGEABLECOUNT - GameData::Inst()->UserData()->nDailyTokenCount) / Mng::RubyRATE;
+    // The day's count is the server's, and may be anything: outside 0 to the cap it counts as the nearer end.
+    const int32_t used = std::clamp(GameData::Inst()->UserData()->nDailyTokenCount, 0, Mng::EXCHANGEABLECOUNT);
+    return (Mng::EXCHANGEABLECOUNT - used) / Mng::RubyRATE;
 }
 
 void UITokenExchange::updateRuby() {
