@@ -171,13 +171,13 @@ TEST_F(UIGrowthAdvanceTest, AnEmptyDeckIsOfferedForChoosingBeforeTheTrial) {
 
     card->OnClickButton();
     EXPECT_EQ(Message(), "No skills are equipped for this battle yet. Choose them before you enter?");
-    Tap("buttonOk");
+    Tap("buttonCancel");
     StepFrames(2);
     EXPECT_EQ(entered, std::vector<uint32_t>{7001});
 
     card->OnClickButton();
     StepFrames(2);
-    Tap("buttonCancel");
+    Tap("buttonOk");
     StepFrames(2);
     EXPECT_TRUE(UGUIManager::IsOpened<InterSkillSetting>());
     EXPECT_EQ(entered.size(), 1U) << "entered only once the deck is saved";

@@ -3,7 +3,6 @@
 #include "battle/camera/CameraManager.h"
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterPickPower.h"
-#include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"
 #include "economy/passes/InterSpecialShop.h"
 #include "engine/os/files/Settings.h"
@@ -12,6 +11,7 @@
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
 #include "growth/skills/decks/InterSkillSetting.h"
+#include "modes/rush/InterDungeonBreak.h"
 #include "net/PacketManager.h"
 #include "protocol/packets/contents/EventPackets.h"
 #include "protocol/packets/player/PlayerPackets.h"
@@ -47,7 +47,7 @@ std::string NoticeTitle() {
 }
 
 void LeaveDungeon() {
-    RushDungeon::_Exit = true;
+    InterDungeonBreak::_Exit = true;
     if (StageManager::Inst)
         StageManager::Inst->DungeonExit();
 }

@@ -6,7 +6,6 @@
 #include "battle/hud/bars/UIWaveBar.h"
 #include "battle/sound/AudioManager.h"
 #include "battle/stage/GuildBossSteps.h"
-#include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/rewards/FieldRewardManager.h"
 #include "battle/stage/spawning/Lineup.h"
@@ -16,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Enums.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
@@ -56,7 +56,7 @@ void StageManager::Battle_Init() {
     EntityManager::instance()->PlayerReady();
 
     clearTime = tblZone ? static_cast<float>(tblZone->dwPlayTime) : kClearTimeWithoutZone;
-    if (RushDungeon::IsRushDungeon()) {
+    if (InterDungeonBreak::IsRushDungeon()) {
         InitDungeonBreak();
         return;
     }
@@ -72,7 +72,7 @@ void StageManager::Battle_Proc() {
     if (!tblZone)
         return;
     tips.Step(fixedDeltaTime);
-    if (RushDungeon::IsRushDungeon()) {
+    if (InterDungeonBreak::IsRushDungeon()) {
         DungeonBreakProc();
         return;
     }
@@ -150,10 +150,10 @@ bool StageManager::SendNextWave() {
 // The rush
 
 void StageManager::InitDungeonBreak() {
-    if (!std::exchange(RushDungeon::_InitTime, true))
+    if (!std::exchange(InterDungeonBreak::_InitTime, true))
         _preTime = 0;
     else
-        _preTime = RushDungeon::_SpawnTime > 1 ? RushDungeon::_SpawnTime : tblZone->fMonsterSpawnTime;
+        _preTime = InterDungeonBreak::_SpawnTime > 1 ? InterDungeonBreak::_SpawnTime : tblZone->fMonsterSpawnTime;
 }
 
 void StageManager::DungeonBreakProc() {
@@ -164,7 +164,7 @@ void StageManager::DungeonBreakProc() {
         if (const Ref<UIWaveBar> bar = WaveBar())
             bar->UpdateTime();
         ShowWave(Wave);
-        if (MonsterCount() > RushDungeon::_MaxMonster)
+        if (MonsterCount() > InterDungeonBreak::_MaxMonster)
             BattleEnd(BattleResultType::FailureTime);
         return;
     }
@@ -201,7 +201,7 @@ std::string StageManager::StageInfo() const {
     switch (CurrentType()) {
     case ZONETYPE_FIELD:
     case ZONETYPE_PET_DUNGEON: return Format("{0}-{1}", tblZone->dwZoneChapter, tblZone->dwZoneStage);
-    case ZONETYPE_RUSH_DUNGEON: return RushDungeon::GetStep();
+    case ZONETYPE_RUSH_DUNGEON: return InterDungeonBreak::GetStep();
     case ZONETYPE_DUNGEONMASTER:
         return Format(TableHelper::GetLocalization("UI_Dungeon_string17"), tblZone->dwZoneChapter);
     default: return tblZone->ZoneName();
@@ -261,5 +261,5 @@ void StageManager::ShowWave(int32_t waveIndex) const {
         return;
     bar->UpdateInfo(StageInfo(), waveIndex, monsterGroupRoot->WaveCount(), MonsterCount());
     if (CurrentType() == ZONETYPE_RUSH_DUNGEON)
-        interInGame->textRushNextCount->SetText(RushDungeon::GetNextGoal());
+        interInGame->textRushNextCount->SetText(InterDungeonBreak::GetNextGoal());
 }

@@ -6,7 +6,6 @@
 #include "battle/hud/bars/UIExpBar.h"
 #include "battle/hud/bars/UIMoneyInfo.h"
 #include "battle/hud/popups/InterPowerSaving.h"
-#include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/rewards/FieldRewardManager.h"
 #include "battle/stage/screens/InterBattleResult.h"
@@ -14,6 +13,7 @@
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
 #include "growth/pets/InterPet.h"
+#include "modes/rush/InterDungeonBreak.h"
 #include "net/PacketManager.h"
 #include "net/SocketMng.h"
 #include "protocol/Enums.h"
@@ -316,7 +316,7 @@ void StageManager::ReportToPowerSaving(const EndReply& reply, float battleTime) 
 void StageManager::BattleResult_Init() {
     step = 0;
     elapsedTime = 0;
-    if (RushDungeon::IsRushDungeon()) {
+    if (InterDungeonBreak::IsRushDungeon()) {
         stageCoroutine = StartTask(ShowRushResult());
         return;
     }

@@ -6,7 +6,6 @@
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/bars/UIWaveBar.h"
 #include "battle/sound/AudioManager.h"
-#include "battle/stage/RushDungeon.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/rewards/FieldRewardManager.h"
 #include "battle/stage/screens/InterBattleResult.h"
@@ -20,6 +19,7 @@
 #include "flow/state/GameData.h"
 #include "growth/skills/decks/SkillDecks.h"
 #include "growth/skills/decks/UISkillQuickSlot.h"
+#include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
@@ -83,7 +83,7 @@ void StageManager::Clear_Init() {
     step = 0;
     elapsedTime = 0;
     TrimPools();
-    if (RushDungeon::IsRushDungeon()) {
+    if (InterDungeonBreak::IsRushDungeon()) {
         LeaveRushStep();
         return;
     }
@@ -125,7 +125,7 @@ void StageManager::LeaveRushStep() {
         SetcurrentState(State::Init);
         return;
     }
-    RushDungeon::_Exit = true;
+    InterDungeonBreak::_Exit = true;
     DismissPlayer();
     stageCoroutine = StartTask(LeaveRush());
 }
@@ -201,7 +201,7 @@ void StageManager::Init_Init() {
     BattleTime = 0;
     realBattleTime = 0;
     tblZone = tblNextZone;
-    if (RushDungeon::IsRushDungeon()) {
+    if (InterDungeonBreak::IsRushDungeon()) {
         SetUpWaves();
         SetcurrentState(State::SendStart);
     } else {

@@ -4,9 +4,9 @@
 #include "battle/actors/entities/EntityMyself.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/stage/GuildBossSteps.h"
-#include "battle/stage/RushDungeon.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Scene.h"
+#include "modes/rush/InterDungeonBreak.h"
 #include "net/PushHooks.h"
 #include "net/SocketMng.h"
 #include "protocol/state/contents/PvpData.h"
@@ -225,15 +225,15 @@ TEST_F(StageManagerTest, ARaidBeginsAndEndsWhenTheServerSaysSo) {
 
 TEST_F(StageManagerTest, ARushGoesFromStepToStepUntilTheCrowdIsTooLarge) {
     Begin();
-    RushDungeon::_MaxMonster = 45;
-    RushDungeon::_SpawnTime = 1.1f;
-    RushDungeon::Enter(6001, 0);
+    InterDungeonBreak::_MaxMonster = 45;
+    InterDungeonBreak::_SpawnTime = 1.1f;
+    InterDungeonBreak::StartRun(6001, 0);
     ASSERT_TRUE(Reach(BattleResult));
     EXPECT_EQ(stage->tblZone->dwID, 6003u);
     EXPECT_EQ(stage->battleResultType, Result::FailureTime);
     EXPECT_EQ(server.Count("ZONE_END"), 1);
     EXPECT_EQ(NextBattle(), kSavedZone);
-    EXPECT_FALSE(RushDungeon::IsRushDungeon());
+    EXPECT_FALSE(InterDungeonBreak::IsRushDungeon());
 }
 
 TEST_F(StageManagerTest, TheGameMayQuitWhileAResultShowsOverLiveMonsters) {

@@ -1,0 +1,3 @@
+#include "modes/dungeons/InterDungeonStone.h"
+
+DEFINE_TYPE(InterDungeonStone);

@@ -1,0 +1,3 @@
+#include "modes/rush/InterDungeonBreak.h"
+
+DEFINE_TYPE(InterDungeonBreak);
