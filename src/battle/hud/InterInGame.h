@@ -59,6 +59,8 @@ public:
 
     /// Counts only in the rush dungeon.
     void MonsterKillCount();
+    /// The rush's kill counter as it stands; empty at 0.
+    void ShowKillCount();
     /// Counts only against the guild boss.
     void MonsterDamageCount(BigNumber damage);
 
@@ -149,7 +151,6 @@ private:
     void ShowPermittedButtons();
     void StartFeatures();
     void ShowDungeonPass();
-    void ShowKillCount();
     void OnCouponEntered(bool confirmed);
     bool OnPressDoneTic();
 

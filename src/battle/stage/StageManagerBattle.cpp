@@ -15,11 +15,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Enums.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
+#include "tables/rows/world/ContestRows.h"
 #include "tables/rows/world/ZoneRows.h"
 #include "ui/popups/InterToast.h"
 
@@ -235,8 +237,16 @@ void StageManager::RefreshWaveBar() {
         return;
     }
     bar->UpdateTime();
-    // TODO(modes): in the dungeon-master contest show its time left with UpdateEventTime(), and DungeonExit() once
-    // that has run out or the player has no party.
+    if (CurrentType() == ZONETYPE_DUNGEONMASTER) {
+        // The contest's zones last only as long as its season, and only for a member of a party.
+        const auto& season = InterDungeonMaster::tblSchedule;
+        const TimeSpan left = season ? season->RemainTime(GameData::Inst()->GetServerDateTimeNow()) : TimeSpan();
+        bar->UpdateEventTime(left);
+        if (!season || left < TimeSpan() || !InterDungeonMaster::MyPartyInfo) {
+            DungeonExit();
+            return;
+        }
+    }
     if (CurrentType() == ZONETYPE_GUILD_BOSS)
         RefreshGuildBossBar(*bar);
     else

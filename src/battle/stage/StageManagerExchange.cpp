@@ -13,7 +13,9 @@
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
 #include "growth/pets/InterPet.h"
+#include "modes/rush/InterBattleEnd.h"
 #include "modes/rush/InterDungeonBreak.h"
+#include "modes/stages/InterStage.h"
 #include "net/PacketManager.h"
 #include "net/SocketMng.h"
 #include "protocol/Enums.h"
@@ -27,6 +29,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
 #include "ui/UIPlayerInfo.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessageBox.h"
 
@@ -275,7 +278,8 @@ uint32_t StageManager::ZoneAfterField(const EndReply& reply) {
     const Ref<GameData> game = GameData::Inst();
     game->SetMaxZone(reply.nMaxZone);
     SetPass(reply.nReapeat == 0);
-    // TODO(modes): refresh the nodes of an open stage window.
+    if (const auto stages = UGUIManager::GetOpened<InterStage>())
+        stages->UpdateStageNode();
 
     // A zone that asks for a higher awakening level sends the player back, to farm the last checkpoint.
     auto& zones = TableManager::instance().mTableZone;
@@ -402,10 +406,14 @@ float StageManager::ResultHoldTime() const {
 }
 
 Task StageManager::ShowRushResult() {
-    // TODO(modes): open the rush's result window here, and close it before moving on.
+    const Ref<InterBattleEnd> end = UGUIManager::GetUI<InterBattleEnd>();
+    if (end)
+        end->OpenReward();
     co_await Seconds{kPoseAfter};
     Player()->ClearSkill();
     Player()->ClearConjurantInfo();
     co_await Seconds{kRushResultTime};
+    if (end)
+        end->OnClose();
     SetcurrentState(State::Clear);
 }

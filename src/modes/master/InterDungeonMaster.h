@@ -6,6 +6,12 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/panels/InterBase.h"
 
+class Button;
+class Text;
+class UIDungeonInfo;
+class UIDungeonMasterRank;
+class UIDungeonMasterReward;
+
 /// The dungeon-master contest: a seasonal mode in which the player registers, the server forms a party, and each member
 /// plays a chain of the contest's zones, ranked within the party. The window shows the season and the party; its
 /// class-wide part is the client's record of the season, which the battle, the damage, the trophies' abilities, the
@@ -44,8 +50,55 @@ public:
     /// 0 idle; 1 a registration went out (and stays 1 once accepted); 2 the party's end has come.
     static inline int32_t requestRegistMatch = 0;
 
-    REFLECT(InterDungeonMaster, InterBase, OPERATIONS(BadgeStateChange));
+    /// The season changed: whatever the pending registration was, the next one goes out.
+    static void OnSeasonChanged();
+
+    void OnOpen() override;
+    void OnClose() override;
+    void UpdateRemainTime();
+    void UpdateState();
+    void UpdatePartyList();
+    void UpdateMemberCount();
+    void EnterZone();
+
+    void OnHelp();
+    void OnObjective();
+    void OnTrophy();
+    void OnReward();
+    void OnSkill();
+    void OnTicket();
+    void OnBattleStart();
+    void OnOffSeason();
+
+    /// The season that starts next, as the window last looked.
+    const Shared<_TABLE_RAID2_SCHEDULE>& NextSeason() const { return tblScheduleNext; }
+
+protected:
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void OnFocus(bool focused) override;
 
 private:
+    void PartyListLoaded();
+    void ShowStatePanel(size_t index);
+
+    Ref<Text> textTitle;
+    Ref<Text> textRemainTime;
+    Ref<Text> textMemberCount;
+    Ref<Button> btnReward;
+    std::vector<Ref<SceneObject>> goState;
+    Ref<UIDungeonInfo> uiDungeonInfo;
+    Ref<UIDungeonMasterRank> uiDungeonMasterRank;
+    Ref<UIDungeonMasterReward> uiDungeonMasterReward;
+
+    Shared<_TABLE_RAID2_SCHEDULE> tblScheduleNext;
+    int32_t lastTime = 0;
+
+    REFLECT(InterDungeonMaster, InterBase,
+            FIELDS(textTitle, textRemainTime, textMemberCount, btnReward, goState, uiDungeonInfo, uiDungeonMasterRank,
+                   uiDungeonMasterReward),
+            OPERATIONS(BadgeStateChange, OnHelp, OnObjective, OnTrophy, OnReward, OnSkill, OnTicket, OnBattleStart,
+                       OnOffSeason, UpdateRemainTime, UpdateState, UpdatePartyList, UpdateMemberCount));
+
     static inline PartyList partyInfos;
 };

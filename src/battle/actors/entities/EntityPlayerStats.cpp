@@ -4,6 +4,7 @@
 #include "battle/sound/AnimationSpeedController.h"
 #include "engine/base/Random.h"
 #include "flow/state/GameData.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidInfo.h"
 
@@ -44,7 +45,8 @@ float ZoneDamageFactor(const GameData& game) {
         return game.PvpInfo()->skillDownValue;
     if (Situation::InRaid() && game.RaidInfo())
         return game.RaidInfo()->skillDownValue;
-    // TODO(modes): in a dungeon-master zone, the dungeon-master window's skillDownValue
+    if (game.zoneType == Zelqor::Enum::ZONETYPE_DUNGEONMASTER)
+        return InterDungeonMaster::skillDownValue;
     return 1;
 }
 
