@@ -1,6 +1,11 @@
 #include "battle/stage/screens/InterBattleResult.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "modes/rush/InterBattleEnd.h"
+#include "modes/rush/InterDungeonBreak.h"
+#include "modes/rush/InterDungeonDailyReward.h"
+#include "modes/stages/InterStage.h"
 #include "support/Items.h"
 
 using namespace Zelqor::Enum;
@@ -33,4 +38,25 @@ GALLERY_VIEW(InterBattleResult_FellBack) {
 
 GALLERY_VIEW(InterBattleResult_LostDungeon) {
     ShowResult(ZONETYPE_PET_DUNGEON, Result::FailureTime);
+}
+
+// The stage map, the rush and its end
+
+GALLERY_VIEW(InterStage_RepeatOnly) {
+    const auto window = UGUIManager::Open<InterStage>();
+    window->GetComponentInChildren<Toggle>()->SetIsOn(true);
+}
+
+GALLERY_VIEW(InterStage_FirstChapter) {
+    UGUIManager::Open<InterStage>()->SetChapter(1, 0);
+}
+
+GALLERY_VIEW(InterDungeonDailyReward_Claim) {
+    UGUIManager::Open<InterDungeonBreak>();
+    UGUIManager::GetUI<InterDungeonDailyReward>()->OpenDailyReward(2, 200101, "2-1", {});
+}
+
+GALLERY_OPENS(InterBattleEnd) {
+    GameData::Inst()->nDieCount = 75;
+    UGUIManager::GetUI<InterBattleEnd>()->OpenReward();
 }

@@ -11,6 +11,7 @@
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
 #include "growth/skills/decks/InterSkillSetting.h"
+#include "modes/dungeons/InterDungeonList.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "net/PacketManager.h"
 #include "protocol/packets/contents/EventPackets.h"
@@ -152,9 +153,11 @@ void InterInGame::OnSpecialDungeon() {
 
 void InterInGame::OnDungeonMaster() {
     const auto condition = TableManager::instance().mTableCondition.Find(kDungeonMasterCondition);
-    if (condition && !condition->Enable())
+    if (condition && !condition->Enable()) {
         MessageBox::Set({.title = NoticeTitle(), .message = condition->Message()});
-    // TODO(modes): when it is met, InterDungeonList::OpenDungeonUItype(ZONETYPE_DUNGEONMASTER)
+        return;
+    }
+    InterDungeonList::OpenDungeonUItype(Zelqor::Enum::ZONETYPE_DUNGEONMASTER);
 }
 
 void InterInGame::OnRaid() {

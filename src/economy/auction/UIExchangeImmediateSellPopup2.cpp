@@ -12,6 +12,7 @@
 #include "inventory/rewards/Rewards.h"
 #include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotRowScroller.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/ItemEnums.h"
@@ -22,6 +23,7 @@
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ContestRows.h"
 #include "ui/StoreReply.h"
 #include "ui/hints/InterWhy.h"
 #include "ui/panels/UGUIManager.h"
@@ -78,8 +80,12 @@ std::vector<int32_t> Withheld(int32_t equipType) {
     } else if (EquipSlotTool::IsTrophy(equipType)) {
         add(player->nEquipTrophy);
         add(player->nTrophyLockList);
-        // TODO(modes): while a dungeon-master contest is on, also the trophies of its schedule, whose item id / 10
-        // modulo 1000 is the schedule row's dwID
+        // While a contest season runs, its trophies are what its zones are entered with.
+        const auto& season = InterDungeonMaster::tblSchedule;
+        if (season && season->IsGoingOn(GameData::Inst()->GetServerDateTimeNow()))
+            for (const auto& trophy : player->TrophyData)
+                if (trophy && (trophy->nItemID / 10) % 1000 == static_cast<int32_t>(season->dwID))
+                    slots.push_back(trophy->nSlotID);
     }
     return slots;
 }

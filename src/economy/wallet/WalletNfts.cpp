@@ -4,12 +4,14 @@
 #include "economy/wallet/InterCoinExchange.h"
 #include "economy/wallet/PartnerReplies.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
 #include "net/web/Leaderboard.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/player/WalletPackets.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/Localize.h"
+#include "tables/rows/world/ContestRows.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/popups/MessageBox.h"
@@ -95,8 +97,11 @@ void WalletDeepLinkMng::CallbackShop() {
     GetNFTItems([self = Ref(this)] {
         if (self)
             self->_UpdateDataCallback();
-        // TODO(modes): when the running season of InterDungeonMaster::tblSchedule exists and FindNFTItem() of its
-        // dwTrophy holds, open the wallet window on its NFT tab (InterCoinExchange::OnOpenTab(kNftTab))
+        // Back from the shop with the running contest season's trophy: the wallet shows it on its NFT tab.
+        const auto& season = InterDungeonMaster::tblSchedule;
+        if (self && season && self->FindNFTItem(season->dwTrophy))
+            if (const auto exchange = UGUIManager::Open<InterCoinExchange>())
+                exchange->OnOpenTab(InterCoinExchange::kNftTab);
         BadgeManager::InstanceCheck(InterCoinExchange::kBadgeNftItems);
     });
 }

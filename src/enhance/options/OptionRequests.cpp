@@ -4,6 +4,7 @@
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "flow/state/GameData.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Packet.h"
@@ -88,9 +89,6 @@ void StoreBuyCost(const auto& reply) {
     InterInGame::RefreshPoints();
 }
 
-// TODO(modes): trophy replies also set the dungeon-master party's `dungeonmasterlastability` to their
-// `DungeonMasterLastAbility`, once InterDungeonMaster keeps that party.
-
 /// Every reroll goes through here: one at a time, of all families together.
 template <class Request>
 bool SendChange(auto send) {
@@ -164,6 +162,7 @@ bool UIItemOption::Send_TrophyOptionChange(int32_t nSlotID, int32_t nAuto, int32
         const auto store = [](const Packet::_PACKET_RESPONSE_TROPHY_OPTION_CHANGE& reply) {
             StoreSafe(CurrentPlayer()->TrophyData, reply.TrophyData);
             StoreChangeCost(reply, Enum::CHALLENGE_ESSENCE, reply.CHALLENGE_ESSENCE);
+            InterDungeonMaster::SetLastAbility(reply.DungeonMasterLastAbility);
         };
         Network::Packets().Send_TrophyOptionChange(ChangeAnswer(store, std::move(response)), nSlotID, nAuto, nGrade,
                                                    nSelect);
@@ -316,6 +315,7 @@ bool UIItemOptionShop::Send_TrophyOptionBuy(int32_t nSlotID, const SharedList<in
     return SendOnce<Packet::_PACKET_REQUEST_TROPHY_OPTION_BUY>([&] {
         const auto store = [](const Packet::_PACKET_RESPONSE_TROPHY_OPTION_BUY& reply) {
             StoreBought(CurrentPlayer()->TrophyData, reply.TrophyData);
+            InterDungeonMaster::SetLastAbility(reply.DungeonMasterLastAbility);
             StoreBuyCost(reply);
         };
         Network::Packets().Send_TrophyOptionBuy(Answer(store, std::move(response)), nSlotID, nSlots, nGroup, nGrade);

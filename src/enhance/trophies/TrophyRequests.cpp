@@ -6,6 +6,7 @@
 #include "enhance/trophies/UIItemEnchantTrophy.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/Extensions_Struct.h"
@@ -28,13 +29,11 @@ Struct::_USER_DATA& Player() {
     return *GameData::Inst()->UserData();
 }
 
-// TODO(modes): equip and enchant replies also give the dungeon-master party its last-ability texts,
-// `DungeonMasterLastAbility`, once InterDungeonMaster keeps that party.
-
 void StoreEquip(const _PACKET_RESPONSE_TROPHY_EQUIP& reply) {
     // A place that the row does not have is the server's mistake: the trophies worn stay as they are.
     Player().nEquipTrophy.TrySet(reply.nEquipSlot, reply.nSlotID);
     GameData::Inst()->UpdateAbility(reply);
+    InterDungeonMaster::SetLastAbility(reply.DungeonMasterLastAbility);
 }
 
 void StoreEnchant(const _PACKET_RESPONSE_ENCHANT_TROPHY& reply) {
@@ -43,6 +42,7 @@ void StoreEnchant(const _PACKET_RESPONSE_ENCHANT_TROPHY& reply) {
         Extensions_Struct::UpdateItemData(Player().TrophyData, reply.TrophyData);
     }
     GameData::Inst()->UpdateAbility(reply);
+    InterDungeonMaster::SetLastAbility(reply.DungeonMasterLastAbility);
     Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), reply.llPoint);
     InterInGame::RefreshPoints();
 }

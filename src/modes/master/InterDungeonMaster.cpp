@@ -79,6 +79,11 @@ void InterDungeonMaster::Clear() {
     tblRaid2Player = nullptr;
 }
 
+void InterDungeonMaster::SetLastAbility(const SharedList<std::string>& ability) {
+    if (MyPartyInfo && ability)
+        MyPartyInfo->dungeonmasterlastability = ability;
+}
+
 void InterDungeonMaster::OnSeasonChanged() {
     Clear();
     // A registration of the old season, sent or accepted, must not hold back the next one.
@@ -170,7 +175,8 @@ void InterDungeonMaster::OnOpen() {
     UpdateState();
     UpdatePartyList();
     InterInventory::Send_InventoryInfo();
-    if (const auto wallet = WalletDeepLinkMng::instance())
+    // Only a linked wallet is asked: opening the contest must not prompt a log-in into the partner wallet.
+    if (const auto wallet = WalletDeepLinkMng::instance(); wallet && !WalletDeepLinkMng::EMAIL.empty())
         wallet->GetNFTItems([] { BadgeManager::InstanceCheck(InterCoinExchange::kBadgeNftItems); });
 }
 

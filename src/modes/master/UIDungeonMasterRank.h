@@ -69,10 +69,10 @@ public:
     void UpdatePartyList(Callback<> response);
     static void Send_LoadDungeonMasterPartyList(Callback<> response);
     void UpdateMyPartyInfo();
-
-private:
+    /// Draws the list as the record holds it.
     void DrawList();
 
+private:
     Ref<DungeonMasterItem> dungeonMasterItemMy;
     std::vector<Ref<DungeonMasterItem>> dungeonMasterItemRankers;
     Ref<DungeonMasterItem> dungeonMasterItemBase;
