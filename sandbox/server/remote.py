@@ -12,7 +12,7 @@ from datetime import timedelta
 from aiohttp import web
 
 from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
-from sandbox.server.rules import auction, wallet
+from sandbox.server.rules import auction, contest, wallet
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
@@ -252,6 +252,33 @@ def partner(server, playerid=None, balance=None, email=None):
 
 
 # The next requests of one name; all of them with times 0
+
+
+# The Dungeon Master contest
+
+
+@command
+async def contest_match(server, playerid=None):
+    """Gathers the party of a registered player: a push for each member that joins, then the party's end."""
+    player = _player(server, playerid)
+    pushes = contest.gather(player)
+    server.store.save(player)
+    await _send_pushes(server, player, pushes)
+
+
+@command
+async def contest_season(server, season, playerid=None):
+    """Makes another season the running one for the player, as the season's change would."""
+    player = _player(server, playerid)
+    pushes = [contest.change_season(player, int(season))]
+    server.store.save(player)
+    await _send_pushes(server, player, pushes)
+
+
+async def _send_pushes(server, player, pushes):
+    for connection in server.game.logged_in(player.id):
+        for name, fields in pushes:
+            await connection.send(game.packet(records.PUSHES[name], fields, player))
 
 
 @command

@@ -3,7 +3,7 @@
 import functools
 
 from sandbox.world import abilities, currencies, interface, strings, unlocks
-from sandbox.world.contents import contests, dungeons, events, field, guild, mine, monsters, quests, shop
+from sandbox.world.contents import contests, dungeons, events, field, guild, mine, monsters, quests, shop, stages
 from sandbox.world.gear import accessories, cards, equipment, looks, market, options, relics, slates, supplies
 from sandbox.world.hero import auras, companions, growth, pets, skills
 from sandbox.world.builder import Builder
@@ -31,6 +31,7 @@ FEATURES = (
     dungeons,
     unlocks,
     contests,
+    stages,
     guild,
     shop,
     quests,

@@ -5,7 +5,7 @@ from collections import Counter
 from sandbox.server import abilities, tables
 from sandbox.server.player import RATE_UNIT
 from sandbox.server.registry import new_player, require, rule
-from sandbox.server.rules import passes, skill_auras
+from sandbox.server.rules import passes, skill_auras, stages
 from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
@@ -202,6 +202,7 @@ def claim_rush_reward(player, request):
     gains = Counter({tables.point_items()[point]: step[column] for column, point in RUSH_POINTS.items()})
     gains[step["dwRewardID"]] += step["dwRewardCount"]
     gains[step["dwRewardID2"]] += step["dwRewardCount2"]
+    gains.update(stages.bracket_gains(player, step))
     player.reward(gains)
     player.record["nDailyRushDungeonReward"] = 1
     return {"nDailyRushDungeonReward": 1}

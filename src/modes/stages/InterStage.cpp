@@ -187,6 +187,8 @@ void InterStage::OnResetData(int32_t index, const Ref<SceneObject>& rowObject) {
     if (!row || !node)
         return;
     rowObject->SetActive(true);
+    // Named after its zone, whichever row of the pool draws it.
+    rowObject->SetName(Format("stage{0}", row->dwID));
     node->SetData(row, selected);
     node->OnClickStage = [window = Ref(this)](uint32_t zoneID, int32_t type) {
         if (window)

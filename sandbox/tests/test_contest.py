@@ -1,0 +1,75 @@
+import json
+
+from sandbox.server.rules.stages import MID_GAME_RUSH_KILLS
+from sandbox.tests.client import ServerTest, fetch
+from sandbox.wire.enums import eDUNGEON_MASTER_PARTY_STATE as State
+from sandbox.wire.enums import ePOINT, eZONETYPE
+from sandbox.wire.errors import ErrorCode
+
+MASTER_ZONE, RUNNING_SEASON = 24001, 2
+
+
+class ContestTest(ServerTest):
+    def party_list(self, client, season=RUNNING_SEASON):
+        address = f"http://127.0.0.1:{self.server.command('addresses')['web']}/users/loaddungeonmasterpartylist"
+        cookie = f"connect.sid={client.account['cookie']}"
+        body = {"playerid": client.account["playerid"], "seeznid": season}
+        with fetch(address, body, "POST", cookie) as response:
+            return json.load(response)
+
+    def test_a_registration_gathers_a_party_that_ends_with_the_seasons_trophy(self):
+        client = self.log_in(points={"DUNGEON_MASTER_COIN": 1})
+        self.assertEqual(self.party_list(client)["dungeonmasterparty"], [])
+        self.assertLess(client.ask("DUNGEON_MASTER_REGIST_MATCH", nZoneID=MASTER_ZONE + 1)["nReturnCode"], 0)
+        reply = client.ask("DUNGEON_MASTER_REGIST_MATCH", nZoneID=MASTER_ZONE)
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual(reply["dwPlayerID"], client.account["playerid"])
+        self.assertEqual(
+            client.ask("DUNGEON_MASTER_REGIST_MATCH", nZoneID=MASTER_ZONE)["nReturnCode"],
+            ErrorCode.ERROR_DUNGEON_MASTER_PARTY_MATCHING,
+        )
+
+        self.server.command("contest_match")
+        pushes = [client.receive() for _ in range(4)]
+        self.assertEqual([push.get("nMemberCount") for push in pushes[:3]], [2, 3, 4])
+        end = pushes[3]
+        self.assertEqual((end["eState"], end["nSeeznID"]), (State.eDUNGEON_MASTER_PARTY_STATE_COMPLETE, RUNNING_SEASON))
+        self.assertEqual((end["TrophyData"]["nItemID"] // 10) % 1000 > 0, True)
+        player = self.server.command("player")
+        self.assertEqual(player["nDunGeonMasterPartyID"], end["nDungeonMasterPartyID"])
+        self.assertIn(end["TrophyData"]["nItemID"], [trophy["nItemID"] for trophy in player["TrophyData"]])
+
+        members = self.party_list(client)["dungeonmasterparty"]
+        (own,) = [member for member in members if member.get("memberid") == client.account["playerid"]]
+        self.assertEqual((own["groupid"], len(own["dungeonmasterlastability"])), (1, 6))
+        self.assertEqual(own["nickname"], client.user["szNickName"])
+        self.assertEqual(sorted(member["ranking"] for member in members if member["ranking"]), [1, 2, 3])
+        self.assertEqual(self.party_list(client, season=RUNNING_SEASON + 1)["dungeonmasterparty"], [])
+
+    def test_registering_takes_a_ticket_and_a_season_change_ends_the_party(self):
+        client = self.log_in()
+        self.assertEqual(
+            client.ask("DUNGEON_MASTER_REGIST_MATCH", nZoneID=MASTER_ZONE)["nReturnCode"],
+            ErrorCode.ERROR_NEED_DUNGEON_MASTER_TICKET,
+        )
+        self.server.command("edit_player", points={"DUNGEON_MASTER_COIN": 2})
+        self.assertGreater(client.ask("DUNGEON_MASTER_REGIST_MATCH", nZoneID=MASTER_ZONE)["nReturnCode"], 0)
+        self.assertEqual(self.server.command("player")["llPoint"][ePOINT.DUNGEON_MASTER_COIN], 1)
+        self.server.command("contest_match")
+        [client.receive() for _ in range(4)]
+        self.server.command("contest_season", season=RUNNING_SEASON + 1)
+        change = client.receive()
+        self.assertEqual((change["nOldSeeznID"], change["nSeeznID"]), (RUNNING_SEASON, RUNNING_SEASON + 1))
+        self.assertEqual(self.server.command("player")["nDunGeonMasterPartyID"], 0)
+
+
+class RushRecordTest(ServerTest):
+    def test_the_mid_game_players_daily_rush_reward_pays_the_stage_bracket_too(self):
+        client = self.log_in("mid-game")
+        (record,) = [each for each in client.user["DungeonData"] if each["nType"] == eZONETYPE.ZONETYPE_RUSH_DUNGEON]
+        self.assertEqual(record["nDungeonID"], MID_GAME_RUSH_KILLS)
+        before = self.server.command("player")["llPoint"][ePOINT.ENCHANT_STONE]
+        self.assertGreater(client.ask("DAILY_RUSH_DUNGEON_REWARD")["nReturnCode"], 0)
+        gained = self.server.command("player")["llPoint"][ePOINT.ENCHANT_STONE] - before
+        # The last step's own enchant stones, and ten times the five of its bracket's second reward.
+        self.assertEqual(gained, 2000 * 10 + 5 * 2 * 10)

@@ -1,0 +1,81 @@
+"""What the stage map, the rush and the Dungeon Master contest need beyond the field, the dungeons and the contests:
+the rush's open-ended last step and its share of the stage rewards, the reward rows of its stage brackets, the
+contest's floors and its team rule's brackets."""
+
+from sandbox.wire.enums import eZONETYPE
+from sandbox.world.balance import CHAPTERS, percent, zone_id
+from sandbox.world.contents import zones
+from sandbox.world.contents.contests import MASTER_ZONE, SEASONS
+from sandbox.world.contents.monsters import BRUTE, DRAGON, monster_id
+from sandbox.world.balance import depth_of
+from sandbox.world.currencies import Currency
+
+# The last step of the rush has no upper bound: a run there counts every kill.
+OPEN_END = 2**31 - 1
+# The floors of the contest after its first, one a zone.
+MASTER_FLOORS = 5
+BRACKET_STAGES = (25, 50)
+
+
+def _rush(world):
+    steps = world.tables["IG_ZoneBreakthroughStep"]
+    for step in steps.values():
+        step["dwBigReward_Num"] = step["dwStep"]
+        step["dwAccReward_Num"] = step["dwStep"]
+    steps[max(steps)]["dwKillcountMax"] = OPEN_END
+
+
+def _brackets(world):
+    """The reward rows of the rush's brackets carry two items, which its steps multiply."""
+    rewards = world.tables["IG_ZoneReward"]
+    keys = [zone_id(1, 1)] + [zone_id(chapter, stage) for chapter in range(1, CHAPTERS + 1) for stage in BRACKET_STAGES]
+    for key in keys:
+        row = rewards[key]
+        entries = list(row["dwReward"])
+        while len(entries) < 2:
+            entries.append({"ItemId": Currency.ENCHANT_STONE, "count": 5 * (key // 100_000), "rate": percent(5)})
+        row["dwReward"] = entries
+
+
+def _master(world):
+    """Floors after the first, each a zone of its own, reached one after the other."""
+    first = world.tables["IG_zone"][MASTER_ZONE]
+    previous = first
+    for floor in range(2, MASTER_FLOORS + 2):
+        zone = MASTER_ZONE + floor - 1
+        zones.add(
+            world,
+            zone,
+            depth_of(floor, 10),
+            waves=[zones.ring_wave(turn, (monster_id(7, BRUTE), 6 + floor)) for turn in range(3)],
+            boss=zones.boss_wave(monster_id(7, DRAGON)),
+            dwZoneType=eZONETYPE.ZONETYPE_DUNGEONMASTER,
+            dwZoneChapter=floor,
+            dwZoneStage=1,
+            szZoneName=first["szZoneName"],
+            szScene=first["szScene"],
+            dwPlayTime=first["dwPlayTime"],
+        )
+        previous["dwNextStage"] = zone
+        previous = world.tables["IG_zone"][zone]
+    essence = Currency.DUNGEON_MASTER_ESSENCE
+    for season in range(1, len(SEASONS) + 1):
+        for floor in range(2, MASTER_FLOORS + 2):
+            zone = MASTER_ZONE + floor - 1
+            world.add("IG_Raid2_DungeonReward", zone * 1000 + season, dwReward=[(essence, 50 * floor)])
+    # Three brackets: the winner, the next two, and the rest, who win little and lose nothing.
+    team = world.tables["IG_Raid2_TeamCreate"][1]
+    first_rank = world.tables["IG_Raid2_Reward"][1]["dwItemID"]
+    world.tables["IG_Raid2_Reward"][1].update(dwRank=[1, 1], dwItemID=first_rank[:2], dwValue=[1, 1])
+    world.tables["IG_Raid2_Reward"][2].update(dwRank=[1, 1], dwItemID=[essence], dwValue=[30])
+    seconds = world.add("IG_Raid2_Reward", 3, dwRank=[2, 3], dwItemID=first_rank[1:3], dwValue=[1, 1])
+    seconds_fall = world.add("IG_Raid2_Reward", 4, dwRank=[2, 3], dwItemID=[essence], dwValue=[20])
+    rest = world.add("IG_Raid2_Reward", 5, dwRank=[4, 4], dwItemID=[essence], dwValue=[10])
+    team["dwRankReward"] = [1, seconds, rest]
+    team["dwFallReward"] = [2, seconds_fall, 0]
+
+
+def build(world):
+    _rush(world)
+    _brackets(world)
+    _master(world)
