@@ -97,6 +97,13 @@ def gather(player):
     return pushes
 
 
+def floor_cleared(player, zone):
+    """A contest floor won raises the player's climb in the party."""
+    state = _state(player)
+    if state["party"]:
+        state["zone"] = max(state["zone"], zone["dwZoneChapter"])
+
+
 def change_season(player, season_id):
     """Gives the push of a season change; the party of the old season is gone."""
     old = player.record["nSeeznID"]

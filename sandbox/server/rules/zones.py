@@ -5,7 +5,7 @@ from collections import Counter
 from sandbox.server import abilities, tables
 from sandbox.server.player import RATE_UNIT
 from sandbox.server.registry import new_player, require, rule
-from sandbox.server.rules import passes, skill_auras, stages
+from sandbox.server.rules import contest, passes, skill_auras, stages
 from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
@@ -180,6 +180,8 @@ def end_zone(player, request):
     if is_field(zone):
         clear_field(player, zone)
         return way_on(player)
+    if zone["dwZoneType"] == eZONETYPE.ZONETYPE_DUNGEONMASTER:
+        contest.floor_cleared(player, zone)
     return way_on(player) | keep_best(player, zone["dwZoneType"], zone["dwID"])
 
 

@@ -1,0 +1,153 @@
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
+#include "flow/state/GameData.h"
+#include "modes/master/InterDungeonMaster.h"
+#include "modes/master/UIDungeonInfo.h"
+#include "modes/master/UIDungeonMasterReward.h"
+#include "modes/rush/InterDungeonBreak.h"
+#include "modes/stages/InterStage.h"
+#include "modes/stages/UIStageNode.h"
+#include "protocol/state/contents/DungeonData.h"
+#include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/world/ContestRows.h"
+#include "tables/rows/world/ZoneRows.h"
+#include "ui/UITest.h"
+
+using Zelqor::Struct::_DUNGEONMASTER_PARTY_INFO;
+using State = UIStageNode::State;
+
+namespace {
+
+_TABLE_ZONE Repeatable(uint32_t id) {
+    return _TABLE_ZONE{.dwID = id, .dwRepeatStage = 1};
+}
+
+class StagesTest : public UITest {
+protected:
+    static Zelqor::Struct::_USER_DATA& Player() { return *GameData::Inst()->UserData(); }
+};
+
+} // namespace
+
+// The state of a stage: the frontier, locked, cleared, and repeatable ones that age into cleared.
+TEST_F(StagesTest, StageStates) {
+    struct Case {
+        uint32_t maxZone;
+        _TABLE_ZONE row;
+        State state;
+    };
+    const std::vector<Case> cases{
+        {102401, _TABLE_ZONE{.dwID = 102501}, State::Normal},  // the max zone's next stage
+        {102401, Repeatable(102501), State::Normal},           // even when repeatable
+        {102401, _TABLE_ZONE{.dwID = 102601}, State::Disable}, // beyond the frontier
+        {102401, _TABLE_ZONE{.dwID = 100101}, State::Clear},   // cleared, not repeatable
+        {202501, Repeatable(100101), State::Repeat},           // chapters 1 and 2: always repeat
+        {405001, Repeatable(200101), State::Clear},            // max at 4-50: chapters 1 and 2 are cleared
+        {405001, Repeatable(300101), State::Repeat},
+        {702501, Repeatable(402501), State::Clear}, // max at 7-25: up to 4-25 cleared
+        {702501, Repeatable(402601), State::Repeat},
+        {302501, Repeatable(202401), State::Clear}, // max at 3-25: 2-24 cleared, 2-25 not
+        {302501, Repeatable(202501), State::Repeat},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIStageNode::StateOf(c.row, c.maxZone), c.state) << c.maxZone << " " << c.row.dwID;
+}
+
+TEST_F(StagesTest, ChapterWalkStopsAtACycleAndAnEmptyChapterSelectsNothing) {
+    auto& zones = TableManager::instance().mTableZone;
+    // 9-1 -> 9-2 -> 9-1 again.
+    const auto first = zones.Find(900101);
+    const auto second = zones.Find(900201);
+    ASSERT_TRUE(first && second);
+    second->dwNextStage = 900101;
+    Player().nZone = 900101;
+    const auto window = UGUIManager::Open<InterStage>();
+    StepFrames(2);
+    EXPECT_EQ(window->ListStage(), (std::vector<uint32_t>{900101, 900201}));
+    EXPECT_EQ(window->Selected(), 900101u);
+
+    // No repeatable stage in the chapter: the list is empty and nothing is selected.
+    for (const uint32_t id : window->ListStage())
+        zones.Find(id)->dwRepeatStage = 0;
+    window->GetComponentInChildren<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(window->ListStage().empty());
+    EXPECT_EQ(window->Selected(), 0u);
+}
+
+// The rush's reward bracket follows the max zone's chapter and stage; without its row there is none.
+TEST_F(StagesTest, RushStageBrackets) {
+    const std::vector<std::pair<int32_t, std::pair<std::string, uint32_t>>> cases{
+        {101001, {"1-1", 100101}},  {103001, {"1-25", 102501}}, {301001, {"2-50", 205001}},
+        {303001, {"3-25", 302501}}, {305001, {"3-50", 305001}}, {12345, {"", 0}},
+    };
+    for (const auto& [maxZone, expected] : cases) {
+        Player().nMaxZone = maxZone;
+        EXPECT_EQ(InterDungeonBreak::StageBracket(), expected) << maxZone;
+    }
+}
+
+// The party list: ranked members first by ranking, the own entry found by player id.
+TEST_F(StagesTest, PartyListOrderAndOwnEntry) {
+    InterDungeonMaster::PartyList party;
+    for (const auto& [id, ranking] : std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {2, 3}, {3, 1}, {4, 2}}) {
+        auto entry = MakeShared<_DUNGEONMASTER_PARTY_INFO>();
+        entry->memberid = id == 4 ? static_cast<int32_t>(Player().dwPlayerID) : id;
+        entry->ranking = ranking;
+        party.Add(entry);
+    }
+    InterDungeonMaster::SetPartyInfos(party);
+    std::vector<int32_t> rankings;
+    for (const auto& entry : InterDungeonMaster::PartyInfos())
+        rankings.push_back(entry->ranking);
+    EXPECT_EQ(rankings, (std::vector<int32_t>{1, 2, 3, 0}));
+    ASSERT_TRUE(InterDungeonMaster::MyPartyInfo);
+    EXPECT_EQ(InterDungeonMaster::MyPartyInfo->ranking, 2);
+    InterDungeonMaster::SetPartyInfos({});
+    EXPECT_FALSE(InterDungeonMaster::MyPartyInfo);
+}
+
+TEST_F(StagesTest, ItemPenaltyBySeason) {
+    auto& schedules = TableManager::instance().mTableRaid2Schedule;
+    const auto [running, next] = TableHelper::FindRaid2Schedule();
+    ASSERT_TRUE(running);
+    InterDungeonMaster::tblSchedule = running;
+    const int32_t ofSeason = 600000 + static_cast<int32_t>(running->dwID) * 10 + 1;
+    const int32_t ofAnother = 600000 + static_cast<int32_t>(running->dwID + 1) * 10 + 1;
+    EXPECT_EQ(InterDungeonMaster::GetItemPenalty(ofSeason), 1.0f);
+    InterDungeonMaster::tblRaid2Player =
+        MakeShared<_TABLE_RAID2_PLAYER>(_TABLE_RAID2_PLAYER{.fGameAbilityValue = 0.4f});
+    EXPECT_EQ(InterDungeonMaster::GetItemPenalty(ofAnother), 0.4f);
+    // Outside a season: the first player row's value, looked up once.
+    InterDungeonMaster::Clear();
+    const float first = TableManager::instance().mTableRaid2Player.Values().ToVector().front()->fGameAbilityValue;
+    EXPECT_EQ(InterDungeonMaster::GetItemPenalty(ofSeason), first);
+    (void)schedules;
+}
+
+// The season's dungeons: the next after a floor, and the panel drawn for one past the list.
+TEST_F(StagesTest, SeasonDungeons) {
+    const auto window = UGUIManager::Open<InterDungeonMaster>();
+    StepFrames(2);
+    const auto info = window->GetComponentInChildren<UIDungeonInfo>(Inactive::Include);
+    info->SetTable(2, 24001);
+    ASSERT_GE(info->List().size(), 3u);
+    const auto [start, end] = info->GetStartEnd();
+    EXPECT_EQ(start, 24001u);
+    EXPECT_EQ(info->GetNextDungeonID(24001), 24002u);
+    EXPECT_EQ(info->GetNextDungeonID(end), end);
+    EXPECT_EQ(info->GetNextDungeonID(99), 99u);
+    info->ReloadData(end + 1);
+    EXPECT_EQ(Get<Text>("textStage")->GetText(), Localize("UI_Dungeon_string17", info->List().back().dwZoneChapter));
+}
+
+// A season change lets the next registration go out, whatever the last one's state.
+TEST_F(StagesTest, SeasonChangeClearsThePendingRegistration) {
+    InterDungeonMaster::requestRegistMatch = 2;
+    InterDungeonMaster::skillDownValue = 0.5f;
+    InterDungeonMaster::OnSeasonChanged();
+    EXPECT_EQ(InterDungeonMaster::requestRegistMatch, 0);
+    EXPECT_EQ(InterDungeonMaster::skillDownValue, 1.0f);
+}
