@@ -248,6 +248,9 @@ IN_THE_BAG = ("buttonInventory", "InterInventory2")
 FURTHER_ROUTES = (
     Route([("buttonSummon", "InterSummon"), ("1/buttonRate", None)], ["InterSummon"]),
     Route([(f"{OPEN}InterTrophy", None)]),
+    # The rush opens from the dungeon menu, and the contest from the hub only past the soaked zone.
+    Route([(f"{OPEN}InterDungeonBreak", None)]),
+    Route([(f"{OPEN}InterDungeonMaster", None)]),
     Route([(f"{OPEN}InterTrophy", "InterTrophy"), (f"InterTrophy/{TROPHIES[0]}", None)], ["InterTrophy"]),
     *(
         Route([IN_THE_BAG, (page, None), ("itemInfoFigure/btnEnchnat", None)], ["InterInventory2"])

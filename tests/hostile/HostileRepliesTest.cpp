@@ -45,10 +45,16 @@
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "modes/master/InterDungeonMaster.h"
+#include "modes/rush/InterDungeonBreak.h"
+#include "modes/rush/InterDungeonDailyReward.h"
+#include "modes/stages/InterStage.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
+#include "protocol/packets/contents/DailyPackets.h"
+#include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
@@ -1248,6 +1254,31 @@ std::vector<Asking> WalletAskings() {
     };
 }
 
+std::vector<Asking> StageAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKEET_REQUEST_CHAGNE_REAPEAT>("the repeat mode set by entering a stage on the map",
+                                              [](Test&) {
+                                                  const auto map = UGUIManager::Open<InterStage>();
+                                                  map->SelectStageNode(100101, 1);
+                                              }),
+        Asks<_PACKET_REQUEST_DAILY_RUSH_DUNGEON_REWARD>("the rush's daily reward",
+                                                        [](Test&) {
+                                                            UGUIManager::Open<InterDungeonBreak>()->OnDailyReward();
+                                                            if (const auto popup =
+                                                                    UGUIManager::GetOpened<InterDungeonDailyReward>())
+                                                                popup->OnDailyReward();
+                                                        }),
+        Asks<_PACKET_REQUEST_DUNGEON_MASTER_REGIST_MATCH>("a registration for the contest",
+                                                          [](Test&) {
+                                                              // An accepted registration holds the next one back.
+                                                              InterDungeonMaster::requestRegistMatch = 0;
+                                                              InterDungeonMaster::Send_DungeonMasterRegistMatch(24001,
+                                                                                                                {});
+                                                          }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1256,7 +1287,7 @@ std::vector<Asking> Askings() {
           &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
           &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
-          &AuctionAskings,   &WalletAskings})
+          &AuctionAskings,   &WalletAskings, &StageAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1410,6 +1441,10 @@ TEST_F(HostileRepliesTest, WhatTheAuctionAsksIsAnsweredInHostileFormsAndTheBattl
 
 TEST_F(HostileRepliesTest, WhatTheWalletAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(WalletAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheStagesTheRushAndTheContestAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(StageAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -153,10 +153,9 @@ void InterInGame::OnSpecialDungeon() {
 
 void InterInGame::OnDungeonMaster() {
     const auto condition = TableManager::instance().mTableCondition.Find(kDungeonMasterCondition);
-    if (condition && !condition->Enable()) {
-        MessageBox::Set({.title = NoticeTitle(), .message = condition->Message()});
+    // Until it is met, the button's condition lock says what it asks.
+    if (condition && !condition->Enable())
         return;
-    }
     InterDungeonList::OpenDungeonUItype(Zelqor::Enum::ZONETYPE_DUNGEONMASTER);
 }
 
