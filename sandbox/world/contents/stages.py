@@ -10,8 +10,8 @@ from sandbox.world.contents.monsters import BRUTE, DRAGON, monster_id
 from sandbox.world.balance import depth_of
 from sandbox.world.currencies import Currency
 
-# The last step of the rush has no upper bound: a run there counts every kill.
-OPEN_END = 2**31 - 1
+# The last step of the rush has no upper bound that a run could reach: a run there counts every kill.
+OPEN_END = 99_999
 # The floors of the contest after its first, one a zone.
 MASTER_FLOORS = 5
 BRACKET_STAGES = (25, 50)
