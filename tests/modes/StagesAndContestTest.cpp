@@ -151,3 +151,16 @@ TEST_F(StagesTest, SeasonChangeClearsThePendingRegistration) {
     EXPECT_EQ(InterDungeonMaster::requestRegistMatch, 0);
     EXPECT_EQ(InterDungeonMaster::skillDownValue, 1.0f);
 }
+
+// A player who never ran the rush sees its first step; the step buttons stop at both ends.
+TEST_F(StagesTest, RushStepPageStopsAtBothEnds) {
+    const auto window = UGUIManager::Open<InterDungeonBreak>();
+    StepFrames(2);
+    EXPECT_EQ(window->CurStep(), 1);
+    EXPECT_EQ(window->MaxStep(), TableManager::instance().mTableZonebreakthroughstep.Values().Count());
+    window->OnClickPreStep();
+    EXPECT_EQ(window->CurStep(), 1);
+    for (int i = 0; i < 2 * window->MaxStep(); ++i)
+        window->OnClickNextStep();
+    EXPECT_EQ(window->CurStep(), window->MaxStep());
+}
