@@ -62,7 +62,8 @@ def _master(world):
     for season in range(1, len(SEASONS) + 1):
         for floor in range(2, MASTER_FLOORS + 2):
             zone = MASTER_ZONE + floor - 1
-            world.add("IG_Raid2_DungeonReward", zone * 1000 + season, dwReward=[(essence, 50 * floor)])
+            rewards = [(essence, 50 * floor), (Currency.DUNGEON_MASTER_COIN, 1)]
+            world.add("IG_Raid2_DungeonReward", zone * 1000 + season, dwReward=rewards)
     # Three brackets: the winner, the next two, and the rest, who win little and lose nothing.
     team = world.tables["IG_Raid2_TeamCreate"][1]
     first_rank = world.tables["IG_Raid2_Reward"][1]["dwItemID"]
