@@ -11,6 +11,7 @@
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
 #include "growth/skills/decks/InterSkillSetting.h"
+#include "modes/dungeons/InterDungeonList.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "net/PacketManager.h"
 #include "protocol/packets/contents/EventPackets.h"
@@ -147,7 +148,7 @@ void InterInGame::OnDungeon2() {
 }
 
 void InterInGame::OnSpecialDungeon() {
-    // TODO(modes): InterDungeonList::OpenDungeonUItype(ZONETYPE_NEW_TREASURE_DUNGEON)
+    InterDungeonList::OpenDungeonUItype(ZONETYPE_NEW_TREASURE_DUNGEON);
 }
 
 void InterInGame::OnDungeonMaster() {
