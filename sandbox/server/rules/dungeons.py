@@ -28,6 +28,8 @@ MID_GAME_PROGRESS = {
     eZONETYPE.ZONETYPE_EMBLEM_DUNGEON: 4002,
     eZONETYPE.ZONETYPE_PATTERN_DUNGEON: 5001,
 }
+# Its treasure floors were played without choosing skills for them: the deck that they fight with is empty.
+TREASURE_DECK = 7
 MID_GAME_TICKETS = {
     ePOINT.ENCHANT_DUNGEON_CLEARTICKET: 5,
     ePOINT.PET_DUNGEON_CLEARTICKET: 12,
@@ -67,3 +69,5 @@ def grow(player):
     player.record["DungeonData"] = others + progress
     for point, count in MID_GAME_TICKETS.items():
         player.points[point] = count
+    deck = player.record["SkillDeck"][TREASURE_DECK]["nEquipSKill"]
+    deck[:] = [0] * len(deck)

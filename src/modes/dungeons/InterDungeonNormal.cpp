@@ -303,10 +303,9 @@ void InterDungeonNormal::UpdateClearReward(const Shared<_TABLE_ZONE>& zone) {
     for (const auto& item : reward->dwReward)
         if (item.ItemId != 0)
             add(item.ItemId, item.count);
-    const auto slots = trClearReward->GetComponentsInChildren<ItemSlot>(Inactive::Include);
+    const auto slots = RewardSlots();
     for (size_t i = used; i < slots.size(); ++i)
-        if (slots[i] != itemReward)
-            slots[i]->Object()->SetActive(false);
+        slots[i]->Object()->SetActive(false);
 
     SetRecommendations(zone, textHit1, textHit2);
     textDungeonNumber->SetText(currentZoneType == ZONETYPE_PET_DUNGEON
@@ -316,12 +315,17 @@ void InterDungeonNormal::UpdateClearReward(const Shared<_TABLE_ZONE>& zone) {
     textChapterDesc->SetText(zone->ZoneName());
 }
 
-void InterDungeonNormal::SetRewardItemData(size_t slot, int32_t id, int64_t count) {
+std::vector<Ref<ItemSlot>> InterDungeonNormal::RewardSlots() const {
     // The template itself is not a slot: copies of it are, made as they are needed.
     std::vector<Ref<ItemSlot>> slots;
     for (const auto& each : trClearReward->GetComponentsInChildren<ItemSlot>(Inactive::Include))
         if (each != itemReward)
             slots.push_back(each);
+    return slots;
+}
+
+void InterDungeonNormal::SetRewardItemData(size_t slot, int32_t id, int64_t count) {
+    const auto slots = RewardSlots();
     const Ref<ItemSlot> target = slot < slots.size() ? slots[slot] : Instantiate(itemReward, trClearReward);
     target->Object()->SetActive(true);
     target->Object()->SetName(std::to_string(id));

@@ -82,6 +82,7 @@ private:
     void OnFirstClickDungeonItem(const Shared<_TABLE_ZONE>& zone, const Ref<SceneObject>& mark, bool enter);
     void UpdateClearReward(const Shared<_TABLE_ZONE>& zone);
     void SetRewardItemData(size_t slot, int32_t id, int64_t count);
+    std::vector<Ref<ItemSlot>> RewardSlots() const;
     void SetChapter(const Shared<_TABLE_ZONE>& zone);
     void RebuildRows();
     void SetAuto();
