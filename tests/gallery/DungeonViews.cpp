@@ -2,6 +2,7 @@
 #include "gallery/Gallery.h"
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/dungeons/InterDungeonNormal.h"
+#include "modes/dungeons/InterDungeonStone.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
@@ -59,4 +60,18 @@ GALLERY_VIEW(InterDungeonNormal_BlessSweep) {
 
 GALLERY_VIEW(InterDungeonNormal_PatternSweepNoTickets) {
     OpenSweep(OpenStaged(ZONETYPE_PATTERN_DUNGEON, 5002, PATTERN_DUNGEON_CLEARTICKET, 0));
+}
+
+GALLERY_OPENS(InterDungeonStone) {
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(GameData::Inst()->UserData(), ZONETYPE_ENCHANT_DUNGEON, 1003);
+    CurrentPlayer().llPoint[ENCHANT_DUNGEON_CLEARTICKET] = 7;
+    UGUIManager::Open<InterDungeonStone>();
+}
+
+GALLERY_VIEW(InterDungeonStone_Sweep) {
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(GameData::Inst()->UserData(), ZONETYPE_ENCHANT_DUNGEON, 1003);
+    CurrentPlayer().llPoint[ENCHANT_DUNGEON_CLEARTICKET] = 7;
+    const auto window = UGUIManager::Open<InterDungeonStone>();
+    StepFrames(2);
+    window->OnClickSweep();
 }
