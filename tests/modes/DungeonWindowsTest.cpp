@@ -1,0 +1,166 @@
+#include "engine/widgets/controls/Button.h"
+#include "flow/state/GameData.h"
+#include "inventory/MinMaxCount.h"
+#include "modes/dungeons/InterDungeonList.h"
+#include "modes/dungeons/InterDungeonNormal.h"
+#include "modes/dungeons/InterDungeonStone.h"
+#include "modes/dungeons/UIDungeonSweep.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/enums/StatEnums.h"
+#include "protocol/state/player/UserData.h"
+#include "support/BareStage.h"
+#include "ui/UITest.h"
+
+using namespace Zelqor::Enum;
+
+namespace {
+
+class DungeonWindowsTest : public UITest {
+protected:
+    DungeonWindowsTest() {
+        stage = BareStage::Make();
+        BareStage::PlaceHero();
+        player->nZone = 100101;
+    }
+    ~DungeonWindowsTest() override { MessageBox::Clear(); }
+
+    Ref<InterDungeonNormal> OpenStaged(int32_t type, int32_t progress) {
+        Zelqor::Extensions_Struct::UpdateDungeonIndex(player, type, progress);
+        const auto window = UGUIManager::GetUI<InterDungeonNormal>();
+        window->OnOpen(type);
+        StepFrames(3);
+        return window;
+    }
+    /// Each shown row, in the order of its stages, as C (cleared), N (next) or L (locked).
+    static std::string RowStates() {
+        std::map<uint32_t, char> states;
+        for (const auto& row : UGUIManager::Inst()->Object()->GetComponentsInChildren<UIDungeonStageItem>()) {
+            const bool cleared = row->Object()->FindDescendant("Clear")->ActiveSelf();
+            states[row->StageItem()] = cleared ? 'C' : row->EnableZone() ? 'N' : 'L';
+        }
+        std::string text;
+        for (const auto& [stage, state] : states)
+            text += state;
+        return text;
+    }
+    static Ref<UIDungeonSweep> Sweep() { return Get<UIDungeonSweep>("uiSweep"); }
+    static std::string RowText(std::string_view row, std::string_view text) {
+        return Find(row)->FindDescendant(text)->GetComponent<Text>()->GetText();
+    }
+
+    Ref<BareStage> stage;
+};
+
+TEST_F(DungeonWindowsTest, TheNextFloorIsCurrentTheOthersClearedOrLockedAndEnterGoesThere) {
+    const auto window = OpenStaged(ZONETYPE_TREASURE_DUNGEON, 3005);
+    EXPECT_EQ(window->Rows().size(), 10U);
+    const std::string states = RowStates();
+    EXPECT_NE(states.find("CNL"), std::string::npos) << states;
+    EXPECT_EQ(std::ranges::count(states, 'N'), 1) << states;
+    EXPECT_TRUE(Get<Button>("buttonEnter")->Interactable());
+    EXPECT_FALSE(IsShown("buttonSweepOpen")) << "the treasure has no sweep";
+
+    window->OnClickEnter();
+    StepFrames(2);
+    EXPECT_EQ(stage->nextStage, 3006U);
+    EXPECT_FALSE(UGUIManager::IsOpened<InterDungeonNormal>());
+}
+
+TEST_F(DungeonWindowsTest, WithEveryFloorClearedTheLastIsSelectedAndEnterDoesNothing) {
+    const auto window = OpenStaged(ZONETYPE_TREASURE_DUNGEON, 3010);
+    StepFrames(2);
+    EXPECT_FALSE(Get<Button>("buttonEnter")->Interactable());
+    window->OnClickEnter();
+    StepFrames(2);
+    EXPECT_EQ(stage->nextStage, 0U);
+    EXPECT_TRUE(UGUIManager::IsOpened<InterDungeonNormal>());
+}
+
+TEST_F(DungeonWindowsTest, APetWindowWithoutAProgressRowEntersNothingOfAnotherDungeon) {
+    OpenStaged(ZONETYPE_TREASURE_DUNGEON, 3005)->OnClickEnter();
+    StepFrames(2);
+    stage->nextStage = 0;
+    const auto window = OpenStaged(ZONETYPE_PET_DUNGEON, 2999);
+    window->OnClickEnter();
+    StepFrames(2);
+    EXPECT_EQ(stage->nextStage, 0U);
+    EXPECT_EQ(window->TargetZone(), 0U);
+}
+
+TEST_F(DungeonWindowsTest, APetChapterHoldsNineStagesAndTheNextStageMayOpenTheNextChapter) {
+    // 2009 is the first chapter's last stage: its next stage is the second chapter's first.
+    const auto window = OpenStaged(ZONETYPE_PET_DUNGEON, 2009);
+    EXPECT_EQ(window->Chapter(), 2);
+    EXPECT_EQ(window->Rows().front(), 2011U);
+    EXPECT_EQ(window->Rows().size(), 9U);
+    window->OnClickPrevChapter();
+    StepFrames(3);
+    EXPECT_EQ(window->Chapter(), 1);
+    EXPECT_EQ(RowStates(), std::string(RowStates().size(), 'C'));
+    window->OnClickEnter();
+    EXPECT_EQ(stage->nextStage, 2011U) << "the next stage, whatever the chapter shown";
+}
+
+TEST_F(DungeonWindowsTest, ThePickerFollowsTheTicketsUpToAHundred) {
+    struct Case {
+        int64_t tickets, min, max, count;
+        bool sweepMany;
+    };
+    for (const auto& [tickets, min, max, count, sweepMany] :
+         {Case{0, 0, 0, 0, false}, Case{7, 1, 7, 1, true}, Case{250, 1, 100, 1, true}}) {
+        player->llPoint[PET_DUNGEON_CLEARTICKET] = tickets;
+        OpenStaged(ZONETYPE_PET_DUNGEON, 2013)->OnClickSweep();
+        StepFrames(2);
+        const auto picker = Sweep()->GetComponentInChildren<MinMaxCount>();
+        EXPECT_EQ((std::array{picker->min, picker->max, picker->count()}), (std::array{min, max, count})) << tickets;
+        EXPECT_EQ(Get<Button>("buttonSweep")->Interactable(), sweepMany) << tickets;
+        Sweep()->OnClose();
+    }
+}
+
+TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) {
+    player->llPoint[EMBLEM_DUNGEON_TICKET] = 5;
+    player->llAbility[EMBLEM_DUNGEON_CLEAR_RATE_INCREASE] = 15000;
+    OpenStaged(ZONETYPE_EMBLEM_DUNGEON, 4002)->OnClickSweep(); // 60 emblems a sweep
+    StepFrames(2);
+    Sweep()->GetComponentInChildren<MinMaxCount>()->Setcount(3);
+    EXPECT_EQ(RowText("sweepRow1", "textSweepInc"), "<color=#94e80c>150%</color>");
+    EXPECT_EQ(RowText("sweepRow1", "textSweep"), "X 270");
+    EXPECT_EQ(RowText("sweepRow1", "textTotal"), "180 + <color=#94e80c>90</color>");
+
+    // At 100 % there is no green part.
+    player->llAbility[EMBLEM_DUNGEON_CLEAR_RATE_INCREASE] = 10000;
+    Sweep()->SetData(4002, {});
+    EXPECT_EQ(RowText("sweepRow1", "textTotal"), "60");
+}
+
+TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLastCleared) {
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 0);
+    const auto window = UGUIManager::Open<InterDungeonStone>();
+    StepFrames(2);
+    EXPECT_EQ(window->Chapter(), 1);
+    EXPECT_TRUE(Get<Button>("buttonEnter")->Interactable());
+    EXPECT_FALSE(Get<Button>("buttonSweepOpen")->Interactable());
+    EXPECT_FALSE(Get<Button>("buttonPrevChapter")->Interactable());
+
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1010);
+    window->OnOpen();
+    StepFrames(2);
+    EXPECT_EQ(window->Chapter(), 10) << "the last level, once all are cleared";
+    EXPECT_FALSE(Get<Button>("buttonEnter")->Interactable());
+    EXPECT_TRUE(Get<Button>("buttonSweepOpen")->Interactable());
+
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1003);
+    window->OnOpen();
+    window->OnClickNextChapter();
+    window->EnterZone();
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("MessagePopup")) << "a level whose one before is not cleared says which to clear";
+    EXPECT_EQ(stage->nextStage, 0U);
+    MessageBox::Clear();
+    window->OnClickPrevChapter();
+    window->OnClickEnter();
+    EXPECT_EQ(stage->nextStage, 1004U);
+}
+
+} // namespace
