@@ -3,11 +3,14 @@
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/dungeons/InterDungeonNormal.h"
 #include "modes/dungeons/InterDungeonStone.h"
+#include "modes/rescue/InterDungeonRescue.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
+#include "tables/TableManager.h"
 #include "tables/rows/CurrentPlayer.h"
+#include "tables/rows/items/ItemRows.h"
 #include "ui/panels/UGUIManager.h"
 
 using namespace Zelqor::Enum;
@@ -74,4 +77,23 @@ GALLERY_VIEW(InterDungeonStone_Sweep) {
     const auto window = UGUIManager::Open<InterDungeonStone>();
     StepFrames(2);
     window->OnClickSweep();
+}
+
+namespace {
+
+void OpenRescue(int32_t itemID, bool ownedEffect) {
+    const auto rescue = UGUIManager::GetUI<InterDungeonRescue>();
+    rescue->OnOpen(TableManager::instance().mTableItem.Find(itemID));
+    if (ownedEffect)
+        Gallery::Choose(rescue->Object(), "tabEffect2");
+}
+
+} // namespace
+
+GALLERY_OPENS(InterDungeonRescue) {
+    OpenRescue(4001, false);
+}
+
+GALLERY_VIEW(InterDungeonRescue_Conjurant) {
+    OpenRescue(8001, true);
 }
