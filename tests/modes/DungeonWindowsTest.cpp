@@ -1,14 +1,21 @@
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
+#include "growth/stats/AbilityValue.h"
 #include "inventory/MinMaxCount.h"
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/dungeons/InterDungeonNormal.h"
 #include "modes/dungeons/InterDungeonStone.h"
 #include "modes/dungeons/UIDungeonSweep.h"
+#include "modes/rescue/InterDungeonRescue.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/player/UserData.h"
 #include "support/BareStage.h"
+#include "tables/TableManager.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ZoneRows.h"
 #include "ui/UITest.h"
 
 using namespace Zelqor::Enum;
@@ -161,6 +168,64 @@ TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLast
     window->OnClickPrevChapter();
     window->OnClickEnter();
     EXPECT_EQ(stage->nextStage, 1004U);
+}
+
+} // namespace
+
+namespace {
+
+class DungeonRescueTest : public UITest {
+protected:
+    static Ref<InterDungeonRescue> Open(int32_t itemID) {
+        const auto rescue = UGUIManager::GetUI<InterDungeonRescue>();
+        rescue->OnOpen(TableManager::instance().mTableItem.Find(itemID));
+        StepFrames(2);
+        return rescue;
+    }
+    static size_t Lines() { return Find("abilityScroll")->GetComponentsInChildren<AbilityValue>().size(); }
+    ~DungeonRescueTest() override { MessageBox::Clear(); }
+};
+
+constexpr int32_t kMercenary = 4001, kConjurant = 8001;
+
+TEST_F(DungeonRescueTest, AConjurantShowsItsBondOrOwnedEffectAndAMercenaryItsAbilities) {
+    const auto rescue = Open(kMercenary);
+    EXPECT_FALSE(IsShown("tabEffect2"));
+    ASSERT_TRUE(rescue->Zone());
+    const auto mercenary = TableManager::instance().mTableMercenaryAbility.Find(
+        TableManager::instance().mTableItem.Find(kMercenary)->dwItemAbilityIndex);
+    EXPECT_EQ(Lines(), static_cast<size_t>(std::ranges::count_if(
+                           mercenary->Ability, [](const auto& ability) { return ability.dwID != 0; })));
+
+    // Reopened for a conjurant, the list is its bond effect, never the mercenary's abilities.
+    Open(kConjurant);
+    EXPECT_TRUE(IsShown("tabEffect2"));
+    EXPECT_EQ(rescue->SelectedEffect(), 0);
+    const size_t bond = Lines();
+    Get<Toggle>("tabEffect2")->SetIsOn(true);
+    StepFrames();
+    EXPECT_EQ(rescue->SelectedEffect(), 1);
+    Get<Toggle>("tabEffect1")->SetIsOn(true);
+    StepFrames();
+    EXPECT_EQ(rescue->SelectedEffect(), 0);
+    EXPECT_EQ(Lines(), bond);
+}
+
+TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattleAndClosesEitherWay) {
+    const Ref<BareStage> stage = BareStage::Make();
+    BareStage::PlaceHero();
+    const auto rescue = Open(kMercenary);
+    const uint32_t zone = rescue->Zone()->dwID;
+    game->zoneType = ZONETYPE_TREASURE_DUNGEON;
+    rescue->EnterZone();
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("MessagePopup"));
+    EXPECT_NE(stage->nextStage, zone);
+    MessageBox::Clear();
+
+    game->zoneType = ZONETYPE_FIELD;
+    rescue->EnterZone();
+    EXPECT_EQ(stage->nextStage, zone);
 }
 
 } // namespace
