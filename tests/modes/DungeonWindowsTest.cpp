@@ -229,3 +229,32 @@ TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattleAndClosesEitherWay)
 }
 
 } // namespace
+
+namespace {
+
+class DungeonCardTest : public UITest {};
+
+TEST_F(DungeonCardTest, AZoneCardOpensOnlyOnItsDungeonsNextStage) {
+    const auto card = Show(R"(<Card script="UIDungeonItem">
+        <Text bind="textTitle"/><Text bind="textHit1"/><Text bind="textHit2"/>
+        <ItemSlot bind="itemSlot"/><ItemSlot bind="itemSlot"/><ItemSlot bind="itemSlot"/>
+        <Button bind="btnEnter" name="enter" label.bind="textEnterbtn" text=" " click="OnClickEnter"/>
+      </Card>)")
+                          ->GetComponent<UIDungeonItem>();
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1001);
+    std::vector<uint32_t> entered;
+    const auto show = [&](uint32_t zone) {
+        card->SetData(TableManager::instance().mTableZone.Find(zone),
+                      [&entered](uint32_t id) { entered.push_back(id); });
+        StepFrames();
+        return Format("{0} {1}", Get<Button>("enter")->Interactable() ? "open" : "shut",
+                      Get<Button>("enter")->GetComponentInChildren<Text>()->GetText());
+    };
+    EXPECT_EQ(show(1002), "open Challenge");
+    card->OnClickEnter();
+    EXPECT_EQ(show(1001), "shut Cleared");
+    EXPECT_EQ(show(1003), "shut Challenge");
+    EXPECT_EQ(entered, std::vector<uint32_t>{1002});
+}
+
+} // namespace

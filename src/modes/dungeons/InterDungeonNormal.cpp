@@ -26,6 +26,8 @@
 using namespace Zelqor::Enum;
 
 DEFINE_TYPE(UIDungeonStageItem);
+DEFINE_TYPE(UIDungeonItem);
+DEFINE_TYPE(UIPetStageItem);
 DEFINE_TYPE(InterDungeonNormal);
 
 namespace {
@@ -33,7 +35,7 @@ namespace {
 constexpr uint32_t kFirstPetStage = 2001;
 constexpr int32_t kPetStagesBase = 1990;
 constexpr int32_t kStagesPerChapter = 10;
-constexpr int32_t kItemDiamond = 1, kItemGold = 2, kItemEnchantStone = 3, kItemExp = 99;
+constexpr int32_t kItemDiamond = 1, kItemGold = 2, kItemEnchantStone = 3, kItemTitleCoin = 16, kItemExp = 99;
 
 bool IsStaged(int32_t type) {
     switch (type) {
@@ -157,6 +159,100 @@ void UIDungeonStageItem::ClearSet(bool active) {
     Clear->SetActive(active);
     _objClear->SetActive(active);
     _objText->SetActive(!active);
+}
+
+// A zone card
+
+void UIDungeonItem::SetData(const Shared<_TABLE_ZONE>& tblZone, Callback<uint32_t> callback) {
+    _tblZone = tblZone;
+    _callback = std::move(callback);
+    GameUtils::SetActive(itempopup, false);
+    textTitle->SetText(tblZone->ZoneName());
+    SetRecommendations(tblZone, textHit1, textHit2);
+    for (const auto& slot : itemSlot)
+        GameUtils::SetActive(slot, false);
+    usedSlots = 0;
+    if (trContainer)
+        for (const auto& child : trContainer->Children())
+            if (child->ActiveSelf())
+                child->DestroyNow();
+
+    if (const auto reward = TableManager::instance().mTableZoneReward.Find(tblZone->dwClearReward)) {
+        if (reward->dwDiamond >= 1)
+            SetRewardItemData(kItemDiamond, reward->dwDiamond);
+        if (reward->dwGold >= 1)
+            SetRewardItemData(kItemGold, reward->dwGold);
+        if (reward->dwExp >= 1)
+            SetRewardItemData(kItemExp, reward->dwExp);
+        if (reward->dwRewardEnchant >= 1)
+            SetRewardItemData(kItemEnchantStone, reward->dwRewardEnchant);
+        if (reward->dwTitleCoin >= 1)
+            SetRewardItemData(kItemTitleCoin, reward->dwTitleCoin);
+        for (const auto& item : reward->dwReward)
+            if (item.count >= 1)
+                SetRewardItemData(item.ItemId, item.count);
+        if (tblZone->dwZoneType == ZONETYPE_PET_DUNGEON) {
+            for (const auto& slot : itemSlot)
+                GameUtils::SetActive(slot, false);
+            if (reward->dwReward.size() > 1 && !itemSlot.empty() && itemSlot[0]) {
+                const auto second = reward->dwReward.At(1);
+                itemSlot[0]->Object()->SetActive(true);
+                itemSlot[0]->SetTableCount(second.ItemId, second.count);
+            }
+        }
+    }
+
+    const int32_t type = tblZone->dwZoneType;
+    const int32_t progress = Zelqor::Extensions_Struct::GetDungeonIndex(GameData::Inst()->UserData(), type);
+    int32_t index = 0;
+    if (type == ZONETYPE_ENCHANT_DUNGEON)
+        index = std::max(progress, 0);
+    else if (type >= ZONETYPE_PET_DUNGEON && type <= ZONETYPE_PATTERN_DUNGEON)
+        index = std::max(progress - 1, 0);
+    if (btnEnter)
+        btnEnter->SetInteractable(tblZone->dw_Condition == index);
+    Controls::SetText(textEnterbtn,
+                      Localize(tblZone->dw_Condition < index ? "IG_string_szText_186" : "UI_Dungeon_string22"));
+    Log::Info("tblZone.dw_Condition {0}   dwZoneType {1}    curDungeonIndex {2}", tblZone->dw_Condition,
+              EnumName(static_cast<eZONETYPE>(type)), index);
+}
+
+void UIDungeonItem::SetRewardItemData(int32_t id, int64_t count) {
+    if (trContainer && itembase) {
+        const Ref<ItemSlot> slot = Instantiate(itembase, trContainer);
+        slot->Object()->SetActive(true);
+        slot->Object()->SetName(std::to_string(id));
+        slot->SetTableCount(id, count);
+    }
+    if (usedSlots < itemSlot.size() && itemSlot[usedSlots]) {
+        itemSlot[usedSlots]->Object()->SetActive(true);
+        itemSlot[usedSlots]->SetTableCount(id, count);
+    }
+    ++usedSlots;
+}
+
+void UIDungeonItem::OnClickEnter() {
+    if (_callback && _tblZone)
+        _callback(_tblZone->dwID);
+}
+
+void UIDungeonItem::OnClickItemView() {
+    if (itempopup)
+        itempopup->SetActive(!itempopup->ActiveSelf());
+}
+
+// A pet stage row
+
+void UIPetStageItem::SetData(const Shared<_TABLE_ZONE>& tblZone, Callback<Shared<_TABLE_ZONE>> callback) {
+    _tblZone = tblZone;
+    textStage->SetText(Localize("UI_Stage3", tblZone->dwZoneStage));
+    SetRecommendations(tblZone, textHit1, textHit2);
+    _callback = std::move(callback);
+}
+
+void UIPetStageItem::OnClick() {
+    if (_callback)
+        _callback(_tblZone);
 }
 
 // The window

@@ -43,6 +43,52 @@ private:
             FIELDS(Normal, Select, Clear, _objText, _objClear, textStage, textHit1, textHit2), OPERATIONS(OnClick));
 };
 
+/// A zone as a card with its name, recommendations, rewards and an enter button that is open on the player's next
+/// stage of its dungeon.
+class UIDungeonItem : public Component {
+public:
+    void SetData(const Shared<_TABLE_ZONE>& tblZone, Callback<uint32_t> callback);
+    void SetRewardItemData(int32_t id, int64_t count);
+    void OnClickEnter();
+    void OnClickItemView();
+
+private:
+    Ref<Text> textTitle;
+    Ref<Text> textHit1;
+    Ref<Text> textHit2;
+    std::vector<Ref<ItemSlot>> itemSlot;
+    Ref<Button> btnEnter;
+    Ref<Text> textEnterbtn;
+    Ref<SceneObject> itempopup;
+    Ref<ItemSlot> itembase;
+    Ref<SceneObject> trContainer;
+
+    Callback<uint32_t> _callback;
+    Shared<_TABLE_ZONE> _tblZone;
+    size_t usedSlots = 0;
+
+    REFLECT(UIDungeonItem, Component, FIELDS(textTitle, textHit1, textHit2, itemSlot),
+            OPTIONAL_FIELDS(btnEnter, textEnterbtn, itempopup, itembase, trContainer),
+            OPERATIONS(OnClickEnter, OnClickItemView));
+};
+
+/// A pet stage as a plain row: its number and recommendations.
+class UIPetStageItem : public Component {
+public:
+    void SetData(const Shared<_TABLE_ZONE>& tblZone, Callback<Shared<_TABLE_ZONE>> callback);
+    void OnClick();
+
+private:
+    Ref<Text> textStage;
+    Ref<Text> textHit1;
+    Ref<Text> textHit2;
+
+    Callback<Shared<_TABLE_ZONE>> _callback;
+    Shared<_TABLE_ZONE> _tblZone;
+
+    REFLECT(UIPetStageItem, Component, FIELDS(textStage, textHit1, textHit2), OPERATIONS(OnClick));
+};
+
 /// The one window of the staged dungeons (pet, treasure, bless, pattern and new treasure): the chain of a dungeon's
 /// zones as rows, their rewards and recommendations, the sweep and the entry into the next stage.
 class InterDungeonNormal : public InterBase {
