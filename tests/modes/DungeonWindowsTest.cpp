@@ -141,6 +141,24 @@ TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) 
     EXPECT_EQ(RowText("sweepRow1", "textTotal"), "60");
 }
 
+TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThem) {
+    player->llPoint[EMBLEM_DUNGEON_TICKET] = 50;
+    player->llPoint[EMBLEM] = 40;
+    player->GrowthData->nEmblemIndex = 110009;                 // the next emblem asks for 100
+    OpenStaged(ZONETYPE_EMBLEM_DUNGEON, 4001)->OnClickSweep(); // 30 emblems a sweep
+    StepFrames(2);
+    ASSERT_TRUE(IsShown("buttonSweepsNeeded"));
+    EXPECT_EQ(TextOf("textNextButtonText"), "Sweeps needed\n2");
+    EXPECT_EQ(TextOf("textNextCount"), "<color=\"red\">40</color>/100");
+    Get<Button>("buttonSweepsNeeded")->click();
+    EXPECT_EQ(Sweep()->nTicketCount, 2);
+
+    player->llPoint[EMBLEM] = 100;
+    Sweep()->UpdateData();
+    EXPECT_FALSE(IsShown("buttonSweepsNeeded"));
+    EXPECT_EQ(TextOf("textNextCount"), "100/100");
+}
+
 TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLastCleared) {
     Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 0);
     const auto window = UGUIManager::Open<InterDungeonStone>();

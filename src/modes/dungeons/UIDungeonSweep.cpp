@@ -242,7 +242,7 @@ void UIDungeonSweep::UpdateBlessInfo() {
             enhancement = tables.mTableBlessIntension.Find(bless->nBlessID * 100 + bless->nEnchant + 1);
         }
     }
-    const int64_t have = player.llPoint.At(EMBLEM);
+    const int64_t have = player.llPoint.At(Zelqor::Enum::EMBLEM);
     const auto emblem = tables.mTableEmblem.Find(key);
     if (!emblem) {
         Controls::SetText(textNextName, "-");
