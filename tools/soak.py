@@ -386,9 +386,11 @@ def soak(game, hours):
     # their grade, lead from their details to the card enchant and the succession, and the plain gold cards to the
     # collection's picker. Two trophies fill the trophy window, whose details lead to their enchant and combine. Copies
     # of the first seal lead from the treasure window's seals to their level-up and option windows. A partner wallet
-    # linked before lets the wallet window open without asking for the log-in.
+    # linked before lets the wallet window open without asking for the log-in. A floor cleared in the quarry and a stage
+    # in the den let their windows open the sweep.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
-    reached = json.dumps({"nMaxZone": SOAKED_ZONE})
+    played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
+    reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played})
     owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})

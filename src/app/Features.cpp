@@ -14,6 +14,7 @@ void ConnectShop();
 void ConnectPasses();
 void ConnectWallet();
 void ConnectContest();
+void ConnectDungeons();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -29,4 +30,5 @@ void ConnectFeatures() {
     ConnectPasses();
     ConnectWallet();
     ConnectContest();
+    ConnectDungeons();
 }

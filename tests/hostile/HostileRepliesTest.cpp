@@ -1279,6 +1279,25 @@ std::vector<Asking> StageAskings() {
     };
 }
 
+std::vector<Asking> DungeonAskings() {
+    using Test = HostileRepliesTest;
+    const auto openSweep = [](Test& test, std::string_view dungeon) {
+        test.TapAll({"buttonMenu", "buttonDungeons", dungeon, "InterDungeonNormal/buttonSweepOpen"});
+    };
+    return {
+        Asks<_PACKET_REQUEST_SKIP_ZONE_CLEAR>("the pet dungeon swept by the sweep's count button",
+                                              [openSweep](Test& test) {
+                                                  openSweep(test, "OnPet");
+                                                  test.TapAll({"uiSweep/buttonSweep"});
+                                              }),
+        Asks<_PACKET_REQUEST_SKIP_ZONE_CLEAR>("the bless dungeon swept once",
+                                              [openSweep](Test& test) {
+                                                  openSweep(test, "OnEmblem");
+                                                  test.TapAll({"uiSweep/buttonSweepOnce"});
+                                              }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1287,7 +1306,7 @@ std::vector<Asking> Askings() {
           &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
           &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
-          &AuctionAskings,   &WalletAskings, &StageAskings})
+          &AuctionAskings,   &WalletAskings, &StageAskings,       &DungeonAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1533,3 +1552,7 @@ TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoes
 }
 
 } // namespace
+
+TEST_F(HostileRepliesTest, WhatTheDungeonsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(DungeonAskings());
+}

@@ -185,17 +185,6 @@ def end_zone(player, request):
     return way_on(player) | keep_best(player, zone["dwZoneType"], zone["dwID"])
 
 
-@rule("SKIP_ZONE_CLEAR")
-def sweep(player, request):
-    zone = tables.row("IG_zone", request.nZoneID)
-    zone_type = zone["dwZoneType"]
-    require(zone_type in SWEEP_TICKETS and request.nCount > 0, ErrorCode.ERROR_CONDITION)
-    require(request.nZoneID <= best_in(player, zone_type), ErrorCode.ERROR_LIMIT_ZONELEVEL)
-    player.spend(SWEEP_TICKETS[zone_type], request.nCount)
-    gains = sum((roll_reward(player, zone["dwSweepReward"]) for _ in range(request.nCount)), Counter())
-    player.reward(gains)
-
-
 @rule("DAILY_RUSH_DUNGEON_REWARD")
 def claim_rush_reward(player, request):
     kills = best_in(player, eZONETYPE.ZONETYPE_RUSH_DUNGEON)

@@ -15,6 +15,7 @@ DEPTH_PER_FLOOR = 12
 RUSH_KILLS_PER_STEP = 30
 RUSH_STEP_SECONDS = 8
 FIRST_TRIAL = 7001
+PET_STAGES = 9
 
 
 def _drop(item, count):
@@ -110,7 +111,8 @@ def _add_towers(world):
     """Dungeons in which each floor is a chapter of its own."""
     for first, zone_type, name, land, start, reward in TOWERS:
         name_key = world.text(f"zone_{first}", TEXTS[name])
-        is_guild = zone_type == eZONETYPE.ZONETYPE_GUILD_DUNGEON
+        # A floor of the guild's or the quarry's waits for the one before it.
+        is_chained = zone_type in (eZONETYPE.ZONETYPE_GUILD_DUNGEON, eZONETYPE.ZONETYPE_ENCHANT_DUNGEON)
         for floor, zone in enumerate(range(first, first + FLOORS), 1):
             zones.add(
                 world,
@@ -123,21 +125,26 @@ def _add_towers(world):
                 dwZoneType=zone_type,
                 dwZoneChapter=floor,
                 szZoneName=name_key,
-                dw_Condition=zone - 1 if is_guild and floor > 1 else 0,
+                dw_Condition=zone - 1 if is_chained and floor > 1 else 0,
                 dwNextStage=zone + 1 if floor < FLOORS else 0,
                 **_setting(land),
             )
 
 
+def pet_zone(chapter, stage):
+    return chapter * 10 + stage + 1990
+
+
 def _add_pet_den(world):
-    """Ten stages to a chapter, and a chapter for each grade of pet."""
+    """Nine stages to a chapter, and a chapter for each grade of pet. A stage's id is chapter * 10 + stage + 1990."""
     name = world.text("zone_2001", TEXTS["Wild Den"])
-    count = FLOORS * len(pets.GRADES)
+    count = PET_STAGES * len(pets.GRADES)
     for index in range(count):
-        chapter, stage = divmod(index, FLOORS)
+        chapter, stage = divmod(index, PET_STAGES)
+        zone = pet_zone(chapter + 1, stage + 1)
         zones.add(
             world,
-            2001 + index,
+            zone,
             depth_of(4, 30) + 5 * index,
             waves=[zones.ring_wave(family, (FIRST_WILD_PET + family, 5)) for family in range(len(pets.FAMILIES))],
             reward={"dwRewardGroup": [(supplies.pet_drops(pets.GRADES[chapter]), 1 + stage // 3, CERTAIN)]},
@@ -145,7 +152,7 @@ def _add_pet_den(world):
             dwZoneChapter=chapter + 1,
             dwZoneStage=stage + 1,
             szZoneName=name,
-            dwNextStage=2002 + index if index + 1 < count else 0,
+            dwNextStage=pet_zone(*(part + 1 for part in divmod(index + 1, PET_STAGES))) if index + 1 < count else 0,
             **_setting(2),
         )
 

@@ -19,6 +19,7 @@
 #include "flow/state/GameData.h"
 #include "growth/skills/decks/SkillDecks.h"
 #include "growth/skills/decks/UISkillQuickSlot.h"
+#include "modes/dungeons/InterDungeonList.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
@@ -189,8 +190,12 @@ Task StageManager::LoadScene(std::string sceneName, Callback<> done) {
 
 /// Back in the field, the player finds the window from which they left it.
 void StageManager::ReopenLobby() const {
-    // TODO(modes): after a raid or an arena match open that lobby and resume matching; after any other zone that is no
-    // field, open the dungeon list on its type.
+    // TODO(modes): after a raid or an arena match open that lobby and resume matching.
+    if (!tblZone)
+        return;
+    const int32_t left = tblZone->dwZoneType;
+    if (left != ZONETYPE_FIELD && left != ZONETYPE_1VS1_PVP && left != ZONETYPE_RAID)
+        InterDungeonList::OpenDungeonUItype(left);
 }
 
 // Init

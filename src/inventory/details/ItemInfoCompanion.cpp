@@ -11,6 +11,7 @@
 #include "inventory/details/ItemInfoEquip.h"
 #include "inventory/grids/Inventory.h"
 #include "inventory/slots/ItemSlot.h"
+#include "modes/rescue/InterDungeonRescue.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/Localize.h"
@@ -55,7 +56,7 @@ void ItemInfoCompanion::SetButton() {
     const Standing standing = GetStanding();
     const bool owned = standing.state == kOwned || standing.state == kEquipped;
     SetActive(buttons[kRescue], !owned);
-    // TODO(modes): the rescue button takes taps while the state is kCanRescue, once the rescue window is built
+    buttons[kRescue]->SetInteractable(standing.state == kCanRescue);
     SetActive(buttons[kEquip], owned);
     buttons[kEquip]->SetInteractable(standing.state == kOwned);
     buttons[kOption]->SetInteractable(owned);
@@ -94,7 +95,10 @@ void ItemInfoCompanion::AddOptionLines(const SharedList<Shared<_TABLE_ITEM>>& co
 }
 
 void ItemInfoCompanion::OnClickRescue() {
-    // TODO(modes): InterDungeonRescue::OnOpen(tbl()), the rescue window
+    if (!tbl())
+        return;
+    if (const auto rescue = UGUIManager::GetUI<InterDungeonRescue>())
+        rescue->OnOpen(tbl());
 }
 
 void ItemInfoCompanion::OnClickEquip() {

@@ -6,6 +6,7 @@
 #include "inventory/grids/Inventory.h"
 #include "inventory/pages/CompanionRows.h"
 #include "inventory/slots/ItemSlot.h"
+#include "modes/rescue/InterDungeonRescue.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/CompanionData.h"
 #include "protocol/state/player/UserData.h"
@@ -186,7 +187,8 @@ void UIInventoryConjurant::OnEnable() {
 }
 
 void UIInventoryConjurant::OnDisable() {
-    // TODO(modes): the rescue window, InterDungeonRescue, is closed here too
+    if (const Ref<InterDungeonRescue> rescue = UGUIManager::GetOpened<InterDungeonRescue>())
+        rescue->OnClose();
     if (const Ref<InterMercenaryTrain> training = UGUIManager::GetOpened<InterMercenaryTrain>())
         training->OnClose();
 }

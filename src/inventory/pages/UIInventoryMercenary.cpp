@@ -6,6 +6,7 @@
 #include "inventory/grids/Inventory.h"
 #include "inventory/pages/CompanionRows.h"
 #include "inventory/slots/ItemSlot.h"
+#include "modes/rescue/InterDungeonRescue.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
@@ -179,7 +180,8 @@ void UIInventoryMercenary::OnEnable() {
 }
 
 void UIInventoryMercenary::OnDisable() {
-    // TODO(modes): the rescue window, InterDungeonRescue, is closed here too
+    if (const Ref<InterDungeonRescue> rescue = UGUIManager::GetOpened<InterDungeonRescue>())
+        rescue->OnClose();
     if (const Ref<InterMercenaryTrain> training = UGUIManager::GetOpened<InterMercenaryTrain>())
         training->OnClose();
 }

@@ -172,15 +172,27 @@ void InterDungeonList::EnterDungeon(int32_t type, Callback<> enter, Callback<> c
         close();
 }
 
-void InterDungeonList::ChangeToDungeonZone(uint32_t zoneID) {
-    const auto& player = GameData::Inst()->UserData();
-    const auto here = player ? TableManager::instance().mTableZone.Find(player->nZone) : nullptr;
-    if (here && here->dwZoneType != ZONETYPE_FIELD) {
+namespace {
+
+void ChangeIfInField(bool inField, uint32_t zoneID) {
+    if (!inField) {
         Notice(Localize("UI_Dungeon_string41"));
         return;
     }
     if (StageManager::Inst)
         StageManager::Inst->StageChange(zoneID);
+}
+
+} // namespace
+
+void InterDungeonList::ChangeToDungeonZone(uint32_t zoneID) {
+    const auto& player = GameData::Inst()->UserData();
+    const auto here = player ? TableManager::instance().mTableZone.Find(player->nZone) : nullptr;
+    ChangeIfInField(!here || here->dwZoneType == ZONETYPE_FIELD, zoneID);
+}
+
+void InterDungeonList::ChangeToDungeonZoneFromBattle(uint32_t zoneID) {
+    ChangeIfInField(GameData::Inst()->zoneType == ZONETYPE_FIELD, zoneID);
 }
 
 // Red dots

@@ -28,6 +28,8 @@ public:
     static void EnterDungeon(int32_t type, Callback<> enter, Callback<> close);
     /// Moves the battle to `zoneID` if the player stands in a field zone; otherwise says why not.
     static void ChangeToDungeonZone(uint32_t zoneID);
+    /// The same, for a window that goes by the zone type that the battle is in rather than the player's zone.
+    static void ChangeToDungeonZoneFromBattle(uint32_t zoneID);
     /// The player is registered in a raid party, which no other entry may leave: the toast says so.
     static bool RefuseInRaidParty();
 

@@ -199,6 +199,9 @@ TEST_F(HudTest, AGreyedEntryNamesTheStageThatOpensItsWindow) {
     EventSystem::Click(Part("buttonMenu"));
     const auto answerTo = [](std::string_view entry) {
         MessageBox::Inst()->ClearMessageList();
+        // A live entry closes the menu behind its answer.
+        if (!Shown("menu"))
+            EventSystem::Click(Part("buttonMenu"));
         EventSystem::Click(Part(entry));
         const auto& said = MessageBox::Inst()->MessageList();
         return said.empty() ? std::string() : said.back()->message;

@@ -1,0 +1,278 @@
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "flow/state/GameData.h"
+#include "growth/stats/AbilityValue.h"
+#include "inventory/MinMaxCount.h"
+#include "modes/dungeons/InterDungeonList.h"
+#include "modes/dungeons/InterDungeonNormal.h"
+#include "modes/dungeons/InterDungeonStone.h"
+#include "modes/dungeons/UIDungeonSweep.h"
+#include "modes/rescue/InterDungeonRescue.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/enums/StatEnums.h"
+#include "protocol/state/player/UserData.h"
+#include "support/BareStage.h"
+#include "tables/TableManager.h"
+#include "tables/rows/hero/GrowthRows.h"
+#include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ZoneRows.h"
+#include "ui/UITest.h"
+
+using namespace Zelqor::Enum;
+
+namespace {
+
+class DungeonWindowsTest : public UITest {
+protected:
+    DungeonWindowsTest() {
+        stage = BareStage::Make();
+        BareStage::PlaceHero();
+        player->nZone = 100101;
+    }
+    ~DungeonWindowsTest() override { MessageBox::Clear(); }
+
+    Ref<InterDungeonNormal> OpenStaged(int32_t type, int32_t progress) {
+        Zelqor::Extensions_Struct::UpdateDungeonIndex(player, type, progress);
+        const auto window = UGUIManager::GetUI<InterDungeonNormal>();
+        window->OnOpen(type);
+        StepFrames(3);
+        return window;
+    }
+    /// Each shown row, in the order of its stages, as C (cleared), N (next) or L (locked).
+    static std::string RowStates() {
+        std::map<uint32_t, char> states;
+        for (const auto& row : UGUIManager::Inst()->Object()->GetComponentsInChildren<UIDungeonStageItem>()) {
+            const bool cleared = row->Object()->FindDescendant("Clear")->ActiveSelf();
+            states[row->StageItem()] = cleared ? 'C' : row->EnableZone() ? 'N' : 'L';
+        }
+        std::string text;
+        for (const auto& [stage, state] : states)
+            text += state;
+        return text;
+    }
+    static Ref<UIDungeonSweep> Sweep() { return Get<UIDungeonSweep>("uiSweep"); }
+    static std::string RowText(std::string_view row, std::string_view text) {
+        return Find(row)->FindDescendant(text)->GetComponent<Text>()->GetText();
+    }
+
+    Ref<BareStage> stage;
+};
+
+TEST_F(DungeonWindowsTest, TheNextFloorIsCurrentTheOthersClearedOrLockedAndEnterGoesThere) {
+    const auto window = OpenStaged(ZONETYPE_TREASURE_DUNGEON, 3005);
+    EXPECT_EQ(window->Rows().size(), 10U);
+    const std::string states = RowStates();
+    EXPECT_NE(states.find("CNL"), std::string::npos) << states;
+    EXPECT_EQ(std::ranges::count(states, 'N'), 1) << states;
+    EXPECT_TRUE(Get<Button>("buttonEnter")->Interactable());
+    EXPECT_FALSE(IsShown("buttonSweepOpen")) << "the treasure has no sweep";
+
+    window->OnClickEnter();
+    StepFrames(2);
+    EXPECT_EQ(stage->nextStage, 3006U);
+    EXPECT_FALSE(UGUIManager::IsOpened<InterDungeonNormal>());
+}
+
+TEST_F(DungeonWindowsTest, WithEveryFloorClearedTheLastIsSelectedAndEnterDoesNothing) {
+    const auto window = OpenStaged(ZONETYPE_TREASURE_DUNGEON, 3010);
+    StepFrames(2);
+    EXPECT_FALSE(Get<Button>("buttonEnter")->Interactable());
+    window->OnClickEnter();
+    StepFrames(2);
+    EXPECT_EQ(stage->nextStage, 0U);
+    EXPECT_TRUE(UGUIManager::IsOpened<InterDungeonNormal>());
+}
+
+TEST_F(DungeonWindowsTest, APetWindowWithoutAProgressRowEntersNothingOfAnotherDungeon) {
+    OpenStaged(ZONETYPE_TREASURE_DUNGEON, 3005)->OnClickEnter();
+    StepFrames(2);
+    stage->nextStage = 0;
+    const auto window = OpenStaged(ZONETYPE_PET_DUNGEON, 2999);
+    window->OnClickEnter();
+    StepFrames(2);
+    EXPECT_EQ(stage->nextStage, 0U);
+    EXPECT_EQ(window->TargetZone(), 0U);
+}
+
+TEST_F(DungeonWindowsTest, APetChapterHoldsNineStagesAndTheNextStageMayOpenTheNextChapter) {
+    // 2009 is the first chapter's last stage: its next stage is the second chapter's first.
+    const auto window = OpenStaged(ZONETYPE_PET_DUNGEON, 2009);
+    EXPECT_EQ(window->Chapter(), 2);
+    EXPECT_EQ(window->Rows().front(), 2011U);
+    EXPECT_EQ(window->Rows().size(), 9U);
+    window->OnClickPrevChapter();
+    StepFrames(3);
+    EXPECT_EQ(window->Chapter(), 1);
+    EXPECT_EQ(RowStates(), std::string(RowStates().size(), 'C'));
+    window->OnClickEnter();
+    EXPECT_EQ(stage->nextStage, 2011U) << "the next stage, whatever the chapter shown";
+}
+
+TEST_F(DungeonWindowsTest, ThePickerFollowsTheTicketsUpToAHundred) {
+    struct Case {
+        int64_t tickets, min, max, count;
+        bool sweepMany;
+    };
+    for (const auto& [tickets, min, max, count, sweepMany] :
+         {Case{0, 0, 0, 0, false}, Case{7, 1, 7, 1, true}, Case{250, 1, 100, 1, true}}) {
+        player->llPoint[PET_DUNGEON_CLEARTICKET] = tickets;
+        OpenStaged(ZONETYPE_PET_DUNGEON, 2013)->OnClickSweep();
+        StepFrames(2);
+        const auto picker = Sweep()->GetComponentInChildren<MinMaxCount>();
+        EXPECT_EQ((std::array{picker->min, picker->max, picker->count()}), (std::array{min, max, count})) << tickets;
+        EXPECT_EQ(Get<Button>("buttonSweep")->Interactable(), sweepMany) << tickets;
+        Sweep()->OnClose();
+    }
+}
+
+TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) {
+    player->llPoint[EMBLEM_DUNGEON_TICKET] = 5;
+    player->llAbility[EMBLEM_DUNGEON_CLEAR_RATE_INCREASE] = 15000;
+    OpenStaged(ZONETYPE_EMBLEM_DUNGEON, 4002)->OnClickSweep(); // 60 emblems a sweep
+    StepFrames(2);
+    Sweep()->GetComponentInChildren<MinMaxCount>()->Setcount(3);
+    EXPECT_EQ(RowText("sweepRow1", "textSweepInc"), "<color=#94e80c>150%</color>");
+    EXPECT_EQ(RowText("sweepRow1", "textSweep"), "X 270");
+    EXPECT_EQ(RowText("sweepRow1", "textTotal"), "180 + <color=#94e80c>90</color>");
+
+    // At 100 % there is no green part.
+    player->llAbility[EMBLEM_DUNGEON_CLEAR_RATE_INCREASE] = 10000;
+    Sweep()->SetData(4002, {});
+    EXPECT_EQ(RowText("sweepRow1", "textTotal"), "60");
+}
+
+TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThem) {
+    player->llPoint[EMBLEM_DUNGEON_TICKET] = 50;
+    player->llPoint[EMBLEM] = 40;
+    player->GrowthData->nEmblemIndex = 110009;                 // the next emblem asks for 100
+    OpenStaged(ZONETYPE_EMBLEM_DUNGEON, 4001)->OnClickSweep(); // 30 emblems a sweep
+    StepFrames(2);
+    ASSERT_TRUE(IsShown("buttonSweepsNeeded"));
+    EXPECT_EQ(TextOf("textNextButtonText"), "Sweeps needed\n2");
+    EXPECT_EQ(TextOf("textNextCount"), "<color=\"red\">40</color>/100");
+    Get<Button>("buttonSweepsNeeded")->click();
+    EXPECT_EQ(Sweep()->nTicketCount, 2);
+
+    player->llPoint[EMBLEM] = 100;
+    Sweep()->UpdateData();
+    EXPECT_FALSE(IsShown("buttonSweepsNeeded"));
+    EXPECT_EQ(TextOf("textNextCount"), "100/100");
+}
+
+TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLastCleared) {
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 0);
+    const auto window = UGUIManager::Open<InterDungeonStone>();
+    StepFrames(2);
+    EXPECT_EQ(window->Chapter(), 1);
+    EXPECT_TRUE(Get<Button>("buttonEnter")->Interactable());
+    EXPECT_FALSE(Get<Button>("buttonSweepOpen")->Interactable());
+    EXPECT_FALSE(Get<Button>("buttonPrevChapter")->Interactable());
+
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1010);
+    window->OnOpen();
+    StepFrames(2);
+    EXPECT_EQ(window->Chapter(), 10) << "the last level, once all are cleared";
+    EXPECT_FALSE(Get<Button>("buttonEnter")->Interactable());
+    EXPECT_TRUE(Get<Button>("buttonSweepOpen")->Interactable());
+
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1003);
+    window->OnOpen();
+    window->OnClickNextChapter();
+    window->EnterZone();
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("MessagePopup")) << "a level whose one before is not cleared says which to clear";
+    EXPECT_EQ(stage->nextStage, 0U);
+    MessageBox::Clear();
+    window->OnClickPrevChapter();
+    window->OnClickEnter();
+    EXPECT_EQ(stage->nextStage, 1004U);
+}
+
+} // namespace
+
+namespace {
+
+class DungeonRescueTest : public UITest {
+protected:
+    static Ref<InterDungeonRescue> Open(int32_t itemID) {
+        const auto rescue = UGUIManager::GetUI<InterDungeonRescue>();
+        rescue->OnOpen(TableManager::instance().mTableItem.Find(itemID));
+        StepFrames(2);
+        return rescue;
+    }
+    static size_t Lines() { return Find("abilityScroll")->GetComponentsInChildren<AbilityValue>().size(); }
+    ~DungeonRescueTest() override { MessageBox::Clear(); }
+};
+
+constexpr int32_t kMercenary = 4001, kConjurant = 8001;
+
+TEST_F(DungeonRescueTest, AConjurantShowsItsBondOrOwnedEffectAndAMercenaryItsAbilities) {
+    const auto rescue = Open(kMercenary);
+    EXPECT_FALSE(IsShown("tabEffect2"));
+    ASSERT_TRUE(rescue->Zone());
+    const auto mercenary = TableManager::instance().mTableMercenaryAbility.Find(
+        TableManager::instance().mTableItem.Find(kMercenary)->dwItemAbilityIndex);
+    EXPECT_EQ(Lines(), static_cast<size_t>(std::ranges::count_if(
+                           mercenary->Ability, [](const auto& ability) { return ability.dwID != 0; })));
+
+    // Reopened for a conjurant, the list is its bond effect, never the mercenary's abilities.
+    Open(kConjurant);
+    EXPECT_TRUE(IsShown("tabEffect2"));
+    EXPECT_EQ(rescue->SelectedEffect(), 0);
+    const size_t bond = Lines();
+    Get<Toggle>("tabEffect2")->SetIsOn(true);
+    StepFrames();
+    EXPECT_EQ(rescue->SelectedEffect(), 1);
+    Get<Toggle>("tabEffect1")->SetIsOn(true);
+    StepFrames();
+    EXPECT_EQ(rescue->SelectedEffect(), 0);
+    EXPECT_EQ(Lines(), bond);
+}
+
+TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattleAndClosesEitherWay) {
+    const Ref<BareStage> stage = BareStage::Make();
+    BareStage::PlaceHero();
+    const auto rescue = Open(kMercenary);
+    const uint32_t zone = rescue->Zone()->dwID;
+    game->zoneType = ZONETYPE_TREASURE_DUNGEON;
+    rescue->EnterZone();
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("MessagePopup"));
+    EXPECT_NE(stage->nextStage, zone);
+    MessageBox::Clear();
+
+    game->zoneType = ZONETYPE_FIELD;
+    rescue->EnterZone();
+    EXPECT_EQ(stage->nextStage, zone);
+}
+
+} // namespace
+
+namespace {
+
+class DungeonCardTest : public UITest {};
+
+TEST_F(DungeonCardTest, AZoneCardOpensOnlyOnItsDungeonsNextStage) {
+    const auto card = Show(R"(<Card script="UIDungeonItem">
+        <Text bind="textTitle"/><Text bind="textHit1"/><Text bind="textHit2"/>
+        <ItemSlot bind="itemSlot"/><ItemSlot bind="itemSlot"/><ItemSlot bind="itemSlot"/>
+        <Button bind="btnEnter" name="enter" label.bind="textEnterbtn" text=" " click="OnClickEnter"/>
+      </Card>)")
+                          ->GetComponent<UIDungeonItem>();
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1001);
+    std::vector<uint32_t> entered;
+    const auto show = [&](uint32_t zone) {
+        card->SetData(TableManager::instance().mTableZone.Find(zone),
+                      [&entered](uint32_t id) { entered.push_back(id); });
+        StepFrames();
+        return Format("{0} {1}", Get<Button>("enter")->Interactable() ? "open" : "shut",
+                      Get<Button>("enter")->GetComponentInChildren<Text>()->GetText());
+    };
+    EXPECT_EQ(show(1002), "open Challenge");
+    card->OnClickEnter();
+    EXPECT_EQ(show(1001), "shut Cleared");
+    EXPECT_EQ(show(1003), "shut Challenge");
+    EXPECT_EQ(entered, std::vector<uint32_t>{1002});
+}
+
+} // namespace
