@@ -1,15 +1,13 @@
-#include "battle/hud/InterInGame.h"
 #include "economy/auction/ExchangeItem.h"
 #include "economy/auction/InterExchange.h"
 #include "economy/auction/UIExchangeBuy.h"
 #include "engine/render/Display.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Canvas.h"
-#include "flow/state/GameData.h"
 #include "net/web/WebReply.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
-#include "support/SamplePlayer.h"
+#include "support/Screens.h"
 #include "ui/popups/InterWait.h"
 
 #include <stdexcept>
@@ -35,14 +33,7 @@ std::string MarketAnswer() {
 
 /// The rich player over the HUD, with the auction open on its market.
 Ref<InterExchange> ShowMarketOverHud() {
-    UseVirtualTime();
-    LoadSampleTables();
-    GameData::Inst()->UpdateUserData(ReadSamplePlayer("rich"));
-    UGUIManager::LoadManager();
-    StepFrames();
-    UGUIManager::Open<InterInGame>();
-    InterWait::Show(false);
-    StepFrames(2);
+    ShowRichPlayerOverHud();
     const Ref<InterExchange> panel = UGUIManager::Open<InterExchange>();
     InterWait::Show(false);
     StepFrames(3);

@@ -1,6 +1,5 @@
 #include "battle/hud/InterInGame.h"
 #include "engine/render/Display.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
@@ -16,6 +15,7 @@
 #include "support/Bench.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
+#include "support/Screens.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/popups/InterWait.h"
@@ -118,11 +118,7 @@ void ShowHud() {
 
 /// Up to the end of the first frame, with the window laid out and its drawing prepared.
 double MillisecondsToOpen() {
-    const auto start = std::chrono::steady_clock::now();
-    UGUIManager::Open<InterInventory>();
-    Loop::Step();
-    UGUIManager::Inst()->GetCanvas()->Painted();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MillisecondsToFrame([] { UGUIManager::Open<InterInventory>(); });
 }
 
 } // namespace
@@ -161,11 +157,7 @@ std::vector<Ref<Toggle>> PageToggles(const Ref<InterInventory>& window) {
 
 /// From the tap on its toggle to the page laid out and its drawing prepared.
 double MillisecondsToShow(const Ref<Toggle>& toggle) {
-    const auto start = std::chrono::steady_clock::now();
-    toggle->SetIsOn(true);
-    Loop::Step();
-    UGUIManager::Inst()->GetCanvas()->Painted();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MillisecondsToFrame([&toggle] { toggle->SetIsOn(true); });
 }
 
 Ref<InterInventory> OpenBag() {

@@ -1,21 +1,17 @@
-#include "battle/hud/InterInGame.h"
 #include "economy/shop/InterShop.h"
 #include "economy/shop/UIShopView2.h"
 #include "engine/render/Display.h"
-#include "engine/widgets/Canvas.h"
 #include "flow/startup/StartupServices.h"
-#include "flow/state/GameData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
+#include "support/Screens.h"
 #include "tables/JSONManager.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ShopRows.h"
-#include "ui/popups/InterWait.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -43,12 +39,7 @@ void ShowHudWithFullShop() {
     JSONManager::SetTable(TableManager::instance().mTableShop, rows);
     TableHelper::LineupNextShop();
     StartupServices::instance()->SetServices({.defaults = {{.store = Market::PlayStore}}});
-    GameData::Inst()->UpdateUserData(ReadSamplePlayer("rich"));
-    UGUIManager::LoadManager();
-    StepFrames();
-    UGUIManager::Open<InterInGame>();
-    InterWait::Show(false);
-    StepFrames(2);
+    ShowOverHud(ReadSamplePlayer("rich"));
     Display::Capture();
 }
 
@@ -56,11 +47,7 @@ void ShowHudWithFullShop() {
 
 FIGURE("shop.open_ms") {
     ShowHudWithFullShop();
-    const auto start = std::chrono::steady_clock::now();
-    UGUIManager::Open<InterShop>();
-    Loop::Step();
-    UGUIManager::Inst()->GetCanvas()->Painted();
-    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed = MillisecondsToFrame([] { UGUIManager::Open<InterShop>(); });
     const Ref<InterShop> shop = UGUIManager::GetOpened<InterShop>();
     if (!shop || !shop->GetShopView() || shop->GetShopView()->ShownItems().empty())
         throw std::runtime_error("the shop opened on no page of products");

@@ -1,4 +1,3 @@
-#include "battle/hud/InterInGame.h"
 #include "economy/summon/InterSummon.h"
 #include "economy/summon/SummonCost.h"
 #include "economy/summon/UISummonResult.h"
@@ -6,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/time/Loop.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/layout/UIRect.h"
 #include "flow/state/GameData.h"
 #include "protocol/Enums.h"
@@ -16,12 +14,10 @@
 #include "support/Bench.h"
 #include "support/Frames.h"
 #include "support/Replies.h"
-#include "support/SamplePlayer.h"
+#include "support/Screens.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
-#include "ui/popups/InterWait.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -31,24 +27,8 @@ constexpr int32_t kWeapons = 1;
 constexpr int32_t kMostAtOnce = 600;
 
 void ShowHud() {
-    UseVirtualTime();
-    LoadSampleTables();
-    GameData::Inst()->UpdateUserData(ReadSamplePlayer("rich"));
-    UGUIManager::LoadManager();
-    StepFrames();
-    UGUIManager::Open<InterInGame>();
-    InterWait::Show(false);
-    StepFrames(2);
+    ShowRichPlayerOverHud();
     Display::Capture();
-}
-
-/// From the call up to the end of the frame that has laid it out and prepared its drawing.
-double Milliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    Loop::Step();
-    UGUIManager::Inst()->GetCanvas()->Painted();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// The reply to 600 weapon summons, one reward each, as the server sends it: the items' grades are the client's to
@@ -89,7 +69,7 @@ FIGURE("summon.open_ms") {
     for (int i = 0; i < kReopenings; ++i) {
         Inject(InputEvent::Type::PointerDown, button);
         StepFrames();
-        worst = std::max(worst, Milliseconds([button] { Inject(InputEvent::Type::PointerUp, button); }));
+        worst = std::max(worst, MillisecondsToFrame([button] { Inject(InputEvent::Type::PointerUp, button); }));
         const Ref<InterSummon> store = UGUIManager::GetOpened<InterSummon>();
         if (!store || !store->Object()->FindDescendant(FormatValue(kWeapons)))
             throw std::runtime_error("the tap opened no store with its cards");
@@ -116,7 +96,7 @@ FIGURE("summon.reply_ms") {
     for (int i = 0; i < 2; ++i) {
         panel->OnButtonSummon(most);
         StepFrames(2);
-        second = Milliseconds([] {
+        second = MillisecondsToFrame([] {
             Replies::Deliver(SixHundredWeapons());
             Loop::Step();
         });

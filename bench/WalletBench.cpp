@@ -1,17 +1,12 @@
-#include "battle/hud/InterInGame.h"
 #include "economy/wallet/InterCoinExchange.h"
 #include "economy/wallet/UITokenTrophy.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
-#include "engine/widgets/Canvas.h"
-#include "flow/state/GameData.h"
 #include "support/Bench.h"
 #include "support/Frames.h"
-#include "support/SamplePlayer.h"
-#include "ui/popups/InterWait.h"
+#include "support/Screens.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -43,14 +38,7 @@ std::string NftAnswer() {
 
 /// The wallet window on its NFT tab, over the HUD, for a linked wallet.
 Ref<InterCoinExchange> ShowNftTab() {
-    UseVirtualTime();
-    LoadSampleTables();
-    GameData::Inst()->UpdateUserData(ReadSamplePlayer("rich"));
-    UGUIManager::LoadManager();
-    StepFrames();
-    UGUIManager::Open<InterInGame>();
-    InterWait::Show(false);
-    StepFrames(2);
+    ShowRichPlayerOverHud();
     Mng::EMAIL = "ada@wallet.invalid";
     Mng::_InitWallet = true;
     const Ref<InterCoinExchange> window = UGUIManager::GetUI<InterCoinExchange>();
@@ -66,16 +54,12 @@ FIGURE("wallet.nft_list_ms") {
     const Ref<InterCoinExchange> window = ShowNftTab();
     const std::string text = NftAnswer();
     double best = 1e9;
-    for (int i = 0; i < kRepeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!Mng::instance()->TakeNftItems(Network::WebOutcome::OK, Network::WebReply::Parse(text)))
-            throw std::runtime_error("the NFT list was not taken");
-        window->nftPage()->Refresh(true);
-        Loop::Step();
-        UGUIManager::Inst()->GetCanvas()->Painted();
-        best =
-            std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (int i = 0; i < kRepeats; ++i)
+        best = std::min(best, MillisecondsToFrame([&] {
+                            if (!Mng::instance()->TakeNftItems(Network::WebOutcome::OK, Network::WebReply::Parse(text)))
+                                throw std::runtime_error("the NFT list was not taken");
+                            window->nftPage()->Refresh(true);
+                        }));
     if (Mng::instance()->NftItems().Count() != kNfts)
         throw std::runtime_error("the NFT list lost entries");
     return best;

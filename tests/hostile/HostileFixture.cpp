@@ -3,6 +3,7 @@
 #include "app/script/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/UIInspector.h"
 #include "net/PacketManager.h"
 #include "net/PacketTable.h"
@@ -253,17 +254,29 @@ bool HostileTest::Tap(std::string_view target, double seconds) {
                     point = shown->Center();
                     return true;
                 }
+        obstacle = matches.empty()
+                       ? "there is no such object, or it is hidden"
+                       : matches.back()->Path() + ' ' + UIInspector::TapObstacle(matches.back()).value_or("");
         if (!matches.empty())
             UIInspector::ScrollIntoView(matches.back());
         return false;
     };
-    if (!StepUntil(reachable, seconds))
-        return false;
-    Input::Inject({.type = InputEvent::Type::PointerDown, .position = *point});
-    StepFrames();
-    Input::Inject({.type = InputEvent::Type::PointerUp, .position = *point});
-    StepFrames(2);
-    return true;
+    // What comes up between the press and the release takes the release, and the tap does nothing: such as the wait
+    // overlay of the bag's refresh that a reward from the server starts at a zone's end, whenever the server's
+    // message comes. A person sees that and taps again once it has gone.
+    for (const double end = Time::Unscaled() + seconds; StepUntil(reachable, end - Time::Unscaled());) {
+        const Ref<SceneObject> pressed = EventSystem::FindHandler<ClickHandler>(EventSystem::TopAt(*point));
+        Input::Inject({.type = InputEvent::Type::PointerDown, .position = *point});
+        StepFrames();
+        const Ref<SceneObject> top = EventSystem::TopAt(*point);
+        const bool clicks = EventSystem::FindHandler<ClickHandler>(top) == pressed;
+        Input::Inject({.type = InputEvent::Type::PointerUp, .position = *point});
+        StepFrames(2);
+        if (clicks)
+            return true;
+        obstacle = Format("{0} came over it as it was tapped", top ? top->Path() : "nothing");
+    }
+    return false;
 }
 
 void HostileTest::PrintWarnings() {

@@ -70,7 +70,8 @@ protected:
     void OpenWindow(size_t first, size_t count);
     /// Holds back the answers to every game request that the client has made so far.
     void DelayReplies();
-    /// Taps the first match of a script's target that can be tapped, once it shows; false if none does in time.
+    /// Taps the first match of a script's target that can be tapped, once it shows, and again if something came over it
+    /// during the tap; false if none is tapped in time, and then `obstacle` says what kept it from the tap.
     bool Tap(std::string_view target, double seconds = 5);
     /// Prints the warnings heard, by how often.
     void PrintWarnings();
@@ -83,6 +84,8 @@ protected:
     Hostile::Samples samples;
     int sent = 0;
     int unsent = 0;
+    /// Why the last tap that failed reached nothing, such as "is covered by Root/Wait".
+    std::string obstacle;
 
 private:
     /// From any thread.

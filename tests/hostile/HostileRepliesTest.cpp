@@ -120,7 +120,7 @@ public:
     void TapAll(std::span<const std::string_view> targets) {
         for (const std::string_view target : targets)
             if (!Tap(target)) {
-                untapped = Format("{0} can't be tapped, on\n{1}", target, Targets::DescribeScreen());
+                untapped = Format("{0} can't be tapped: {1}, on\n{2}", target, obstacle, Targets::DescribeScreen());
                 return;
             }
     }
@@ -144,11 +144,13 @@ public:
         AwaitServer([] { return !MessageBox::Inst()->MessageList().empty(); });
     }
 
-    /// Popups stay in their queue here: answers the newest, after typing into its box.
+    /// Popups stay in their queue here: answers the newest, after typing into its box. A tap that failed before it
+    /// keeps its report, since that is why no popup came.
     void AnswerPopup(std::string typed = {}, bool yes = true) {
         const auto& popups = MessageBox::Inst()->MessageList();
         if (popups.empty()) {
-            untapped = "no popup came";
+            if (untapped.empty())
+                untapped = "no popup came";
             return;
         }
         const Shared<MessageBox::MessageData> popup = popups.back();

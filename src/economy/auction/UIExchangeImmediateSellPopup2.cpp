@@ -8,6 +8,7 @@
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/grids/Inventory2.h"
+#include "inventory/pages/UIInventoryBase.h"
 #include "inventory/rewards/InterReward.h"
 #include "inventory/rewards/Rewards.h"
 #include "inventory/slots/ItemSlot.h"
@@ -26,6 +27,7 @@
 #include "tables/rows/world/ContestRows.h"
 #include "ui/StoreReply.h"
 #include "ui/hints/InterWhy.h"
+#include "ui/panels/InterBase.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
@@ -170,6 +172,23 @@ void UIExchangeImmediateSellPopup2::OnClickChosen(const Ref<ItemSlot>& slot) {
         return;
     inventory->RefreshActiveCellViews();
     OnSelectionChanged();
+}
+
+void UIExchangeImmediateSellPopup2::OpenFor(UIInventoryBase& page, Ref<UIExchangeImmediateSellPopup2>& popup,
+                                            std::string_view layout) {
+    if (!popup) {
+        const Ref<InterBase> window = page.GetComponentInParent<InterBase>();
+        if (!window)
+            return;
+        popup = window->LoadUI<UIExchangeImmediateSellPopup2>(layout);
+        if (!popup)
+            return;
+    }
+    popup->onCloseUpdate = [page = Ref(&page)] {
+        if (page)
+            page->ReloadTab(Inventory2::kKeepPosition);
+    };
+    popup->OnOpen();
 }
 
 void UIExchangeImmediateSellPopup2::OnOpen() {

@@ -9,6 +9,7 @@ class Inventory2;
 class ItemSlot;
 class ItemSlotRowScroller;
 class Text;
+class UIInventoryBase;
 
 /// Sells up to thirty figures, gold cards or trophies at once to the game, at a fixed price each. The kind is that of
 /// the tab shown. One class for three layouts, each loaded by its page under that page's window.
@@ -20,6 +21,10 @@ public:
     static constexpr std::string_view fileNameTrophy =
         "Datas/UI/ScriptPrefab/Window/UIExchangeImmediateSellPopup2_Trophy";
     static constexpr int32_t MAXCOUNT = 30;
+
+    /// Opens the popup of this layout for the page, loading it under the page's window into `popup` on first use.
+    /// Once closed after a sale, the page reloads its tab where it was.
+    static void OpenFor(UIInventoryBase& page, Ref<UIExchangeImmediateSellPopup2>& popup, std::string_view layout);
 
     void OnOpen();
     void OnClose() override;

@@ -10,7 +10,6 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
-#include "ui/panels/InterBase.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UIInventoryTrophy);
@@ -54,17 +53,5 @@ void UIInventoryTrophy::OnUnequip(int32_t index) {
 }
 
 void UIInventoryTrophy::OnSell() {
-    if (!uiSellPopup) {
-        const Ref<InterBase> window = GetComponentInParent<InterBase>();
-        if (!window)
-            return;
-        uiSellPopup = window->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameTrophy);
-        if (!uiSellPopup)
-            return;
-    }
-    uiSellPopup->onCloseUpdate = [page = Ref(this)] {
-        if (page)
-            page->ReloadTab(Inventory2::kKeepPosition);
-    };
-    uiSellPopup->OnOpen();
+    UIExchangeImmediateSellPopup2::OpenFor(*this, uiSellPopup, UIExchangeImmediateSellPopup2::fileNameTrophy);
 }

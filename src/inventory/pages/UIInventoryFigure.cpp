@@ -18,7 +18,6 @@
 #include "protocol/state/player/UserData.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/StoreReply.h"
-#include "ui/panels/InterBase.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UIInventoryFigure);
@@ -115,17 +114,5 @@ void UIInventoryFigure::OnMagicCrystal() {
 }
 
 void UIInventoryFigure::OnSell() {
-    if (!uiSellPopup) {
-        const Ref<InterBase> window = GetComponentInParent<InterBase>();
-        if (!window)
-            return;
-        uiSellPopup = window->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileName);
-        if (!uiSellPopup)
-            return;
-    }
-    uiSellPopup->onCloseUpdate = [page = Ref(this)] {
-        if (page)
-            page->ReloadTab(Inventory2::kKeepPosition);
-    };
-    uiSellPopup->OnOpen();
+    UIExchangeImmediateSellPopup2::OpenFor(*this, uiSellPopup, UIExchangeImmediateSellPopup2::fileName);
 }

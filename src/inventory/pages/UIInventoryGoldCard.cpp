@@ -23,7 +23,6 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/hints/HelpPopup.h"
 #include "ui/hints/InterWhy.h"
-#include "ui/panels/InterBase.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UIInventoryGoldCard);
@@ -203,17 +202,5 @@ void UIInventoryGoldCard::OnGoldCardExpansion() {
 }
 
 void UIInventoryGoldCard::OnSell() {
-    if (!uiSellPopup) {
-        const Ref<InterBase> window = GetComponentInParent<InterBase>();
-        if (!window)
-            return;
-        uiSellPopup = window->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameGoldCard);
-        if (!uiSellPopup)
-            return;
-    }
-    uiSellPopup->onCloseUpdate = [page = Ref(this)] {
-        if (page)
-            page->ReloadTab(Inventory2::kKeepPosition);
-    };
-    uiSellPopup->OnOpen();
+    UIExchangeImmediateSellPopup2::OpenFor(*this, uiSellPopup, UIExchangeImmediateSellPopup2::fileNameGoldCard);
 }
