@@ -13,6 +13,7 @@ void ConnectPatch();
 void ConnectShop();
 void ConnectPasses();
 void ConnectWallet();
+void ConnectMatched();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -27,4 +28,5 @@ void ConnectFeatures() {
     ConnectShop();
     ConnectPasses();
     ConnectWallet();
+    ConnectMatched();
 }

@@ -19,6 +19,10 @@
 #include "flow/state/GameData.h"
 #include "growth/skills/decks/SkillDecks.h"
 #include "growth/skills/decks/UISkillQuickSlot.h"
+#include "modes/pvp/InterPVP.h"
+#include "modes/pvp/InterPVPToast.h"
+#include "modes/raid/InterRaid.h"
+#include "modes/raid/InterRaidToast.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
@@ -107,9 +111,15 @@ void StageManager::Clear_Proc() {
 }
 
 void StageManager::Clear_Term() {
-    // TODO(modes): close the raid's or the arena's overlay after such a zone.
-    if (const auto result = UGUIManager::GetOpened<InterBattleResult>())
+    if (CurrentType() == ZONETYPE_RAID) {
+        if (const auto toast = UGUIManager::GetOpened<InterRaidToast>())
+            toast->OnClose();
+    } else if (CurrentType() == ZONETYPE_1VS1_PVP) {
+        if (const auto toast = UGUIManager::GetOpened<InterPVPToast>())
+            toast->OnClose();
+    } else if (const auto result = UGUIManager::GetOpened<InterBattleResult>()) {
         result->OnClose();
+    }
 }
 
 void StageManager::DismissPlayer() const {
@@ -189,8 +199,21 @@ Task StageManager::LoadScene(std::string sceneName, Callback<> done) {
 
 /// Back in the field, the player finds the window from which they left it.
 void StageManager::ReopenLobby() const {
-    // TODO(modes): after a raid or an arena match open that lobby and resume matching; after any other zone that is no
-    // field, open the dungeon list on its type.
+    // The zone type is still the one just left.
+    const ZoneType left = GameData::Inst()->zoneType;
+    if (left == ZONETYPE_RAID) {
+        if (const auto lobby = UGUIManager::GetUI<InterRaid>()) {
+            lobby->OnOpen(false);
+            lobby->AutoMatching();
+        }
+        return;
+    }
+    if (left == ZONETYPE_1VS1_PVP) {
+        if (const auto lobby = UGUIManager::Open<InterPVP>())
+            lobby->AutoMatching();
+        return;
+    }
+    // TODO(modes): after any other zone that is no field, open the dungeon list on its type.
 }
 
 // Init
@@ -215,7 +238,13 @@ void StageManager::Init_Proc() {
         Player()->Visible(true);
         Player()->ShowHideWithShine(true);
         SetcurrentState(State::SendStart);
-        // TODO(modes): show the ready view of the raid's or the arena's overlay.
+        if (CurrentType() == ZONETYPE_RAID) {
+            if (const auto toast = UGUIManager::GetUI<InterRaidToast>())
+                toast->Ready();
+        } else if (CurrentType() == ZONETYPE_1VS1_PVP) {
+            if (const auto toast = UGUIManager::GetUI<InterPVPToast>())
+                toast->Ready();
+        }
     }
     elapsedTime += fixedDeltaTime;
 }
