@@ -111,6 +111,8 @@ public:
     void OnClickSkill();
     void OnClickHelp();
 
+    /// The ranking that the web API answered: the player's own entry, the count's number and the ranked players.
+    void OnRanking(const std::optional<PvpRankData>& own, int32_t seq, SharedList<PvpRankData> entries);
     int32_t MatchCost() const { return matchCost; }
     int32_t MatchState() const { return matchState; }
 
@@ -119,7 +121,6 @@ protected:
 
 private:
     void UpdateRanking();
-    void OnRanking(const std::optional<PvpRankData>& own, int32_t seq, SharedList<PvpRankData> entries);
     void OnResetDataRanking(int32_t index, const Ref<SceneObject>& row);
     void OnResetDataLeague(int32_t index, const Ref<SceneObject>& row);
     void SendRequestReward(uint32_t rewardID);
