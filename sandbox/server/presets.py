@@ -5,7 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import cards, options, treasure, wallet
+from sandbox.server.rules import cards, options, pvp, treasure, wallet
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -302,6 +302,7 @@ def mid_game(player):
     lines = [{"nGroup": group, "nGrade": grade} for group, grade in MID_GAME_OPTION_LINES]
     weapon.update(MID_GAME_OPTION_LEVELS, RandomAbility=options.option_lines(lines))
     player.points[ePOINT.OPTION_SMITHING_STONE] = MID_GAME_SMITHING_STONES
+    pvp.prepare(player)
 
 
 def rich(player):

@@ -2,6 +2,7 @@
 
 from sandbox.server import abilities, records, tables
 from sandbox.server.registry import new_player, require, rule
+from sandbox.server.rules import raid
 from sandbox.server.web_api import web_rule
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
@@ -180,9 +181,10 @@ def ranking(call, body):
     return {**own, "seq_id": RANKING_SEQ, "rankingdata": entries}
 
 
-def prepare(player, tickets=5, league=2, points=150):
-    """A player partway through the season: a league reached, its reward waiting, and tickets to fight."""
+def prepare(player, tickets=4, league=2, points=390):
+    """A player partway through the season: a league reached, its reward waiting, tickets to fight and to raid."""
     data = pvp_data(player)
     data.update(nLeague=league, nLeaguePoint=points, nWin=6, nLose=3)
     open_rewards(player)
     player.points[ePOINT.PVP_TICKET] = tickets
+    raid.prepare(player)
