@@ -49,6 +49,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
+#include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
@@ -1248,6 +1249,44 @@ std::vector<Asking> WalletAskings() {
     };
 }
 
+/// Passes the question of an empty deck, if it comes, by entering as the deck is.
+void EnterAnyway(HostileRepliesTest& test) {
+    test.Tap("\"Enter anyway\"", 1);
+}
+
+std::vector<Asking> MatchedAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_PVP_MATCH>(
+            "a match asked for by the arena's button",
+            [](Test& test) {
+                test.TapAll({"buttonMenu", "buttonArena", "buttonMatch"});
+                if (test.untapped.empty())
+                    EnterAnyway(test);
+            },
+            8),
+        Asks<_PACKET_REQUEST_PVP_REWARD>(
+            "a league reward claimed by its row",
+            [](Test& test) { test.TapAll({"buttonMenu", "buttonArena", "tabSeason1", "listLeague/\"Claim\""}); }),
+        Asks<_PACKET_REQUEST_RAID_REGIST_MATCH>("a raid registration by the raid's button",
+                                                [](Test& test) {
+                                                    test.TapAll(
+                                                        {"buttonMenu", "buttonRaid", "toggleTeam", "buttonStart"});
+                                                    if (test.untapped.empty())
+                                                        EnterAnyway(test);
+                                                }),
+        Asks<_PACKET_REQUEST_RAID_UNREGIST_MATCH>("a raid registration withdrawn by its button",
+                                                  [](Test& test) {
+                                                      const auto raid = MakeShared<Zelqor::Struct::_RAID_INFO>();
+                                                      raid->nPartyID = 700001;
+                                                      raid->eState = Zelqor::Enum::eRAID_PARTY_STATE_REGIST;
+                                                      raid->teamType = 2;
+                                                      GameData::Inst()->SetRaidInfo(raid);
+                                                      test.TapAll({"buttonMenu", "buttonRaid", "buttonStop"});
+                                                  }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1256,7 +1295,7 @@ std::vector<Asking> Askings() {
           &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
           &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
-          &AuctionAskings,   &WalletAskings})
+          &AuctionAskings,   &WalletAskings, &MatchedAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1410,6 +1449,10 @@ TEST_F(HostileRepliesTest, WhatTheAuctionAsksIsAnsweredInHostileFormsAndTheBattl
 
 TEST_F(HostileRepliesTest, WhatTheWalletAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(WalletAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheArenaAndTheRaidAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MatchedAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -8,6 +8,7 @@ from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
 
 ARENA = 9001
+ARENA_DECK = 11
 # Sample players of the ranking and the arena: (id, name, level, league, league points, profile).
 OPPONENTS = (
     (910001, "Ironveil", 96, 5, 1720, 2),
@@ -187,4 +188,8 @@ def prepare(player, tickets=4, league=2, points=390):
     data.update(nLeague=league, nLeaguePoint=points, nWin=6, nLose=3)
     open_rewards(player)
     player.points[ePOINT.PVP_TICKET] = tickets
+    # The arena's deck is still to be chosen.
+    player.record["SkillDeck"][ARENA_DECK]["nEquipSKill"] = [0] * len(
+        player.record["SkillDeck"][ARENA_DECK]["nEquipSKill"]
+    )
     raid.prepare(player)
