@@ -8,7 +8,7 @@ from sandbox.wire.errors import ErrorCode
 # Sample raiders: (id, name, profile, share of the boss's damage against the player's).
 RAIDERS = ((920001, "Ironveil", 2, 1.3), (920002, "Sable", 3, 0.8), (920003, "Quillon", 1, 0.55))
 TEAM_SIZE = 1 + len(RAIDERS)
-JOIN_SECONDS = 1.5
+JOIN_SECONDS = 2
 START_SECONDS = 2
 ATTACK_START_SECONDS = 0.5
 RAID_SECONDS = 15
