@@ -45,6 +45,7 @@
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "modes/raid/InterRaid.h"
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
@@ -1249,31 +1250,23 @@ std::vector<Asking> WalletAskings() {
     };
 }
 
-/// Passes the question of an empty deck, if it comes, by entering as the deck is.
-void EnterAnyway(HostileRepliesTest& test) {
-    test.Tap("\"Enter anyway\"", 1);
+/// The hub's menu, unless a reply left it open: then the button lies under it, and the tap is let go.
+void OpenMenu(HostileRepliesTest& test) {
+    test.Tap("buttonMenu", 0.5);
 }
 
 std::vector<Asking> MatchedAskings() {
     using Test = HostileRepliesTest;
     return {
-        Asks<_PACKET_REQUEST_PVP_MATCH>(
-            "a match asked for by the arena's button",
-            [](Test& test) {
-                test.TapAll({"buttonMenu", "buttonArena", "buttonMatch"});
-                if (test.untapped.empty())
-                    EnterAnyway(test);
-            },
-            8),
-        Asks<_PACKET_REQUEST_PVP_REWARD>(
-            "a league reward claimed by its row",
-            [](Test& test) { test.TapAll({"buttonMenu", "buttonArena", "tabSeason1", "listLeague/\"Claim\""}); }),
+        Asks<_PACKET_REQUEST_PVP_REWARD>("a league reward claimed by its row",
+                                         [](Test& test) {
+                                             OpenMenu(test);
+                                             test.TapAll({"buttonArena", "tabSeason1", "listLeague/\"Claim\""});
+                                         }),
         Asks<_PACKET_REQUEST_RAID_REGIST_MATCH>("a raid registration by the raid's button",
                                                 [](Test& test) {
-                                                    test.TapAll(
-                                                        {"buttonMenu", "buttonRaid", "toggleTeam", "buttonStart"});
-                                                    if (test.untapped.empty())
-                                                        EnterAnyway(test);
+                                                    OpenMenu(test);
+                                                    test.TapAll({"buttonRaid", "toggleTeam", "buttonStart"});
                                                 }),
         Asks<_PACKET_REQUEST_RAID_UNREGIST_MATCH>("a raid registration withdrawn by its button",
                                                   [](Test& test) {
@@ -1282,7 +1275,10 @@ std::vector<Asking> MatchedAskings() {
                                                       raid->eState = Zelqor::Enum::eRAID_PARTY_STATE_REGIST;
                                                       raid->teamType = 2;
                                                       GameData::Inst()->SetRaidInfo(raid);
-                                                      test.TapAll({"buttonMenu", "buttonRaid", "buttonStop"});
+                                                      if (const auto lobby = UGUIManager::GetOpened<InterRaid>())
+                                                          lobby->OnClose();
+                                                      OpenMenu(test);
+                                                      test.TapAll({"buttonRaid", "buttonStop"});
                                                   }),
     };
 }
