@@ -54,7 +54,8 @@ void UIPvpPlayerInfo::SetPlayer(const Ref<EntityPlayer>& entity, bool hp) {
 void UIPvpPlayerInfo::SetSlider(int64_t damage, float totalDamage) {
     const float ratio = totalDamage == 0 ? 0 : static_cast<float>(damage) / totalDamage;
     uiSlider->SetValue(totalDamage != 0 && ratio < kLeastShare ? kLeastShare : ratio);
-    if (txtDamage)
+    // Hidden from most accounts for good, so it is written only where it shows.
+    if (txtDamage && txtDamage->Object()->ActiveSelf())
         txtDamage->SetText(Format("{0:#,0}", damage));
 }
 

@@ -44,6 +44,12 @@ float TotalDamage(const Entries& entries) {
     return total;
 }
 
+/// A push comes every few frames; a card that keeps its place costs no new layout.
+void MoveTo(const Ref<SceneObject>& object, int32_t index) {
+    if (object->SiblingIndex() != index)
+        object->SetSiblingIndex(index);
+}
+
 void ScrollToStart(const Ref<SceneObject>& content) {
     if (const auto rect = content->GetComponent<UIRect>())
         rect->SetAnchoredPosition({0, 0});
@@ -158,7 +164,7 @@ void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATT
     for (size_t k = 0; k < playerInfo.size(); ++k) {
         const Ref<UIPvpPlayerInfo>& card = playerInfo[k];
         if (k >= entries.size()) {
-            card->Object()->SetSiblingIndex(static_cast<int32_t>(k));
+            MoveTo(card->Object(), static_cast<int32_t>(k));
             continue;
         }
         const auto found =
@@ -166,7 +172,7 @@ void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATT
         if (found == entries.end())
             continue;
         card->SetSlider((*found)->llDamage, total);
-        card->Object()->SetSiblingIndex((*found)->nRank - 1);
+        MoveTo(card->Object(), (*found)->nRank - 1);
     }
 }
 
