@@ -150,14 +150,6 @@ def withdraw(player, request):
     del player.notes["raid_party"]
 
 
-def may_start(player, zone):
-    """A raid zone opens only for the party that was sent into it."""
-    if zone["dwZoneType"] != eZONETYPE.ZONETYPE_RAID:
-        return True
-    party = party_of(player)
-    return bool(party) and party["zone"] == zone["dwID"] and party["state"] == eRAID_PARTY_STATE.eRAID_PARTY_STATE_ING
-
-
 def started(player, zone):
     """After the zone's reply the attack begins, and the raid ends a while later."""
     party = party_of(player)

@@ -156,7 +156,6 @@ def start_zone(player, request):
         require(request.nZoneID == next_trial(player), ErrorCode.ERROR_CONDITION, **way_back)
         require(record["nMaxZone"] >= zone["dw_Condition"], ErrorCode.ERROR_LIMIT_ZONELEVEL, **way_back)
     require(pvp.may_start(player, request.nZoneID), ErrorCode.ERROR_CONDITION, **way_back)
-    require(raid.may_start(player, zone), ErrorCode.ERROR_CONDITION, **way_back)
     raid.started(player, zone)
     skill_auras.end_all(player)
     record["nZone"] = player.notes["started_zone"] = request.nZoneID
