@@ -116,13 +116,16 @@ class Connection:
         fields = registry.GAME_RULES[name](player, SimpleNamespace(**request)) or {}
         packets = pushes_of(player) + reply(name, SUCCESS, fields, player)
         self.server.store.save(player)
+        self._start_timers(player)
+        if name == "LOGOUT":
+            self.player_id = None
+        return packets
+
+    def _start_timers(self, player):
         for timer in player.timers:
             task = asyncio.create_task(self._run_later(*timer))
             self._timers.add(task)
             task.add_done_callback(self._timers.remove)
-        if name == "LOGOUT":
-            self.player_id = None
-        return packets
 
     async def _run_later(self, seconds, function):
         await asyncio.sleep(seconds)
@@ -132,6 +135,8 @@ class Connection:
             self.server.store.save(player)
             for message in pushes_of(player):
                 await self.send(message)
+            # What it set going in turn, such as the next step of a forming party.
+            self._start_timers(player)
 
 
 class GamePort:

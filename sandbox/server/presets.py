@@ -5,7 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import cards, dungeons, options, stages, treasure, wallet
+from sandbox.server.rules import cards, dungeons, options, pvp, stages, treasure, wallet
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -304,6 +304,7 @@ def mid_game(player):
     player.points[ePOINT.OPTION_SMITHING_STONE] = MID_GAME_SMITHING_STONES
     stages.mid_game(player)
     dungeons.grow(player)
+    pvp.prepare(player)
 
 
 def rich(player):

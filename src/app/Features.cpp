@@ -15,6 +15,7 @@ void ConnectPasses();
 void ConnectWallet();
 void ConnectContest();
 void ConnectDungeons();
+void ConnectMatched();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -31,4 +32,5 @@ void ConnectFeatures() {
     ConnectWallet();
     ConnectContest();
     ConnectDungeons();
+    ConnectMatched();
 }

@@ -46,6 +46,7 @@
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "modes/master/InterDungeonMaster.h"
+#include "modes/raid/InterRaid.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "modes/rush/InterDungeonDailyReward.h"
 #include "modes/stages/InterStage.h"
@@ -55,6 +56,7 @@
 #include "protocol/Packets.h"
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
+#include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/ExpectLog.h"
@@ -1300,6 +1302,39 @@ std::vector<Asking> DungeonAskings() {
     };
 }
 
+/// The hub's menu, unless a reply left it open: then the button lies under it, and the tap is let go.
+void OpenMenu(HostileRepliesTest& test) {
+    test.Tap("buttonMenu", 0.5);
+}
+
+std::vector<Asking> MatchedAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_PVP_REWARD>("a league reward claimed by its row",
+                                         [](Test& test) {
+                                             OpenMenu(test);
+                                             test.TapAll({"buttonArena", "tabSeason1", "listLeague/\"Claim\""});
+                                         }),
+        Asks<_PACKET_REQUEST_RAID_REGIST_MATCH>("a raid registration by the raid's button",
+                                                [](Test& test) {
+                                                    OpenMenu(test);
+                                                    test.TapAll({"buttonRaid", "toggleTeam", "buttonStart"});
+                                                }),
+        Asks<_PACKET_REQUEST_RAID_UNREGIST_MATCH>("a raid registration withdrawn by its button",
+                                                  [](Test& test) {
+                                                      const auto raid = MakeShared<Zelqor::Struct::_RAID_INFO>();
+                                                      raid->nPartyID = 700001;
+                                                      raid->eState = Zelqor::Enum::eRAID_PARTY_STATE_REGIST;
+                                                      raid->teamType = 2;
+                                                      GameData::Inst()->SetRaidInfo(raid);
+                                                      if (const auto lobby = UGUIManager::GetOpened<InterRaid>())
+                                                          lobby->OnClose();
+                                                      OpenMenu(test);
+                                                      test.TapAll({"buttonRaid", "buttonStop"});
+                                                  }),
+    };
+}
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1308,7 +1343,8 @@ std::vector<Asking> Askings() {
           &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
           &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
-          &AuctionAskings,   &WalletAskings, &StageAskings,       &DungeonAskings})
+          &AuctionAskings,   &WalletAskings, &StageAskings,       &DungeonAskings,
+          &MatchedAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1466,6 +1502,10 @@ TEST_F(HostileRepliesTest, WhatTheWalletAsksIsAnsweredInHostileFormsAndTheBattle
 
 TEST_F(HostileRepliesTest, WhatTheStagesTheRushAndTheContestAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(StageAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheArenaAndTheRaidAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MatchedAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

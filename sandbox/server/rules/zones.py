@@ -5,7 +5,7 @@ from collections import Counter
 from sandbox.server import abilities, tables
 from sandbox.server.player import RATE_UNIT
 from sandbox.server.registry import new_player, require, rule
-from sandbox.server.rules import contest, passes, skill_auras, stages
+from sandbox.server.rules import contest, passes, pvp, raid, skill_auras, stages
 from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
@@ -155,6 +155,8 @@ def start_zone(player, request):
     elif zone["dwZoneType"] == eZONETYPE.ZONETYPE_PROMOTE_DUNGEON:
         require(request.nZoneID == next_trial(player), ErrorCode.ERROR_CONDITION, **way_back)
         require(record["nMaxZone"] >= zone["dw_Condition"], ErrorCode.ERROR_LIMIT_ZONELEVEL, **way_back)
+    require(pvp.may_start(player, request.nZoneID), ErrorCode.ERROR_CONDITION, **way_back)
+    raid.started(player, zone)
     skill_auras.end_all(player)
     record["nZone"] = player.notes["started_zone"] = request.nZoneID
     return {"nZoneID": request.nZoneID, "nReapeat": record["nReapeat"]}
@@ -170,6 +172,13 @@ def end_zone(player, request):
         code = code or (ErrorCode.ERROR_ZONE_TIMEOUT if zone["dwNextStage"] else None)
         best = keep_best(player, zone["dwZoneType"], request.nKillCount)
         return way_on(player) | best | ({"nReturnCode": code} if code else {})
+    if zone["dwZoneType"] == eZONETYPE.ZONETYPE_1VS1_PVP:
+        # The new standing is pushed before this reply.
+        pvp.end_match(player, won=code is None)
+        return way_on(player) | ({"nReturnCode": code} if code else {})
+    if zone["dwZoneType"] == eZONETYPE.ZONETYPE_RAID:
+        # Its rewards came with the party's end.
+        return way_on(player)
     if code:
         if is_field(zone):
             fall_back(player, zone)

@@ -43,6 +43,13 @@ SEASON = Text("Season {0}", "시즌 {0}", "シーズン{0}")
 SEASONS = ((20230101, 20231231), (20240101, 20981231), (20990101, 20991231))
 
 
+def _league_reward(world, league):
+    """A league's one-time reward is keyed one below it, as the lobby's marks expect; the first league has none."""
+    if league == 1:
+        return 0
+    return world.add("IG_PVP_Reward", league - 1, Reward=[(Currency.DIAMOND, 100 * league)])
+
+
 def _add_arena(world):
     for point, degrees in zip(ARENA_POINTS, (270, 90)):
         zones.add_point(world, point, degrees, 7)
@@ -73,7 +80,7 @@ def _add_arena(world):
             dwWin_RewardPoint=20,
             dwLose_RewardPoint=5,
             dwAbility=[(Ability.DUEL_ATTACK_PERCENT, percent(5 * league))],
-            dwLeague_Add_Reward1=world.add("IG_PVP_Reward", league, Reward=[(Currency.DIAMOND, 100 * league)]),
+            dwLeague_Add_Reward1=_league_reward(world, league),
         )
     for key, rival_factor in ((1, 1.0), (2, 1.15)):
         world.add(
@@ -121,7 +128,8 @@ def _add_raids(world):
             dwZoneStage=tier,
             szZoneName=name,
             szScene="Zone_Volcano",
-            dw_Condition=zone_id(2 * tier + 1, 1),
+            # A mid-game player can join the first step.
+            dw_Condition=zone_id(tier + 1, 1),
         )
 
 

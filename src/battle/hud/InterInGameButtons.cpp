@@ -12,6 +12,7 @@
 #include "flow/state/StateHooks.h"
 #include "growth/skills/decks/InterSkillSetting.h"
 #include "modes/dungeons/InterDungeonList.h"
+#include "modes/raid/InterRaid.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "net/PacketManager.h"
 #include "protocol/packets/contents/EventPackets.h"
@@ -163,7 +164,8 @@ void InterInGame::OnDungeonMaster() {
 }
 
 void InterInGame::OnRaid() {
-    // TODO(modes): open InterRaid with its team reset
+    if (const auto lobby = UGUIManager::GetUI<InterRaid>())
+        lobby->OnOpen(true);
 }
 
 void InterInGame::OnPvp() {

@@ -16,6 +16,8 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "modes/master/InterDungeonMaster.h"
+#include "modes/pvp/InterPVPToast.h"
+#include "modes/raid/InterRaidToast.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Enums.h"
 #include "protocol/state/contents/RaidInfo.h"
@@ -65,7 +67,13 @@ void StageManager::Battle_Init() {
     if (tblZone && !IsAgainstTheClock(CurrentType()) && CurrentType() != ZONETYPE_DUNGEONMASTER)
         clearTime += static_cast<float>(User().llAbility.At(STAGE_TIMER_INCREASE));
     SetUpWaveBar();
-    // TODO(modes): play the fight view of the arena's or the raid's overlay.
+    if (CurrentType() == ZONETYPE_1VS1_PVP) {
+        if (const auto toast = UGUIManager::GetUI<InterPVPToast>())
+            toast->Fight();
+    } else if (CurrentType() == ZONETYPE_RAID) {
+        if (const auto toast = UGUIManager::GetUI<InterRaidToast>())
+            toast->Fight();
+    }
     delay = 0;
     Player()->ChangeConjurantInfo();
 }
@@ -123,7 +131,12 @@ StageManager::BattleResultType StageManager::Outcome() const {
         return FailureTime;
     if (Player()->IsDead())
         return FailureDie;
-    return CurrentType() == ZONETYPE_1VS1_PVP && Lineup::IsOpponentDead() ? Success : None;
+    if (CurrentType() != ZONETYPE_1VS1_PVP)
+        return None;
+    // The overlay knows the opponent once it is bound; before that any fallen opponent counts.
+    const auto toast = UGUIManager::GetLoaded<InterPVPToast>();
+    const bool targetDead = toast ? toast->IsTargetDead() || Lineup::IsOpponentDead() : Lineup::IsOpponentDead();
+    return targetDead ? Success : None;
 }
 
 bool StageManager::Fight() {

@@ -13,6 +13,8 @@
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
 #include "growth/pets/InterPet.h"
+#include "modes/pvp/InterPVPToast.h"
+#include "modes/raid/InterRaidToast.h"
 #include "modes/rush/InterBattleEnd.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "modes/stages/InterStage.h"
@@ -180,7 +182,8 @@ void StageManager::BeginBattle() {
 
 Task StageManager::CountDownRaid() {
     for (int32_t count = kRaidCountFrom; count >= 0; --count) {
-        // TODO(modes): show `count` on the raid's overlay.
+        if (const auto toast = UGUIManager::GetUI<InterRaidToast>())
+            toast->CountDown(count);
         co_await Seconds{1};
     }
     BeginBattle();
@@ -325,8 +328,12 @@ void StageManager::BattleResult_Init() {
         return;
     }
     step = kShown;
-    if (CurrentType() == ZONETYPE_1VS1_PVP || CurrentType() == ZONETYPE_RAID) {
-        // TODO(modes): show the result on the arena's or the raid's overlay.
+    if (CurrentType() == ZONETYPE_1VS1_PVP) {
+        if (const auto toast = UGUIManager::GetUI<InterPVPToast>())
+            toast->Result(static_cast<int32_t>(battleResultType));
+    } else if (CurrentType() == ZONETYPE_RAID) {
+        if (const auto toast = UGUIManager::GetUI<InterRaidToast>())
+            toast->Result();
     } else if (const auto panel = UGUIManager::Open<InterBattleResult>()) {
         panel->SetResult(battleResultType);
         TellFallBack(*panel);

@@ -20,6 +20,10 @@
 #include "growth/skills/decks/SkillDecks.h"
 #include "growth/skills/decks/UISkillQuickSlot.h"
 #include "modes/dungeons/InterDungeonList.h"
+#include "modes/pvp/InterPVP.h"
+#include "modes/pvp/InterPVPToast.h"
+#include "modes/raid/InterRaid.h"
+#include "modes/raid/InterRaidToast.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
@@ -108,9 +112,15 @@ void StageManager::Clear_Proc() {
 }
 
 void StageManager::Clear_Term() {
-    // TODO(modes): close the raid's or the arena's overlay after such a zone.
-    if (const auto result = UGUIManager::GetOpened<InterBattleResult>())
+    if (CurrentType() == ZONETYPE_RAID) {
+        if (const auto toast = UGUIManager::GetOpened<InterRaidToast>())
+            toast->OnClose();
+    } else if (CurrentType() == ZONETYPE_1VS1_PVP) {
+        if (const auto toast = UGUIManager::GetOpened<InterPVPToast>())
+            toast->OnClose();
+    } else if (const auto result = UGUIManager::GetOpened<InterBattleResult>()) {
         result->OnClose();
+    }
 }
 
 void StageManager::DismissPlayer() const {
@@ -190,11 +200,22 @@ Task StageManager::LoadScene(std::string sceneName, Callback<> done) {
 
 /// Back in the field, the player finds the window from which they left it.
 void StageManager::ReopenLobby() const {
-    // TODO(modes): after a raid or an arena match open that lobby and resume matching.
-    if (!tblZone)
+    // The zone type is still the one just left.
+    const ZoneType left = GameData::Inst()->zoneType;
+    if (left == ZONETYPE_RAID) {
+        if (const auto lobby = UGUIManager::GetUI<InterRaid>()) {
+            lobby->OnOpen(false);
+            lobby->AutoMatching();
+        }
         return;
-    const int32_t left = tblZone->dwZoneType;
-    if (left != ZONETYPE_FIELD && left != ZONETYPE_1VS1_PVP && left != ZONETYPE_RAID)
+    }
+    if (left == ZONETYPE_1VS1_PVP) {
+        if (const auto lobby = UGUIManager::Open<InterPVP>())
+            lobby->AutoMatching();
+        return;
+    }
+    // After any other zone that is no field, that dungeon's window.
+    if (left != ZONETYPE_FIELD)
         InterDungeonList::OpenDungeonUItype(left);
 }
 
@@ -220,7 +241,13 @@ void StageManager::Init_Proc() {
         Player()->Visible(true);
         Player()->ShowHideWithShine(true);
         SetcurrentState(State::SendStart);
-        // TODO(modes): show the ready view of the raid's or the arena's overlay.
+        if (CurrentType() == ZONETYPE_RAID) {
+            if (const auto toast = UGUIManager::GetUI<InterRaidToast>())
+                toast->Ready();
+        } else if (CurrentType() == ZONETYPE_1VS1_PVP) {
+            if (const auto toast = UGUIManager::GetUI<InterPVPToast>())
+                toast->Ready();
+        }
     }
     elapsedTime += fixedDeltaTime;
 }

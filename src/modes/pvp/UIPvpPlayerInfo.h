@@ -22,6 +22,10 @@ public:
     /// The raid member shown; set by the raid's overlay.
     uint32_t playerID = 0;
 
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
 private:
     Ref<Image> imgProfile;
     Ref<Text> txtName;
@@ -34,5 +38,5 @@ private:
     Ref<EntityPlayer> player;
     bool sliderHP = false;
 
-    REFLECT(UIPvpPlayerInfo, Component, FIELDS(imgProfile, txtName, uiSlider, txtDamage, txtServer));
+    REFLECT(UIPvpPlayerInfo, Component, FIELDS(imgProfile, txtName, uiSlider, txtServer), OPTIONAL_FIELDS(txtDamage));
 };

@@ -3,6 +3,37 @@
 #include "protocol/Forward.h"
 #include "ui/panels/InterBase.h"
 
+class Image;
+class ItemSlot;
+class Text;
+class UIPvpPlayerInfo;
+class Slider;
+
+/// A row of the raid's result: the member's rank, server, picture, name, share of the damage and rewards.
+class UIRaidRewardNode : public Component {
+public:
+    void SetData(const Shared<Zelqor::Struct::_RAID_REWARD_INFO>& rewardInfo, float totalDamage);
+
+private:
+    Ref<Image> imgRank;
+    Ref<Text> txtRank;
+    Ref<Text> txtServer;
+    Ref<Image> imgProfile;
+    Ref<Text> txtName;
+    Ref<Slider> uiSlider;
+    Ref<Text> txtPercent;
+    Ref<SceneObject> baseItem;
+    Ref<SceneObject> trScrollview;
+    /// Shown to game masters and developers only.
+    Ref<Text> txtDamage;
+
+    std::vector<Ref<SceneObject>> slots;
+
+    REFLECT(UIRaidRewardNode, Component,
+            FIELDS(imgRank, txtRank, txtServer, imgProfile, txtName, uiSlider, txtPercent, baseItem, trScrollview),
+            OPTIONAL_FIELDS(txtDamage));
+};
+
 /// The raid's overlay: the ready page while the party enters, the countdown, the fight page with a card per member
 /// ranked by damage as the server reports it, and the result page with each member's rank, share and rewards.
 class InterRaidToast : public InterBase {
@@ -20,5 +51,25 @@ public:
     /// The result page, shown two seconds later.
     void Result();
 
-    REFLECT(InterRaidToast, InterBase);
+    const std::vector<Ref<UIPvpPlayerInfo>>& Cards() const { return playerInfo; }
+
+private:
+    void ShowPages(std::initializer_list<Ref<SceneObject>> shown);
+    void HideFightBanner();
+
+    Ref<SceneObject> goReady;
+    Ref<SceneObject> goCountDown;
+    Ref<SceneObject> goFight;
+    Ref<SceneObject> goRaidInfo;
+    Ref<SceneObject> goResult;
+    /// By the count shown.
+    std::vector<Ref<SceneObject>> goCount;
+    std::vector<Ref<UIPvpPlayerInfo>> playerInfo;
+    /// Its first child is also the template of a row.
+    Ref<SceneObject> trRewardList;
+    Ref<UIRaidRewardNode> uiMyNode;
+
+    REFLECT(InterRaidToast, InterBase,
+            FIELDS(goReady, goCountDown, goFight, goRaidInfo, goResult, goCount, playerInfo, trRewardList, uiMyNode),
+            OPERATIONS(HideFightBanner));
 };

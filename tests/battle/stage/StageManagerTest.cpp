@@ -7,8 +7,10 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "modes/rush/InterDungeonBreak.h"
+#include "net/PacketManager.h"
 #include "net/PushHooks.h"
 #include "net/SocketMng.h"
+#include "protocol/packets/contents/PvpPackets.h"
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidData.h"
 #include "protocol/state/contents/RaidInfo.h"
@@ -186,6 +188,15 @@ TEST_F(StageManagerTest, ADuelHasNoWavesAndEndsWithTheOpponent) {
     opponent->EquipItem = weakling->nEquipItem;
     game->SetPvpInfo(MakeShared<_PVP_INFO>(_PVP_INFO{.targetInfo = opponent, .skillDownValue = 1}));
     EntityManager::FindMyself()->SubstituteAbility = game->UserData()->LastAbility;
+    // The server opens the arena only for a match that it granted.
+    bool matched = false;
+    Network::Packets().Send_PvpMatch(
+        [&](Zelqor::Packet::_PACKET_RESPONSE_PVP_MATCH& reply) {
+            matched = reply.nReturnCode > 0;
+            return reply.nReturnCode;
+        },
+        1);
+    ASSERT_TRUE(StepUntil([&] { return matched; }));
 
     ASSERT_EQ(GoTo(kArena), kArena);
     EXPECT_EQ(EntityManager::instance()->GetPlayerList().size(), 2u);

@@ -6,6 +6,7 @@
 #include "core/CoroutineAgent.h"
 #include "engine/base/StableSort.h"
 #include "flow/state/GameData.h"
+#include "modes/pvp/InterPVPToast.h"
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidData.h"
 #include "protocol/state/contents/RaidInfo.h"
@@ -13,6 +14,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/ContestRows.h"
 #include "tables/rows/world/ZoneRows.h"
+#include "ui/panels/UGUIManager.h"
 
 namespace {
 
@@ -31,13 +33,16 @@ Vec3 PointOf(uint32_t zoneGroup) {
     return group ? Vec3{group->fCoordinateX, group->fCoordinateY, group->fCoordinateZ} : Vec3{};
 }
 
-void LoadOtherPlayer(const Shared<_PLAYER_DATA>& data, Vec3 position, Vec3 lookAt) {
+/// `opponent` for the arena's, whose overlay follows its health.
+void LoadOtherPlayer(const Shared<_PLAYER_DATA>& data, Vec3 position, Vec3 lookAt, bool opponent = false) {
     EntityManager::instance()->LoadPlayer([=](Ref<SceneObject> model) {
         if (!model)
             return;
         const Ref<EntityPlayer> player = model->AddComponent<EntityPlayer>();
         player->SetData(data);
-        // TODO(modes): hand an opponent to the arena's overlay.
+        if (opponent)
+            if (const auto toast = UGUIManager::GetUI<InterPVPToast>())
+                toast->SetTargetPlayer(player);
         CoroutineAgent::OnNextFrameRoutine([=] {
             if (!player)
                 return;
@@ -73,7 +78,7 @@ void Lineup::PlaceDuellists() {
     const Vec3 own = PointOf(kOwnCorner);
     const Vec3 opposite = PointOf(kOpponentCorner);
     if (const auto& match = GameData::Inst()->PvpInfo(); match && match->targetInfo)
-        LoadOtherPlayer(match->targetInfo, opposite, own);
+        LoadOtherPlayer(match->targetInfo, opposite, own, /*opponent=*/true);
     EntityManager::instance()->Myself()->Init(own, opposite);
 }
 

@@ -1,0 +1,118 @@
+"""The arena's matches, league rewards and ranking, and a party raid from registration to its rewards."""
+
+import json
+
+from sandbox.tests.client import PUSH_NAMES, ServerTest, fetch
+from sandbox.wire.enums import eRAID_PARTY_STATE
+from sandbox.wire.errors import ErrorCode
+
+ARENA, FIRST_RAID = 9001, 31001
+REGIST, READY, COMPLETE = (
+    eRAID_PARTY_STATE.eRAID_PARTY_STATE_REGIST,
+    eRAID_PARTY_STATE.eRAID_PARTY_STATE_READY,
+    eRAID_PARTY_STATE.eRAID_PARTY_STATE_COMPLETE,
+)
+
+
+def wait_for(client, name):
+    """Gives the pushes that came up to and including the first of that name."""
+    seen = []
+    while True:
+        packet = client.receive()
+        seen.append((PUSH_NAMES.get(packet["nID"], ""), packet))
+        if seen[-1][0] == name:
+            return seen
+
+
+class ArenaTest(ServerTest):
+    def web(self, client, method, **body):
+        address = f"http://127.0.0.1:{self.server.command('addresses')['web']}/users/{method}"
+        cookie = f"connect.sid={client.account['cookie']}"
+        with fetch(address, {"playerid": client.account["playerid"]} | body, "POST", cookie) as response:
+            return json.load(response)
+
+    def test_a_match_takes_tickets_and_names_an_opponent_near_the_league(self):
+        client = self.log_in("mid-game")
+        self.assertEqual(client.user["llPoint"][18], 4)
+        refused = client.ask("PVP_MATCH", nCount=5)
+        # The tickets come back with a refusal too.
+        self.assertEqual((refused["nReturnCode"] < 0, refused["llTicket"]), (True, 4))
+        self.assertLess(client.ask("ZONE_START", nZoneID=ARENA, fRealTime=0)["nReturnCode"], 0)
+
+        reply = client.ask("PVP_MATCH", nCount=3)
+        self.assertGreater(reply["nReturnCode"], 0)
+        self.assertEqual(reply["llTicket"], 1)
+        self.assertIn(reply["szNickName"], ("Wren", "Osric"))
+        self.assertGreater(client.ask("ZONE_START", nZoneID=ARENA, fRealTime=0)["nReturnCode"], 0)
+        end = client.ask("ZONE_END", nZoneID=ARENA, nDie=0, fPlayTime=20)
+        self.assertGreater(end["nReturnCode"], 0)
+        # The standing comes before the reply: three tickets' worth of a win reach the next league.
+        (standing,) = [packet for name, packet in client.pushes if name == "PVP_INFO"]
+        self.assertEqual((standing["PvpData"]["nLeague"], standing["PvpData"]["nLeaguePoint"]), (3, 450))
+        rewards = {each["nID"]: each["eReward"] for each in standing["PvpData"]["PvpReward"]}
+        self.assertEqual(rewards, {1: 1, 2: 1})
+        # A second arena zone needs a second match.
+        self.assertLess(client.ask("ZONE_START", nZoneID=ARENA, fRealTime=0)["nReturnCode"], 0)
+
+    def test_a_league_reward_is_claimed_once(self):
+        client = self.log_in("mid-game")
+        reply = client.ask("PVP_REWARD", nLeague=1)
+        self.assertEqual((reply["nReturnCode"] > 0, reply["nLeague"], reply["eReward"]), (True, 1, 2))
+        self.assertTrue(any(name == "PLAYER_REWARD" for name, _ in client.pushes))
+        self.assertEqual(client.ask("PVP_REWARD", nLeague=1)["nReturnCode"], ErrorCode.ERROR_CONDITION)
+        self.assertEqual(client.ask("PVP_REWARD", nLeague=3)["nReturnCode"], ErrorCode.ERROR_CONDITION)
+
+    def test_the_ranking_has_the_own_entry_on_top_and_sample_players(self):
+        client = self.log_in("mid-game")
+        ranking = self.web(client, "loadpvpranking")
+        self.assertEqual((ranking["playerid"], ranking["league"], ranking["seq_id"]), (client.user["dwPlayerID"], 2, 1))
+        self.assertGreater(len(ranking["rankingdata"]), 3)
+        self.assertEqual([each["ranking"] for each in ranking["rankingdata"]], list(range(1, 10)))
+
+
+class RaidTest(ServerTest):
+    def test_a_team_fills_enters_and_ends_ranked(self):
+        client = self.log_in("mid-game")
+        self.assertEqual(
+            client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID + 2, nCount=1, nType=1)["nReturnCode"],
+            ErrorCode.ERROR_LIMIT_ZONELEVEL,
+        )
+        reply = client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=1, nType=1)
+        self.assertGreater(reply["nPartyID"], 0)
+        pushes = client.pushes + wait_for(client, "RAID_PARTY_ZONE_START")
+        updates = [
+            (packet["eState"], packet["nMemberCount"]) for name, packet in pushes if name == "RAID_PARTY_UPDATE_INFO"
+        ]
+        self.assertEqual(updates, [(REGIST, 1), (REGIST, 2), (REGIST, 3), (READY, 4)])
+        self.assertEqual(
+            client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=1, nType=1)["nReturnCode"],
+            ErrorCode.ERROR_RAID_PARTY_ALREADY_PARTY,
+        )
+        members = pushes[-1][1]["MemberData"]
+        self.assertEqual(len(members), 4)
+        self.assertEqual(members[0]["nMemberID"], client.user["dwPlayerID"])
+        # Ready: no withdrawing any more.
+        self.assertEqual(
+            client.ask("RAID_UNREGIST_MATCH", nZoneID=0)["nReturnCode"],
+            ErrorCode.ERROR_ALEADY_RAID_START_DO_NOT_UNREGIST,
+        )
+
+        self.assertGreater(client.ask("ZONE_START", nZoneID=FIRST_RAID, fRealTime=0)["nReturnCode"], 0)
+        wait_for(client, "RAID_PARTY_ATTACK_START")
+        client.ask("RAID_ATTACK", llDamage=1000)
+        (info,) = [packet for name, packet in client.pushes if name == "RAID_PARTY_BATTLE_INFO"]
+        self.assertEqual([each["llDamage"] for each in info["MemberData"]], [1000, 1300, 800, 550])
+        end = wait_for(client, "RAID_PARTY_ZONE_END")[-1][1]
+        self.assertEqual(end["eState"], COMPLETE)
+        self.assertEqual([each["nRank"] for each in end["MemberData"]], [1, 2, 3, 4])
+        self.assertTrue(all(each["RewardData"] for each in end["MemberData"]))
+
+    def test_a_withdrawal_is_by_player_and_gives_the_tickets_back(self):
+        client = self.log_in("mid-game")
+        client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=3, nType=1)
+        # Whatever zone it names.
+        self.assertGreater(client.ask("RAID_UNREGIST_MATCH", nZoneID=12345)["nReturnCode"], 0)
+        self.assertEqual(
+            client.ask("RAID_UNREGIST_MATCH", nZoneID=FIRST_RAID)["nReturnCode"], ErrorCode.ERROR_INVALID_PARTY
+        )
+        self.assertGreater(client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=3, nType=1)["nReturnCode"], 0)

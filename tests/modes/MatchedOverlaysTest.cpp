@@ -1,0 +1,147 @@
+#include "engine/widgets/controls/Slider.h"
+#include "flow/state/GameData.h"
+#include "modes/pvp/InterPVP.h"
+#include "modes/pvp/UIPvpPlayerInfo.h"
+#include "modes/raid/InterRaidToast.h"
+#include "protocol/state/contents/RaidInfo.h"
+#include "protocol/state/player/ItemData.h"
+#include "ui/UITest.h"
+#include "ui/lists/UIReuseScrollContainer.h"
+
+using namespace Zelqor::Struct;
+
+namespace {
+
+class MatchedOverlaysTest : public UITest {
+protected:
+    /// A party of `count` members with ids 1, 2, 3 ...
+    static void GiveParty(int32_t count) {
+        const auto raid = MakeShared<_RAID_INFO>();
+        raid->nPartyID = 5;
+        raid->MemberData = SharedList<Shared<_RAID_PLAYER_INFO>>::Make();
+        for (int32_t i = 1; i <= count; ++i) {
+            const auto member = MakeShared<_RAID_PLAYER_INFO>();
+            member->nMemberID = static_cast<uint32_t>(i);
+            member->szNickName = Format("Member {0}", i);
+            raid->MemberData.Add(member);
+        }
+        GameData::Inst()->SetRaidInfo(raid);
+    }
+
+    static SharedList<Shared<_RAID_BATTLE_INFO>> Damage(std::initializer_list<std::pair<uint32_t, int64_t>> entries) {
+        auto list = SharedList<Shared<_RAID_BATTLE_INFO>>::Make();
+        for (const auto& [member, damage] : entries) {
+            const auto entry = MakeShared<_RAID_BATTLE_INFO>();
+            entry->nMemberID = member;
+            entry->llDamage = damage;
+            list.Add(entry);
+        }
+        return list;
+    }
+
+    /// The member ids of the cards that show, in their order on the screen.
+    static std::vector<uint32_t> CardOrder(const Ref<InterRaidToast>& toast) {
+        std::vector<uint32_t> order;
+        const Ref<SceneObject> column = toast->Cards().front()->Object()->Parent();
+        for (const Ref<SceneObject>& child : column->Children())
+            if (const auto card = child->GetComponent<UIPvpPlayerInfo>(); card && child->ActiveSelf())
+                order.push_back(card->playerID);
+        return order;
+    }
+
+    static float Bar(const Ref<Component>& owner) {
+        return owner->GetComponentInChildren<Slider>(Inactive::Include)->GetValue();
+    }
+};
+
+TEST_F(MatchedOverlaysTest, RaidCardsRankByDamageAndEqualDamageKeepsThePushOrder) {
+    GiveParty(3);
+    const auto toast = UGUIManager::GetUI<InterRaidToast>();
+    toast->Fight();
+    const auto entries = Damage({{1, 100}, {2, 300}, {3, 300}});
+    toast->UpdateBattleInfo(entries);
+    EXPECT_EQ(CardOrder(toast), (std::vector<uint32_t>{2, 3, 1}));
+    EXPECT_EQ((std::vector<int32_t>{entries[0]->nRank, entries[1]->nRank, entries[2]->nRank}),
+              (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_FLOAT_EQ(Bar(toast->Cards()[0]), 100.f / 700.f);
+
+    // A sliver of the damage still draws a bar; a party without damage draws none.
+    toast->UpdateBattleInfo(Damage({{1, 1}, {2, 999}, {3, 0}}));
+    EXPECT_FLOAT_EQ(Bar(toast->Cards()[0]), 0.05f);
+    toast->UpdateBattleInfo(Damage({{1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_FLOAT_EQ(Bar(toast->Cards()[0]), 0.f);
+}
+
+TEST_F(MatchedOverlaysTest, MembersBeyondTheCardsAndUnknownOnesChangeNoCard) {
+    const auto toast = UGUIManager::GetUI<InterRaidToast>();
+    const size_t cards = toast->Cards().size();
+    GiveParty(static_cast<int32_t>(cards) + 2);
+    toast->Fight();
+    auto many = SharedList<Shared<_RAID_BATTLE_INFO>>::Make();
+    for (uint32_t i = 1; i <= cards + 2; ++i)
+        many.Add(Damage({{i, 10 * i}})[0]);
+    many.Add(Damage({{999, 5000}})[0]);
+    toast->UpdateBattleInfo(many);
+    EXPECT_EQ(CardOrder(toast).size(), cards);
+}
+
+TEST_F(MatchedOverlaysTest, ResultRowsShowTheShareWithTwoDecimalsAndTheOwnRowToo) {
+    GiveParty(2);
+    GameData::Inst()->playerID = 2;
+    const auto toast = UGUIManager::GetUI<InterRaidToast>();
+    auto entries = SharedList<Shared<_RAID_REWARD_INFO>>::Make();
+    for (const auto& [member, damage, rank] : {std::tuple{1u, 995, 1}, std::tuple{2u, 5, 2}}) {
+        const auto entry = MakeShared<_RAID_REWARD_INFO>();
+        entry->nMemberID = member;
+        entry->llDamage = damage;
+        entry->nRank = rank;
+        entry->RewardData = {MakeShared<_ITEM_REWARD>(_ITEM_REWARD{.nItemID = 1, .nCount = 3})};
+        entries.Add(entry);
+    }
+    toast->UpdateRewardInfo(entries);
+    const auto own = toast->GetComponentsInChildren<UIRaidRewardNode>(Inactive::Include);
+    const auto percent = [](const Ref<UIRaidRewardNode>& node) {
+        return node->Object()->FindDescendant("txtPercent")->GetComponent<Text>()->GetText();
+    };
+    const auto myNode = toast->Object()->FindDescendant("myNode")->GetComponent<UIRaidRewardNode>();
+    EXPECT_EQ(percent(myNode), "0.50%");
+    EXPECT_FLOAT_EQ(Bar(myNode), 0.01f);
+    EXPECT_GE(own.size(), 3u); // Two rows and the player's own.
+}
+
+TEST_F(MatchedOverlaysTest, ArenaRankingFillsThePodiumAndListsTheRestOnce) {
+    const auto lobby = UGUIManager::Open<InterPVP>();
+    const auto list = lobby->Object()->FindDescendant("listRanking")->GetComponent<UIReuseScrollContainer>();
+    const auto entries = [](int32_t count) {
+        auto ranked = SharedList<PvpRankData>::Make();
+        for (int32_t i = 1; i <= count; ++i)
+            ranked.Add({.playerid = i, .nickname = Format("P{0}", i), .ranking = i});
+        return ranked;
+    };
+    const auto shownRows = [&] {
+        int32_t shown = 0;
+        for (const auto& row : list->GetComponentsInChildren<UIPvpProfile>(Inactive::Include))
+            shown += row->Object()->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+
+    lobby->OnRanking(std::nullopt, 0, entries(3));
+    StepFrames(3);
+    EXPECT_EQ(list->ItemCount(), 0);
+    EXPECT_EQ(shownRows(), 0);
+
+    lobby->OnRanking(std::nullopt, 7, entries(5));
+    StepFrames(3);
+    EXPECT_EQ(list->ItemCount(), 2);
+    // The list also asks for the slots past its end, whose rows hide.
+    list->UpdateData(-1);
+    EXPECT_EQ(shownRows(), 2);
+
+    // The same count of the season leaves the list as it was.
+    lobby->OnRanking(std::nullopt, 7, entries(9));
+    EXPECT_EQ(list->ItemCount(), 2);
+    lobby->OnRanking(std::nullopt, 8, entries(9));
+    EXPECT_EQ(list->ItemCount(), 6);
+}
+
+} // namespace
