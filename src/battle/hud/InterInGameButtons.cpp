@@ -34,7 +34,6 @@ const Setting kConsoleKeyword("developer.couponKeyword");
 const Setting kLoungeUrl("wallet.linkUrl");
 
 constexpr uint32_t kDungeonMasterCondition = 30009;
-constexpr int32_t kNewTreasureCondition = 30008;
 constexpr int32_t kCouponLimit = 35;
 constexpr int32_t kCouponAccepted = 1;
 
@@ -150,9 +149,7 @@ void InterInGame::OnDungeon2() {
 }
 
 void InterInGame::OnSpecialDungeon() {
-    // The button's lock says what opens the dungeon; a tap on it opens nothing before then.
-    if (TableHelper::CheckCondition(kNewTreasureCondition))
-        InterDungeonList::OpenDungeonUItype(ZONETYPE_NEW_TREASURE_DUNGEON);
+    InterDungeonList::OpenDungeonUItype(ZONETYPE_NEW_TREASURE_DUNGEON);
 }
 
 void InterInGame::OnDungeonMaster() {
