@@ -52,6 +52,7 @@ protected:
         stage = BareStage::Make();
         BareStage::PlaceHero();
         player->nZone = 100101;
+        game->SetRaidInfo(nullptr); // a party would refuse every entry
     }
     ~DungeonWindowsTest() override { MessageBox::Clear(); }
 
@@ -224,6 +225,7 @@ protected:
     using WindowScope::Get;
     using WindowScope::IsShown;
 
+    DungeonRescueTest() { game->SetRaidInfo(nullptr); }
     static Ref<InterDungeonRescue> Open(int32_t itemID) {
         const auto rescue = UGUIManager::GetUI<InterDungeonRescue>();
         scope = rescue->Object();
