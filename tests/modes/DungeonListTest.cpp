@@ -23,7 +23,10 @@ protected:
             *flag = false;
         StepSeconds(1.5);
     }
-    ~DungeonListTest() override { MessageBox::Clear(); }
+    ~DungeonListTest() override {
+        MessageBox::Clear();
+        GameData::Inst()->SetRaidInfo(nullptr);
+    }
 
     /// The "new" dots of the six dungeons, in the menu's order, as 0 and 1.
     static std::string Dots() {

@@ -2,6 +2,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityValue.h"
+#include "inventory/InterInventory.h"
 #include "inventory/MinMaxCount.h"
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/dungeons/InterDungeonNormal.h"
@@ -10,8 +11,10 @@
 #include "modes/rescue/InterDungeonRescue.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
+#include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "support/BareStage.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
 #include "tables/rows/items/ItemRows.h"
@@ -22,18 +25,41 @@ using namespace Zelqor::Enum;
 
 namespace {
 
-class DungeonWindowsTest : public UITest {
+/// Lookups within the window under test: windows opened before it hold objects of the same names.
+class WindowScope {
 protected:
+    static Ref<SceneObject> Find(std::string_view name) {
+        const Ref<SceneObject> found = scope->FindDescendant(name);
+        return found ? found : scope->FindDescendant(Format("{0}(Clone)", name));
+    }
+    template <class T>
+    static Ref<T> Get(std::string_view name) {
+        return Find(name)->GetComponent<T>();
+    }
+    static bool IsShown(std::string_view name) { return Find(name) && Find(name)->ActiveInHierarchy(); }
+    static std::string TextOf(std::string_view name) { return Get<Text>(name)->GetText(); }
+
+    static inline Ref<SceneObject> scope;
+};
+
+class DungeonWindowsTest : public UITest, protected WindowScope {
+protected:
+    using WindowScope::Find;
+    using WindowScope::Get;
+    using WindowScope::IsShown;
+    using WindowScope::TextOf;
     DungeonWindowsTest() {
         stage = BareStage::Make();
         BareStage::PlaceHero();
         player->nZone = 100101;
+        game->SetRaidInfo(nullptr); // a party would refuse every entry
     }
     ~DungeonWindowsTest() override { MessageBox::Clear(); }
 
     Ref<InterDungeonNormal> OpenStaged(int32_t type, int32_t progress) {
         Zelqor::Extensions_Struct::UpdateDungeonIndex(player, type, progress);
         const auto window = UGUIManager::GetUI<InterDungeonNormal>();
+        scope = window->Object();
         window->OnOpen(type);
         StepFrames(3);
         return window;
@@ -41,7 +67,7 @@ protected:
     /// Each shown row, in the order of its stages, as C (cleared), N (next) or L (locked).
     static std::string RowStates() {
         std::map<uint32_t, char> states;
-        for (const auto& row : UGUIManager::Inst()->Object()->GetComponentsInChildren<UIDungeonStageItem>()) {
+        for (const auto& row : scope->GetComponentsInChildren<UIDungeonStageItem>()) {
             const bool cleared = row->Object()->FindDescendant("Clear")->ActiveSelf();
             states[row->StageItem()] = cleared ? 'C' : row->EnableZone() ? 'N' : 'L';
         }
@@ -162,6 +188,7 @@ TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThe
 TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLastCleared) {
     Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 0);
     const auto window = UGUIManager::Open<InterDungeonStone>();
+    scope = window->Object();
     StepFrames(2);
     EXPECT_EQ(window->Chapter(), 1);
     EXPECT_TRUE(Get<Button>("buttonEnter")->Interactable());
@@ -180,7 +207,7 @@ TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLast
     window->OnClickNextChapter();
     window->EnterZone();
     StepFrames(2);
-    EXPECT_TRUE(IsShown("MessagePopup")) << "a level whose one before is not cleared says which to clear";
+    EXPECT_TRUE(UITest::IsShown("MessagePopup")) << "a level whose one before is not cleared says which to clear";
     EXPECT_EQ(stage->nextStage, 0U);
     MessageBox::Clear();
     window->OnClickPrevChapter();
@@ -192,16 +219,25 @@ TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLast
 
 namespace {
 
-class DungeonRescueTest : public UITest {
+class DungeonRescueTest : public UITest, protected WindowScope {
 protected:
+    using WindowScope::Find;
+    using WindowScope::Get;
+    using WindowScope::IsShown;
+
+    DungeonRescueTest() { game->SetRaidInfo(nullptr); }
     static Ref<InterDungeonRescue> Open(int32_t itemID) {
         const auto rescue = UGUIManager::GetUI<InterDungeonRescue>();
+        scope = rescue->Object();
         rescue->OnOpen(TableManager::instance().mTableItem.Find(itemID));
         StepFrames(2);
         return rescue;
     }
     static size_t Lines() { return Find("abilityScroll")->GetComponentsInChildren<AbilityValue>().size(); }
-    ~DungeonRescueTest() override { MessageBox::Clear(); }
+    ~DungeonRescueTest() override {
+        MessageBox::Clear();
+        game->SetRaidInfo(nullptr);
+    }
 };
 
 constexpr int32_t kMercenary = 4001, kConjurant = 8001;
@@ -237,13 +273,45 @@ TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattleAndClosesEitherWay)
     game->zoneType = ZONETYPE_TREASURE_DUNGEON;
     rescue->EnterZone();
     StepFrames(2);
-    EXPECT_TRUE(IsShown("MessagePopup"));
+    EXPECT_TRUE(UITest::IsShown("MessagePopup"));
     EXPECT_NE(stage->nextStage, zone);
     MessageBox::Clear();
 
     game->zoneType = ZONETYPE_FIELD;
     rescue->EnterZone();
     EXPECT_EQ(stage->nextStage, zone);
+}
+
+TEST_F(DungeonRescueTest, AnEntryRefusesARaidPartyAsksForSkillsAndClosesTheInventoryToo) {
+    const Ref<BareStage> stage = BareStage::Make();
+    BareStage::PlaceHero();
+    game->zoneType = ZONETYPE_FIELD;
+    UGUIManager::Open<InterInventory>();
+    const auto rescue = Open(kMercenary);
+    const auto zone = rescue->Zone();
+    ASSERT_TRUE(zone);
+
+    const auto raid = MakeShared<Zelqor::Struct::_RAID_INFO>();
+    raid->nPartyID = 3;
+    game->SetRaidInfo(raid);
+    rescue->OnClickEnter();
+    StepFrames(2);
+    EXPECT_TRUE(UGUIManager::IsOpened<InterDungeonRescue>()) << "the window stays for a raid party";
+    EXPECT_EQ(stage->nextStage, 0U);
+    game->SetRaidInfo(nullptr);
+
+    // With no skills for the zone's dungeon the question comes first; both windows close meanwhile.
+    if (const auto deck = player->SkillDeck.At(TableHelper::GetSkillDeck(zone->dwZoneType)))
+        deck->nEquipSKill = SharedList<uint32_t>::Make(std::max<size_t>(deck->nEquipSKill.size(), 1));
+    ASSERT_TRUE(InterDungeonList::FirstDungeonOpen(zone->dwZoneType));
+    rescue->OnClickEnter();
+    StepFrames(2);
+    EXPECT_FALSE(UGUIManager::IsOpened<InterDungeonRescue>());
+    EXPECT_FALSE(UGUIManager::IsOpened<InterInventory>());
+    EXPECT_EQ(stage->nextStage, 0U) << "not before the answer";
+    UITest::Tap("buttonCancel");
+    StepFrames(2);
+    EXPECT_EQ(stage->nextStage, zone->dwID);
 }
 
 } // namespace
@@ -265,8 +333,9 @@ TEST_F(DungeonCardTest, AZoneCardOpensOnlyOnItsDungeonsNextStage) {
         card->SetData(TableManager::instance().mTableZone.Find(zone),
                       [&entered](uint32_t id) { entered.push_back(id); });
         StepFrames();
-        return Format("{0} {1}", Get<Button>("enter")->Interactable() ? "open" : "shut",
-                      Get<Button>("enter")->GetComponentInChildren<Text>()->GetText());
+        const auto enter = card->Object()->FindDescendant("enter")->GetComponent<Button>();
+        return Format("{0} {1}", enter->Interactable() ? "open" : "shut",
+                      enter->GetComponentInChildren<Text>()->GetText());
     };
     EXPECT_EQ(show(1002), "open Challenge");
     card->OnClickEnter();

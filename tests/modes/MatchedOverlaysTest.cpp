@@ -14,6 +14,8 @@ namespace {
 
 class MatchedOverlaysTest : public UITest {
 protected:
+    ~MatchedOverlaysTest() override { GameData::Inst()->SetRaidInfo(nullptr); }
+
     /// A party of `count` members with ids 1, 2, 3 ...
     static void GiveParty(int32_t count) {
         const auto raid = MakeShared<_RAID_INFO>();

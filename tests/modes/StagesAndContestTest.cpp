@@ -140,7 +140,9 @@ TEST_F(StagesTest, SeasonDungeons) {
     EXPECT_EQ(info->GetNextDungeonID(end), end);
     EXPECT_EQ(info->GetNextDungeonID(99), 99u);
     info->ReloadData(end + 1);
-    EXPECT_EQ(Get<Text>("textStage")->GetText(), Localize("UI_Dungeon_string17", info->List().back().dwZoneChapter));
+    // Other windows' rows have texts of this name too.
+    EXPECT_EQ(window->Object()->FindDescendant("textStage")->GetComponent<Text>()->GetText(),
+              Localize("UI_Dungeon_string17", info->List().back().dwZoneChapter));
 }
 
 // A season change lets the next registration go out, whatever the last one's state.

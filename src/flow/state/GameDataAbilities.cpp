@@ -45,7 +45,8 @@ void GameData::UpdateAbility(SharedList<int64_t> ability, SharedList<std::string
     userData->LastAbility = std::move(lastAbility);
     SetPenalty(penetRate, hitRate, changeMonsterAbility);
     StateHooks::abilitiesChanged();
-    if (zoneType == ZONETYPE_FIELD) {
+    // Before the first zone (the log-in's player data) the abilities are the field's too.
+    if (zoneType == ZONETYPE_FIELD || zoneType == ZONETYPE_NONE) {
         abilityPenetration = ability.At(PENETRATION);
         abilityHit = ability.At(HIT);
     }

@@ -35,6 +35,8 @@ namespace {
 constexpr uint32_t kFirstPetStage = 2001;
 constexpr int32_t kPetStagesBase = 1990;
 constexpr int32_t kStagesPerChapter = 10;
+/// The list's length: the treasure dungeons' rows carry more below them.
+constexpr float kTreasureListLength = 348, kListLength = 298;
 constexpr int32_t kItemDiamond = 1, kItemGold = 2, kItemEnchantStone = 3, kItemTitleCoin = 16, kItemExp = 99;
 
 bool IsStaged(int32_t type) {
@@ -96,10 +98,19 @@ Shared<_TABLE_ZONE> Zone(int64_t id) {
     return TableManager::instance().mTableZone.Find(id);
 }
 
+/// A recommendation as it stands, in red when the player falls short of it and else in green.
+void Recommend(const Ref<Text>& text, std::string_view key, int32_t ability, int64_t value) {
+    if (!text)
+        return;
+    text->SetText(Localize(key, value));
+    const bool isShort = GameData::Inst()->CompareAbility(ability, value) < 0;
+    text->SetColor(isShort ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+}
+
 void SetRecommendations(const Shared<_TABLE_ZONE>& zone, const Ref<Text>& penetration, const Ref<Text>& hit) {
     const auto& recommended = zone->Recommendations;
-    Controls::SetText(penetration, GameData::ColorStringPenetration(recommended.At(0)));
-    Controls::SetText(hit, GameData::ColorStringHit(recommended.At(1)));
+    Recommend(penetration, "UI_Dungeon_string19", PENETRATION, recommended.At(0));
+    Recommend(hit, "UI_Dungeon_string20", HIT, recommended.At(1));
 }
 
 } // namespace
@@ -278,6 +289,9 @@ void InterDungeonNormal::OnOpen() {
     if (StageManager::Inst)
         StageManager::Inst->SetDungeonPass(false);
     SetAuto();
+    const bool isTreasure =
+        currentZoneType == ZONETYPE_TREASURE_DUNGEON || currentZoneType == ZONETYPE_NEW_TREASURE_DUNGEON;
+    uiContainer->SetSize(isTreasure ? kTreasureListLength : kListLength);
 
     const bool isPet = currentZoneType == ZONETYPE_PET_DUNGEON;
     if (isPet) {
@@ -412,12 +426,8 @@ void InterDungeonNormal::UpdateClearReward(const Shared<_TABLE_ZONE>& zone) {
 }
 
 std::vector<Ref<ItemSlot>> InterDungeonNormal::RewardSlots() const {
-    // The template itself is not a slot: copies of it are, made as they are needed.
-    std::vector<Ref<ItemSlot>> slots;
-    for (const auto& each : trClearReward->GetComponentsInChildren<ItemSlot>(Inactive::Include))
-        if (each != itemReward)
-            slots.push_back(each);
-    return slots;
+    // The template is the first slot; copies of it are made as more are needed.
+    return trClearReward->GetComponentsInChildren<ItemSlot>(Inactive::Include);
 }
 
 void InterDungeonNormal::SetRewardItemData(size_t slot, int32_t id, int64_t count) {
@@ -480,7 +490,8 @@ void InterDungeonNormal::OnClickEquipSkill() {
 
 void InterDungeonNormal::OnClickSweep() {
     uiSweep->SetData(static_cast<uint32_t>(dungeonIndex), [window = Ref(this)] {
-        InterPet::Send_InventoryInfo();
+        // A sweep of the pet dungeon brings pets and soul stones.
+        InterPet::Send_InventoryInfo([](int32_t /*changed*/) { InterPet::BadgeAllCheck(0); });
         if (window)
             window->UpdateData();
     });

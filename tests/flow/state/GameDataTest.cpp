@@ -96,6 +96,11 @@ TEST_F(GameDataTest, PenaltiesFollowTheDeficitExceptInContests) {
 
 TEST_F(GameDataTest, RequirementsAreComparedWithTheFieldsAbilities) {
     const auto abilities = player->llAbility.Clone();
+    abilities[HIT] = 1400;
+    // The log-in's player data comes before any zone.
+    game->zoneType = ZONETYPE_NONE;
+    game->UpdateAbility(abilities, {}, 1, 1, false);
+    EXPECT_EQ(game->CompareAbility(HIT, 1400), 0);
     abilities[HIT] = 1500;
     game->zoneType = ZONETYPE_FIELD;
     game->UpdateAbility(abilities, {}, 1, 1, false);
