@@ -5,7 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import cards, dungeons, options, pvp, stages, treasure, wallet
+from sandbox.server.rules import cards, contest, dungeons, options, pvp, stages, treasure, wallet
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -400,12 +400,19 @@ def partner_wallet(player):
         wallet.give_nft(player, records.make("_ITEM_DATA", nSlotID=player.next_number("slots"), **nft))
 
 
+def contestant(player):
+    """A mid-game player who has come as far as the Dungeon Master contest, with a ticket for it."""
+    mid_game(player)
+    contest.prepare(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
     "rich": rich,
     "developer": developer,
     "collector": collector,
+    "contestant": contestant,
     "wallet": partner_wallet,
 }
 

@@ -62,6 +62,19 @@ class ContestTest(ServerTest):
         self.assertEqual((change["nOldSeeznID"], change["nSeeznID"]), (RUNNING_SEASON, RUNNING_SEASON + 1))
         self.assertEqual(self.server.command("player")["nDunGeonMasterPartyID"], 0)
 
+    def test_the_contestant_registers_and_its_party_gathers_by_itself(self):
+        client = self.log_in("contestant")
+        self.assertGreaterEqual(client.user["nMaxZone"], 700101)
+        self.assertGreater(client.ask("DUNGEON_MASTER_REGIST_MATCH", nZoneID=MASTER_ZONE)["nReturnCode"], 0)
+        self.assertEqual(self.server.command("player")["llPoint"][ePOINT.DUNGEON_MASTER_COIN], 0)
+        pushes = [client.receive() for _ in range(4)]
+        self.assertEqual([push.get("nMemberCount") for push in pushes[:3]], [2, 3, 4])
+        self.assertEqual(pushes[3]["eState"], State.eDUNGEON_MASTER_PARTY_STATE_COMPLETE)
+        self.assertEqual(self.server.command("player")["nDunGeonMasterPartyID"], pushes[3]["nDungeonMasterPartyID"])
+        # The remote command finds nothing left to gather.
+        self.server.command("contest_match")
+        self.assertEqual(len(self.server.command("player")["TrophyData"]), len(client.user["TrophyData"]) + 1)
+
 
 class RushRecordTest(ServerTest):
     def test_the_mid_game_players_daily_rush_reward_pays_the_stage_bracket_too(self):

@@ -1,20 +1,32 @@
+#include "battle/hud/InterInGame.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
+#include "engine/scene/Stepper.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "inventory/slots/ItemSlotThin.h"
 #include "modes/master/InterDungeonMaster.h"
 #include "modes/master/UIDungeonInfo.h"
 #include "modes/master/UIDungeonMasterReward.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "modes/stages/InterStage.h"
 #include "modes/stages/UIStageNode.h"
+#include "net/PacketManager.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/state/contents/DungeonData.h"
 #include "protocol/state/player/UserData.h"
+#include "support/Replies.h"
+#include "tables/JSONManager.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ContestRows.h"
 #include "tables/rows/world/ZoneRows.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
+#include "ui/popups/InterAttention.h"
 
 using Zelqor::Struct::_DUNGEONMASTER_PARTY_INFO;
 using State = UIStageNode::State;
@@ -110,10 +122,11 @@ TEST_F(StagesTest, PartyListOrderAndOwnEntry) {
 }
 
 TEST_F(StagesTest, ItemPenaltyBySeason) {
-    auto& schedules = TableManager::instance().mTableRaid2Schedule;
     const auto [running, next] = TableHelper::FindRaid2Schedule();
     ASSERT_TRUE(running);
-    InterDungeonMaster::tblSchedule = running;
+    // The season that the window last found counts, even once its end has passed.
+    InterDungeonMaster::tblSchedule = MakeShared<_TABLE_RAID2_SCHEDULE>(*running);
+    InterDungeonMaster::tblSchedule->endTime = running->startTime;
     const int32_t ofSeason = 600000 + static_cast<int32_t>(running->dwID) * 10 + 1;
     const int32_t ofAnother = 600000 + static_cast<int32_t>(running->dwID + 1) * 10 + 1;
     EXPECT_EQ(InterDungeonMaster::GetItemPenalty(ofSeason), 1.0f);
@@ -124,7 +137,6 @@ TEST_F(StagesTest, ItemPenaltyBySeason) {
     InterDungeonMaster::Clear();
     const float first = TableManager::instance().mTableRaid2Player.Values().ToVector().front()->fGameAbilityValue;
     EXPECT_EQ(InterDungeonMaster::GetItemPenalty(ofSeason), first);
-    (void)schedules;
 }
 
 // The season's dungeons: the next after a floor, and the panel drawn for one past the list.
@@ -165,4 +177,123 @@ TEST_F(StagesTest, RushStepPageStopsAtBothEnds) {
     for (int i = 0; i < 2 * window->MaxStep(); ++i)
         window->OnClickNextStep();
     EXPECT_EQ(window->CurStep(), window->MaxStep());
+}
+
+// A registration that goes through waits for a party and keeps the flag; one refused for want of a ticket is a toast
+// alone, and lets the next one go out.
+TEST_F(StagesTest, RegistrationAcceptedOrRefusedForWantOfATicket) {
+    using Reply = Zelqor::Packet::_PACKET_RESPONSE_DUNGEON_MASTER_REGIST_MATCH;
+    // The counter of failed requests comes after those of the log's levels.
+    const auto failures = [] { return UIPlayerInfo::ErrorCount(static_cast<int32_t>(LogLevel::Exception) + 1); };
+    UIPlayerInfo::ErrorSignInit();
+    int32_t responses = 0;
+    const auto respond = [&responses] { ++responses; };
+    InterDungeonMaster::Send_DungeonMasterRegistMatch(24001, respond);
+    EXPECT_EQ(InterDungeonMaster::requestRegistMatch, 1);
+    const auto refused = Replies::Answered<Reply>(Zelqor::ErrorCode::ERROR_NEED_DUNGEON_MASTER_TICKET);
+    EXPECT_EQ(Network::Packets().RunEvent(refused->nID, refused), 0); // so no error text follows
+    StepFrames();
+    const Ref<InterAttention> toast = UGUIManager::GetOpened<InterAttention>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->Object()->FindDescendant("labelMessage")->GetComponent<Text>()->GetText(),
+              Localize("IG_string_szText_445"));
+    EXPECT_EQ(failures(), 0);
+    EXPECT_EQ(InterDungeonMaster::requestRegistMatch, 0);
+    EXPECT_EQ(InterDungeonMaster::eState, Zelqor::Enum::eDUNGEON_MASTER_PARTY_STATE_REGIST);
+    EXPECT_EQ(responses, 0);
+
+    InterDungeonMaster::Send_DungeonMasterRegistMatch(24001, respond);
+    const auto accepted = Replies::Answered<Reply>();
+    accepted->RED_DIAMOND = 77;
+    Replies::Deliver(accepted);
+    EXPECT_EQ(InterDungeonMaster::eState, Zelqor::Enum::eDUNGEON_MASTER_PARTY_STATE_READY);
+    EXPECT_EQ(Player().llPoint[Zelqor::Enum::RED_DIAMOND], 77);
+    EXPECT_EQ(InterDungeonMaster::requestRegistMatch, 1);
+    EXPECT_EQ(responses, 1);
+    // Another refusal counts as a failed request.
+    InterDungeonMaster::requestRegistMatch = 0;
+    InterDungeonMaster::Send_DungeonMasterRegistMatch(24001, respond);
+    const auto other = Replies::Answered<Reply>(-1);
+    EXPECT_EQ(Network::Packets().RunEvent(other->nID, other), -1);
+    EXPECT_EQ(failures(), 1);
+    InterDungeonMaster::Clear();
+    InterDungeonMaster::requestRegistMatch = 0;
+}
+
+// Back in focus, the record's partner tokens become the partner's balance only once the partner has told one.
+TEST_F(StagesTest, FocusTakesThePartnersTokensOnlyOnceKnown) {
+    UGUIManager::Open<InterDungeonMaster>();
+    StepFrames(2);
+    Player().llPoint[Zelqor::Enum::ANCIENT_ESSENCE] = 30;
+    WalletDeepLinkMng::_balanceKnown = false;
+    WalletDeepLinkMng::_amountToken = 0;
+    Stepper::NotifyFocus(true);
+    EXPECT_EQ(Player().llPoint[Zelqor::Enum::ANCIENT_ESSENCE], 30);
+    WalletDeepLinkMng::_balanceKnown = true;
+    WalletDeepLinkMng::_amountToken = 12;
+    Stepper::NotifyFocus(true);
+    EXPECT_EQ(Player().llPoint[Zelqor::Enum::ANCIENT_ESSENCE], 12);
+    WalletDeepLinkMng::_balanceKnown = false;
+    WalletDeepLinkMng::_amountToken = 0;
+}
+
+// The reward table: a bracket's slots show its first two pairs, an empty pair as an empty slot; a bracket that the
+// table lacks keeps the template's texts and slots; without a fall reward its slots are hidden.
+TEST_F(StagesTest, RewardBracketsFillBothSlots) {
+    const auto window = UGUIManager::Open<InterDungeonMaster>();
+    StepFrames(2);
+    const auto essence = static_cast<int32_t>(TableManager::instance().mTableItem.Values().ToVector().front()->dwID);
+    auto& rewards = TableManager::instance().mTableRaid2Reward;
+    // Before the row of its own: a walk completes the table, and would drop it.
+    const auto fall = rewards.Values().ToVector().front()->dwID;
+    rewards.Set(901, MakeShared<_TABLE_RAID2_REWARD>(_TABLE_RAID2_REWARD{
+                         .dwID = 901, .dwRank = {4, 10}, .dwItemID = {essence, 0}, .dwValue = {5, 0}}));
+    ASSERT_FALSE(rewards.Find(999));
+    const auto team = MakeShared<_TABLE_RAID2_TEAMCREATE>(
+        _TABLE_RAID2_TEAMCREATE{.dwID = 1, .dwRankReward = {901, 999}, .dwFallReward = {0, fall}});
+    const auto table = window->GetComponentInChildren<UIDungeonMasterReward>(Inactive::Include);
+    table->OnOpen(team, 0);
+    std::vector<Ref<DungeonMasterRewardItem>> rows;
+    for (const auto& row : table->GetComponentsInChildren<DungeonMasterRewardItem>())
+        if (row->Object()->ActiveInHierarchy())
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    // The template's slots: two of the rank reward, then two of the fall reward.
+    using Slots = std::vector<std::pair<bool, int32_t>>;
+    const auto slots = [](const Ref<DungeonMasterRewardItem>& row, size_t first) {
+        const auto all = row->GetComponentsInChildren<ItemSlotThin>(Inactive::Include);
+        Slots shown;
+        for (size_t i = first; i < first + 2 && i < all.size(); ++i)
+            shown.emplace_back(all[i]->Object()->ActiveSelf(), all[i]->itemID);
+        return shown;
+    };
+    const auto rank = [](const Ref<DungeonMasterRewardItem>& row) {
+        return row->GetComponentInChildren<Text>()->GetText();
+    };
+    EXPECT_EQ(rank(rows[0]), Localize("UI_GuildRankingReward_RangePlace", 4, 10));
+    EXPECT_EQ(slots(rows[0], 0), (Slots{{true, essence}, {true, 0}}));
+    EXPECT_EQ(slots(rows[0], 2), (Slots{{false, 0}, {false, 0}}));
+    EXPECT_EQ(rank(rows[1]), "");
+    EXPECT_EQ(slots(rows[1], 0), (Slots{{true, 0}, {true, 0}}));
+    const Slots fallen = slots(rows[1], 2);
+    ASSERT_EQ(fallen.size(), 2u);
+    for (const auto& [shown, item] : fallen)
+        EXPECT_TRUE(shown && item != 0);
+}
+
+// The hub's contest button opens the contest once its stage is reached, and never without the row of its condition.
+TEST_F(StagesTest, TheContestButtonWantsItsCondition) {
+    const auto hub = UGUIManager::GetUI<InterInGame>();
+    Player().nMaxZone = 990101;
+    hub->OnDungeonMaster();
+    StepFrames();
+    ASSERT_TRUE(UGUIManager::GetOpened<InterDungeonMaster>());
+    UGUIManager::GetOpened<InterDungeonMaster>()->OnClose();
+    StepFrames();
+    ASSERT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
+    JSONManager::SetTable(TableManager::instance().mTableCondition, R"([{"dwID": 1, "dwCondition_Type": 1}])");
+    ASSERT_FALSE(TableManager::instance().mTableCondition.Find(30009));
+    hub->OnDungeonMaster();
+    StepFrames();
+    EXPECT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
 }

@@ -10,6 +10,8 @@ from sandbox.wire.errors import ErrorCode
 # The others of a party, who play too: (nickname, level, floors climbed).
 RIVALS = (("Brann", 140, 3), ("Cyra", 132, 2), ("Dax", 121, 1))
 FIRST_PARTY_ID = 41
+# A registered player's party gathers by itself: one more member each gap, and its end one gap after the last.
+GATHER_SECONDS = 1.5
 
 
 def running_season():
@@ -21,6 +23,17 @@ def running_season():
         if start < now < end:
             return row
     return None
+
+
+# The stage that opens the contest (7-1), and the tickets of a player who has come that far.
+OPENING_ZONE = 700101
+PRESET_TICKETS = 1
+
+
+def prepare(player):
+    """A player who has reached the contest's stage and holds a ticket to register with."""
+    player.record["nMaxZone"] = max(player.record["nMaxZone"], OPENING_ZONE)
+    player.points[ePOINT.DUNGEON_MASTER_COIN] = PRESET_TICKETS
 
 
 def _state(player):
@@ -50,30 +63,34 @@ def register(player, request):
     player.spend(ePOINT.DUNGEON_MASTER_COIN, season["dwItemIndexValue"])
     state.update(season=season["dwID"], state=eDUNGEON_MASTER_PARTY_STATE.eDUNGEON_MASTER_PARTY_STATE_READY, members=1)
     player.record["nSeeznID"] = season["dwID"]
+    player.later(GATHER_SECONDS, _gather_next(season["dwID"]))
     return {"nDungeonMasterPartyID": 0, "RED_DIAMOND": player.points[ePOINT.RED_DIAMOND], "dwPlayerID": player.id}
 
 
-def gather(player):
-    """Gives the pushes of the party gathering around a registered player: one more member each, then its end with
-    the season's trophy. The remote control sends them."""
+def _waiting(player, season_id=None):
+    """Gives the season and the team rule of a player who waits for a party, or (None, None)."""
     state = _state(player)
     season = tables.table("IG_Raid2_schedule").get(state["season"])
-    if not season or state["state"] != eDUNGEON_MASTER_PARTY_STATE.eDUNGEON_MASTER_PARTY_STATE_READY:
-        return []
-    team = tables.row("IG_Raid2_TeamCreate", season["dwMatch"][0])
-    pushes = []
-    for count in range(state["members"] + 1, team["dwTeamMemberMax"] + 1):
-        pushes.append(
-            (
-                "DUNGEON_MASTER_PARTY_UPDATE_INFO",
-                {
-                    "nDungeonMasterPartyID": 0,
-                    "eState": state["state"],
-                    "nSeeznID": season["dwID"],
-                    "nMemberCount": count,
-                },
-            )
-        )
+    ready = state["state"] == eDUNGEON_MASTER_PARTY_STATE.eDUNGEON_MASTER_PARTY_STATE_READY
+    if not season or not ready or season_id not in (None, season["dwID"]):
+        return None, None
+    return season, tables.row("IG_Raid2_TeamCreate", season["dwMatch"][0])
+
+
+def _member_joined(season, count):
+    return (
+        "DUNGEON_MASTER_PARTY_UPDATE_INFO",
+        {
+            "nDungeonMasterPartyID": 0,
+            "eState": eDUNGEON_MASTER_PARTY_STATE.eDUNGEON_MASTER_PARTY_STATE_READY,
+            "nSeeznID": season["dwID"],
+            "nMemberCount": count,
+        },
+    )
+
+
+def _party_complete(player, season, team):
+    state = _state(player)
     state.update(
         state=eDUNGEON_MASTER_PARTY_STATE.eDUNGEON_MASTER_PARTY_STATE_COMPLETE,
         party=FIRST_PARTY_ID,
@@ -81,19 +98,47 @@ def gather(player):
     )
     player.record["nDunGeonMasterPartyID"] = FIRST_PARTY_ID
     trophy = player.add_piece(_trophy_of(season)) if _trophy_of(season) else None
-    pushes.append(
-        (
-            "DUNGEON_MASTER_PARTY_END",
-            {
-                "nDungeonMasterPartyID": FIRST_PARTY_ID,
-                "eState": state["state"],
-                "nSeeznID": season["dwID"],
-                "TrophyData": trophy,
-                "nNextZoneID": season["dwDungeonIndex"],
-                "MemberData": None,
-            },
-        )
+    return (
+        "DUNGEON_MASTER_PARTY_END",
+        {
+            "nDungeonMasterPartyID": FIRST_PARTY_ID,
+            "eState": state["state"],
+            "nSeeznID": season["dwID"],
+            "TrophyData": trophy,
+            "nNextZoneID": season["dwDungeonIndex"],
+            "MemberData": None,
+        },
     )
+
+
+def _gather_next(season_id):
+    """One step of the gathering: a member joins, or the full party ends it."""
+
+    def step(player):
+        season, team = _waiting(player, season_id)
+        if not season:
+            return
+        state = _state(player)
+        if state["members"] < team["dwTeamMemberMax"]:
+            state["members"] += 1
+            name, fields = _member_joined(season, state["members"])
+            player.later(GATHER_SECONDS, _gather_next(season_id))
+        else:
+            name, fields = _party_complete(player, season, team)
+        player.push(name, **fields)
+
+    return step
+
+
+def gather(player):
+    """Gives at once the pushes of the rest of the gathering around a registered player: one more member each, then
+    its end with the season's trophy. The remote control sends them."""
+    season, team = _waiting(player)
+    if not season:
+        return []
+    state = _state(player)
+    pushes = [_member_joined(season, count) for count in range(state["members"] + 1, team["dwTeamMemberMax"] + 1)]
+    pushes.append(_party_complete(player, season, team))
     return pushes
 
 

@@ -154,8 +154,8 @@ void InterInGame::OnSpecialDungeon() {
 
 void InterInGame::OnDungeonMaster() {
     const auto condition = TableManager::instance().mTableCondition.Find(kDungeonMasterCondition);
-    // Until it is met, the button's condition lock says what it asks.
-    if (condition && !condition->Enable())
+    // Until it is met, the button's condition lock says what it asks; without the row the contest stays shut.
+    if (!condition || !condition->Enable())
         return;
     InterDungeonList::OpenDungeonUItype(Zelqor::Enum::ZONETYPE_DUNGEONMASTER);
 }

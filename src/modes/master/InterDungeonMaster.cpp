@@ -113,7 +113,7 @@ bool InterDungeonMaster::BadgeStateChange(const BadgeManager::Arguments&) {
 
 float InterDungeonMaster::GetItemPenalty(int32_t itemid) {
     const int32_t season = (itemid / 10) % 1000;
-    if (tblSchedule && tblSchedule->IsGoingOn(Now())) {
+    if (tblSchedule) {
         if (season == static_cast<int32_t>(tblSchedule->dwID))
             return 1.0f;
         if (tblRaid2Player)
@@ -193,8 +193,8 @@ void InterDungeonMaster::OnDestroy() {
 
 void InterDungeonMaster::OnFocus(bool focused) {
     InterBase::OnFocus(focused);
-    // Back from the partner wallet: its balance of the partner token is the record's.
-    if (focused && Object()->ActiveInHierarchy())
+    // Back from the partner wallet: its balance of the partner token is the record's, once the partner has told one.
+    if (focused && WalletDeepLinkMng::_balanceKnown && Object()->ActiveInHierarchy())
         if (const auto player = Player())
             Extensions_Packet::UpdatePoint(player, ANCIENT_ESSENCE, WalletDeepLinkMng::_amountToken);
 }

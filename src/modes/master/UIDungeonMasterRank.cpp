@@ -175,9 +175,6 @@ void UIDungeonMasterRank::Clear() {
 
 void UIDungeonMasterRank::UpdatePartyList(Callback<> response) {
     Clear();
-    const auto root = UGUIManager::Inst();
-    if (!root)
-        return;
     const auto step = [](int32_t /*i*/, Callback<bool> done) {
         Send_LoadDungeonMasterPartyList([done] { done(InParty() && !InterDungeonMaster::PartyInfos()); });
     };
@@ -187,6 +184,12 @@ void UIDungeonMasterRank::UpdatePartyList(Callback<> response) {
         if (response)
             response();
     };
+    // Without a root to run the requests on, the list is drawn from what is there.
+    const auto root = UGUIManager::Inst();
+    if (!root) {
+        draw();
+        return;
+    }
     root->StartTask(Network::PacketManager::Repeater(kListRequests, step, [] { return kListGap; }, draw));
 }
 

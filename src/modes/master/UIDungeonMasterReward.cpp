@@ -13,14 +13,11 @@ DEFINE_TYPE(UIDungeonMasterReward);
 
 namespace {
 
-/// The first two (item, count) pairs of a reward row into the two slots; a short row leaves the rest hidden.
+/// The first two (item, count) pairs of a reward row into the two slots; a pair that the row lacks is (0, 0).
 void ShowPairs(const _TABLE_RAID2_REWARD& reward, const std::vector<Ref<ItemSlotThin>>& slots) {
     for (size_t i = 0; i < slots.size() && i < 2; ++i) {
         const auto index = static_cast<int32_t>(i);
-        const bool present = reward.dwItemID.Has(index) && reward.dwValue.Has(index) && reward.dwItemID[index] != 0;
-        slots[i]->Object()->SetActive(present);
-        if (present)
-            slots[i]->SetTable(reward.dwItemID[index], reward.dwValue[index]);
+        slots[i]->SetTable(reward.dwItemID.At(index), reward.dwValue.At(index));
     }
 }
 
@@ -35,13 +32,11 @@ void DungeonMasterRewardItem::SetTableRank(uint32_t rewardIDRank, uint32_t rewar
                                        : Localize("UI_GuildRankingReward_RangePlace", first, last));
         ShowPairs(*rank, rewardRank);
     }
-    const auto fall = rewardIDFall != 0 ? rewards.Find(rewardIDFall) : nullptr;
-    if (fall) {
-        ShowPairs(*fall, rewardFall);
-    } else {
-        // No fall reward, or one that the table does not have: none is shown.
+    if (rewardIDFall == 0) {
         for (const Ref<ItemSlotThin>& slot : rewardFall)
             slot->Object()->SetActive(false);
+    } else if (const auto fall = rewards.Find(rewardIDFall)) {
+        ShowPairs(*fall, rewardFall);
     }
 }
 
