@@ -47,6 +47,7 @@ class Connection:
         self.player_id = None
         self._decoder = frames.Decoder()
         self._timers = set()  # The event loop holds its tasks only weakly.
+        self._after_reply = None  # The player whose timers start once the reply is out.
 
     async def send(self, message):
         await self.write(frames.encode(json.dumps(message, ensure_ascii=False, separators=(",", ":")).encode()))
@@ -79,6 +80,10 @@ class Connection:
         await asyncio.sleep(intercept.delay)
         for message in packets:
             await self.send(message)
+        # What the rule set going counts from its reply, and pushes after it.
+        if player := self._after_reply:
+            self._after_reply = None
+            self._start_timers(player)
 
     async def _answer(self, name, request):
         try:
@@ -116,7 +121,7 @@ class Connection:
         fields = registry.GAME_RULES[name](player, SimpleNamespace(**request)) or {}
         packets = pushes_of(player) + reply(name, SUCCESS, fields, player)
         self.server.store.save(player)
-        self._start_timers(player)
+        self._after_reply = player
         if name == "LOGOUT":
             self.player_id = None
         return packets

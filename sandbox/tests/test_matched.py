@@ -79,7 +79,9 @@ class RaidTest(ServerTest):
         )
         reply = client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=1, nType=1)
         self.assertGreater(reply["nPartyID"], 0)
-        pushes = client.pushes + wait_for(client, "RAID_PARTY_ZONE_START")
+        # The counts follow the reply, rising.
+        self.assertEqual(client.pushes, [])
+        pushes = wait_for(client, "RAID_PARTY_ZONE_START")
         updates = [
             (packet["eState"], packet["nMemberCount"]) for name, packet in pushes if name == "RAID_PARTY_UPDATE_INFO"
         ]
@@ -116,3 +118,15 @@ class RaidTest(ServerTest):
             client.ask("RAID_UNREGIST_MATCH", nZoneID=FIRST_RAID)["nReturnCode"], ErrorCode.ERROR_INVALID_PARTY
         )
         self.assertGreater(client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=3, nType=1)["nReturnCode"], 0)
+
+    def test_a_short_registration_is_refused_for_tickets_and_a_new_log_in_ends_the_party(self):
+        client = self.log_in("mid-game")
+        self.assertEqual(
+            client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=5, nType=0)["nReturnCode"],
+            ErrorCode.ERROR_NEED_RAID_TICKET,
+        )
+        self.assertGreater(client.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=1, nType=1)["nReturnCode"], 0)
+        # The connection drops before the party fills; the next log-in may register again.
+        again = self.connect()
+        again.ask("LOGIN", dwPlayerID=client.account["playerid"], szOTP=client.account["otp"])
+        self.assertGreater(again.ask("RAID_REGIST_MATCH", nZoneID=FIRST_RAID, nCount=1, nType=0)["nReturnCode"], 0)

@@ -50,7 +50,8 @@ Ref<InterPVP> OpenArena() {
     for (size_t i = 0; i < names.size(); ++i)
         entries.Add(Ranked(static_cast<int32_t>(i) + 1, names[i], static_cast<uint32_t>(5 - i / 2),
                            1720 - static_cast<int32_t>(i) * 180, static_cast<int32_t>(i % 3) - 1));
-    lobby->OnRanking(Ranked(6, "Tester", 3, 450, 2), 1, entries);
+    // Below the seven listed, with fewer points than the last of them.
+    lobby->OnRanking(Ranked(8, "Tester", 3, 450, 2), 1, entries);
     StepFrames(2);
     return lobby;
 }
@@ -74,6 +75,8 @@ void GiveParty(int32_t members) {
     GameData::Inst()->SetRaidInfo(raid);
 }
 
+constexpr uint32_t kMoonStone = 46;
+
 SharedList<Shared<Struct::_RAID_REWARD_INFO>> Results(int32_t members) {
     auto list = SharedList<Shared<Struct::_RAID_REWARD_INFO>>::Make();
     const auto raid = GameData::Inst()->RaidInfo();
@@ -83,7 +86,7 @@ SharedList<Shared<Struct::_RAID_REWARD_INFO>> Results(int32_t members) {
         entry->llDamage = i == members - 1 ? 5000 : 400000 - i * 40000;
         entry->nRank = 0;
         const auto reward = MakeShared<Struct::_ITEM_REWARD>();
-        reward->nItemID = 100001;
+        reward->nItemID = kMoonStone;
         reward->nCount = 30 - i * 3;
         entry->RewardData = {reward};
         list.Add(entry);
@@ -132,6 +135,8 @@ GALLERY_VIEW(InterPVPToast_Result) {
     after->nLeague = 4;
     after->nLeaguePoint = 910;
     toast->SetResultData(after);
+    // As the standing's push stores it.
+    GameData::Inst()->UserData()->PvpData = after;
     toast->Result(static_cast<int32_t>(StageManager::BattleResultType::Success));
 }
 
@@ -142,6 +147,8 @@ GALLERY_VIEW(InterPVPToast_Loss) {
     after->nLeague = 3;
     after->nLeaguePoint = 435;
     toast->SetResultData(after);
+    // As the standing's push stores it.
+    GameData::Inst()->UserData()->PvpData = after;
     toast->Result(static_cast<int32_t>(StageManager::BattleResultType::FailureDie));
 }
 

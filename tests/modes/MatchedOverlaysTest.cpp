@@ -1,10 +1,17 @@
+#include "battle/stage/StageManager.h"
 #include "engine/widgets/controls/Slider.h"
 #include "flow/state/GameData.h"
 #include "modes/pvp/InterPVP.h"
+#include "modes/pvp/InterPVPToast.h"
 #include "modes/pvp/UIPvpPlayerInfo.h"
 #include "modes/raid/InterRaidToast.h"
+#include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
+#include "support/Frames.h"
+#include "tables/TableManager.h"
+#include "tables/rows/world/ContestRows.h"
 #include "ui/UITest.h"
 #include "ui/lists/UIReuseScrollContainer.h"
 
@@ -49,6 +56,16 @@ protected:
             if (const auto card = child->GetComponent<UIPvpPlayerInfo>(); card && child->ActiveSelf())
                 order.push_back(card->playerID);
         return order;
+    }
+
+    /// The shown texts under `root` that say just `exact`, outside `outside`.
+    static int32_t ShownTexts(const Ref<Component>& root, std::string_view exact, const Ref<Component>& outside) {
+        int32_t found = 0;
+        for (const auto& text : root->GetComponentsInChildren<Text>())
+            if (text->Object()->ActiveInHierarchy() && text->GetText() == exact &&
+                !text->Object()->IsChildOf(outside->Object()))
+                ++found;
+        return found;
     }
 
     static float Bar(const Ref<Component>& owner) {
@@ -108,7 +125,7 @@ TEST_F(MatchedOverlaysTest, ResultRowsShowTheShareWithTwoDecimalsAndTheOwnRowToo
     const auto myNode = toast->Object()->FindDescendant("myNode")->GetComponent<UIRaidRewardNode>();
     EXPECT_EQ(percent(myNode), "0.50%");
     EXPECT_FLOAT_EQ(Bar(myNode), 0.01f);
-    EXPECT_GE(own.size(), 3u); // Two rows and the player's own.
+    EXPECT_EQ(own.size(), 3u); // Two rows and the player's own.
 }
 
 TEST_F(MatchedOverlaysTest, ArenaRankingFillsThePodiumAndListsTheRestOnce) {
@@ -135,6 +152,10 @@ TEST_F(MatchedOverlaysTest, ArenaRankingFillsThePodiumAndListsTheRestOnce) {
     lobby->OnRanking(std::nullopt, 7, entries(5));
     StepFrames(3);
     EXPECT_EQ(list->ItemCount(), 2);
+    // The first three stand on the podium, outside the list.
+    for (const char* name : {"P1", "P2", "P3"})
+        EXPECT_EQ(ShownTexts(lobby, name, list), 1) << name;
+    EXPECT_EQ(ShownTexts(lobby, "P4", list), 0);
     // The list also asks for the slots past its end, whose rows hide.
     list->UpdateData(-1);
     EXPECT_EQ(shownRows(), 2);
@@ -144,6 +165,43 @@ TEST_F(MatchedOverlaysTest, ArenaRankingFillsThePodiumAndListsTheRestOnce) {
     EXPECT_EQ(list->ItemCount(), 2);
     lobby->OnRanking(std::nullopt, 8, entries(9));
     EXPECT_EQ(list->ItemCount(), 6);
+}
+
+TEST_F(MatchedOverlaysTest, ArenaResultSaysWinOrLossWithTheSignedGainAndShowsTheNewLeagueAfterTheStandingsPush) {
+    const auto standing = [](uint32_t league, int32_t points) {
+        const auto data = MakeShared<_PVP_DATA>();
+        data->nLeague = league;
+        data->nLeaguePoint = points;
+        return data;
+    };
+    const auto leagueName = [](uint32_t league) {
+        return TableManager::instance().mTablePvp.Find(league)->LeagueName();
+    };
+    const auto toast = UGUIManager::GetUI<InterPVPToast>();
+    const auto shown = [&](std::string_view exact) {
+        int32_t found = 0;
+        for (const auto& text : toast->GetComponentsInChildren<Text>())
+            found += text->Object()->ActiveInHierarchy() && text->GetText() == exact ? 1 : 0;
+        return found;
+    };
+
+    player->PvpData = standing(3, 450);
+    toast->SetResultData(standing(3, 435));
+    player->PvpData = standing(3, 435);
+    toast->Result(static_cast<int32_t>(StageManager::BattleResultType::FailureDie));
+    EXPECT_EQ((std::pair{shown("Defeat"), shown("Victory")}), (std::pair{1, 0}));
+    EXPECT_EQ(shown("-15"), 1);
+    EXPECT_EQ(shown("435"), 1);
+
+    // A promotion shows the old league first, then the stored new one.
+    toast->SetResultData(standing(4, 910));
+    player->PvpData = standing(4, 910);
+    toast->Result(static_cast<int32_t>(StageManager::BattleResultType::Success));
+    EXPECT_EQ((std::pair{shown("Defeat"), shown("Victory")}), (std::pair{0, 1}));
+    EXPECT_EQ(shown("475"), 1);
+    EXPECT_EQ(shown(leagueName(3)), 1);
+    StepSeconds(1.5);
+    EXPECT_EQ(shown(leagueName(4)), 1);
 }
 
 } // namespace

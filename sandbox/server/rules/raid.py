@@ -121,9 +121,19 @@ def register(player, request):
         "damage": {},
     }
     player.notes["raid_party"] = party
-    push_party(player, party)
+    player.later(0, tell_registered(party_id))
     player.later(JOIN_SECONDS, join_next(party_id) if party["size"] > 1 else ready_alone(party_id))
     return {"nPartyID": party_id}
+
+
+def tell_registered(party_id):
+    """The first count of a new party comes after the registration's reply."""
+
+    def tell(player):
+        if (party := party_of(player)) and party["id"] == party_id:
+            push_party(player, party)
+
+    return tell
 
 
 def ready_alone(party_id):
@@ -220,7 +230,6 @@ def finish(party_id):
             nNextZoneID=player.record["nSaveZone"],
             MemberData=members,
         )
-        player.notes["raid_done"] = party["zone"]
         del player.notes["raid_party"]
 
     return end

@@ -11,7 +11,8 @@ def log_in(player, request):
     record.update(eAuthType=request.nAuthType, szAppVersion=request.szVersion, nZone=record["nSaveZone"])
     record["LastTime"] = clock.to_wire(clock.now())
     record["DateTime"][:3] = map(clock.to_wire, clock.next_resets())
-    for key in ("started_zone", "deck"):
+    # A raid party lives only as long as the connection that formed it, as on the client.
+    for key in ("started_zone", "deck", "raid_party"):
         player.notes.pop(key, None)
     auras.renew_ad_views(player)
     passes.open_steps(player, push=False)

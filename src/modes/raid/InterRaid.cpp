@@ -81,7 +81,8 @@ void InterRaid::OnCreate() {
 }
 
 void InterRaid::OnOpen(bool resetTeam) {
-    // The panel is created inside its first open, which comes only once a step is open.
+    // The steps may not be loaded yet: OnCreate runs inside the first InterBase::OnOpen below, which a player
+    // without an open step never reaches.
     if (!tblZones)
         LoadSteps();
     if (tblZones.empty())
