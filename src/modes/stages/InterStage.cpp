@@ -99,10 +99,15 @@ void InterStage::SetChapter(int32_t chapter, uint32_t wanted) {
     auto row = Zone(key);
     if (row)
         textName->SetText(row->ZoneName());
-    // A table whose next stages lead in a circle ends the walk where it comes back.
+    // A table whose next stages lead in a circle ends the walk where it comes back, with no chapter after it.
     std::unordered_set<uint32_t> seen;
+    bool circled = false;
     const bool repeatOnly = tglRepeat->IsOn();
-    while (row && row->dwZoneChapter == chapter && seen.insert(key).second) {
+    while (row && row->dwZoneChapter == chapter) {
+        if (!seen.insert(key).second) {
+            circled = true;
+            break;
+        }
         if ((!repeatOnly || row->dwRepeatStage != 0) && std::ranges::find(listStage, key) == listStage.end()) {
             listStage.push_back(key);
             if (key == wanted)
@@ -115,7 +120,7 @@ void InterStage::SetChapter(int32_t chapter, uint32_t wanted) {
     curChapter = chapter;
     if (selected == 0 && !listStage.empty())
         selected = listStage.front();
-    nextChapter = key != 0;
+    nextChapter = key != 0 && !circled;
     prevChapter = chapter != 1;
     btnNextChapter->SetInteractable(nextChapter);
     btnPrevChapter->SetInteractable(prevChapter);
@@ -269,13 +274,8 @@ void InterStage::UIStageInfo::SetStageInfo(const Shared<_TABLE_ZONE>& row) {
 }
 
 void InterStage::UIDropList::SetStageReward(const Shared<_TABLE_ZONE>& row) {
-    const std::vector<Ref<ItemSlot>> slots = [this] {
-        std::vector<Ref<ItemSlot>> found;
-        for (const Ref<ItemSlot>& slot : gridGroup->GetComponentsInChildren<ItemSlot>(Inactive::Include))
-            if (slot != baseItem)
-                found.push_back(slot);
-        return found;
-    }();
+    // The template slot among them: it shows the first drop.
+    const std::vector<Ref<ItemSlot>> slots = gridGroup->GetComponentsInChildren<ItemSlot>(Inactive::Include);
     size_t count = 0;
     std::string_view title = "IG_string_szText_468";
     auto& tables = TableManager::instance();
