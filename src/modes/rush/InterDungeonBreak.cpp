@@ -155,6 +155,10 @@ void InterDungeonBreak::UpdateSetp(int32_t n) {
             textHit1->SetColor(AgainstPlayer(PENETRATION, pen));
             textHit2->SetText(Localize("UI_Stage10", hit));
             textHit2->SetColor(AgainstPlayer(HIT, hit));
+        } else {
+            // No figures to recommend: none of another step's stay on the page.
+            textHit1->SetText({});
+            textHit2->SetText({});
         }
     }
 }

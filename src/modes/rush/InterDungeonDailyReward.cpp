@@ -14,6 +14,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
 #include "ui/StoreReply.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/badges/BadgeManager.h"
 
 using namespace Zelqor::Packet;
@@ -56,12 +57,20 @@ void InterDungeonDailyReward::SetRewardItemData(int32_t id, int64_t count) {
 void InterDungeonDailyReward::OnDailyReward() {
     if (Network::Packets().IsAwaiting<_PACKET_REQUEST_DAILY_RUSH_DUNGEON_REWARD>())
         return;
-    Network::Packets().Send_DailyReward(StoreReply(&StoreClaim, Bind(this, &InterDungeonDailyReward::OnClaimed)));
+    // The buttons go out first, then the claim is stored; the claim is stored even if the popup has gone meanwhile.
+    Network::Packets().Send_DailyReward(
+        HandleReply([popup = Ref(this)](const _PACKET_RESPONSE_DAILY_RUSH_DUNGEON_REWARD& reply) {
+            if (reply.nReturnCode <= 0) {
+                UIPlayerInfo::ErrorSign(1);
+                return;
+            }
+            if (popup)
+                popup->OnClaimed();
+            StoreClaim(reply);
+        }));
 }
 
-void InterDungeonDailyReward::OnClaimed(bool succeeded) {
-    if (!succeeded)
-        return;
+void InterDungeonDailyReward::OnClaimed() {
     if (_callback)
         _callback();
     btnDailyReward->SetInteractable(false);

@@ -16,7 +16,8 @@ public:
     void OnDailyReward();
 
 private:
-    void OnClaimed(bool succeeded);
+    /// A claim went through: the rush window's button and this one go out.
+    void OnClaimed();
 
     Ref<Text> textHighStage;
     Ref<Text> textRewardStage;
