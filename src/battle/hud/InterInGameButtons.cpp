@@ -154,9 +154,13 @@ void InterInGame::OnSpecialDungeon() {
 
 void InterInGame::OnDungeonMaster() {
     const auto condition = TableManager::instance().mTableCondition.Find(kDungeonMasterCondition);
-    // Until it is met, the button's condition lock says what it asks; without the row the contest stays shut.
-    if (!condition || !condition->Enable())
+    // Without the row the contest stays shut; until it is met, the button says what it asks.
+    if (!condition)
         return;
+    if (!condition->Enable()) {
+        MessageBox::Set(condition->Message(), {}, 0, MessageBox::BS_OK, NoticeTitle());
+        return;
+    }
     InterDungeonList::OpenDungeonUItype(Zelqor::Enum::ZONETYPE_DUNGEONMASTER);
 }
 

@@ -204,6 +204,7 @@ TEST_F(HudTest, AGreyedEntryNamesTheStageThatOpensItsWindow) {
             EventSystem::Click(Part("buttonMenu"));
         EventSystem::Click(Part(entry));
         const auto& said = MessageBox::Inst()->MessageList();
+        EXPECT_LE(said.size(), 1u) << entry << ": one answer a tap";
         return said.empty() ? std::string() : said.back()->message;
     };
     // The stages of the sample world's rows that the game asks of these windows elsewhere too.
