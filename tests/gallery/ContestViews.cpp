@@ -5,6 +5,7 @@
 #include "modes/master/UIDungeonMasterReward.h"
 #include "protocol/state/contents/DungeonData.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ContestRows.h"
 
@@ -29,16 +30,27 @@ Shared<_DUNGEONMASTER_PARTY_INFO> Member(std::string_view name, int32_t id, int3
     return entry;
 }
 
-/// A party of six in which the player stands fourth, up from seventh.
+/// The running season ends in three weeks, as a season would in play.
+void SampleSeason() {
+    const auto [running, next] = TableHelper::FindRaid2Schedule();
+    if (!running)
+        return;
+    const DateTime end = GameData::Inst()->GetServerDateTimeNow() + TimeSpan::FromDays(21);
+    running->dwEndDate = end.Year() * 10000 + end.Month() * 100 + end.Day();
+    running->dwEndTime = 235959;
+    running->UpdateDateTime();
+}
+
+/// A full party of the team rule's four, in which the player stands third, up from fourth, and one member has not
+/// played yet.
 void SampleParty() {
+    SampleSeason();
     const auto& player = GameData::Inst()->UserData();
     InterDungeonMaster::PartyList party;
     party.Add(Member("Brann", 9001, 1, 2, 24003));
     party.Add(Member("Cyra", 9002, 2, 1, 24003));
-    party.Add(Member("Dax", 9003, 3, 3, 24002));
-    party.Add(Member(player->szNickName, static_cast<int32_t>(player->dwPlayerID), 4, 7, 24002));
-    party.Add(Member("Elowen", 9005, 5, 4, 24001));
-    party.Add(Member("Fenn", 9006, 0, 0, 0));
+    party.Add(Member(player->szNickName, static_cast<int32_t>(player->dwPlayerID), 3, 4, 24002));
+    party.Add(Member("Dax", 9003, 0, 0, 0));
     player->nDunGeonMasterPartyID = 41;
     InterDungeonMaster::SetPartyInfos(party);
 }
@@ -55,5 +67,5 @@ GALLERY_VIEW(InterDungeonMaster_Rewards) {
     SampleParty();
     const auto window = UGUIManager::Open<InterDungeonMaster>();
     const auto team = TableManager::instance().mTableRaid2TeamCreate.Find(1);
-    window->GetComponentInChildren<UIDungeonMasterReward>(Inactive::Include)->OnOpen(team, 6);
+    window->GetComponentInChildren<UIDungeonMasterReward>(Inactive::Include)->OnOpen(team, 4);
 }

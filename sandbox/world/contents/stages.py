@@ -64,14 +64,16 @@ def _master(world):
             zone = MASTER_ZONE + floor - 1
             rewards = [(essence, 50 * floor), (Currency.DUNGEON_MASTER_COIN, 1)]
             world.add("IG_Raid2_DungeonReward", zone * 1000 + season, dwReward=rewards)
-    # Three brackets: the winner, the next two, and the rest, who win little and lose nothing.
+    # Three brackets: the winner, the next two, and the rest, who win little and lose nothing. Each reward shows two
+    # items, as the reward table has two slots for each.
     team = world.tables["IG_Raid2_TeamCreate"][1]
     first_rank = world.tables["IG_Raid2_Reward"][1]["dwItemID"]
+    both = [essence, Currency.DUNGEON_MASTER_COIN]
     world.tables["IG_Raid2_Reward"][1].update(dwRank=[1, 1], dwItemID=first_rank[:2], dwValue=[1, 1])
-    world.tables["IG_Raid2_Reward"][2].update(dwRank=[1, 1], dwItemID=[essence], dwValue=[30])
+    world.tables["IG_Raid2_Reward"][2].update(dwRank=[1, 1], dwItemID=both, dwValue=[30, 2])
     seconds = world.add("IG_Raid2_Reward", 3, dwRank=[2, 3], dwItemID=first_rank[1:3], dwValue=[1, 1])
-    seconds_fall = world.add("IG_Raid2_Reward", 4, dwRank=[2, 3], dwItemID=[essence], dwValue=[20])
-    rest = world.add("IG_Raid2_Reward", 5, dwRank=[4, 4], dwItemID=[essence], dwValue=[10])
+    seconds_fall = world.add("IG_Raid2_Reward", 4, dwRank=[2, 3], dwItemID=both, dwValue=[20, 1])
+    rest = world.add("IG_Raid2_Reward", 5, dwRank=[4, 4], dwItemID=both, dwValue=[10, 1])
     team["dwRankReward"] = [1, seconds, rest]
     team["dwFallReward"] = [2, seconds_fall, 0]
 
