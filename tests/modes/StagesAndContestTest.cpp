@@ -1,6 +1,7 @@
 #include "battle/hud/InterInGame.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/scene/Stepper.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -8,6 +9,7 @@
 #include "modes/master/InterDungeonMaster.h"
 #include "modes/master/UIDungeonInfo.h"
 #include "modes/master/UIDungeonMasterReward.h"
+#include "modes/rush/InterBattleEnd.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "modes/stages/InterStage.h"
 #include "modes/stages/UIStageNode.h"
@@ -16,6 +18,7 @@
 #include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/state/contents/DungeonData.h"
 #include "protocol/state/player/UserData.h"
+#include "support/BareStage.h"
 #include "support/Replies.h"
 #include "tables/JSONManager.h"
 #include "tables/Localize.h"
@@ -27,6 +30,7 @@
 #include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
 #include "ui/popups/InterAttention.h"
+#include "ui/popups/MessageBox.h"
 
 using Zelqor::Struct::_DUNGEONMASTER_PARTY_INFO;
 using State = UIStageNode::State;
@@ -40,6 +44,24 @@ _TABLE_ZONE Repeatable(uint32_t id) {
 class StagesTest : public UITest {
 protected:
     static Zelqor::Struct::_USER_DATA& Player() { return *GameData::Inst()->UserData(); }
+
+    /// The last message queued since the list was cleared, or nothing.
+    static std::string Said() {
+        const auto& said = MessageBox::Inst()->MessageList();
+        return said.empty() ? std::string() : said.back()->message;
+    }
+
+    /// The best kill count of the rush, as the server keeps it.
+    static void SetRushRecord(int32_t kills) {
+        auto& dungeons = Player().DungeonData;
+        for (const auto& dungeon : dungeons)
+            if (dungeon && dungeon->nType == Zelqor::Enum::ZONETYPE_RUSH_DUNGEON) {
+                dungeon->nDungeonID = kills;
+                return;
+            }
+        dungeons.Add(MakeShared<Zelqor::Struct::_DUNGEON_DATA>(
+            Zelqor::Struct::_DUNGEON_DATA{.nType = Zelqor::Enum::ZONETYPE_RUSH_DUNGEON, .nDungeonID = kills}));
+    }
 };
 
 } // namespace
@@ -80,6 +102,8 @@ TEST_F(StagesTest, ChapterWalkStopsAtACycleAndAnEmptyChapterSelectsNothing) {
     StepFrames(2);
     EXPECT_EQ(window->ListStage(), (std::vector<uint32_t>{900101, 900201}));
     EXPECT_EQ(window->Selected(), 900101u);
+    EXPECT_FALSE(window->Object()->FindDescendant("btnNextChapter")->GetComponent<Button>()->Interactable())
+        << "no chapter follows a circle";
 
     // No repeatable stage in the chapter: the list is empty and nothing is selected.
     for (const uint32_t id : window->ListStage())
@@ -87,6 +111,75 @@ TEST_F(StagesTest, ChapterWalkStopsAtACycleAndAnEmptyChapterSelectsNothing) {
     window->GetComponentInChildren<Toggle>()->SetIsOn(true);
     EXPECT_TRUE(window->ListStage().empty());
     EXPECT_EQ(window->Selected(), 0u);
+}
+
+// The frontier button: the max zone's next stage, or the max zone itself when it is the last; without its row, a
+// message and nothing else.
+TEST_F(StagesTest, FrontierStage) {
+    Player().nZone = 100101;
+    const auto window = UGUIManager::Open<InterStage>();
+    StepFrames(2);
+    const auto toggle = window->GetComponentInChildren<Toggle>();
+    toggle->SetIsOn(true);
+    Player().nMaxZone = 300501;
+    window->OnClickPass();
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(window->CurChapter(), 3);
+    EXPECT_EQ(window->Selected(), TableManager::instance().mTableZone.Find(300501)->dwNextStage);
+
+    TableManager::instance().mTableZone.Find(300501)->dwNextStage = 0;
+    window->OnClickPass();
+    EXPECT_EQ(window->Selected(), 300501u);
+
+    Player().nMaxZone = 12345;
+    window->OnClickReset();
+    MessageBox::Inst()->ClearMessageList();
+    window->OnClickPass();
+    EXPECT_EQ(Said(), Localize("UI_message_3"));
+    EXPECT_EQ(window->CurChapter(), 1);
+    EXPECT_EQ(window->Selected(), 100101u);
+}
+
+// The frontier stage is open unless its level lock holds, which names the level; the details' recommendations colour
+// their labels; the first drop takes the template slot.
+TEST_F(StagesTest, LevelLockRecommendationsAndDrops) {
+    auto& zones = TableManager::instance().mTableZone;
+    const auto frontier = zones.Find(100201);
+    ASSERT_TRUE(frontier);
+    const int64_t pen = frontier->Recommendations.At(0);
+    const int64_t hit = frontier->Recommendations.At(1);
+    Player().nZone = Player().nMaxZone = 100101;
+    const auto node = [] {
+        StepFrames(2);
+        const Ref<SceneObject> row = Find("stage100201");
+        return row ? row->GetComponent<UIStageNode>() : nullptr;
+    };
+    const int64_t level = Player().llPoint.At(Zelqor::Enum::LEVEL2) + 1;
+    frontier->Recommendations = {pen, hit, level};
+    const auto window = UGUIManager::Open<InterStage>();
+    ASSERT_TRUE(node());
+    EXPECT_EQ(node()->state, State::Disable);
+    EXPECT_EQ(node()->Object()->FindDescendant("txtLock")->GetComponent<Text>()->GetText(),
+              Localize("IG_string_level_3", level));
+    frontier->Recommendations = {pen, hit, 0};
+    window->UpdateStageNode();
+    EXPECT_EQ(node()->state, State::Normal);
+
+    window->UpdateStageInfo(100201);
+    size_t labelled = 0;
+    for (const Ref<Text>& text : window->GetComponentsInChildren<Text>()) {
+        const auto label = text->Object()->Parent()->GetComponent<Text>();
+        if (text->Object()->Name() == "uiStageInfo.txtRecommendation" && label) {
+            ++labelled;
+            EXPECT_EQ(label->GetColor(), text->GetColor());
+        }
+    }
+    EXPECT_EQ(labelled, 2u);
+    const auto slots = window->Object()->FindDescendant("uiDropList.baseItem");
+    ASSERT_TRUE(slots);
+    EXPECT_TRUE(slots->ActiveSelf()) << "the clear reward's diamonds";
+    window->UpdateStageInfo(12345);
+    EXPECT_FALSE(slots->ActiveSelf());
 }
 
 // The rush's reward bracket follows the max zone's chapter and stage; without its row there is none.
@@ -177,6 +270,90 @@ TEST_F(StagesTest, RushStepPageStopsAtBothEnds) {
     for (int i = 0; i < 2 * window->MaxStep(); ++i)
         window->OnClickNextStep();
     EXPECT_EQ(window->CurStep(), window->MaxStep());
+}
+
+// The next goal is one past the step's range while its zone leads on, and the range's end in the last zone; the end
+// panel marks a new best kill count and a new best step.
+TEST_F(StagesTest, RushNextGoalAndEndPanel) {
+    const auto steps = TableManager::instance().mTableZonebreakthroughstep.Values().ToVector();
+    ASSERT_GE(steps.size(), 3u);
+    const auto& first = *steps.front();
+    const auto& last = *steps.back();
+    ASSERT_NE(TableManager::instance().mTableZone.Find(first.dwStageZone_ID)->dwNextStage, 0u);
+    ASSERT_EQ(TableManager::instance().mTableZone.Find(last.dwStageZone_ID)->dwNextStage, 0u);
+    auto& kills = GameData::Inst()->nDieCount;
+    kills = first.dwKillcountMax;
+    EXPECT_EQ(InterDungeonBreak::GetNextGoal(), std::to_string(first.dwKillcountMax + 1));
+    kills = last.dwKillcountMin;
+    EXPECT_EQ(InterDungeonBreak::GetNextGoal(), std::to_string(last.dwKillcountMax));
+    kills = -1;
+    EXPECT_EQ(InterDungeonBreak::GetNextGoal(), "");
+
+    struct Case {
+        int32_t record, kills;
+        bool bestKill, bestStep;
+    };
+    const int32_t second = steps[1]->dwKillcountMin;
+    const std::vector<Case> cases{
+        {0, 0, false, false},
+        {1, second, true, true},
+        {1, 2, true, false},
+        {second, 2, false, false},
+    };
+    const auto panel = UGUIManager::GetUI<InterBattleEnd>();
+    for (const Case& c : cases) {
+        SetRushRecord(c.record);
+        kills = c.kills;
+        panel->OpenReward();
+        const auto shown = [&panel](std::string_view name) {
+            return panel->Object()->FindDescendant(name)->ActiveSelf();
+        };
+        EXPECT_EQ(shown("goBestKill"), c.bestKill) << c.record << " " << c.kills;
+        EXPECT_EQ(shown("goBestStage"), c.bestStep) << c.record << " " << c.kills;
+        EXPECT_EQ(panel->Object()->FindDescendant("textKillCount")->GetComponent<Text>()->GetText(),
+                  Localize("UI_Dungeon_string54", c.kills));
+    }
+    kills = 0;
+}
+
+// An entry from a dungeon zone is refused; from the field it starts at the record's step with that step's counter;
+// a record past every step enters the last step, whose page recommends nothing that the step before showed.
+TEST_F(StagesTest, RushEntry) {
+    const Ref<BareStage> stage = BareStage::Make();
+    BareStage::PlaceHero();
+    const auto steps = TableManager::instance().mTableZonebreakthroughstep.Values().ToVector();
+    const auto& second = *steps[1];
+    const auto& last = *steps.back();
+    SetRushRecord(second.dwKillcountMin + 1);
+    Player().nZone = 3001;
+    const auto window = UGUIManager::Open<InterDungeonBreak>();
+    StepFrames(2);
+    EXPECT_EQ(window->CurStep(), second.dwStep);
+    MessageBox::Inst()->ClearMessageList();
+    window->EnterZone();
+    EXPECT_EQ(Said(), Localize("UI_Dungeon_string41"));
+    EXPECT_NE(stage->nextStage, static_cast<uint32_t>(second.dwStageZone_ID));
+
+    Player().nZone = 100101;
+    InterDungeonBreak::_Exit = true;
+    window->EnterZone();
+    EXPECT_FALSE(InterDungeonBreak::_Exit);
+    EXPECT_EQ(GameData::Inst()->nDieCount, second.dwStartKillCount);
+    EXPECT_EQ(stage->nextStage, static_cast<uint32_t>(second.dwStageZone_ID));
+
+    SetRushRecord(last.dwKillcountMax + 1);
+    window->OnOpen();
+    EXPECT_EQ(window->CurStep(), window->MaxStep());
+    window->EnterZone();
+    EXPECT_EQ(GameData::Inst()->nDieCount, last.dwStartKillCount);
+    EXPECT_EQ(stage->nextStage, static_cast<uint32_t>(last.dwStageZone_ID));
+
+    const auto hit = window->Object()->FindDescendant("textHit1")->GetComponent<Text>();
+    window->OnClickPreStep();
+    EXPECT_NE(hit->GetText(), "");
+    window->OnClickNextStep();
+    EXPECT_EQ(hit->GetText(), "");
+    GameData::Inst()->nDieCount = 0;
 }
 
 // A registration that goes through waits for a party and keeps the flag; one refused for want of a ticket is a toast
@@ -281,9 +458,21 @@ TEST_F(StagesTest, RewardBracketsFillBothSlots) {
         EXPECT_TRUE(shown && item != 0);
 }
 
-// The hub's contest button opens the contest once its stage is reached, and never without the row of its condition.
+// The hub's contest button says what its condition asks until it is met, opens the contest once its stage is
+// reached, and never without the row of its condition.
 TEST_F(StagesTest, TheContestButtonWantsItsCondition) {
     const auto hub = UGUIManager::GetUI<InterInGame>();
+    Player().nMaxZone = 100101;
+    MessageBox::Inst()->ClearMessageList();
+    hub->OnDungeonMaster();
+    const auto& said = MessageBox::Inst()->MessageList();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said.back()->message, TableManager::instance().mTableCondition.Find(30009)->Message());
+    EXPECT_EQ(said.back()->title, Localize("UI_message_1"));
+    MessageBox::Inst()->ClearMessageList();
+    StepFrames();
+    EXPECT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
+
     Player().nMaxZone = 990101;
     hub->OnDungeonMaster();
     StepFrames();
