@@ -37,8 +37,8 @@ void SampleSeason() {
         return;
     const DateTime end = GameData::Inst()->GetServerDateTimeNow() + TimeSpan::FromDays(21);
     running->dwEndDate = end.Year() * 10000 + end.Month() * 100 + end.Day();
-    running->dwEndTime = 235959;
-    running->UpdateDateTime();
+    running->dwEndTime = end.Hour() * 10000 + end.Minute() * 100 + end.Second();
+    running->endTime = end;
 }
 
 /// A full party of the team rule's four, in which the player stands third, up from fourth, and one member has not
@@ -56,6 +56,11 @@ void SampleParty() {
 }
 
 } // namespace
+
+GALLERY_OPENS(InterDungeonMaster) {
+    SampleSeason();
+    UGUIManager::Open<InterDungeonMaster>();
+}
 
 GALLERY_VIEW(InterDungeonMaster_Party) {
     SampleParty();
