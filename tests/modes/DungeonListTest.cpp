@@ -2,6 +2,7 @@
 #include "flow/state/StateHooks.h"
 #include "growth/skills/decks/InterSkillSetting.h"
 #include "modes/dungeons/InterDungeonList.h"
+#include "modes/dungeons/InterDungeonNormal.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/SkillData.h"
@@ -21,6 +22,7 @@ protected:
                            &InterDungeonList::badgeCheckBless, &InterDungeonList::badgeCheckPet,
                            &InterDungeonList::badgeCheckPattern, &InterDungeonList::badgeCheckRush})
             *flag = false;
+        GameData::Inst()->SetRaidInfo(nullptr); // a party would refuse every entry
         StepSeconds(1.5);
     }
     ~DungeonListTest() override {
@@ -64,6 +66,26 @@ TEST_F(DungeonListTest, OnlyTheUnlockingZoneItselfLightsADungeonsNewDot) {
     InterDungeonList::CheckDungeonOpen(802501);
     StepSeconds(1.5);
     EXPECT_EQ(Dots(), "111111");
+}
+
+TEST_F(DungeonListTest, OpeningADungeonsWindowPutsOutItsNewDotAndNoOther) {
+    UGUIManager::Open<InterDungeonList>();
+    // The dots in the menu's order, then the window that puts its own out; the new treasure has none.
+    const std::pair<int32_t, std::string_view> cases[] = {
+        {ZONETYPE_ENCHANT_DUNGEON, "011111"},     {ZONETYPE_PET_DUNGEON, "101111"},
+        {ZONETYPE_TREASURE_DUNGEON, "110111"},    {ZONETYPE_EMBLEM_DUNGEON, "111011"},
+        {ZONETYPE_PATTERN_DUNGEON, "111101"},     {ZONETYPE_RUSH_DUNGEON, "111110"},
+        {ZONETYPE_NEW_TREASURE_DUNGEON, "111111"}};
+    for (const auto& [type, dots] : cases) {
+        for (const uint32_t zone : {204001U, 302001U, 401001U, 403501U, 505001U, 802501U})
+            InterDungeonList::CheckDungeonOpen(zone);
+        InterDungeonList::OpenDungeonUItype(type);
+        StepSeconds(1.5);
+        EXPECT_EQ(Dots(), dots) << type;
+        UGUIManager::CloseAll();
+        UGUIManager::Open<InterDungeonList>();
+    }
+    EXPECT_EQ(UGUIManager::GetUI<InterDungeonNormal>()->currentZoneType, ZONETYPE_NEW_TREASURE_DUNGEON);
 }
 
 TEST_F(DungeonListTest, TheRushDotAlsoWaitsForTheDailyRewardOnceTheRushWasPlayed) {

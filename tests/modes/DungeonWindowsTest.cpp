@@ -1,5 +1,8 @@
+#include "app/desktop/StandIn.h"
+#include "engine/os/files/Files.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
 #include "growth/stats/AbilityValue.h"
 #include "inventory/InterInventory.h"
@@ -9,11 +12,17 @@
 #include "modes/dungeons/InterDungeonStone.h"
 #include "modes/dungeons/UIDungeonSweep.h"
 #include "modes/rescue/InterDungeonRescue.h"
+#include "net/PacketManager.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/enums/ItemEnums.h"
 #include "protocol/enums/StatEnums.h"
+#include "protocol/packets/contents/ZonePackets.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "support/BareStage.h"
+#include "support/Items.h"
+#include "support/Replies.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
@@ -183,6 +192,77 @@ TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThe
     Sweep()->UpdateData();
     EXPECT_FALSE(IsShown("buttonSweepsNeeded"));
     EXPECT_EQ(TextOf("textNextCount"), "100/100");
+}
+
+TEST_F(DungeonWindowsTest, OneSweepIsOnItsWayAtATimeAndASuccessRunsOnAndIsReported) {
+    using Reply = Zelqor::Packet::_PACKET_RESPONSE_SKIP_ZONE_CLEAR_END;
+    int32_t sent = 0, succeeded = 0;
+    Network::Packets().WatchRequests([&sent](int32_t reply) { sent += reply == Reply::kId ? 1 : 0; });
+    Analytics::Analytics::instance()->Setup();
+    std::filesystem::remove(ReportsPath());
+    const auto sweep = [&succeeded] {
+        UIDungeonSweep::SendDungeonSweep(ZONETYPE_PET_DUNGEON, 2013, 3, [&succeeded] { ++succeeded; });
+    };
+    sweep();
+    sweep();
+    EXPECT_EQ(sent, 1) << "not while one is on its way";
+    Replies::Deliver(Replies::Answered<Reply>(-1));
+    sweep();
+    EXPECT_EQ(sent, 1) << "nor right after its reply";
+    StepSeconds(0.4);
+    sweep();
+    EXPECT_EQ(sent, 2);
+    Replies::Deliver(Replies::Answered<Reply>());
+    Network::Packets().WatchRequests({});
+    EXPECT_EQ(succeeded, 1) << "a refusal runs nothing";
+
+    const std::string reports = Files::Read(ReportsPath()).value_or("");
+    const std::string_view event =
+        "analytics eh_sweep_dungeon dungeon_type=ZONETYPE_PET_DUNGEON zone_id=2013 sweep_count=3";
+    EXPECT_NE(reports.find(event), std::string::npos) << reports;
+    EXPECT_EQ(reports.find(event), reports.rfind(event)) << "once, for the success alone";
+    std::filesystem::remove(ReportsPath());
+}
+
+TEST_F(DungeonWindowsTest, APetSweepRefreshesTheInventoryAndLooksAgainAtThePetsRedDots) {
+    player->nMaxZone = 999999; // pets are open
+    player->llPoint[PET_DUNGEON_CLEARTICKET] = 5;
+    const auto pet = SampleItems::Give({.nItemID = SampleItems::kPet});
+    const Ref<SceneObject> dot = Show(R"(<RedDot BadgeItem.keys="InterPet.BadgeCheckInven.1041
+        InterPet.BadgeCheckInven.1042 InterPet.BadgeCheckInven.1043"/>)");
+    StepSeconds(1.5);
+    ASSERT_FALSE(dot->ActiveSelf());
+
+    // The sweep brought a pet that asks to be looked at; nothing else would look before the next full pass.
+    pet->nRedDot = Zelqor::REDDOTMASK::NEW;
+    OpenStaged(ZONETYPE_PET_DUNGEON, 2013)->OnClickSweep();
+    StepFrames(2);
+    Get<Button>("buttonSweepOnce")->click();
+    Replies::Deliver(Replies::Answered<Zelqor::Packet::_PACKET_RESPONSE_SKIP_ZONE_CLEAR_END>());
+    StepSeconds(1.5);
+    EXPECT_TRUE(dot->ActiveSelf());
+}
+
+TEST_F(DungeonWindowsTest, OpeningTheStoneDungeonAlwaysTurnsTheAutoPassOff) {
+    const auto window = UGUIManager::GetUI<InterDungeonStone>();
+    scope = window->Object();
+    const auto label = [] {
+        const auto shown = Find("buttonAuto")->GetComponentsInChildren<Text>();
+        return shown.size() == 1 ? shown[0]->GetText() : std::string("?");
+    };
+    stage->SetDungeonPass(true);
+    window->OnOpen();
+    StepFrames(2);
+    EXPECT_FALSE(stage->DungeonPass());
+    EXPECT_EQ(label(), Localize("UI_Dungeon_auto_off"));
+    window->OnClickAuto();
+    StepFrames();
+    EXPECT_TRUE(stage->DungeonPass());
+    EXPECT_EQ(label(), Localize("UI_Dungeon_auto_on"));
+    window->OnOpen();
+    StepFrames();
+    EXPECT_FALSE(stage->DungeonPass());
+    EXPECT_EQ(label(), Localize("UI_Dungeon_auto_off"));
 }
 
 TEST_F(DungeonWindowsTest, TheStoneDungeonEntersOnlyTheNextLevelAndSweepsTheLastCleared) {

@@ -16,6 +16,8 @@ protected:
         Resources::AddRoot(folder.Path());
         UGUIManager::LoadManager();
         MessageBox::Inst()->LoadResource();
+        // The popups live through the whole run, and a test before this one may have switched them off.
+        MessageBox::Inst()->SetEnabled(true);
         StepFrames();
     }
 
@@ -64,5 +66,6 @@ private:
     friend class NotingPanel;
 
     static inline std::vector<std::string> journal;
-    int shownCount = 0;
+    /// Templates are built once per name, for the whole run: each shown one gets a name of its own.
+    static inline int shownCount = 0;
 };

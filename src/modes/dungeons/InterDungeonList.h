@@ -2,6 +2,7 @@
 
 #include "ui/badges/BadgeManager.h"
 #include "ui/panels/InterBase.h"
+#include "ui/panels/UGUIManager.h"
 
 class Text;
 
@@ -26,6 +27,11 @@ public:
     /// player waits in a raid party; the empty-deck question; then `enter`. `close` runs once the question is asked
     /// or the entry made, refused or not.
     static void EnterDungeon(int32_t type, Callback<> enter, Callback<> close);
+    /// A dungeon window's enter button: `EnterDungeon` for zone type `type`, entering through the window's own
+    /// `EnterZone()`, and closing the window and, if it is open, the panel `Beside` (the menu; for a window opened from
+    /// the inventory, the inventory).
+    template <class Beside = InterDungeonList, class Window>
+    static void EnterFrom(Window& window, int32_t type);
     /// Moves the battle to `zoneID` if the player stands in a field zone; otherwise says why not.
     static void ChangeToDungeonZone(uint32_t zoneID);
     /// The same, for a window that goes by the zone type that the battle is in rather than the player's zone.
@@ -84,6 +90,22 @@ private:
                        OnClickRushEquipSkill, BadgeCheckEnchantStone, BadgeCheckTreasure, BadgeCheckBless,
                        BadgeCheckPet, BadgeCheckPattern, BadgeCheckRush));
 };
+
+template <class Beside, class Window>
+void InterDungeonList::EnterFrom(Window& window, int32_t type) {
+    EnterDungeon(
+        type,
+        [entering = Ref<Window>(&window)] {
+            if (entering)
+                entering->EnterZone();
+        },
+        [entering = Ref<Window>(&window)] {
+            if (entering)
+                entering->OnClose();
+            if (const auto beside = UGUIManager::GetOpened<Beside>())
+                beside->OnClose();
+        });
+}
 
 /// The second dungeon menu: the new-treasure dungeon and the dungeon-master contest, each behind its condition.
 class InterDungeonList2 : public InterBase {

@@ -519,18 +519,7 @@ void InterDungeonNormal::OnClickEnter() {
     }
     if (!Zone(_nZoneId))
         return;
-    InterDungeonList::EnterDungeon(
-        currentZoneType,
-        [window = Ref(this)] {
-            if (window)
-                window->EnterZone();
-        },
-        [window = Ref(this)] {
-            if (window)
-                window->OnClose();
-            if (const auto menu = UGUIManager::GetOpened<InterDungeonList>())
-                menu->OnClose();
-        });
+    InterDungeonList::EnterFrom(*this, currentZoneType);
 }
 
 void InterDungeonNormal::EnterZone() {

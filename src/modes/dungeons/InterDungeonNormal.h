@@ -107,6 +107,8 @@ public:
     void SetButton(bool enable);
     /// After a sweep: the tickets and the sweep panel afresh.
     void UpdateData();
+    /// Moves the battle to the stage that the enter button goes to, from a field zone.
+    void EnterZone();
 
     /// The dungeon shown; the dungeon menu sets it before the plain open.
     int32_t currentZoneType = 0;
@@ -132,7 +134,6 @@ private:
     void SetChapter(const Shared<_TABLE_ZONE>& zone);
     void RebuildRows();
     void SetAuto();
-    void EnterZone();
 
     Ref<UIDungeonSweep> uiSweep;
     Ref<Text> textTitle;

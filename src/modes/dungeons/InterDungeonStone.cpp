@@ -162,18 +162,7 @@ void InterDungeonStone::OnClickEquipSkill() {
 }
 
 void InterDungeonStone::OnClickEnter() {
-    InterDungeonList::EnterDungeon(
-        ZONETYPE_ENCHANT_DUNGEON,
-        [window = Ref(this)] {
-            if (window)
-                window->EnterZone();
-        },
-        [window = Ref(this)] {
-            if (window)
-                window->OnClose();
-            if (const auto menu = UGUIManager::GetOpened<InterDungeonList>())
-                menu->OnClose();
-        });
+    InterDungeonList::EnterFrom(*this, ZONETYPE_ENCHANT_DUNGEON);
 }
 
 void InterDungeonStone::EnterZone() {

@@ -136,18 +136,7 @@ void InterDungeonRescue::OnClickEquipSkill() {
 void InterDungeonRescue::OnClickEnter() {
     if (InterDungeonList::RefuseInRaidParty() || !tblZone)
         return;
-    InterDungeonList::EnterDungeon(
-        tblZone->dwZoneType,
-        [window = Ref(this)] {
-            if (window)
-                window->EnterZone();
-        },
-        [window = Ref(this)] {
-            if (window)
-                window->OnClose();
-            if (const auto inventory = UGUIManager::GetOpened<InterInventory>())
-                inventory->OnClose();
-        });
+    InterDungeonList::EnterFrom<InterInventory>(*this, tblZone->dwZoneType);
 }
 
 void InterDungeonRescue::EnterZone() {
