@@ -7,6 +7,7 @@ from sandbox.server.registry import require
 from sandbox.wire.enums import REDDOTMASK, eITEMTYPE, ePOINT, eUI
 from sandbox.wire.errors import ErrorCode
 from sandbox.wire.limits import MAX_POINT
+from sandbox.world.gear.supplies import GROUPS_OF_GROUPS
 
 
 RATE_UNIT = 10_000
@@ -84,6 +85,12 @@ class Player:
     def roll(self, rate):
         """Is true rate times in 10000."""
         return self.random.randrange(RATE_UNIT) < rate
+
+    def draw(self, group_id):
+        """Gives an item of the reward group by its rates; a group of groups draws again from the group drawn."""
+        group = tables.row("IG_item_Rewardgroup", group_id)
+        drawn = self.random.choices(group["dwreward"], group["dwrewardrate"])[0]
+        return self.draw(drawn) if group["dwtype"] == GROUPS_OF_GROUPS else drawn
 
     # Belongings. An item id may stand for a point.
 

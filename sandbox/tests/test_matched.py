@@ -3,7 +3,8 @@
 import json
 
 from sandbox.tests.client import PUSH_NAMES, ServerTest, fetch
-from sandbox.wire.enums import eRAID_PARTY_STATE
+from sandbox.server import tables
+from sandbox.wire.enums import ePOINT, eRAID_PARTY_STATE
 from sandbox.wire.errors import ErrorCode
 
 ARENA, FIRST_RAID = 9001, 31001
@@ -107,7 +108,15 @@ class RaidTest(ServerTest):
         end = wait_for(client, "RAID_PARTY_ZONE_END")[-1][1]
         self.assertEqual(end["eState"], COMPLETE)
         self.assertEqual([each["nRank"] for each in end["MemberData"]], [1, 2, 3, 4])
-        self.assertTrue(all(each["RewardData"] for each in end["MemberData"]))
+        # Moon stones by rank, and draws from the step's groups that the lobby shows: chests, then souls.
+        chests, souls = (set(tables.row("IG_item_Rewardgroup", group)["dwreward"]) for group in (101, 201))
+        moon = tables.point_items()[ePOINT.MOON_STONE]
+        for member, stones, draws in zip(end["MemberData"], (30, 20, 20, 10), (2, 1, 1, 1)):
+            rewards = {each["nItemID"]: each["nCount"] for each in member["RewardData"]}
+            self.assertEqual(rewards.pop(moon), stones)
+            self.assertEqual(sum(count for item, count in rewards.items() if item in chests), draws)
+            self.assertEqual(sum(count for item, count in rewards.items() if item in souls), draws)
+            self.assertEqual(sum(rewards.values()), 2 * draws)
 
     def test_a_withdrawal_is_by_player_and_gives_the_tickets_back(self):
         client = self.log_in("mid-game")

@@ -165,6 +165,8 @@ GALLERY_VIEW(InterRaid_Matching) {
 
 GALLERY_VIEW(InterRaid_Locked) {
     GiveStanding();
+    // Only the first step is open, so the next one is locked.
+    GameData::Inst()->UserData()->nMaxZone = 200101;
     const auto lobby = UGUIManager::GetUI<InterRaid>();
     lobby->OnOpen(true);
     lobby->OnClickNext();

@@ -2,6 +2,7 @@
 #include "app/script/Targets.h"
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
+#include "battle/stage/StageManager.h"
 #include "economy/auction/InterExchange.h"
 #include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "economy/passes/InterPopupShop.h"
@@ -45,7 +46,9 @@
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "modes/dungeons/InterDungeonList.h"
 #include "modes/master/InterDungeonMaster.h"
+#include "modes/pvp/InterPVPToast.h"
 #include "modes/raid/InterRaid.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "modes/rush/InterDungeonDailyReward.h"
@@ -1310,6 +1313,17 @@ void OpenMenu(HostileRepliesTest& test) {
 std::vector<Asking> MatchedAskings() {
     using Test = HostileRepliesTest;
     return {
+        // The arena's deck starts empty, so the button asks first; popups stay queued here, so the question is answered
+        // in place of a tap: Cancel enters with the deck as it is. The request follows after the lobby's wait.
+        Asks<_PACKET_REQUEST_PVP_MATCH>(
+            "a match asked for by the arena's button",
+            [](Test& test) {
+                OpenMenu(test);
+                test.TapAll({"buttonArena", "buttonMatch"});
+                if (test.untapped.empty() && InterDungeonList::FirstDungeonOpen(Zelqor::Enum::ZONETYPE_1VS1_PVP))
+                    test.AnswerPopup({}, false);
+            },
+            8),
         Asks<_PACKET_REQUEST_PVP_REWARD>("a league reward claimed by its row",
                                          [](Test& test) {
                                              OpenMenu(test);
@@ -1506,6 +1520,32 @@ TEST_F(HostileRepliesTest, WhatTheStagesTheRushAndTheContestAskIsAnsweredInHosti
 
 TEST_F(HostileRepliesTest, WhatTheArenaAndTheRaidAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(MatchedAskings());
+}
+
+TEST_F(HostileRepliesTest, TheArenasStandingPushInHostileFormsLeavesTheOverlayAndTheLobbyGoingOn) {
+    Begin("rich");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::mt19937_64 random(static_cast<uint64_t>(seed));
+    // The standing comes at a match's end, while the overlay waits for its result; the lobby shows it next.
+    for (const Mutation& mutation : MutationsOf(_PACKET_BROADCAST_PVP_INFO::kId, random)) {
+        SetCurrent(Format("the arena's standing push, in the form {0}", mutation.what));
+        const auto overlay = UGUIManager::GetUI<InterPVPToast>();
+        overlay->Fight();
+        Inject(Compose(_PACKET_BROADCAST_PVP_INFO::kId, mutation));
+        StepFrames(2);
+        overlay->Result(static_cast<int32_t>(StageManager::BattleResultType::Success));
+        StepSeconds(1);
+        overlay->OnClose();
+        OpenMenu(*this);
+        TapAll({"buttonArena", "tabSeason1"});
+        EXPECT_THAT(untapped, testing::IsEmpty()) << Current();
+        StepFrames(2);
+        BackToBattle();
+    }
+    SetCurrent("after the last push");
+    PrintWarnings();
+    EXPECT_EQ(unsent, 0);
+    ExpectTheBattleGoesOn();
 }
 
 TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {

@@ -7,6 +7,7 @@
 #include "growth/stats/AbilityValue.h"
 #include "inventory/InterInventory.h"
 #include "inventory/MinMaxCount.h"
+#include "inventory/slots/ItemSlot.h"
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/dungeons/InterDungeonNormal.h"
 #include "modes/dungeons/InterDungeonStone.h"
@@ -29,6 +30,8 @@
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ZoneRows.h"
 #include "ui/UITest.h"
+
+#include <set>
 
 using namespace Zelqor::Enum;
 
@@ -158,6 +161,20 @@ TEST_F(DungeonWindowsTest, ThePickerFollowsTheTicketsUpToAHundred) {
         EXPECT_EQ(Get<Button>("buttonSweep")->Interactable(), sweepMany) << tickets;
         Sweep()->OnClose();
     }
+}
+
+TEST_F(DungeonWindowsTest, ThePetSweepPreviewShowsTheSoulsThatItsGroupOfGroupsDraws) {
+    OpenStaged(ZONETYPE_PET_DUNGEON, 2013)->OnClickSweep();
+    StepFrames(2);
+    std::set<int32_t> types;
+    int32_t shown = 0;
+    for (const auto& slot : Find("sweepRewards")->GetComponentsInChildren<ItemSlot>())
+        if (slot->Object()->ActiveInHierarchy()) {
+            ++shown;
+            types.insert(TableManager::instance().mTableItem.Find(slot->Key().first)->dwItemType);
+        }
+    EXPECT_GT(shown, 1);
+    EXPECT_EQ(types, std::set<int32_t>{ITEMTYPE_PET_SOULSTONE});
 }
 
 TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) {

@@ -1,4 +1,5 @@
 #include "battle/stage/StageManager.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/controls/Slider.h"
 #include "flow/state/GameData.h"
 #include "modes/pvp/InterPVP.h"
@@ -15,6 +16,7 @@
 #include "ui/UITest.h"
 #include "ui/lists/UIReuseScrollContainer.h"
 
+using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;
 
 namespace {
@@ -126,6 +128,35 @@ TEST_F(MatchedOverlaysTest, ResultRowsShowTheShareWithTwoDecimalsAndTheOwnRowToo
     EXPECT_EQ(percent(myNode), "0.50%");
     EXPECT_FLOAT_EQ(Bar(myNode), 0.01f);
     EXPECT_EQ(own.size(), 3u); // Two rows and the player's own.
+}
+
+TEST_F(MatchedOverlaysTest, OnlyGameMastersAndDevelopersSeeTheDamageNumbersOfCardsAndRows) {
+    GiveParty(1);
+    const auto toast = UGUIManager::GetUI<InterRaidToast>();
+    auto entries = SharedList<Shared<_RAID_REWARD_INFO>>::Make();
+    entries.Add(MakeShared<_RAID_REWARD_INFO>());
+    entries[0]->nMemberID = 1;
+    entries[0]->llDamage = 12345;
+    entries[0]->nRank = 1;
+    for (const auto [permission, sees] : {std::pair{PERMISSION_USER, false}, std::pair{PERMISSION_GAMEMASTER, true},
+                                          std::pair{PERMISSION_DEVELOPER, true}, std::pair{PERMISSION_BLOCK, false}}) {
+        player->ePermission = permission;
+        // A card decides when it is made.
+        const auto card = Resources::RequireTemplate("Datas/UI/Pvp/UIPvpPlayerInfo")
+                              ->Instantiate(Layer(UGUIManager::UIGroup::InGame))
+                              ->GetComponent<UIPvpPlayerInfo>();
+        card->SetSlider(12345, 20000);
+        const Ref<SceneObject> cardDamage = card->Object()->FindDescendant("txtDamage");
+        EXPECT_EQ(cardDamage->ActiveSelf(), sees) << permission;
+        if (sees)
+            EXPECT_EQ(cardDamage->GetComponent<Text>()->GetText(), "12,345");
+        card->Object()->DestroyNow();
+
+        toast->UpdateRewardInfo(entries);
+        const Ref<SceneObject> rowDamage = toast->Object()->FindDescendant("myNode")->FindDescendant("txtDamage");
+        EXPECT_EQ(rowDamage->Parent()->ActiveSelf(), sees) << permission;
+        EXPECT_EQ(rowDamage->GetComponent<Text>()->GetText(), "12,345");
+    }
 }
 
 TEST_F(MatchedOverlaysTest, ArenaRankingFillsThePodiumAndListsTheRestOnce) {

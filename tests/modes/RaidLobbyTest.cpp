@@ -2,6 +2,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "inventory/slots/ItemSlot.h"
 #include "modes/raid/InterRaid.h"
 #include "net/PacketManager.h"
 #include "protocol/packets/contents/RaidPackets.h"
@@ -9,6 +10,7 @@
 #include "protocol/state/player/UserData.h"
 #include "support/Replies.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/LootRows.h"
 #include "tables/rows/world/ZoneRows.h"
 #include "ui/UITest.h"
 
@@ -100,6 +102,28 @@ TEST_F(RaidLobbyTest, ALockedStepSaysHowToOpenItAndOnlyAChosenTeamStarts) {
     // Closing forgets the cost.
     lobby->OnClose();
     EXPECT_EQ(Open()->MatchCost(), 1);
+}
+
+TEST_F(RaidLobbyTest, TheRewardPreviewOfAStepListsItsGearGroupThenItsPetGroup) {
+    const auto lobby = Open();
+    auto& groups = TableManager::instance().mTableItemRewardgroup;
+    for (const int32_t step : {0, 1}) {
+        if (step == 1)
+            lobby->OnClickNext();
+        std::vector<int32_t> expected;
+        for (const uint32_t group : {101u + step, 201u + step}) {
+            const auto row = groups.Find(group);
+            ASSERT_TRUE(row) << group;
+            for (const int32_t item : row->dwreward)
+                expected.push_back(item);
+        }
+        std::vector<int32_t> shown;
+        for (const auto& slot : In("trScrollview")->GetComponentsInChildren<ItemSlot>())
+            if (slot->Object()->ActiveInHierarchy())
+                shown.push_back(slot->Key().first);
+        EXPECT_EQ(shown, expected) << step;
+        EXPECT_FALSE(expected.empty());
+    }
 }
 
 TEST_F(RaidLobbyTest, TheHubForgetsSoloOrTeamButAReopenAndAPartyKeepIt) {

@@ -4,6 +4,7 @@ from sandbox.server import records, tables
 from sandbox.server.registry import require, rule
 from sandbox.wire.enums import ePOINT, eRAID_PARTY_STATE, eZONETYPE
 from sandbox.wire.errors import ErrorCode
+from sandbox.world.contents.contests import RAID_GEAR_GROUPS, RAID_PET_GROUPS
 
 # Sample raiders: (id, name, profile, share of the boss's damage against the player's).
 RAIDERS = ((920001, "Ironveil", 2, 1.3), (920002, "Sable", 3, 0.8), (920003, "Quillon", 1, 0.55))
@@ -14,12 +15,19 @@ ATTACK_START_SECONDS = 0.5
 RAID_SECONDS = 15
 SERVER_GROUP = 1
 FIRST_PARTY = 700001
-# By rank: the raid tickets' worth of moon stones, then a share of the step's reward group.
+# By rank: the shares of moon stones, which the tickets multiply, and the draws from each of the step's two groups.
 RANK_REWARDS = (3, 2, 2, 1)
+RANK_DRAWS = (2, 1, 1, 1)
 
 
 def party_of(player):
     return player.notes.get("raid_party")
+
+
+def same_party(player, party_id):
+    """The player's party while it is still the one that a timer was set for, else None."""
+    party = party_of(player)
+    return party if party and party["id"] == party_id else None
 
 
 def push_party(player, party):
@@ -73,8 +81,8 @@ def join_next(party_id):
     """A sample raider joins; a full party becomes ready, and then goes in."""
 
     def join(player):
-        party = party_of(player)
-        if not party or party["id"] != party_id or party["state"] != eRAID_PARTY_STATE.eRAID_PARTY_STATE_REGIST:
+        party = same_party(player, party_id)
+        if not party or party["state"] != eRAID_PARTY_STATE.eRAID_PARTY_STATE_REGIST:
             return
         if len(party["members"]) < party["size"]:
             party["members"].append(RAIDERS[len(party["members"]) - 1][0])
@@ -90,8 +98,7 @@ def join_next(party_id):
 
 def enter(party_id):
     def start(player):
-        party = party_of(player)
-        if not party or party["id"] != party_id:
+        if not (party := same_party(player, party_id)):
             return
         party["state"] = eRAID_PARTY_STATE.eRAID_PARTY_STATE_ING
         members = [own_member(player, party)]
@@ -130,7 +137,7 @@ def tell_registered(party_id):
     """The first count of a new party comes after the registration's reply."""
 
     def tell(player):
-        if (party := party_of(player)) and party["id"] == party_id:
+        if party := same_party(player, party_id):
             push_party(player, party)
 
     return tell
@@ -138,8 +145,7 @@ def tell_registered(party_id):
 
 def ready_alone(party_id):
     def ready(player):
-        party = party_of(player)
-        if not party or party["id"] != party_id:
+        if not (party := same_party(player, party_id)):
             return
         party["state"] = eRAID_PARTY_STATE.eRAID_PARTY_STATE_READY
         push_party(player, party)
@@ -168,8 +174,7 @@ def started(player, zone):
     party_id = party["id"]
 
     def attack(player):
-        party = party_of(player)
-        if party and party["id"] == party_id:
+        if party := same_party(player, party_id):
             player.push("RAID_PARTY_ATTACK_START", nPartyID=party_id, nZoneID=party["zone"], eState=party["state"])
             player.later(RAID_SECONDS, finish(party_id))
 
@@ -201,23 +206,28 @@ def report_damage(player, request):
     )
 
 
-def rewards_of(party, rank):
-    """The moon stones of the step by rank, times the tickets spent."""
+def rewards_of(player, party, rank):
+    """The moon stones of the step by rank, times the tickets spent, and draws from the step's gear and pet groups."""
     zone = tables.row("IG_zone", party["zone"])
-    step = zone["dwZoneStage"]
-    count = 10 * step * RANK_REWARDS[min(rank, len(RANK_REWARDS)) - 1] * party["count"]
-    return [records.make("_ITEM_REWARD", nItemID=tables.point_items()[ePOINT.MOON_STONE], nCount=count)]
+    place = min(rank, len(RANK_REWARDS)) - 1
+    gains = {tables.point_items()[ePOINT.MOON_STONE]: 10 * zone["dwZoneStage"] * RANK_REWARDS[place] * party["count"]}
+    # The step as the lobby counts it, which shows these groups.
+    step = [each["dwID"] for each in raid_zones()].index(party["zone"])
+    for group in (RAID_GEAR_GROUPS + step, RAID_PET_GROUPS + step):
+        for _ in range(RANK_DRAWS[place]):
+            item_id = player.draw(group)
+            gains[item_id] = gains.get(item_id, 0) + 1
+    return [records.make("_ITEM_REWARD", nItemID=item_id, nCount=count) for item_id, count in gains.items()]
 
 
 def finish(party_id):
     def end(player):
-        party = party_of(player)
-        if not party or party["id"] != party_id:
+        if not (party := same_party(player, party_id)):
             return
         ranked = sorted(battle_info(player, party), key=lambda entry: -entry["llDamage"])
         members = []
         for rank, entry in enumerate(ranked, 1):
-            rewards = rewards_of(party, rank)
+            rewards = rewards_of(player, party, rank)
             if entry["nMemberID"] == player.id:
                 player.reward({reward["nItemID"]: reward["nCount"] for reward in rewards})
             members.append(records.make("_RAID_REWARD_INFO", **{**entry, "nRank": rank, "RewardData": rewards}))

@@ -47,11 +47,6 @@ def frontier(player):
     return (cleared["dwNextStage"] or cleared["dwID"]) if cleared else tables.start_set()["dwzone"]
 
 
-def roll_group(player, group_id):
-    group = tables.row("IG_item_Rewardgroup", group_id)
-    return player.random.choices(group["dwreward"], group["dwrewardrate"])[0]
-
-
 def roll_rubies(player, reward):
     if not reward["dwRuby"] or not player.roll(reward["dwRubyrate"]):
         return {}
@@ -76,7 +71,7 @@ def roll_reward(player, reward_id):
             gains[entry["ItemId"]] += entry["count"]
     for entry in reward["dwRewardGroup"]:
         if entry["Id"] and player.roll(entry["Rate"]):
-            gains.update(roll_group(player, entry["Id"]) for _ in range(entry["count"]))
+            gains.update(player.draw(entry["Id"]) for _ in range(entry["count"]))
     gains.update(roll_rubies(player, reward))
     return gains
 

@@ -2,7 +2,8 @@
 
 from sandbox.wire.enums import eDUNGEON_MASTER_TEAM_TYPE, eZONETYPE
 from sandbox.world.contents import zones
-from sandbox.world.gear import cards
+from sandbox.world.gear import cards, supplies
+from sandbox.world.hero import pets
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import CERTAIN, CHAPTERS, STAGES, depth_of, percent, zone_id
 from sandbox.world.builder import Text, texts
@@ -13,6 +14,9 @@ ARENA, WAITING_ROOM, MASTER_ZONE, FIRST_RAID = 9001, 9901, 24001, 31001
 ARENA_POINTS = (190101, 190111)
 RAID_START, RAID_BOSS_POINT = 200100, 200101
 RAID_MEMBER_POINTS = (200102, 200103, 200104, 200105, 200107, 200108, 200109, 200110)
+# Each raid step draws its rewards from these groups, by step from 0: chests, and souls of rising grade.
+RAID_GEAR_GROUPS, RAID_PET_GROUPS = 101, 201
+RAID_CHESTS = (supplies.WEAPON_BOX, supplies.ARMOUR_BOX, supplies.ACCESSORY_BOX)
 
 LEAGUES = (
     ("Bronze", "medal_bronze"),
@@ -131,6 +135,10 @@ def _add_raids(world):
             # A mid-game player can join the first step.
             dw_Condition=zone_id(tier + 1, 1),
         )
+        step = tier - 1
+        grade = pets.GRADES[min(tier, len(pets.GRADES) - 1)]
+        supplies.add_drops(world, RAID_GEAR_GROUPS + step, supplies.GEAR_GROUP, tier, list(RAID_CHESTS))
+        supplies.add_drops(world, RAID_PET_GROUPS + step, supplies.PET_GROUP, grade, pets.souls_of_grade(grade))
 
 
 def _add_dungeon_master(world):

@@ -12,6 +12,10 @@ LEVEL_BOX, FIGURE_BOX, EXPERIENCE_POUCH, GOLD_POUCH = 510001, 520001, 530001, 54
 TONIC = 550001
 
 BOOK_DROPS = 1
+# The type of a group whose entries are other groups; the drop rows of the group drawn name its items.
+GROUPS_OF_GROUPS = 2
+# The kinds of groups.
+BOOK_GROUP, GEAR_GROUP, PET_GROUP = range(3)
 # The count type of a group from which the player picks one item, in place of a draw.
 CHOICE_GROUP = 3
 MIXED_BOX_STONES = 100
@@ -54,12 +58,18 @@ TEXTS = texts(
 )
 
 
+# The raid's steps have the groups 101 + step and 201 + step: the zones' drops lie above them.
 def gear_drops(grade):
-    return 100 + grade
+    return 1000 + grade
 
 
 def pet_drops(grade):
-    return 200 + grade
+    return 1100 + grade
+
+
+def pet_den_drops(grade):
+    """The group of groups of the pet den's zones, which draws the pet group of the grade."""
+    return 1200 + grade
 
 
 def armour_of_grade(grade):
@@ -193,19 +203,32 @@ def _add_boxes(world):
     )
 
 
-def _add_drops(world, group, grade, drops, weights=None):
+def add_drops(world, group, kind, grade, drops, weights=None):
+    """A group that draws one of the items, and the drop rows that list them."""
     rates = chances(weights) if weights else even_chances(drops)
     world.add(
         "IG_item_Rewardgroup",
         group,
         dwtype=1,
-        dwGrouptype=group // 100,
+        dwGrouptype=kind,
         dwGradeMain=grade,
         dwreward=drops,
         dwrewardrate=rates,
     )
     for key, (item, rate) in enumerate(zip(drops, rates), group * 100):
         world.add("IG_ItemGroup_drop", key, dwRewardgroup=group, dwItem=item, dwRate=rate)
+
+
+def _add_group_of_groups(world, group, kind, grade, groups):
+    world.add(
+        "IG_item_Rewardgroup",
+        group,
+        dwtype=GROUPS_OF_GROUPS,
+        dwGrouptype=kind,
+        dwGradeMain=grade,
+        dwreward=groups,
+        dwrewardrate=even_chances(groups),
+    )
 
 
 def build(world):
@@ -219,9 +242,10 @@ def build(world):
         dwItemType=eITEMTYPE.ITEMTYPE_USE_ITEM,
         dwaura=auras.BATTLE_CRY,
     )
-    _add_drops(world, BOOK_DROPS, 3, skills.BOOK_ITEMS)
+    add_drops(world, BOOK_DROPS, BOOK_GROUP, 3, skills.BOOK_ITEMS)
     for grade in items.GRADES:
         gear = equipment.of_grade(equipment.WEAPON, grade) + armour_of_grade(grade)
-        _add_drops(world, gear_drops(grade), grade, gear, [8, 4, 2, 1] * len(equipment.SLOTS))
+        add_drops(world, gear_drops(grade), GEAR_GROUP, grade, gear, [8, 4, 2, 1] * len(equipment.SLOTS))
     for grade in pets.GRADES:
-        _add_drops(world, pet_drops(grade), grade, pets.souls_of_grade(grade))
+        add_drops(world, pet_drops(grade), PET_GROUP, grade, pets.souls_of_grade(grade))
+        _add_group_of_groups(world, pet_den_drops(grade), PET_GROUP, grade, [pet_drops(grade)])

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+/// A seasoned hero with skills, whom nothing hurts, alone in a field of the sample world.
+void BeginBenchBattle();
+
+/// Of one frame with one fixed step, averaged over whole seconds of a fight that is under way, with the first
+/// chapter's common monsters kept at `monsters` around the hero. `eachStep`, when given, runs before every step.
+double SecondsPerBattleStep(int32_t monsters, const std::function<void()>& eachStep = {});
