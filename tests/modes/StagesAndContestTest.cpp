@@ -348,6 +348,21 @@ TEST_F(StagesTest, RushEntry) {
     EXPECT_EQ(GameData::Inst()->nDieCount, last.dwStartKillCount);
     EXPECT_EQ(stage->nextStage, static_cast<uint32_t>(last.dwStageZone_ID));
 
+    // A start that no step holds enters nothing, yet the switches of a run left before are reset.
+    const int32_t start = steps[1]->dwStartKillCount;
+    steps[1]->dwStartKillCount = steps.front()->dwKillcountMin - 1;
+    SetRushRecord(second.dwKillcountMin + 1);
+    window->OnOpen();
+    steps[1]->dwStartKillCount = start;
+    InterDungeonBreak::_Exit = InterDungeonBreak::_InitTime = true;
+    window->EnterZone();
+    EXPECT_FALSE(InterDungeonBreak::_Exit);
+    EXPECT_FALSE(InterDungeonBreak::_InitTime);
+    EXPECT_EQ(GameData::Inst()->nDieCount, last.dwStartKillCount);
+    EXPECT_EQ(stage->nextStage, static_cast<uint32_t>(last.dwStageZone_ID));
+    SetRushRecord(last.dwKillcountMax + 1);
+    window->OnOpen();
+
     const auto hit = window->Object()->FindDescendant("textHit1")->GetComponent<Text>();
     window->OnClickPreStep();
     EXPECT_NE(hit->GetText(), "");
