@@ -742,6 +742,7 @@ TEST_F(ContestTest, BattleStartBranches) {
     StepFrames(2);
     const auto exchange = UGUIManager::GetOpened<InterCoinExchange>();
     ASSERT_TRUE(exchange);
+    EXPECT_TRUE(exchange->Object()->FindDescendant("tabNft")->GetComponent<Toggle>()->IsOn());
     exchange->OnClose();
     wallet->TakeNftItems(Network::WebOutcome::OK,
                          Network::WebReply::Parse(R"({"message":"성공","data":{"items":[]}})"));
