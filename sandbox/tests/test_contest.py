@@ -56,7 +56,9 @@ class ContestTest(ServerTest):
         self.assertGreater(client.ask("DUNGEON_MASTER_REGIST_MATCH", nZoneID=MASTER_ZONE)["nReturnCode"], 0)
         self.assertEqual(self.server.command("player")["llPoint"][ePOINT.DUNGEON_MASTER_COIN], 1)
         self.server.command("contest_match")
-        [client.receive() for _ in range(4)]
+        end = [client.receive() for _ in range(4)][-1]
+        # The reply tells only the red diamonds; the party's end tells the client of the ticket spent.
+        self.assertEqual(end["llPoint"][ePOINT.DUNGEON_MASTER_COIN], 1)
         self.server.command("contest_season", season=RUNNING_SEASON + 1)
         change = client.receive()
         self.assertEqual((change["nOldSeeznID"], change["nSeeznID"]), (RUNNING_SEASON, RUNNING_SEASON + 1))

@@ -15,6 +15,7 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/MinMaxCount.h"
 #include "inventory/grids/Inventory2.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "protocol/Enums.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
@@ -23,6 +24,7 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ContestRows.h"
 #include "ui/UITest.h"
 #include "ui/hints/InterWhy.h"
 
@@ -382,6 +384,42 @@ TEST_F(AuctionViewsTest, TrophiesAreSoldAfterOneQuestionAndTheirEnchantsCountInT
     MessageBox::Inst()->ClearMessageList();
     question->callback(true);
     EXPECT_TRUE(MessageBox::Inst()->MessageList().empty()) << "asked once";
+}
+
+// The trophies of the contest's season stay out of the sale while the contest window holds that season, even once its
+// end has passed; those of other seasons may be sold.
+TEST_F(AuctionViewsTest, TheContestSeasonsTrophiesAreNotForSale) {
+    constexpr int32_t kSlot = 802;
+    const Shared<_TABLE_ITEM> trophy =
+        TableManager::instance().mTableItem.Values().Find([](const Shared<_TABLE_ITEM>& row) {
+            return Zelqor::EquipSlotTool::IsTrophy(row->dwEquipItemType) && (row->dwID / 10) % 1000 != 0;
+        });
+    ASSERT_TRUE(trophy) << "the sample tables have a trophy of a contest season";
+    const auto record = MakeShared<_ITEM_DATA>();
+    record->nItemID = static_cast<int32_t>(trophy->dwID);
+    record->nCount = 1;
+    record->nSlotID = kSlot;
+    record->Safety();
+    player->TrophyData.Add(record);
+    InventoryData::UpdateItemData();
+    const Ref<UIExchangeImmediateSellPopup2> popup =
+        panel->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameTrophy);
+    ASSERT_TRUE(popup);
+    popup->OnOpen();
+    StepFrames();
+    const auto offered = [&popup, &record] {
+        popup->inventory->ReloadTab(Inventory2::kToStart);
+        return popup->inventory->GetInventoryTab()->currentTabData().list.Contains({record->nItemID, record->nSlotID});
+    };
+    InterDungeonMaster::Clear();
+    EXPECT_TRUE(offered()) << "no season";
+    // A season that is over by now: its dates are left at the earliest time.
+    InterDungeonMaster::tblSchedule = MakeShared<_TABLE_RAID2_SCHEDULE>(
+        _TABLE_RAID2_SCHEDULE{.dwID = static_cast<uint32_t>((trophy->dwID / 10) % 1000)});
+    EXPECT_FALSE(offered()) << "a trophy of the season";
+    ++InterDungeonMaster::tblSchedule->dwID;
+    EXPECT_TRUE(offered()) << "a trophy of another season";
+    InterDungeonMaster::Clear();
 }
 
 } // namespace

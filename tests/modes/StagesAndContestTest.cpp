@@ -1,24 +1,34 @@
 #include "battle/hud/InterInGame.h"
+#include "economy/wallet/InterCoinExchange.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/scene/Stepper.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "inventory/slots/ItemSlot.h"
 #include "inventory/slots/ItemSlotThin.h"
+#include "modes/dungeons/InterDungeonList.h"
 #include "modes/master/InterDungeonMaster.h"
 #include "modes/master/UIDungeonInfo.h"
+#include "modes/master/UIDungeonMasterRank.h"
 #include "modes/master/UIDungeonMasterReward.h"
 #include "modes/rush/InterBattleEnd.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "modes/stages/InterStage.h"
 #include "modes/stages/UIStageNode.h"
 #include "net/PacketManager.h"
+#include "net/web/WebReply.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/state/contents/DungeonData.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/SkillData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/BareStage.h"
+#include "support/Frames.h"
+#include "support/OnlineTest.h"
 #include "support/Replies.h"
 #include "tables/JSONManager.h"
 #include "tables/Localize.h"
@@ -348,6 +358,21 @@ TEST_F(StagesTest, RushEntry) {
     EXPECT_EQ(GameData::Inst()->nDieCount, last.dwStartKillCount);
     EXPECT_EQ(stage->nextStage, static_cast<uint32_t>(last.dwStageZone_ID));
 
+    // A start that no step holds enters nothing, yet the switches of a run left before are reset.
+    const int32_t start = steps[1]->dwStartKillCount;
+    steps[1]->dwStartKillCount = steps.front()->dwKillcountMin - 1;
+    SetRushRecord(second.dwKillcountMin + 1);
+    window->OnOpen();
+    steps[1]->dwStartKillCount = start;
+    InterDungeonBreak::_Exit = InterDungeonBreak::_InitTime = true;
+    window->EnterZone();
+    EXPECT_FALSE(InterDungeonBreak::_Exit);
+    EXPECT_FALSE(InterDungeonBreak::_InitTime);
+    EXPECT_EQ(GameData::Inst()->nDieCount, last.dwStartKillCount);
+    EXPECT_EQ(stage->nextStage, static_cast<uint32_t>(last.dwStageZone_ID));
+    SetRushRecord(last.dwKillcountMax + 1);
+    window->OnOpen();
+
     const auto hit = window->Object()->FindDescendant("textHit1")->GetComponent<Text>();
     window->OnClickPreStep();
     EXPECT_NE(hit->GetText(), "");
@@ -485,4 +510,328 @@ TEST_F(StagesTest, TheContestButtonWantsItsCondition) {
     hub->OnDungeonMaster();
     StepFrames();
     EXPECT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
+}
+
+namespace {
+
+/// A member of the own party: state complete, in the first team group, with the contest abilities of a last trophy.
+Shared<_DUNGEONMASTER_PARTY_INFO> PartyMember(int32_t id, int32_t ranking, uint32_t zone, int32_t oldRanking = 0) {
+    auto entry = MakeShared<_DUNGEONMASTER_PARTY_INFO>();
+    entry->dungeonmasterpartyseqid = 41;
+    entry->state = Zelqor::Enum::eDUNGEON_MASTER_PARTY_STATE_COMPLETE;
+    entry->nickname = Format("member{0}", id);
+    entry->memberid = id;
+    entry->zoneid = zone;
+    entry->ranking = ranking;
+    entry->oldranking = oldRanking;
+    entry->groupid = 1;
+    entry->dungeonmasterlastability = {"0", "0", "0", "0", "0", "0"};
+    return entry;
+}
+
+/// The contest window on the running season, with a party whose own entry is `mine` (none when null).
+class ContestTest : public StagesTest {
+protected:
+    ContestTest() {
+        window = UGUIManager::Open<InterDungeonMaster>();
+        StepFrames(2);
+        info = window->GetComponentInChildren<UIDungeonInfo>(Inactive::Include);
+    }
+    ~ContestTest() override {
+        InterDungeonMaster::Clear();
+        InterDungeonMaster::requestRegistMatch = 0;
+    }
+
+    void SetParty(const Shared<_DUNGEONMASTER_PARTY_INFO>& mine) const {
+        InterDungeonMaster::PartyList party;
+        party.Add(PartyMember(9001, 1, 24003));
+        party.Add(PartyMember(9002, 0, 0));
+        if (mine) {
+            mine->memberid = static_cast<int32_t>(Player().dwPlayerID);
+            party.Add(mine);
+        }
+        InterDungeonMaster::SetPartyInfos(party);
+    }
+
+    /// Reloads the list, which the record answers without a web service, and waits for its end.
+    void Reload() const {
+        Player().nDunGeonMasterPartyID = -1;
+        window->UpdatePartyList();
+        ASSERT_TRUE(StepUntil([] { return Player().nDunGeonMasterPartyID != -1; }));
+    }
+
+    /// Which of the dungeon panel's three looks is shown.
+    std::string Look() const {
+        const auto item = window->GetComponentInChildren<UIDungeonInfoItem>(Inactive::Include);
+        std::string shown;
+        for (const std::string_view look : {"Normal", "Select", "Clear"})
+            if (item->Object()->FindDescendant(look)->ActiveSelf())
+                shown += look;
+        return shown;
+    }
+
+    static bool Shown(std::string_view name) { return Find(name)->ActiveSelf(); }
+
+    Ref<InterDungeonMaster> window;
+    Ref<UIDungeonInfo> info;
+};
+
+} // namespace
+
+// A member's row: the rank, its change and the floor reached, or the grey "not participating" of one not ranked.
+TEST_F(ContestTest, MemberRows) {
+    const auto rows = window->GetComponentsInChildren<DungeonMasterItem>(Inactive::Include);
+    ASSERT_FALSE(rows.empty());
+    const Ref<DungeonMasterItem> row = rows.back();
+    const auto text = [&row](std::string_view name) {
+        return row->Object()->FindDescendant(name)->GetComponent<Text>()->GetText();
+    };
+    const auto floor = Localize("UI_Dungeon_string17", TableManager::instance().mTableZone.Find(24002)->dwZoneChapter);
+    struct Case {
+        int32_t ranking, oldRanking;
+        uint32_t zone;
+        std::string rank, change, score;
+    };
+    const std::vector<Case> cases{
+        {4, 7, 24002, Localize("UI_Rangking7", 4), "<color=#ff0000>▲3", floor},
+        {7, 4, 24002, Localize("UI_Rangking7", 7), "<color=#66CEFF>▼3", floor},
+        {4, 4, 0, Localize("UI_Rangking7", 4), "-", "-"},
+        {4, 0, 24002, Localize("UI_Rangking7", 4), "-", floor},
+        {0, 3, 24002, "<color=#a0a0a0>" + Localize("UI_NotParticipating"), "", "-"},
+    };
+    for (const Case& each : cases) {
+        row->SetData(PartyMember(9005, each.ranking, each.zone, each.oldRanking));
+        EXPECT_EQ(text("textRank"), each.rank) << each.ranking << " from " << each.oldRanking;
+        EXPECT_EQ(text("textRankOld"), each.change) << each.ranking << " from " << each.oldRanking;
+        EXPECT_EQ(text("textScore"), each.score) << each.ranking << " from " << each.oldRanking;
+    }
+    EXPECT_EQ(row->nPlayerID, 9005);
+    auto unknown = PartyMember(9006, 2, 24002);
+    unknown->memberid.reset();
+    row->SetData(unknown);
+    EXPECT_EQ(row->nPlayerID, 0) << "a member without an id";
+}
+
+// The list's end takes the party, the state and the team rule from the own entry; without an own entry the player is
+// in no party and registers again.
+TEST_F(ContestTest, TheListsEndFollowsTheOwnEntry) {
+    ASSERT_TRUE(InterDungeonMaster::tblSchedule);
+    const auto team = TableManager::instance().mTableRaid2TeamCreate.Find(1);
+    ASSERT_TRUE(team);
+    const auto formula = TableManager::instance().mTableRaid2Player.Find(team->dwRaidPlayerAbilityID);
+    ASSERT_TRUE(formula);
+    const auto reward = Get<Button>("btnReward");
+
+    SetParty(PartyMember(0, 2, 24001));
+    Reload();
+    EXPECT_EQ(Player().nDunGeonMasterPartyID, 41);
+    EXPECT_EQ(InterDungeonMaster::eState, Zelqor::Enum::eDUNGEON_MASTER_PARTY_STATE_COMPLETE);
+    EXPECT_EQ(InterDungeonMaster::tblTeam, team);
+    EXPECT_EQ(InterDungeonMaster::tblRaid2Player, formula);
+    EXPECT_EQ(InterDungeonMaster::skillDownValue, formula->fSkillDownValue);
+    EXPECT_TRUE(reward->Interactable());
+    EXPECT_EQ(TextOf("textMemberCount"), Format("3/{0}", team->dwTeamMemberMax));
+    EXPECT_TRUE(Shown("stateParty"));
+    EXPECT_FALSE(Shown("stateRegist"));
+
+    // An own entry without a group has no team rule.
+    auto ungrouped = PartyMember(0, 2, 24001);
+    ungrouped->groupid.reset();
+    SetParty(ungrouped);
+    Reload();
+    EXPECT_FALSE(InterDungeonMaster::tblTeam);
+    EXPECT_FALSE(InterDungeonMaster::tblRaid2Player);
+    EXPECT_FALSE(reward->Interactable());
+    EXPECT_EQ(TextOf("textMemberCount"), "3");
+
+    SetParty(nullptr);
+    InterDungeonMaster::nPartyMemberCount = 2;
+    Reload();
+    EXPECT_EQ(Player().nDunGeonMasterPartyID, 0);
+    EXPECT_EQ(InterDungeonMaster::eState, Zelqor::Enum::eDUNGEON_MASTER_PARTY_STATE_REGIST);
+    EXPECT_EQ(TextOf("textMemberCount"), "2");
+    EXPECT_TRUE(Shown("stateRegist"));
+    EXPECT_FALSE(Shown("stateParty"));
+}
+
+// The dungeon panel's look follows the own entry, and a cleared dungeon's rewards are covered; entering goes to the
+// dungeon after the floor reached, or to the season's first for a player not yet ranked.
+TEST_F(ContestTest, DungeonPanelLooksAndEntry) {
+    const Ref<BareStage> stage = BareStage::Make();
+    const auto& season = *InterDungeonMaster::tblSchedule;
+    info->SetTable(season.dwID, season.dwDungeonIndex);
+    const auto [first, last] = info->GetStartEnd();
+    ASSERT_GE(last, first + 2);
+    const auto covered = [this] {
+        std::vector<bool> covers;
+        for (const auto& slot : window->GetComponentInChildren<UIDungeonInfoItem>(Inactive::Include)
+                                    ->GetComponentsInChildren<ItemSlot>(Inactive::Include))
+            if (slot->Object()->ActiveSelf())
+                covers.push_back(slot->notExist && slot->notExist->Object()->ActiveSelf());
+        return covers;
+    };
+    struct Case {
+        int32_t ranking;
+        uint32_t zone, drawn;
+        std::string look;
+        uint32_t entered;
+    };
+    const std::vector<Case> cases{
+        {2, first, first + 1, "Select", first + 1}, // the next one
+        {2, first + 1, first, "Clear", first + 2},  // one below the floor reached
+        {2, first, first + 2, "Normal", first + 1}, // one ahead
+        {2, last, last, "Clear", last},             // the last, reached: nothing after it
+        {0, first, first, "Select", season.dwDungeonIndex},
+        {0, 0, first, "Normal", season.dwDungeonIndex},
+    };
+    ASSERT_FALSE(covered().empty());
+    for (const Case& each : cases) {
+        SetParty(PartyMember(0, each.ranking, each.zone));
+        info->ReloadData(each.drawn);
+        EXPECT_EQ(Look(), each.look) << each.ranking << " at " << each.zone << ", drawn " << each.drawn;
+        const bool clear = each.look == "Clear";
+        for (const bool cover : covered())
+            EXPECT_EQ(cover, clear) << each.ranking << " at " << each.zone << ", drawn " << each.drawn;
+        window->EnterZone();
+        EXPECT_EQ(stage->nextStage, each.entered) << each.ranking << " at " << each.zone;
+        window = UGUIManager::Open<InterDungeonMaster>();
+        StepFrames(2);
+        info->SetTable(season.dwID, season.dwDungeonIndex);
+    }
+    InterDungeonMaster::SetPartyInfos({});
+    info->ReloadData(first);
+    EXPECT_EQ(Look(), "Normal") << "without an own entry";
+}
+
+// The battle button: refused without the party's record; with a trophy of the season it asks about an empty skill
+// deck and enters; else the partner wallet's NFT of it opens the wallet on its NFT tab; else it offers the shop.
+TEST_F(ContestTest, BattleStartBranches) {
+    const Ref<BareStage> stage = BareStage::Make();
+    MessageBox::Inst()->ClearMessageList();
+    window->OnBattleStart();
+    EXPECT_EQ(Said(), Localize("UI_InterDungeon_002")) << "no team rule yet";
+
+    SetParty(PartyMember(0, 0, 0));
+    Reload();
+    ASSERT_TRUE(InterDungeonMaster::tblRaid2Player);
+    const auto& season = *InterDungeonMaster::tblSchedule;
+    int32_t trophy = 0;
+    for (const int32_t id : season.dwTrophy)
+        if (trophy == 0)
+            trophy = id;
+    ASSERT_NE(trophy, 0);
+
+    // Neither owned nor held in the wallet.
+    MessageBox::Inst()->ClearMessageList();
+    window->OnBattleStart();
+    ASSERT_EQ(MessageBox::Inst()->MessageList().size(), 1u);
+    const auto offer = MessageBox::Inst()->MessageList().back();
+    EXPECT_EQ(offer->message, Localize("UI_NFT_11"));
+    EXPECT_EQ(offer->title, Localize("UI_message_1"));
+    EXPECT_EQ(offer->state, MessageBox::BS_OKCANCEL);
+
+    // Held in the wallet.
+    MessageBox::Inst()->ClearMessageList();
+    const auto wallet = WalletDeepLinkMng::instance();
+    ASSERT_TRUE(wallet->TakeNftItems(
+        Network::WebOutcome::OK,
+        Network::WebReply::Parse(Format(
+            R"({{"message":"성공","data":{{"items":[{{"tokenId":1,"name":"n","externalData":"{{\"nItemID\":{0}}}"}}]}}}})",
+            trophy))));
+    window->OnBattleStart();
+    StepFrames(2);
+    const auto exchange = UGUIManager::GetOpened<InterCoinExchange>();
+    ASSERT_TRUE(exchange);
+    EXPECT_TRUE(exchange->Object()->FindDescendant("tabNft")->GetComponent<Toggle>()->IsOn());
+    exchange->OnClose();
+    wallet->TakeNftItems(Network::WebOutcome::OK,
+                         Network::WebReply::Parse(R"({"message":"성공","data":{"items":[]}})"));
+    StepFrames();
+
+    // Owned, with an empty skill deck: the deck is asked about, the window closes, and the answer that enters enters.
+    MessageBox::Inst()->ClearMessageList();
+    auto owned = MakeShared<Zelqor::Struct::_ITEM_DATA>();
+    owned->nItemID = trophy;
+    owned->nCount = 1;
+    owned->nSlotID = 901;
+    Player().TrophyData.Add(owned);
+    const auto deck = Player().SkillDeck.At(TableHelper::GetSkillDeck(Zelqor::Enum::ZONETYPE_DUNGEONMASTER));
+    ASSERT_TRUE(deck);
+    deck->nEquipSKill = SharedList<uint32_t>::Make(std::max<size_t>(deck->nEquipSKill.size(), 1));
+    window->OnBattleStart();
+    ASSERT_EQ(MessageBox::Inst()->MessageList().size(), 1u);
+    EXPECT_EQ(Said(), Localize("UI_Dungeon_string36"));
+    EXPECT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
+    MessageBox::Inst()->MessageList().back()->callback(false);
+    EXPECT_EQ(stage->nextStage, season.dwDungeonIndex);
+
+    // With a skill in the deck it enters at once.
+    MessageBox::Inst()->ClearMessageList();
+    stage->nextStage = 0;
+    deck->nEquipSKill[0] = Player().SkillData.At(0)->nSkillID;
+    window = UGUIManager::Open<InterDungeonMaster>();
+    StepFrames(2);
+    SetParty(PartyMember(0, 0, 0));
+    Reload();
+    window->OnBattleStart();
+    EXPECT_TRUE(MessageBox::Inst()->MessageList().empty());
+    EXPECT_EQ(stage->nextStage, season.dwDungeonIndex);
+    EXPECT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
+}
+
+// The season's end shows the closing panel for ten seconds, after which the window looks for the season again.
+TEST_F(ContestTest, ClosingPanelThenReload) {
+    const auto running = InterDungeonMaster::tblSchedule;
+    ASSERT_TRUE(running);
+    const DateTime now = GameData::Inst()->GetServerDateTimeNow();
+    InterDungeonMaster::tblSchedule = MakeShared<_TABLE_RAID2_SCHEDULE>(*running);
+    InterDungeonMaster::tblSchedule->endTime = now - TimeSpan::FromSeconds(5);
+    window->UpdateRemainTime();
+    EXPECT_TRUE(Shown("stateClosing"));
+    EXPECT_EQ(TextOf("textRemainTime"), "");
+
+    InterDungeonMaster::tblSchedule->endTime = now - TimeSpan::FromSeconds(11);
+    window->UpdateRemainTime();
+    EXPECT_EQ(InterDungeonMaster::tblSchedule, running) << "the table's season, found again";
+    EXPECT_FALSE(Shown("stateClosing"));
+    EXPECT_NE(TextOf("textRemainTime"), "");
+}
+
+namespace {
+
+class ContestOnlineTest : public OnlineTest {
+protected:
+    ContestOnlineTest() {
+        LoadSampleTables();
+        EnterGame("contestant");
+        UGUIManager::LoadManager();
+        StepFrames(1);
+    }
+};
+
+} // namespace
+
+// A player in a party whose list the server does not have yet asks for it ten times at most, half a second apart; a
+// player in no party asks once. Either way the empty list shows its notice.
+TEST_F(ContestOnlineTest, ThePartyListIsAskedForAgainOnlyInAParty) {
+    constexpr std::string_view kList = "loaddungeonmasterpartylist";
+    const auto window = UGUIManager::Open<InterDungeonMaster>();
+    StepSeconds(6);
+    server.Answer(kList, "{}", 200, LocalServer::kAlways);
+    const auto rank = window->GetComponentInChildren<UIDungeonMasterRank>(Inactive::Include);
+    const Ref<SceneObject> notice = rank->Object()->FindDescendant("textNoContent");
+    for (const auto& [party, asked] : {std::pair{41, 10}, std::pair{0, 1}}) {
+        InterDungeonMaster::SetPartyInfos({});
+        GameData::Inst()->UserData()->nDunGeonMasterPartyID = party;
+        const int before = server.Count(kList);
+        const double start = Time::Unscaled();
+        bool drawn = false;
+        rank->UpdatePartyList([&drawn] { drawn = true; });
+        ASSERT_TRUE(AwaitServer([&drawn] { return drawn; }));
+        EXPECT_EQ(server.Count(kList) - before, asked) << "in party " << party;
+        EXPECT_GE(Time::Unscaled() - start, (asked - 1) * 0.5) << "in party " << party;
+        EXPECT_TRUE(notice->ActiveSelf()) << "in party " << party;
+    }
+    server.ClearIntercepts();
+    InterDungeonMaster::Clear();
 }

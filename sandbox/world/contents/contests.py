@@ -158,7 +158,8 @@ def _add_dungeon_master(world):
     fighter = world.add(
         "IG_Raid2_Player",
         1,
-        fGameAbilityValue=1,
+        # Trophies of other seasons keep half their contest abilities.
+        fGameAbilityValue=0.5,
         fSkillDownValue=0.5,
         dwCalc_Damage=800,
         dwCalc_Def=50,

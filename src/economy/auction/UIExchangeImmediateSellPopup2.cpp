@@ -82,9 +82,9 @@ std::vector<int32_t> Withheld(int32_t equipType) {
     } else if (EquipSlotTool::IsTrophy(equipType)) {
         add(player->nEquipTrophy);
         add(player->nTrophyLockList);
-        // While a contest season runs, its trophies are what its zones are entered with.
-        const auto& season = InterDungeonMaster::tblSchedule;
-        if (season && season->IsGoingOn(GameData::Inst()->GetServerDateTimeNow()))
+        // The trophies of the contest's season, as the contest window last found it, are what its zones are entered
+        // with.
+        if (const auto& season = InterDungeonMaster::tblSchedule)
             for (const auto& trophy : player->TrophyData)
                 if (trophy && (trophy->nItemID / 10) % 1000 == static_cast<int32_t>(season->dwID))
                     slots.push_back(trophy->nSlotID);

@@ -184,6 +184,9 @@ void InterDungeonBreak::EnterZone() {
         MessageBox::Set(Localize("UI_Dungeon_string41"), {}, 0, MessageBox::BS_OK, Localize("UI_message_1"));
         return;
     }
+    // A run that was left is over even when no step holds the start, and nothing is entered then.
+    _Exit = false;
+    _InitTime = false;
     const int32_t start = _startkillcount;
     const auto step =
         tables.mTableZonebreakthroughstep.Values().Find([start](const auto& row) { return Holds(*row, start); });
