@@ -505,11 +505,21 @@ TEST_F(StagesTest, TheContestButtonWantsItsCondition) {
     UGUIManager::GetOpened<InterDungeonMaster>()->OnClose();
     StepFrames();
     ASSERT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
-    JSONManager::SetTable(TableManager::instance().mTableCondition, R"([{"dwID": 1, "dwCondition_Type": 1}])");
-    ASSERT_FALSE(TableManager::instance().mTableCondition.Find(30009));
+    // Without the row; the tables outlive the test, so the rows come back after it.
+    auto& conditions = TableManager::instance().mTableCondition;
+    std::vector<Shared<_TABLE_CONDITION>> kept;
+    for (const Shared<_TABLE_CONDITION>& row : conditions.Values())
+        kept.push_back(row);
+    JSONManager::SetTable(conditions, R"([{"dwID": 1, "dwCondition_Type": 1}])");
+    const bool missing = !conditions.Find(30009);
     hub->OnDungeonMaster();
     StepFrames();
-    EXPECT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
+    const bool opened = static_cast<bool>(UGUIManager::GetOpened<InterDungeonMaster>());
+    JSONManager::SetTable(conditions, "[]");
+    for (const Shared<_TABLE_CONDITION>& row : kept)
+        conditions.Set(row->dwID, row);
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(opened);
 }
 
 namespace {
