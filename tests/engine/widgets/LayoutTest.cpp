@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/Text.h"
 
 namespace {
@@ -140,6 +141,72 @@ TEST_F(LayoutTest, TheCanvasFitsTheDesignToTheScreen) {
     EXPECT_EQ(UIRect::Of(root)->Size(), Vec2(1560, 720));
     EXPECT_EQ(UIInspector::ScreenRect(Find("x")), (Rect{2920, 1240, 200, 200}));
     EXPECT_EQ(root->GetComponent<Canvas>()->SafeRect(), (Rect{-720, -360, 1500, 720}));
+}
+
+/// The bounds of the object and all that is shown below it, parents first.
+std::vector<Rect> PlacedTree(const Ref<SceneObject>& top) {
+    std::vector<Rect> placed;
+    const std::function<void(SceneObject*)> walk = [&](SceneObject* object) {
+        placed.push_back(UIRect::Of(object)->WorldRect());
+        for (SceneObject* child : object->ChildrenView())
+            if (child->ActiveSelf())
+                walk(child);
+    };
+    walk(top.Get());
+    return placed;
+}
+
+TEST_F(LayoutTest, ABarThatMovesMeasuresNothingAboveWhereNoSizeCanChange) {
+    struct Case {
+        std::string name;
+        std::string bar;
+        float to;
+        /// Only the bar's own rectangles are placed anew; or else what is above is measured again.
+        bool bounded;
+        bool listGrows = false;
+    };
+    const std::string words = R"(<Text id="fill" text=")" + kLongText + R"("/>)";
+    const Case cases[] = {
+        {"floating fill",
+         R"(<Slider name="bar" fill="#fill"><Text id="fill" floating="true" text=")" + kLongText + R"("/></Slider>)",
+         0.3f, true},
+        {"fill in a track of a set height",
+         R"(<Slider name="bar" height="30" fill="#fill" handle="#knob">)" + words +
+             R"(<Stack id="knob" anchor="center" size="10"/></Slider>)",
+         0.3f, true},
+        {"handle in a track as high as its content",
+         R"(<Slider name="bar" handle="#knob"><Stack size="5 20"/><Stack id="knob" anchor="center" size="10"/>
+              </Slider>)",
+         0.3f, true},
+        {"fill in a track as high as its content", R"(<Slider name="bar" fill="#fill">)" + words + "</Slider>", 0.3f,
+         false, true},
+        {"fill that empties", R"(<Slider name="bar" height="30" fill="#fill"><Stack id="fill"/></Slider>)", 0, false},
+    };
+    for (const Case& each : cases) {
+        Show(R"(<Column name="list" anchor="topLeft" width="500" gap="4"><Stack height="40"/>
+                  <Row padding="8" gap="8"><Stack size="48"/><Column grow="1">)" +
+             each.bar + R"(<Text text="Raider"/></Column></Row><Stack height="40"/></Column>)");
+        const Ref<Slider> bar = Get<Slider>("bar");
+        bar->SetValue(0.9f);
+        StepFrames();
+        const float listHeight = Get("list")->Height();
+        const auto below = static_cast<int64_t>(PlacedTree(Find("bar")).size() - 1);
+
+        const int64_t before = UIRect::LayoutWork();
+        bar->SetValue(each.to);
+        StepFrames();
+        const int64_t work = UIRect::LayoutWork() - before;
+        if (each.bounded)
+            EXPECT_LE(work, below) << each.name;
+        else
+            EXPECT_GT(work, below) << each.name;
+        EXPECT_EQ(Get("list")->Height() > listHeight, each.listGrows) << each.name;
+
+        // As a full layout places them.
+        const Ref<SceneObject> fresh = Find("list")->Instantiate(root);
+        StepFrames();
+        EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("list"))) << each.name;
+    }
 }
 
 TEST_F(LayoutTest, RestsWhileNothingShownChanges) {

@@ -205,6 +205,40 @@ void UIRect::InvalidateLayout() {
     InvalidatePaint();
 }
 
+// Anchors place a rectangle in its parent. The only measure that reads them is the parent's, and only where the
+// rectangle is laid over its siblings rather than floating or in a layout: whether it stretches, and while it stretches
+// along x, the span that sets the width at which its height is taken. So while it stretches along the same axes as
+// before, at most the parent's content height changes, and a parent of a set height hands that to nobody: only its
+// children need placing again. Anything else is forgotten up to the root as ever.
+void UIRect::ChangeAnchor(Vec2& anchor, Vec2 value) {
+    if (anchor == value)
+        return;
+    const bool stretchedX = Stretches(kAxisX);
+    const bool stretchedY = Stretches(kAxisY);
+    anchor = value;
+    UIRect* parent = ParentRect();
+    const bool measured = !rules.floating && stretchedX;
+    if (!parent || !Object()->ActiveSelf() || Stretches(kAxisX) != stretchedX || Stretches(kAxisY) != stretchedY ||
+        (measured && parent->rules.length[kAxisY].unit != UILength::Unit::Fixed))
+        return InvalidateLayout();
+    childrenPlaced = false;
+    treeSettled = false;
+    parent->InvalidatePlacement();
+}
+
+void UIRect::InvalidatePlacement() {
+    contentWidth.reset();
+    contentHeight.reset();
+    childrenPlaced = false;
+    // The layout pass finds its way down by these.
+    for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
+        rect->treeSettled = false;
+        if (!rect->Object()->ActiveSelf())
+            return;
+    }
+    InvalidatePaint();
+}
+
 void UIRect::InvalidatePaint() {
     if (!Object()->ActiveInHierarchy())
         return;

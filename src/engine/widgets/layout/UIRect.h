@@ -87,9 +87,9 @@ public:
     /// Fill for anchors that match no preset.
     Anchor GetAnchor() const;
     Vec2 AnchorMin() const { return rules.anchorMin; }
-    void SetAnchorMin(Vec2 value) { Change(rules.anchorMin, value); }
+    void SetAnchorMin(Vec2 value) { ChangeAnchor(rules.anchorMin, value); }
     Vec2 AnchorMax() const { return rules.anchorMax; }
-    void SetAnchorMax(Vec2 value) { Change(rules.anchorMax, value); }
+    void SetAnchorMax(Vec2 value) { ChangeAnchor(rules.anchorMax, value); }
     Vec2 Pivot() const { return rules.pivot; }
     void SetPivot(Vec2 value) { Change(rules.pivot, value); }
     /// From the anchors to the pivot. Moving the object changes it too.
@@ -152,6 +152,9 @@ private:
         if (std::exchange(rule, value) != value)
             InvalidateLayout();
     }
+
+    void ChangeAnchor(Vec2& anchor, Vec2 value);
+    void InvalidatePlacement();
 
     void OnAttached() override;
     void OnParentChanged() override;

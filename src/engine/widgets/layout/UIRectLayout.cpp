@@ -1,6 +1,7 @@
 // Layout runs in two directions. Measuring goes up: each rectangle says what its content needs, widths first and then
 // the height at a given width, and remembers the answer. Placing goes down: a parent sizes and moves its children. A
-// change forgets the answers from there up to the root, or to the first hidden object, so only that path is redone.
+// change forgets the answers from there up to the root, or to the first hidden object, so only that path is redone. A
+// change of anchors that can alter no size above the parent stops there (UIRect::ChangeAnchor).
 
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/layout/Layout.h"
