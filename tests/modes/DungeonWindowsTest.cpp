@@ -345,7 +345,7 @@ TEST_F(DungeonRescueTest, AConjurantShowsItsBondOrOwnedEffectAndAMercenaryItsAbi
     EXPECT_EQ(Lines(), bond);
 }
 
-TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattleAndClosesEitherWay) {
+TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattle) {
     const Ref<BareStage> stage = BareStage::Make();
     BareStage::PlaceHero();
     const auto rescue = Open(kMercenary);
