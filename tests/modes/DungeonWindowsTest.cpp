@@ -192,6 +192,15 @@ TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThe
     Sweep()->UpdateData();
     EXPECT_FALSE(IsShown("buttonSweepsNeeded"));
     EXPECT_EQ(TextOf("textNextCount"), "100/100");
+
+    // A player without an emblem yet is shown the way to the first.
+    player->GrowthData->nEmblemIndex = 0;
+    player->llPoint[EMBLEM] = 0;
+    Sweep()->UpdateData();
+    const auto first = TableManager::instance().mTableEmblem.Find(110001);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(TextOf("textNextName"), first->Name());
+    EXPECT_TRUE(IsShown("buttonSweepsNeeded"));
 }
 
 TEST_F(DungeonWindowsTest, OneSweepIsOnItsWayAtATimeAndASuccessRunsOnAndIsReported) {
