@@ -176,6 +176,25 @@ TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) 
     EXPECT_EQ(RowText("sweepRow1", "textTotal"), "60");
 }
 
+TEST_F(DungeonWindowsTest, TheQuarrysSweepNamesItselfAndOnlyRowsWithAnIconMakeRoomForIt) {
+    player->llPoint[ENCHANT_DUNGEON_CLEARTICKET] = 5;
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1003);
+    const auto quarry = UGUIManager::Open<InterDungeonStone>();
+    scope = quarry->Object();
+    quarry->OnClickSweep();
+    StepFrames(2);
+    EXPECT_EQ(TextOf("textDungeonName"), Localize("UI_Dungeon_name1"));
+    EXPECT_FALSE(Find("sweepRewards")) << "its rows count all that a sweep gives";
+    EXPECT_TRUE(Find("sweepRow1")->FindDescendant("_icon")->ActiveSelf());
+    UGUIManager::CloseAll();
+
+    player->llPoint[EMBLEM_DUNGEON_TICKET] = 5;
+    OpenStaged(ZONETYPE_EMBLEM_DUNGEON, 4002)->OnClickSweep();
+    StepFrames(2);
+    EXPECT_FALSE(Find("sweepRow1")->FindDescendant("_icon")->ActiveSelf());
+    EXPECT_TRUE(IsShown("sweepRewards"));
+}
+
 TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThem) {
     player->llPoint[EMBLEM_DUNGEON_TICKET] = 50;
     player->llPoint[EMBLEM] = 40;
