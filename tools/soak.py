@@ -37,6 +37,8 @@ FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand i
 CARDS = (160041, 310041)  # A figure and a gold card of the same grade.
 SEAL = 190001  # The first seal of the treasure window, which is selected when its tab shows.
 TROPHIES = (600041, 600051)
+# The first mercenary, trained in full, so that the next of its company can be rescued.
+TRAINED_MERCENARY, TRAINED_EXPERIENCE = 4001, 1000
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -251,6 +253,16 @@ FURTHER_ROUTES = (
     # The rush opens from the dungeon menu, and the contest from the hub only past the soaked zone.
     Route([(f"{OPEN}InterDungeonBreak", None)]),
     Route([(f"{OPEN}InterDungeonMaster", None)]),
+    # A rescue opens from the details of a companion that is not owned yet, which lie a tap deeper than the search.
+    Route(
+        [
+            IN_THE_BAG,
+            ("tabMercenaries", None),
+            (f"uiInventoryMercenary/{TRAINED_MERCENARY + 1}", None),
+            ("itemInfoMercenary/btnRescue", None),
+        ],
+        ["InterInventory2"],
+    ),
     Route([(f"{OPEN}InterTrophy", "InterTrophy"), (f"InterTrophy/{TROPHIES[0]}", None)], ["InterTrophy"]),
     *(
         Route([IN_THE_BAG, (page, None), ("itemInfoFigure/btnEnchnat", None)], ["InterInventory2"])
@@ -379,19 +391,20 @@ def soak(game, hours):
     started = time.monotonic()
     game.server.call("prepare", preset="new", nickname="Ada")
     # A new player who has come far enough for the pages of the bag, whose windows the hub reaches only then, and who
-    # owns a mercenary and a conjurant to train, chests to open one kind at a time or all at once, a blessing with an
-    # open option line and the stones to reroll it, whose enchant, option and option shop windows the emblem tab then
-    # leads to, and a pet with soul stones, whose details lead to its star windows. The outer patterns stand a level
-    # above the centre, so that the pieces for it can be combined. An enchanted figure and gold card, with plain ones of
-    # their grade, lead from their details to the card enchant and the succession, and the plain gold cards to the
-    # collection's picker. Two trophies fill the trophy window, whose details lead to their enchant and combine. Copies
-    # of the first seal lead from the treasure window's seals to their level-up and option windows. A partner wallet
-    # linked before lets the wallet window open without asking for the log-in. A floor cleared in the quarry and a stage
-    # in the den let their windows open the sweep.
+    # owns a conjurant to train and a mercenary trained in full, whose company's next one waits to be rescued, chests to
+    # open one kind at a time or all at once, a blessing with an open option line and the stones to reroll it, whose
+    # enchant, option and option shop windows the emblem tab then leads to, and a pet with soul stones, whose details
+    # lead to its star windows. The outer patterns stand a level above the centre, so that the pieces for it can be
+    # combined. An enchanted figure and gold card, with plain ones of their grade, lead from their details to the card
+    # enchant and the succession, and the plain gold cards to the collection's picker. Two trophies fill the trophy
+    # window, whose details lead to their enchant and combine. Copies of the first seal lead from the treasure window's
+    # seals to their level-up and option windows. A partner wallet linked before lets the wallet window open without
+    # asking for the log-in. A floor cleared in the quarry and a stage in the den let their windows open the sweep.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played})
-    owned = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
+    items = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
+    trained = json.dumps({str(TRAINED_MERCENARY): {"nItemExp": TRAINED_EXPERIENCE}})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
     cards = [{"nItemID": item, "nEnchant": enchant} for item in CARDS for enchant in (1, 0, 0)]
@@ -399,7 +412,8 @@ def soak(game, hours):
     game.run(
         [
             f"include {STEPS}/reach_welcome",
-            f"server edit_player fields='{reached}' items='{owned}' growth='{grown}' points='{stones}'"
+            f"server edit_player fields='{reached}' items='{items}' owned='{trained}' growth='{grown}'"
+            f" points='{stones}'"
             f" pieces='{cards}'",
             "server partner email=ada@wallet.invalid",
             f"include {STEPS}/start_game",

@@ -5,6 +5,7 @@
 #include "growth/advance/AdvanceZones.h"
 #include "growth/advance/UIGrowthAdvance.h"
 #include "growth/blesses/InterBlessEnchant.h"
+#include "growth/emblems/Emblems.h"
 #include "growth/patterns/Patterns.h"
 #include "growth/steps/GrowthSteps.h"
 #include "growth/steps/LevelTrack.h"
@@ -21,7 +22,6 @@ using namespace Zelqor::Enum;
 
 namespace {
 
-constexpr int32_t kFirstEmblem = 110001;
 constexpr uint32_t kFirstBless = 1110001;
 /// The enchant level at which a bless opens the next one.
 constexpr int32_t kBlessMastered = 30;
@@ -111,7 +111,7 @@ bool InterGrowth::BadgeCheckAdvance() {
 
 bool InterGrowth::BadgeCheckEmblem() {
     const int32_t owned = Growth().nEmblemIndex;
-    const auto next = TableManager::instance().mTableEmblem.Find(owned == 0 ? kFirstEmblem : int64_t{owned} + 1);
+    const auto next = TableManager::instance().mTableEmblem.Find(Emblems::NextEmblem(owned));
     return next && next->dwcondition == owned && Points(EMBLEM) >= next->dwvalue1;
 }
 

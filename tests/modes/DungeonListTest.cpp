@@ -192,4 +192,22 @@ TEST_F(DungeonListTest, TheSecondMenuLocksWhatItsConditionsKeepShut) {
     EXPECT_TRUE(UGUIManager::IsOpened<InterDungeonList2>());
 }
 
+TEST_F(DungeonListTest, AButtonOfTheMenuReachesADungeonByItsType) {
+    const auto menu = UGUIManager::Open<InterDungeonList>();
+    const Value pattern[] = {Value::Of<int32_t>(ZONETYPE_PATTERN_DUNGEON)};
+    const BoundMember open = menu->Reflection().FindOperation("OpenDungeonUI");
+    ASSERT_TRUE(open);
+    open.Call(pattern);
+    EXPECT_EQ(UGUIManager::GetUI<InterDungeonNormal>()->currentZoneType, ZONETYPE_PATTERN_DUNGEON);
+    UGUIManager::CloseAll();
+
+    const Value bless[] = {Value::Of<int32_t>(ZONETYPE_EMBLEM_DUNGEON)};
+    const BoundMember openOver = menu->Reflection().FindOperation("OnOpen");
+    ASSERT_TRUE(openOver);
+    openOver.Call(bless);
+    EXPECT_TRUE(UGUIManager::IsOpened<InterDungeonList>());
+    EXPECT_TRUE(UGUIManager::IsOpened<InterDungeonNormal>());
+    EXPECT_EQ(UGUIManager::GetUI<InterDungeonNormal>()->currentZoneType, ZONETYPE_EMBLEM_DUNGEON);
+}
+
 } // namespace

@@ -193,6 +193,25 @@ TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) 
     EXPECT_EQ(RowText("sweepRow1", "textTotal"), "60");
 }
 
+TEST_F(DungeonWindowsTest, TheQuarrysSweepNamesItselfAndOnlyRowsWithAnIconMakeRoomForIt) {
+    player->llPoint[ENCHANT_DUNGEON_CLEARTICKET] = 5;
+    Zelqor::Extensions_Struct::UpdateDungeonIndex(player, ZONETYPE_ENCHANT_DUNGEON, 1003);
+    const auto quarry = UGUIManager::Open<InterDungeonStone>();
+    scope = quarry->Object();
+    quarry->OnClickSweep();
+    StepFrames(2);
+    EXPECT_EQ(TextOf("textDungeonName"), Localize("UI_Dungeon_name1"));
+    EXPECT_FALSE(Find("sweepRewards")) << "its rows count all that a sweep gives";
+    EXPECT_TRUE(Find("sweepRow1")->FindDescendant("_icon")->ActiveSelf());
+    UGUIManager::CloseAll();
+
+    player->llPoint[EMBLEM_DUNGEON_TICKET] = 5;
+    OpenStaged(ZONETYPE_EMBLEM_DUNGEON, 4002)->OnClickSweep();
+    StepFrames(2);
+    EXPECT_FALSE(Find("sweepRow1")->FindDescendant("_icon")->ActiveSelf());
+    EXPECT_TRUE(IsShown("sweepRewards"));
+}
+
 TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThem) {
     player->llPoint[EMBLEM_DUNGEON_TICKET] = 50;
     player->llPoint[EMBLEM] = 40;
@@ -209,6 +228,15 @@ TEST_F(DungeonWindowsTest, TheBlessHelpCountsTheSweepsToTheNextEmblemAndPicksThe
     Sweep()->UpdateData();
     EXPECT_FALSE(IsShown("buttonSweepsNeeded"));
     EXPECT_EQ(TextOf("textNextCount"), "100/100");
+
+    // A player without an emblem yet is shown the way to the first.
+    player->GrowthData->nEmblemIndex = 0;
+    player->llPoint[EMBLEM] = 0;
+    Sweep()->UpdateData();
+    const auto first = TableManager::instance().mTableEmblem.Find(110001);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(TextOf("textNextName"), first->Name());
+    EXPECT_TRUE(IsShown("buttonSweepsNeeded"));
 }
 
 TEST_F(DungeonWindowsTest, OneSweepIsOnItsWayAtATimeAndASuccessRunsOnAndIsReported) {
@@ -362,7 +390,7 @@ TEST_F(DungeonRescueTest, AConjurantShowsItsBondOrOwnedEffectAndAMercenaryItsAbi
     EXPECT_EQ(Lines(), bond);
 }
 
-TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattleAndClosesEitherWay) {
+TEST_F(DungeonRescueTest, TheRescueEntersOnlyFromAFieldBattle) {
     const Ref<BareStage> stage = BareStage::Make();
     BareStage::PlaceHero();
     const auto rescue = Open(kMercenary);

@@ -147,7 +147,11 @@ def _add_pet_den(world):
             zone,
             depth_of(4, 30) + 5 * index,
             waves=[zones.ring_wave(family, (FIRST_WILD_PET + family, 5)) for family in range(len(pets.FAMILIES))],
-            reward={"dwRewardGroup": [(supplies.pet_den_drops(pets.GRADES[chapter]), 1 + stage // 3, CERTAIN)]},
+            # As many pet spirits as pets, so that a sweep's preview counts both alike.
+            reward={
+                "dwRewardGroup": [(supplies.pet_den_drops(pets.GRADES[chapter]), 1 + stage // 3, CERTAIN)],
+                **_drop(Currency.PET_SPIRIT, 1 + stage // 3),
+            },
             dwZoneType=eZONETYPE.ZONETYPE_PET_DUNGEON,
             dwZoneChapter=chapter + 1,
             dwZoneStage=stage + 1,

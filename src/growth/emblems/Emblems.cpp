@@ -12,3 +12,7 @@ int32_t Emblems::OwnedEmblem() {
     const auto& growth = CurrentPlayer().GrowthData;
     return growth ? growth->nEmblemIndex : 0;
 }
+
+uint32_t Emblems::NextEmblem(int32_t owned) {
+    return owned == 0 ? kFirstEmblem : static_cast<uint32_t>(owned) + 1;
+}

@@ -6,6 +6,8 @@
 /// emblem.
 namespace Emblems {
 
+/// The first emblem, which needs no emblem before it.
+inline constexpr uint32_t kFirstEmblem = 110001;
 /// The first blessing, which needs no blessing before it.
 inline constexpr uint32_t kFirstBless = 1110001;
 /// Emblem ids lie below this, blessing ids above.
@@ -17,5 +19,7 @@ inline constexpr int32_t kBlessMastered = 30;
 int64_t Points();
 /// The last emblem the player owns; 0 for none.
 int32_t OwnedEmblem();
+/// The emblem that comes after `owned`: the first one for a player who owns none yet (0).
+uint32_t NextEmblem(int32_t owned);
 
 } // namespace Emblems

@@ -85,10 +85,11 @@ private:
 
     REFLECT(InterDungeonList, InterBase,
             FIELDS(textEnchantName, textPetName, textTreasureName, textEmblemName, textPatternName, textRushName),
-            OPERATIONS(OnEnchantStone, OnPet, OnTreasure, OnEmblem, OnMark, OnRush, OnClickEnchantEquipSkill,
-                       OnClickPetEquipSkill, OnClickTreasureEquipSkill, OnClickEmblemEquipSkill, OnClickMarkEquipSkill,
-                       OnClickRushEquipSkill, BadgeCheckEnchantStone, BadgeCheckTreasure, BadgeCheckBless,
-                       BadgeCheckPet, BadgeCheckPattern, BadgeCheckRush));
+            OVERLOAD(OnOpen, void(int32_t)),
+            OPERATIONS(OpenDungeonUI, OnEnchantStone, OnPet, OnTreasure, OnEmblem, OnMark, OnRush,
+                       OnClickEnchantEquipSkill, OnClickPetEquipSkill, OnClickTreasureEquipSkill,
+                       OnClickEmblemEquipSkill, OnClickMarkEquipSkill, OnClickRushEquipSkill, BadgeCheckEnchantStone,
+                       BadgeCheckTreasure, BadgeCheckBless, BadgeCheckPet, BadgeCheckPattern, BadgeCheckRush));
 };
 
 template <class Beside, class Window>

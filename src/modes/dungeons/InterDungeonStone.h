@@ -65,5 +65,5 @@ private:
             FIELDS(textTitle, textDescribe, textChapter, btnPrevChapter, btnNextChapter, itemReward, trClearReward,
                    btnEnter, btnSweep, objAuto, uiSweep, textTicket, _Ticket, goStoneMain),
             OPERATIONS(OnClickPrevChapter, OnClickNextChapter, OnClickAuto, OnClickSweep, OnClickEnter,
-                       OnClickEquipSkill));
+                       OnClickEquipSkill, EnterZone));
 };

@@ -7,6 +7,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
+#include "growth/emblems/Emblems.h"
 #include "inventory/MinMaxCount.h"
 #include "inventory/slots/ItemSlot.h"
 #include "net/PacketManager.h"
@@ -87,6 +88,9 @@ void UIDungeonSweepItem::SetData(int32_t type, int64_t value) {
         break;
     default: break;
     }
+    // The bless and pattern rows keep the template's icon; a template that has none leaves no gap for it.
+    if (_icon && !_icon->GetSprite())
+        GameUtils::SetActive(_icon, false);
     sweepValue = value;
     // Whole percents first, in 32 bits: this row's bonus is not the preview's.
     sweepIncValue = static_cast<int32_t>(value) * (percent - 100) / 100;
@@ -229,7 +233,8 @@ void UIDungeonSweep::UpdateBlessInfo() {
     auto& tables = TableManager::instance();
     const auto& player = CurrentPlayer();
     const auto& growth = player.GrowthData;
-    uint32_t key = static_cast<uint32_t>((growth ? growth->nEmblemIndex : 0) + 1);
+    // The next emblem; the first one for a player who owns none yet.
+    uint32_t key = Emblems::NextEmblem(growth ? growth->nEmblemIndex : 0);
     Shared<_TABLE_BLESS_INTENSION> enhancement;
     if (key > kLastEmblem) {
         const auto bless = Zelqor::Extensions_Packet::LastBless(growth);
