@@ -37,7 +37,7 @@ class ArenaTest(ServerTest):
         self.assertEqual(client.user["llPoint"][18], 4)
         refused = client.ask("PVP_MATCH", nCount=5)
         # The tickets come back with a refusal too.
-        self.assertEqual((refused["nReturnCode"] < 0, refused["llTicket"]), (True, 4))
+        self.assertEqual((refused["nReturnCode"], refused["llTicket"]), (ErrorCode.ERROR_OWN, 4))
         self.assertLess(client.ask("ZONE_START", nZoneID=ARENA, fRealTime=0)["nReturnCode"], 0)
 
         reply = client.ask("PVP_MATCH", nCount=3)
@@ -67,8 +67,11 @@ class ArenaTest(ServerTest):
         client = self.log_in("mid-game")
         ranking = self.web(client, "loadpvpranking")
         self.assertEqual((ranking["playerid"], ranking["league"], ranking["seq_id"]), (client.user["dwPlayerID"], 2, 1))
-        self.assertGreater(len(ranking["rankingdata"]), 3)
-        self.assertEqual([each["ranking"] for each in ranking["rankingdata"]], list(range(1, 10)))
+        # The player stands in the list too, at the place of the own entry, between Brannock's 450 and Wren's 260.
+        listed = [(each["ranking"], each["nickname"], each["leaguepoint"]) for each in ranking["rankingdata"]]
+        self.assertEqual([place for place, _, _ in listed], list(range(1, 11)))
+        self.assertEqual(listed[5:8], [(6, "Brannock", 450), (7, client.user["szNickName"], 390), (8, "Wren", 260)])
+        self.assertEqual(ranking["ranking"], 7)
 
 
 class RaidTest(ServerTest):

@@ -2,6 +2,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/widgets/controls/Slider.h"
 #include "flow/state/GameData.h"
+#include "inventory/slots/ItemSlot.h"
 #include "modes/pvp/InterPVP.h"
 #include "modes/pvp/InterPVPToast.h"
 #include "modes/pvp/UIPvpPlayerInfo.h"
@@ -12,6 +13,7 @@
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ContestRows.h"
 #include "ui/UITest.h"
 #include "ui/lists/UIReuseScrollContainer.h"
@@ -93,17 +95,27 @@ TEST_F(MatchedOverlaysTest, RaidCardsRankByDamageAndEqualDamageKeepsThePushOrder
     EXPECT_FLOAT_EQ(Bar(toast->Cards()[0]), 0.f);
 }
 
-TEST_F(MatchedOverlaysTest, MembersBeyondTheCardsAndUnknownOnesChangeNoCard) {
+TEST_F(MatchedOverlaysTest, MembersWithoutACardTakeARankButTheCardsStillStandByDamage) {
     const auto toast = UGUIManager::GetUI<InterRaidToast>();
-    const size_t cards = toast->Cards().size();
+    const auto cards = static_cast<uint32_t>(toast->Cards().size());
     GiveParty(static_cast<int32_t>(cards) + 2);
     toast->Fight();
+    // Two members past the cards and one the party does not list out-damage every card.
     auto many = SharedList<Shared<_RAID_BATTLE_INFO>>::Make();
-    for (uint32_t i = 1; i <= cards + 2; ++i)
-        many.Add(Damage({{i, 10 * i}})[0]);
+    int64_t total = 5000;
+    for (uint32_t i = 1; i <= cards + 2; ++i) {
+        many.Add(Damage({{i, 100 * i}})[0]);
+        total += 100 * i;
+    }
     many.Add(Damage({{999, 5000}})[0]);
     toast->UpdateBattleInfo(many);
-    EXPECT_EQ(CardOrder(toast).size(), cards);
+    std::vector<uint32_t> byDamage;
+    for (uint32_t i = cards; i >= 1; --i)
+        byDamage.push_back(i);
+    EXPECT_EQ(CardOrder(toast), byDamage);
+    EXPECT_EQ(many[many.size() - 1]->nRank, 1);
+    // The share counts the damage of every member, with a card or not.
+    EXPECT_FLOAT_EQ(Bar(toast->Cards()[cards - 1]), static_cast<float>(100 * cards) / static_cast<float>(total));
 }
 
 TEST_F(MatchedOverlaysTest, ResultRowsShowTheShareWithTwoDecimalsAndTheOwnRowToo) {
@@ -128,6 +140,43 @@ TEST_F(MatchedOverlaysTest, ResultRowsShowTheShareWithTwoDecimalsAndTheOwnRowToo
     EXPECT_EQ(percent(myNode), "0.50%");
     EXPECT_FLOAT_EQ(Bar(myNode), 0.01f);
     EXPECT_EQ(own.size(), 3u); // Two rows and the player's own.
+}
+
+TEST_F(MatchedOverlaysTest, RowsAddedForABiggerPartyShowOnlyTheirOwnRewards) {
+    const auto toast = UGUIManager::GetUI<InterRaidToast>();
+    const auto rewards = [](std::initializer_list<int32_t> items) {
+        auto entries = SharedList<Shared<_RAID_REWARD_INFO>>::Make();
+        int32_t rank = 0;
+        for (const int32_t item : items) {
+            const auto entry = MakeShared<_RAID_REWARD_INFO>();
+            entry->nMemberID = static_cast<uint32_t>(++rank);
+            entry->nRank = rank;
+            entry->RewardData = {MakeShared<_ITEM_REWARD>(_ITEM_REWARD{.nItemID = item, .nCount = 1})};
+            entries.Add(entry);
+        }
+        return entries;
+    };
+    // The item of each shown slot of each shown row, the player's own row left out.
+    const auto slots = [&] {
+        std::vector<std::vector<int32_t>> shown;
+        for (const auto& row : toast->GetComponentsInChildren<UIRaidRewardNode>(Inactive::Include)) {
+            if (row->Object()->Name() == "myNode" || !row->Object()->ActiveSelf())
+                continue;
+            shown.emplace_back();
+            for (const auto& slot : row->GetComponentsInChildren<ItemSlot>(Inactive::Include))
+                if (slot->Object()->ActiveSelf())
+                    shown.back().push_back(slot->tbl ? static_cast<int32_t>(slot->tbl->dwID) : 0);
+        }
+        return shown;
+    };
+
+    // A solo raid fills the first row, which the rows of the next, bigger party are copied from.
+    GiveParty(1);
+    toast->UpdateRewardInfo(rewards({160041}));
+    EXPECT_EQ(slots(), (std::vector<std::vector<int32_t>>{{160041}}));
+    GiveParty(3);
+    toast->UpdateRewardInfo(rewards({170051, 180071, 160081}));
+    EXPECT_EQ(slots(), (std::vector<std::vector<int32_t>>{{170051}, {180071}, {160081}}));
 }
 
 TEST_F(MatchedOverlaysTest, OnlyGameMastersAndDevelopersSeeTheDamageNumbersOfCardsAndRows) {

@@ -81,6 +81,20 @@ TEST_F(ListsTest, AListThatShrinksAndGrowsKeepsItsViewFilled) {
     }
 }
 
+TEST_F(ListsTest, ACountSetWithAFirstRowNearTheEndStillDrawsTheRowsBeforeIt) {
+    const auto list = Make<UIReuseScrollContainer>();
+    // Four rows fit the view, so it can't scroll at all; of twenty, the last five show.
+    for (const auto& [count, first, rows] : {std::tuple{4, 2, "0-3"}, {20, 18, "15-19"}, {20, 3, "3-7"}}) {
+        list->SetItemCount(count, first);
+        list->ScrollTo(first);
+        StepFrames(2);
+        EXPECT_EQ(InView(), rows) << count << " " << first;
+    }
+    list->ScrollTo(0);
+    StepFrames();
+    EXPECT_EQ(InView(), "0-4");
+}
+
 TEST_F(ListsTest, GroupsHaveRowSizesOfTheirOwn) {
     const auto list = Make<UIReuseScrollContainer2>();
     list->SetItemCount({2, 0, 50}, {190, 0, 40});

@@ -92,7 +92,8 @@ def start_league(player):
 def match(player, request):
     tickets = player.points[ePOINT.PVP_TICKET]
     require(request.nCount in (1, 3, 5), ErrorCode.ERROR_CONDITION, llTicket=tickets)
-    require(tickets >= request.nCount, ErrorCode.ERROR_NEED_CLEARTICKET, llTicket=tickets)
+    # The protocol has no code of its own for arena tickets.
+    require(tickets >= request.nCount, ErrorCode.ERROR_OWN, llTicket=tickets)
     player.points[ePOINT.PVP_TICKET] -= request.nCount
     opponent = opponent_for(player)
     player.notes["pvp_match"] = {"opponent": opponent[0], "count": request.nCount}
@@ -166,10 +167,6 @@ def rank_entry(ranking, player_id, name, level, league, points, profile, old=0):
 def ranking(call, body):
     player = call.own_player(body.playerid)
     data = pvp_data(player)
-    entries = [
-        rank_entry(place, *opponent, old=(1, -1, 0)[place % 3])
-        for place, opponent in enumerate(sorted(OPPONENTS, key=lambda each: -each[4]), 1)
-    ]
     own = rank_entry(
         ranking_of(player),
         player.id,
@@ -179,6 +176,12 @@ def ranking(call, body):
         data["nLeaguePoint"],
         player.record["nProfileID"],
     )
+    # The player stands among the sample players at their place, and those below move down one.
+    ranked = sorted(OPPONENTS, key=lambda each: -each[4])
+    entries = [rank_entry(place, *opponent, old=(1, -1, 0)[place % 3]) for place, opponent in enumerate(ranked, 1)]
+    entries.insert(own["ranking"] - 1, dict(own))
+    for place, entry in enumerate(entries, 1):
+        entry["ranking"] = place
     return {**own, "seq_id": RANKING_SEQ, "rankingdata": entries}
 
 

@@ -205,7 +205,9 @@ void StageManager::ReopenLobby() const {
     if (left == ZONETYPE_RAID) {
         if (const auto lobby = UGUIManager::GetUI<InterRaid>()) {
             lobby->OnOpen(false);
-            lobby->AutoMatching();
+            // Without an open step the lobby stays closed, and so there is nothing to register for.
+            if (lobby->IsOpened())
+                lobby->AutoMatching();
         }
         return;
     }

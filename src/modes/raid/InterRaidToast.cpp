@@ -96,7 +96,10 @@ void UIRaidRewardNode::SetData(const Shared<Struct::_RAID_REWARD_INFO>& entry, f
         txtDamage->Object()->Parent()->SetActive(SeesDamage());
     }
 
+    // The slots are counted from the children, not remembered: a row copied from a filled one carries its slots.
     const auto& rewards = entry->RewardData;
+    std::vector<Ref<SceneObject>> slots = trScrollview->Children();
+    std::erase(slots, baseItem);
     while (slots.size() < rewards.size())
         slots.push_back(baseItem->Instantiate(trScrollview));
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -161,6 +164,9 @@ void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATT
     for (size_t i = 0; i < entries.size(); ++i)
         entries[i]->nRank = static_cast<int32_t>(i) + 1;
 
+    // A member without a card (one the party does not list, or one past the cards) still takes a rank, so the ranks of
+    // the cards may skip places or reach past the last card: moved from the best rank down, they still end up in order.
+    std::vector<std::pair<int32_t, Ref<UIPvpPlayerInfo>>> ranked;
     for (size_t k = 0; k < playerInfo.size(); ++k) {
         const Ref<UIPvpPlayerInfo>& card = playerInfo[k];
         if (k >= entries.size()) {
@@ -172,8 +178,11 @@ void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATT
         if (found == entries.end())
             continue;
         card->SetSlider((*found)->llDamage, total);
-        MoveTo(card->Object(), (*found)->nRank - 1);
+        ranked.emplace_back((*found)->nRank, card);
     }
+    StableSort(ranked, [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rank, card] : ranked)
+        MoveTo(card->Object(), rank - 1);
 }
 
 void InterRaidToast::Result() {

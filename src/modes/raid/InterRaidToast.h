@@ -27,8 +27,6 @@ private:
     /// Shown to game masters and developers only.
     Ref<Text> txtDamage;
 
-    std::vector<Ref<SceneObject>> slots;
-
     REFLECT(UIRaidRewardNode, Component,
             FIELDS(imgRank, txtRank, txtServer, imgProfile, txtName, uiSlider, txtPercent, baseItem, trScrollview),
             OPTIONAL_FIELDS(txtDamage));

@@ -167,8 +167,10 @@ void ReuseScrollBase::ScrollTo(int32_t index) {
     const int32_t position = std::min(GetContentSize(row), lastStart);
     SetContentOffset(GetContentPosition() - position);
 
-    // A near row is left to the recycling; for a far one, that would draw every row on the way.
-    if (row >= startIndex && row < startIndex + showCount)
+    // A near row is left to the recycling; for a far one, that would draw every row on the way. The pool may also start
+    // past where the list can scroll to (a count set with a late first row, near the end), and the rows before it would
+    // never be drawn: then it starts again from the first row in view.
+    if (row >= startIndex && row < startIndex + showCount && position >= GetContentSize(startIndex))
         return;
     while (row > 0 && GetContentSize(row) > position)
         --row;
