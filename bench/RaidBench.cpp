@@ -48,17 +48,26 @@ SharedList<Shared<_RAID_BATTLE_INFO>> MakeParty() {
 
 FIGURE("raid.overlay_ratio") {
     BeginBattle();
-    const double bare = SecondsPerBattleStep(kMonsters);
     const auto party = MakeParty();
     const auto toast = UGUIManager::GetUI<InterRaidToast>();
     toast->Fight();
     int64_t round = 0;
-    const double overlaid = SecondsPerBattleStep(kMonsters, [&] {
+    const auto report = [&] {
         ++round;
-        // Each report ranks the members anew.
+        // Totals only rise, as a fight's do: each member's hits vary, so that ranks change now and then.
         for (int32_t i = 0; i < party.Count(); ++i)
-            party[i]->llDamage = (round * (i + 1) * 7919) % 100000;
+            party[i]->llDamage += 1000 + (round * (i + 1) * 7919) % 400;
         toast->UpdateBattleInfo(party);
-    });
+    };
+    // The fight goes on between the measurements and costs more as it goes, so the two are taken by turns and the
+    // best of each is compared.
+    double bare = std::numeric_limits<double>::infinity();
+    double overlaid = bare;
+    for (int turn = 0; turn < 4; ++turn) {
+        toast->Object()->SetActive(false);
+        bare = std::min(bare, SecondsPerBattleStep(kMonsters));
+        toast->Object()->SetActive(true);
+        overlaid = std::min(overlaid, SecondsPerBattleStep(kMonsters, report));
+    }
     return overlaid / bare;
 }
