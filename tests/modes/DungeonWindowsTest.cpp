@@ -166,15 +166,13 @@ TEST_F(DungeonWindowsTest, ThePickerFollowsTheTicketsUpToAHundred) {
 TEST_F(DungeonWindowsTest, ThePetSweepPreviewShowsTheSoulsThatItsGroupOfGroupsDraws) {
     OpenStaged(ZONETYPE_PET_DUNGEON, 2013)->OnClickSweep();
     StepFrames(2);
-    std::set<int32_t> types;
-    int32_t shown = 0;
+    // Beside the stage's own pet spirits, the souls of the group that its group names.
+    int32_t souls = 0;
     for (const auto& slot : Find("sweepRewards")->GetComponentsInChildren<ItemSlot>())
-        if (slot->Object()->ActiveInHierarchy()) {
-            ++shown;
-            types.insert(TableManager::instance().mTableItem.Find(slot->Key().first)->dwItemType);
-        }
-    EXPECT_GT(shown, 1);
-    EXPECT_EQ(types, std::set<int32_t>{ITEMTYPE_PET_SOULSTONE});
+        if (slot->Object()->ActiveInHierarchy() &&
+            TableManager::instance().mTableItem.Find(slot->Key().first)->dwItemType == ITEMTYPE_PET_SOULSTONE)
+            ++souls;
+    EXPECT_GT(souls, 1);
 }
 
 TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) {
