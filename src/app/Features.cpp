@@ -16,6 +16,7 @@ void ConnectWallet();
 void ConnectContest();
 void ConnectDungeons();
 void ConnectMatched();
+void ConnectQuests();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -33,4 +34,5 @@ void ConnectFeatures() {
     ConnectContest();
     ConnectDungeons();
     ConnectMatched();
+    ConnectQuests();
 }

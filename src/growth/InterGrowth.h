@@ -21,6 +21,7 @@ public:
     void OnClose() override;
 
     const Ref<UIGrowthEmblem>& GetEmblemTab() const { return uiGrowthEmblem; }
+    const Ref<UIGrowthPattern>& GetPatternTab() const { return uiGrowthPattern; }
 
     /// Gives `ret` the gold for the HUD to show: less what a hidden gold tab has spent and not heard back about.
     void UpdateGrowthGold(int64_t gold, const Callback<int64_t>& ret) const;

@@ -7,10 +7,15 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "protocol/state/contents/QuestData.h"
+#include "protocol/state/player/UserData.h"
+#include "quests/slot/UIMainQuestSlot.h"
 #include "support/Frames.h"
 #include "support/Gains.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "tables/rows/world/QuestRows.h"
 
 using namespace Zelqor::Enum;
 
@@ -33,6 +38,21 @@ GALLERY_OPENS(InterInGame) {
     StepSeconds(4);
     hub->uiItemGetToast->AddReward(Gains({{2, 1200}, {99, 340}, {10002, 1}}));
     StepSeconds(0.3);
+}
+
+/// The first quest of the main chain, done and waiting to be claimed.
+GALLERY_VIEW(InterInGame_MainQuest) {
+    for (const Shared<_TABLE_QUEST>& row : TableManager::instance().mTableQuest.Values())
+        if (row->dwQuestType == QUESTTYPE_NEXT) {
+            GameData::Inst()->UserData()->QuestData.Add(
+                MakeShared<Zelqor::Struct::_QUEST_DATA>(Zelqor::Struct::_QUEST_DATA{
+                    .nQuestID = row->dwID, .nQuestState = QUESTSTATE_REWARD, .nCount = {row->dwQuestClearCount_1}}));
+            break;
+        }
+    OpenHub(ZONETYPE_FIELD, "2-26 (3/5)");
+    StepFrames();
+    UIMainQuestSlot::Inst->UpdateData();
+    StepSeconds(1);
 }
 
 GALLERY_VIEW(InterInGame_Menu) {

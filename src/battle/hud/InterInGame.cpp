@@ -22,6 +22,7 @@
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
+#include "quests/slot/UIMainQuestSlot.h"
 #include "ui/UICommon.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/layout/active/ShowOnly.h"
@@ -179,7 +180,8 @@ void InterInGame::ShowZoom() {
 void InterInGame::UpdateLanguage() {
     if (GameData::Inst()->UserData())
         uiPlayerInfo->UpdateData();
-    // TODO(quests): UIMainQuestSlot::UpdateData()
+    if (UIMainQuestSlot::Inst)
+        UIMainQuestSlot::Inst->UpdateData();
 }
 
 void InterInGame::ClearMainToggle() {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "protocol/Forward.h"
+#include "ui/badges/BadgeManager.h"
+#include "ui/panels/InterBase.h"
+
+/// The window of the time-limited events: a tab for each event still open, each showing the board of its kind (the
+/// exchange, the raffle or the dice). Its class-wide part is what the boards and the red dots read: each kind's two
+/// deadlines, and whether the event record has been fetched in this run.
+class InterEvent : public InterBase {
+public:
+    /// One kind of event's deadlines, as the server's wall clock reads them.
+    class InGameEvent {
+    public:
+        InGameEvent(int32_t eventType, DateTime endTime, DateTime exitTime)
+            : _eventType(eventType), _endTime(endTime), _exitTime(exitTime) {}
+
+        /// The event's coin still drops.
+        bool isEvent() const;
+        /// The event has not ended.
+        bool isExitEvent() const;
+        /// To the end of the drop, and to the end of the event; negative once past.
+        TimeSpan remainTime() const;
+        TimeSpan remainEndTime() const;
+
+        int32_t _eventType = 0;
+        DateTime _endTime;
+        DateTime _exitTime;
+    };
+
+    /// The event kind of a schedule row, 0 without one.
+    static int32_t tblEventType(int32_t id);
+    /// The item that an event's coin is, 0 without a schedule row.
+    static int32_t tblEventIcon(int32_t id);
+    /// Takes the deadlines from the event record, the first event of each kind winning. Once it holds any, it is kept
+    /// until the window is made again.
+    static void SetTime();
+    /// Fetches the event record, and asks the red dot of board `nType` (1-3) again when it comes.
+    static void GetEventData(int32_t nType);
+    /// The kind's deadlines, if the event record had that kind.
+    static const InGameEvent* Find(int32_t eventType);
+
+    /// The red dots of the exchange, the raffle and the dice. Before the record is fetched, holding enough of the
+    /// board's coin fetches it and answers false.
+    static bool BadgeCheckEventBoard1(const BadgeManager::Arguments& arguments);
+    static bool BadgeCheckEventBoard2(const BadgeManager::Arguments& arguments);
+    static bool BadgeCheckEventBoard3(const BadgeManager::Arguments& arguments);
+
+    /// By event kind.
+    static inline std::map<int32_t, InGameEvent> _dicEvent;
+    /// The window has opened or the record has been fetched in this run.
+    static inline bool _open = false;
+
+protected:
+    void OnCreate() override;
+
+private:
+    REFLECT(InterEvent, InterBase, OPERATIONS(BadgeCheckEventBoard1, BadgeCheckEventBoard2, BadgeCheckEventBoard3));
+};
