@@ -177,7 +177,7 @@ private:
     void ReportToPowerSaving(const EndReply& reply, float battleTime) const;
     void StrikeResultPose() const;
     float ResultHoldTime() const;
-    Task ShowRushResult();
+    Task InitRushDungeonResult();
 
     // StageManagerBattle.cpp
 

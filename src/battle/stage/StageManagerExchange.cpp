@@ -324,7 +324,7 @@ void StageManager::BattleResult_Init() {
     step = 0;
     elapsedTime = 0;
     if (InterDungeonBreak::IsRushDungeon()) {
-        stageCoroutine = StartTask(ShowRushResult());
+        stageCoroutine = StartTask(InitRushDungeonResult());
         return;
     }
     step = kShown;
@@ -412,7 +412,7 @@ float StageManager::ResultHoldTime() const {
     return raid && raid->bAutoRaid ? 4 : 6;
 }
 
-Task StageManager::ShowRushResult() {
+Task StageManager::InitRushDungeonResult() {
     const Ref<InterBattleEnd> end = UGUIManager::GetUI<InterBattleEnd>();
     if (end)
         end->OpenReward();
