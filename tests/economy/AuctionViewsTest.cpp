@@ -86,6 +86,26 @@ protected:
     }
     std::vector<int32_t> Shown() const { return Ids(buy->Scroller()->list); }
 
+    /// A trophy of that row in the bag, and the shop-sale popup of trophies open.
+    std::pair<Shared<_ITEM_DATA>, Ref<UIExchangeImmediateSellPopup2>> OpenTrophySale(const Shared<_TABLE_ITEM>& trophy,
+                                                                                     int32_t slot, int32_t enchant) {
+        const auto record = MakeShared<_ITEM_DATA>();
+        record->nItemID = static_cast<int32_t>(trophy->dwID);
+        record->nCount = 1;
+        record->nSlotID = slot;
+        record->nEnchant = enchant;
+        record->Safety();
+        player->TrophyData.Add(record);
+        InventoryData::UpdateItemData();
+        const Ref<UIExchangeImmediateSellPopup2> popup =
+            panel->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameTrophy);
+        if (popup) {
+            popup->OnOpen();
+            StepFrames();
+        }
+        return {record, popup};
+    }
+
     Ref<InterExchange> panel;
     Ref<UIExchangeBuy> buy;
 };
@@ -358,19 +378,8 @@ TEST_F(AuctionViewsTest, TrophiesAreSoldAfterOneQuestionAndTheirEnchantsCountInT
                    TableHelper::GetTrophyMaterialCount(row->dwID, kEnchant) > 0;
         });
     ASSERT_TRUE(trophy) << "the sample tables have an enchantable trophy";
-    const auto record = MakeShared<_ITEM_DATA>();
-    record->nItemID = static_cast<int32_t>(trophy->dwID);
-    record->nCount = 1;
-    record->nSlotID = kSlot;
-    record->nEnchant = kEnchant;
-    record->Safety();
-    player->TrophyData.Add(record);
-    InventoryData::UpdateItemData();
-    const Ref<UIExchangeImmediateSellPopup2> popup =
-        panel->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameTrophy);
+    const auto [record, popup] = OpenTrophySale(trophy, kSlot, kEnchant);
     ASSERT_TRUE(popup);
-    popup->OnOpen();
-    StepFrames();
     popup->inventory->AddSelect({record->nItemID, kSlot}, false);
     popup->UpdateInfo();
     const int64_t total =
@@ -395,18 +404,8 @@ TEST_F(AuctionViewsTest, TheContestSeasonsTrophiesAreNotForSale) {
             return Zelqor::EquipSlotTool::IsTrophy(row->dwEquipItemType) && (row->dwID / 10) % 1000 != 0;
         });
     ASSERT_TRUE(trophy) << "the sample tables have a trophy of a contest season";
-    const auto record = MakeShared<_ITEM_DATA>();
-    record->nItemID = static_cast<int32_t>(trophy->dwID);
-    record->nCount = 1;
-    record->nSlotID = kSlot;
-    record->Safety();
-    player->TrophyData.Add(record);
-    InventoryData::UpdateItemData();
-    const Ref<UIExchangeImmediateSellPopup2> popup =
-        panel->LoadUI<UIExchangeImmediateSellPopup2>(UIExchangeImmediateSellPopup2::fileNameTrophy);
+    const auto [record, popup] = OpenTrophySale(trophy, kSlot, 0);
     ASSERT_TRUE(popup);
-    popup->OnOpen();
-    StepFrames();
     const auto offered = [&popup, &record] {
         popup->inventory->ReloadTab(Inventory2::kToStart);
         return popup->inventory->GetInventoryTab()->currentTabData().list.Contains({record->nItemID, record->nSlotID});
