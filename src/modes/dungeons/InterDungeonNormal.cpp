@@ -10,6 +10,7 @@
 #include "growth/skills/decks/InterSkillSetting.h"
 #include "inventory/slots/ItemSlot.h"
 #include "modes/dungeons/InterDungeonList.h"
+#include "modes/dungeons/Recommendations.h"
 #include "modes/dungeons/UIDungeonSweep.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
@@ -98,21 +99,6 @@ Shared<_TABLE_ZONE> Zone(int64_t id) {
     return TableManager::instance().mTableZone.Find(id);
 }
 
-/// A recommendation as it stands, in red when the player falls short of it and else in green.
-void Recommend(const Ref<Text>& text, std::string_view key, int32_t ability, int64_t value) {
-    if (!text)
-        return;
-    text->SetText(Localize(key, value));
-    const bool isShort = GameData::Inst()->CompareAbility(ability, value) < 0;
-    text->SetColor(isShort ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
-}
-
-void SetRecommendations(const Shared<_TABLE_ZONE>& zone, const Ref<Text>& penetration, const Ref<Text>& hit) {
-    const auto& recommended = zone->Recommendations;
-    Recommend(penetration, "UI_Dungeon_string19", PENETRATION, recommended.At(0));
-    Recommend(hit, "UI_Dungeon_string20", HIT, recommended.At(1));
-}
-
 } // namespace
 
 // A stage row
@@ -156,7 +142,7 @@ void UIDungeonStageItem::SetData(const Shared<_TABLE_ZONE>& tblZone, int32_t /*n
     }
     _tblZone = tblZone;
     textStage->SetText(Localize(key, bstage ? tblZone->dwZoneStage : tblZone->dwZoneChapter));
-    SetRecommendations(tblZone, textHit1, textHit2);
+    ShowRecommendations(tblZone, textHit1, textHit2);
     _callback = std::move(callback);
 }
 
@@ -179,7 +165,7 @@ void UIDungeonItem::SetData(const Shared<_TABLE_ZONE>& tblZone, Callback<uint32_
     _callback = std::move(callback);
     GameUtils::SetActive(itempopup, false);
     textTitle->SetText(tblZone->ZoneName());
-    SetRecommendations(tblZone, textHit1, textHit2);
+    ShowRecommendations(tblZone, textHit1, textHit2);
     for (const auto& slot : itemSlot)
         GameUtils::SetActive(slot, false);
     usedSlots = 0;
@@ -257,7 +243,7 @@ void UIDungeonItem::OnClickItemView() {
 void UIPetStageItem::SetData(const Shared<_TABLE_ZONE>& tblZone, Callback<Shared<_TABLE_ZONE>> callback) {
     _tblZone = tblZone;
     textStage->SetText(Localize("UI_Stage3", tblZone->dwZoneStage));
-    SetRecommendations(tblZone, textHit1, textHit2);
+    ShowRecommendations(tblZone, textHit1, textHit2);
     _callback = std::move(callback);
 }
 
@@ -417,7 +403,7 @@ void InterDungeonNormal::UpdateClearReward(const Shared<_TABLE_ZONE>& zone) {
     for (size_t i = used; i < slots.size(); ++i)
         slots[i]->Object()->SetActive(false);
 
-    SetRecommendations(zone, textHit1, textHit2);
+    ShowRecommendations(zone, textHit1, textHit2);
     textDungeonNumber->SetText(currentZoneType == ZONETYPE_PET_DUNGEON
                                    ? Localize("UI_Dungeon_string44", zone->dwZoneChapter, zone->dwZoneStage)
                                    : Localize("UI_Dungeon_string43", zone->dwZoneChapter));

@@ -10,6 +10,7 @@
 #include "inventory/InterInventory.h"
 #include "inventory/pages/UIInventoryConjurant.h"
 #include "modes/dungeons/InterDungeonList.h"
+#include "modes/dungeons/Recommendations.h"
 #include "protocol/enums/ItemEnums.h"
 #include "protocol/enums/StatEnums.h"
 #include "tables/Localize.h"
@@ -25,18 +26,6 @@
 using namespace Zelqor::Enum;
 
 DEFINE_TYPE(InterDungeonRescue);
-
-namespace {
-
-void Recommend(const Ref<Text>& text, std::string_view key, int32_t ability, int64_t value) {
-    if (!text)
-        return;
-    text->SetText(Localize(key, value));
-    const bool short_ = GameData::Inst()->CompareAbility(ability, value) < 0;
-    text->SetColor(short_ ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
-}
-
-} // namespace
 
 void InterDungeonRescue::OnOpen(const Shared<_TABLE_ITEM>& tbl) {
     InterBase::OnOpen();
@@ -84,8 +73,7 @@ void InterDungeonRescue::OnOpen(const Shared<_TABLE_ITEM>& tbl) {
     }
     if (const auto zone = tables.mTableZone.Find(zoneID)) {
         tblZone = zone;
-        Recommend(txtRecommendations.at(0), "UI_Dungeon_string19", PENETRATION, zone->Recommendations.At(0));
-        Recommend(txtRecommendations.at(1), "UI_Dungeon_string20", HIT, zone->Recommendations.At(1));
+        ShowRecommendations(zone, txtRecommendations.at(0), txtRecommendations.at(1));
     }
     if (!tglEffect.at(0)->IsOn()) {
         tglEffect.at(0)->SetIsOn(true);
