@@ -118,7 +118,11 @@ class Connection:
         player = self.server.store.load(self.player_id)
         require(player, ErrorCode.ERROR_OFFLINE_PLAYER)
         player.luck = name
-        fields = registry.GAME_RULES[name](player, SimpleNamespace(**request)) or {}
+        asked = SimpleNamespace(**request)
+        fields = registry.GAME_RULES[name](player, asked) or {}
+        if fields.get("nReturnCode", SUCCESS) > 0:
+            for follow in registry.AFTER_RULES.get(name, ()):
+                follow(player, asked, fields)
         packets = pushes_of(player) + reply(name, SUCCESS, fields, player)
         self.server.store.save(player)
         self._after_reply = player

@@ -3,6 +3,7 @@
 from sandbox.server import records
 
 GAME_RULES = {}  # Request name -> function.
+AFTER_RULES = {}  # Request name -> functions that follow its rule.
 NEW_PLAYER_STEPS = []
 NEW_ITEM_STEPS = []
 NEW_DAY_STEPS = []
@@ -35,6 +36,20 @@ def rule(*names):
             if name not in records.REQUESTS or name in GAME_RULES:
                 raise KeyError(f"{name} is no request, or has a rule already")
             GAME_RULES[name] = function
+        return function
+
+    return register
+
+
+def after(*names):
+    """Makes function(player, request, reply) follow the rules of these requests when they succeed, to count what a
+    feature measures in another's requests (a quest's progress). It may push; the pushes go out before the reply."""
+
+    def register(function):
+        for name in names:
+            if name not in records.REQUESTS:
+                raise KeyError(f"{name} is no request")
+            AFTER_RULES.setdefault(name, []).append(function)
         return function
 
     return register

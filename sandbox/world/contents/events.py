@@ -1,6 +1,6 @@
-"""Attendance boards and the festival, which never ends here."""
+"""The festival, which never ends here."""
 
-from sandbox.wire.enums import eATTENDTYPE, eEVENT_TYPE
+from sandbox.wire.enums import eEVENT_TYPE
 from sandbox.world.gear import supplies
 from sandbox.world.balance import percent
 from sandbox.world.builder import texts
@@ -17,7 +17,6 @@ PRIZES = (
     (supplies.GOLD_POUCH, 2),
     (Currency.DIAMOND, 500),
 )
-BOARDS = ((eATTENDTYPE.ATTENDNEW, "Welcome Week", 7), (eATTENDTYPE.ATTENDDEFAULT, "Daily Check-In", 28))
 EVENTS = (
     (eEVENT_TYPE.eEVENT_TYPE_SHOP, "Festival Market", Currency.EVENT_COIN_1),
     (eEVENT_TYPE.eEVENT_TYPE_GACHA, "Festival Raffle", Currency.EVENT_COIN_2_GACHA),
@@ -26,41 +25,11 @@ EVENTS = (
 
 TEXTS = texts(
     {
-        "Welcome Week": ("신규 환영 주간", "ウェルカムウィーク"),
-        "Daily Check-In": ("매일 출석", "毎日出席"),
-        "Come back every day for a gift.": ("매일 접속하고 선물을 받으세요.", "毎日ログインしてプレゼントをもらおう。"),
         "Festival Market": ("축제 시장", "お祭りマーケット"),
         "Festival Raffle": ("축제 추첨", "お祭り福引"),
         "Festival Board": ("축제 보드", "お祭りすごろく"),
     }
 )
-
-
-def _add_attendance(world):
-    subtitle = world.text("attendance_subtitle", TEXTS["Come back every day for a gift."])
-    for board, name, days in BOARDS:
-        title = world.text(f"attendance_{board}", TEXTS[name])
-        first = board * 100 + 1
-        world.add(
-            "IG_AttendanceCall",
-            board,
-            dwAttendanceType=board,
-            szTitle=title,
-            szTitle_1=title,
-            szTitle_2=subtitle,
-            dwStartID=first,
-        )
-        for day in range(days):
-            item, count = PRIZES[day % len(PRIZES)]
-            world.add(
-                "IG_Attendance",
-                first + day,
-                dwAttendanceType=board,
-                szAttendanceName=title,
-                dwCompensationReward=item,
-                dwCompensationCount=count,
-                dwAttendanceNextID=first + day + 1 if day + 1 < days else 0,
-            )
 
 
 def _add_festival(world):
@@ -82,5 +51,4 @@ def _add_festival(world):
 
 
 def build(world):
-    _add_attendance(world)
     _add_festival(world)

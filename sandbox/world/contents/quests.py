@@ -1,44 +1,88 @@
 """Quests, special missions, titles and the contents guide."""
 
-from sandbox.wire.enums import eQUESTTRIGGER, eQUESTTYPE, eTITLEQUESTTRIGGER
-from sandbox.world.gear import items
+from sandbox.wire.enums import eATTENDTYPE, eQUESTTRIGGER, eQUESTTYPE, eTITLEQUESTTRIGGER
+from sandbox.world.gear import items, supplies
 from sandbox.world.abilities import Ability
 from sandbox.world.balance import percent, zone_id
 from sandbox.world.builder import Text, texts
 from sandbox.world.currencies import Currency
 
-# Quest type -> its first id, its reward, and each quest's name, trigger and count
+# Quests, special missions and attendance
+# Quest type -> its first id, its reward, and each quest's name, trigger and count. The ids say the kind as the client
+# tells them apart: daily 1-100, repeat 101-1000, every other kind above.
 QUESTS = {
     eQUESTTYPE.QUESTTYPE_NEXT: (
-        1,
+        1001,
         (Currency.DIAMOND, 50),
         (
-            ("Clear 3 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 3),
+            ("Train with gold 5 times", eQUESTTRIGGER.QUESTTRIGGER_STEP_MONEY_ENCAHNT, 5),
             ("Reach level 3", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, 3),
-            ("Train with gold 5 times", eQUESTTRIGGER.QUESTTRIGGER_MONEY_ENCAHNT_COUNT, 5),
+            ("Clear 3 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 3),
             ("Enchant your equipment", eQUESTTRIGGER.QUESTTRIGGER_ITEM_ENCAHNT, 1),
             ("Raise a skill", eQUESTTRIGGER.QUESTTRIGGER_SKILL_ECHANT, 1),
         ),
     ),
     eQUESTTYPE.QUESTTYPE_DAILY: (
-        1001,
+        1,
         (Currency.DIAMOND, 100),
         (
             ("Clear 20 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 20),
             ("Summon 10 times", eQUESTTRIGGER.QUESTTRIGGER_ITEM_SUMMON, 10),
+            ("Train with gold 5 times", eQUESTTRIGGER.QUESTTRIGGER_STEP_MONEY_ENCAHNT, 5),
         ),
     ),
     eQUESTTYPE.QUESTTYPE_REPEAT: (
-        2001,
+        101,
         (Currency.ENCHANT_STONE, 100),
-        (("Combine 10 items", eQUESTTRIGGER.QUESTTRIGGER_ITEM_MIX, 10),),
-    ),
-    eQUESTTYPE.QUESTTYPE_SPECIALMISSION: (
-        3001,
-        (Currency.SPECIAL_MISSION_POINT, 30),
-        (("Log in", eQUESTTRIGGER.QUESTTRIGGER_SPECIAL_MISSION_ATTEND, 1),),
+        (
+            ("Combine 10 items", eQUESTTRIGGER.QUESTTRIGGER_ITEM_MIX, 10),
+            ("Clear 3 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 3),
+        ),
     ),
 }
+# Special missions: the days, each a list of (name, trigger, count); every mission pays mission stars and diamonds.
+MISSION_FIRST = 2001
+MISSION_REWARDS = ((Currency.SPECIAL_MISSION_POINT, 30), (Currency.DIAMOND, 50))
+MISSION_DAYS = (
+    (
+        ("Log in", eQUESTTRIGGER.QUESTTRIGGER_SPECIAL_MISSION_ATTEND, 1),
+        ("Reach level 3", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, 3),
+    ),
+    (
+        ("Log in", eQUESTTRIGGER.QUESTTRIGGER_SPECIAL_MISSION_ATTEND, 1),
+        ("Reach level 10", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, 10),
+    ),
+    (
+        ("Log in", eQUESTTRIGGER.QUESTTRIGGER_SPECIAL_MISSION_ATTEND, 1),
+        ("Reach level 20", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, 20),
+    ),
+)
+# The mission bars, by type: the days it runs for and its steps (points needed, reward, count); the last of each is
+# the featured one, a box whose contents the window lists.
+MISSION_BARS = {
+    1: (7, ((30, Currency.DIAMOND, 100), (60, Currency.ENCHANT_STONE, 300), (90, supplies.WEAPON_BOX, 1))),
+    2: (14, ((60, Currency.DIAMOND, 200), (120, supplies.ARMOUR_BOX, 1))),
+    3: (28, ((90, Currency.DIAMOND, 300), (180, supplies.BOOK_BOX, 1))),
+}
+ATTENDANCE_PRIZES = (
+    (Currency.DIAMOND, 100),
+    (supplies.WEAPON_BOX, 3),
+    (Currency.ENCHANT_STONE, 500),
+    (supplies.ARMOUR_BOX, 3),
+    (supplies.BOOK_BOX, 5),
+    (supplies.GOLD_POUCH, 2),
+    (Currency.DIAMOND, 500),
+)
+ALWAYS = {"dwStartDate": 20240101, "dwEndDate": 20991231, "dwEndTime": 235959}
+# Attendance type -> its board's name, its banner and its number of days.
+ATTENDANCE_BOARDS = {
+    eATTENDTYPE.ATTENDNEW: ("Welcome Week", "banner_welcome", 7),
+    eATTENDTYPE.ATTENDDEFAULT: ("Daily Check-In", "banner_daily", 28),
+    eATTENDTYPE.ATTENDEVENT1: ("Spring Gathering", "banner_event", 7),
+    eATTENDTYPE.ATTENDEVENT2: ("Harvest Gathering", "banner_event", 7),
+    eATTENDTYPE.ATTEND_TIME: ("Hourly Gifts", "banner_time", 7),
+}
+DAY_NAME = Text("Day {0}", "{0}일차", "{0}日目")
 
 TITLES = (("Wanderer", 10), ("Pathfinder", 50), ("Champion", 150), ("Living Legend", 400))
 # Gold-card titles: a group of ten for each kind of card, fulfilled by the stages of a chapter, and their ability.
@@ -59,6 +103,14 @@ TEXTS = texts(
         "Summon 10 times": ("10회 소환", "10回召喚"),
         "Combine 10 items": ("아이템 10개 합성", "アイテムを10個合成"),
         "Log in": ("로그인", "ログイン"),
+        "Reach level 10": ("레벨 10 달성", "レベル10に到達"),
+        "Reach level 20": ("레벨 20 달성", "レベル20に到達"),
+        "Welcome Week": ("신규 환영 주간", "ウェルカムウィーク"),
+        "Daily Check-In": ("매일 출석", "毎日出席"),
+        "Spring Gathering": ("봄맞이 출석", "春の出席イベント"),
+        "Harvest Gathering": ("수확 출석", "収穫の出席イベント"),
+        "Hourly Gifts": ("시간 출석", "時間出席"),
+        "Come back every day for a gift.": ("매일 접속하고 선물을 받으세요.", "毎日ログインしてプレゼントをもらおう。"),
         "Wanderer": ("방랑자", "放浪者"),
         "Pathfinder": ("개척자", "開拓者"),
         "Champion": ("챔피언", "チャンピオン"),
@@ -81,31 +133,93 @@ def _add_quests(world):
     for quest_type, (first, (reward, amount), quests) in QUESTS.items():
         for quest, (name, trigger, count) in enumerate(quests, first):
             has_next = quest_type == eQUESTTYPE.QUESTTYPE_NEXT and quest + 1 < first + len(quests)
-            name_key = world.text(f"quest_{quest}", TEXTS[name])
-            world.add(
-                "IG_Quest",
+            _add_quest(
+                world,
                 quest,
-                dwQuestType=quest_type,
-                szQuestName=name_key,
-                szQuestName2=name_key,
-                dwQuestClearType_1=trigger,
-                dwQuestClearCount_1=count,
-                dwQuestReward_1=reward,
-                dwQuestRewardCount_1=amount,
-                dwRepeat=int(quest_type == eQUESTTYPE.QUESTTYPE_REPEAT),
-                dwNextQuest=quest + 1 if has_next else 0,
-                dwQuestGroup=1,
+                quest_type,
+                name,
+                trigger,
+                count,
+                ((reward, amount),),
+                next_quest=quest + 1 if has_next else 0,
             )
-    for step in range(1, 4):
+
+
+def _add_quest(world, quest, quest_type, name, trigger, count, rewards, next_quest=0, group=1):
+    name_key = world.text(f"quest_{quest}", TEXTS[name])
+    (reward, amount), *second = rewards
+    world.add(
+        "IG_Quest",
+        quest,
+        dwQuestType=quest_type,
+        szQuestName=name_key,
+        szQuestName2=name_key,
+        dwQuestClearType_1=trigger,
+        dwQuestClearCount_1=count,
+        dwQuestReward_1=reward,
+        dwQuestRewardCount_1=amount,
+        dwQuestReward_2=second[0][0] if second else 0,
+        dwQuestRewardCount_2=second[0][1] if second else 0,
+        dwRepeat=int(quest_type == eQUESTTYPE.QUESTTYPE_REPEAT),
+        dwNextQuest=next_quest,
+        dwQuestGroup=group,
+    )
+
+
+def _add_missions(world):
+    quest = MISSION_FIRST
+    for day, missions in enumerate(MISSION_DAYS, 1):
+        for name, trigger, count in missions:
+            _add_quest(
+                world, quest, eQUESTTYPE.QUESTTYPE_SPECIALMISSION, name, trigger, count, MISSION_REWARDS, group=day
+            )
+            quest += 1
+    step_key = 1
+    for bar_type, (days, steps) in MISSION_BARS.items():
+        for number, (points, reward, count) in enumerate(steps, 1):
+            world.add(
+                "IG_SpecialMission_Reward",
+                step_key,
+                dwType=bar_type,
+                dwDate=days,
+                dwReward=reward,
+                dwRewardCount=count,
+                dwPointType=Currency.SPECIAL_MISSION_POINT,
+                dwPointCount=points,
+                dwAddIcon=int(number == len(steps)),
+            )
+            step_key += 1
+
+
+def _add_attendance(world):
+    subtitle = world.text("attendance_subtitle", TEXTS["Come back every day for a gift."])
+    longest = max(days for _, _, days in ATTENDANCE_BOARDS.values())
+    day_names = [world.text(f"attendance_day_{day}", DAY_NAME.format(day)) for day in range(1, longest + 1)]
+    for board, (name, banner, days) in ATTENDANCE_BOARDS.items():
+        title = world.text(f"attendance_{board}", TEXTS[name])
+        first = board * 100 + 1
         world.add(
-            "IG_SpecialMission_Reward",
-            step,
-            dwDate=7,
-            dwReward=Currency.DIAMOND,
-            dwRewardCount=100 * step,
-            dwPointCount=30 * step,
-            dwAddIcon=int(step == 3),
+            "IG_AttendanceCall",
+            board,
+            dwAttendanceType=board,
+            szTitle=title,
+            szTitle_1=title,
+            szTitle_2=subtitle,
+            szImage=banner,
+            dwStartID=first,
+            **ALWAYS,
         )
+        for day in range(days):
+            item, count = ATTENDANCE_PRIZES[day % len(ATTENDANCE_PRIZES)]
+            world.add(
+                "IG_Attendance",
+                first + day,
+                dwAttendanceType=board,
+                szAttendanceName=day_names[day],
+                dwCompensationReward=item,
+                dwCompensationCount=count,
+                dwAttendanceNextID=first + day + 1 if day + 1 < days else 0,
+            )
 
 
 def _add_titles(world):
@@ -182,6 +296,8 @@ def _add_guide(world):
 
 def build(world):
     _add_quests(world)
+    _add_missions(world)
+    _add_attendance(world)
     _add_titles(world)
     _add_gold_card_titles(world)
     _add_guide(world)
