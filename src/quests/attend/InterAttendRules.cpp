@@ -8,7 +8,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 
-DEFINE_TYPE(InterAttend);
 
 using namespace Zelqor::Enum;
 

@@ -1,0 +1,109 @@
+#include "flow/state/GameData.h"
+#include "gallery/Gallery.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/enums/StatEnums.h"
+#include "protocol/state/contents/QuestData.h"
+#include "protocol/state/player/TimedData.h"
+#include "protocol/state/player/UserData.h"
+#include "quests/attend/InterAttend.h"
+#include "quests/missions/InterSpecialMission.h"
+#include "quests/popup/InterQuestPopup.h"
+
+using namespace Zelqor::Enum;
+using namespace Zelqor::Struct;
+
+namespace {
+
+_USER_DATA& Player() {
+    return *GameData::Inst()->UserData();
+}
+
+void SetQuest(uint32_t questID, eQUESTSTATE state, int32_t count) {
+    if (const auto quest = Zelqor::Extensions_Struct::Find(Player().QuestData, questID)) {
+        quest->nQuestState = state;
+        quest->nCount = {count, 0};
+    }
+}
+
+/// A daily quest to claim, one claimed and one under way; a repeat quest done twice over.
+void SomeQuestsDone() {
+    SetQuest(1, QUESTSTATE_REWARD, 20);
+    SetQuest(2, QUESTSTATE_COMPLETE, 10);
+    SetQuest(3, QUESTSTATE_REGIST, 2);
+    SetQuest(102, QUESTSTATE_REWARD, 7);
+}
+
+/// The default check-in on its fourth day, claimed, and the time check-in closed.
+void CheckedIn(bool timeRunning) {
+    if (const auto record = Player().AttendData.At(ATTEND_DEFAULT)) {
+        record->nAttendID = 204;
+        record->eAttendState = ATTENDSTATE_COMPLETE;
+    }
+    if (const auto record = Player().AttendData.At(ATTEND_TIME_ATTEND); record && !timeRunning)
+        record->nAttendID = 0;
+}
+
+/// The first day's missions finished, the first claimed, and stars for the first step of the bar.
+void MissionsUnderWay() {
+    SetQuest(2001, QUESTSTATE_COMPLETE, 1);
+    SetQuest(2002, QUESTSTATE_REWARD, 3);
+    Player().llPoint.TrySet(SPECIAL_MISSION_POINT, 40);
+}
+
+} // namespace
+
+GALLERY_OPENS(InterQuestPopup) {
+    SomeQuestsDone();
+    UGUIManager::Open<InterQuestPopup>();
+}
+
+GALLERY_VIEW(InterQuestPopup_Repeat) {
+    SomeQuestsDone();
+    Gallery::Choose(UGUIManager::Open<InterQuestPopup>()->Object(), "tabRepeat");
+}
+
+GALLERY_OPENS(InterAttend) {
+    CheckedIn(true);
+    UGUIManager::Open<InterAttend>();
+}
+
+GALLERY_VIEW(InterAttend_New) {
+    Gallery::Choose(UGUIManager::Open<InterAttend>()->Object(), "tabNew");
+}
+
+GALLERY_VIEW(InterAttend_Event) {
+    Gallery::Choose(UGUIManager::Open<InterAttend>()->Object(), "tabEvent2");
+}
+
+GALLERY_VIEW(InterAttend_Time) {
+    Gallery::Choose(UGUIManager::Open<InterAttend>()->Object(), "tabTime");
+}
+
+/// The time check-in is not running: its tab is greyed out and covered by the button that says so.
+GALLERY_VIEW(InterAttend_TimeClosed) {
+    CheckedIn(false);
+    UGUIManager::Open<InterAttend>();
+}
+
+GALLERY_OPENS(InterSpecialMission) {
+    MissionsUnderWay();
+    UGUIManager::Open<InterSpecialMission>();
+}
+
+GALLERY_VIEW(InterSpecialMission_Bar2) {
+    MissionsUnderWay();
+    Gallery::Choose(UGUIManager::Open<InterSpecialMission>()->Object(), "tab2");
+}
+
+GALLERY_VIEW(InterSpecialMission_Bar3) {
+    MissionsUnderWay();
+    Gallery::Choose(UGUIManager::Open<InterSpecialMission>()->Object(), "tab3");
+}
+
+/// What the week bar's last step, a box, holds.
+GALLERY_VIEW(InterSpecialMission_Contents) {
+    MissionsUnderWay();
+    const auto window = UGUIManager::Open<InterSpecialMission>();
+    Gallery::Settle();
+    window->OnClickReward();
+}
