@@ -71,7 +71,10 @@ GALLERY_VIEW(InterAttend_New) {
     Gallery::Choose(UGUIManager::Open<InterAttend>()->Object(), "tabNew");
 }
 
+/// The second event's tab shows from its second day.
 GALLERY_VIEW(InterAttend_Event) {
+    if (const auto record = Player().AttendData.At(ATTEND_EVENT_SECOND))
+        record->nAttendID = 402;
     Gallery::Choose(UGUIManager::Open<InterAttend>()->Object(), "tabEvent2");
 }
 

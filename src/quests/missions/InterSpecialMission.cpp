@@ -491,6 +491,8 @@ void InterSpecialMission::SetSelectDayIndex(int32_t value) {
         return;
     }
     day.receiveUpdate = true;
+    // What is stored shows at once; the reply brings the day's counts.
+    Redraw();
     Send_SpecialMissionList(value + 1, [self = Ref(this)](bool) {
         BadgeManager::InstanceCheck(kBadgeKey);
         if (self)
