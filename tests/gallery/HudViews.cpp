@@ -42,11 +42,12 @@ GALLERY_OPENS(InterInGame) {
 
 /// The first quest of the main chain, done and waiting to be claimed.
 GALLERY_VIEW(InterInGame_MainQuest) {
+    // The new player's record of the chain, at its first quest.
     for (const Shared<_TABLE_QUEST>& row : TableManager::instance().mTableQuest.Values())
         if (row->dwQuestType == QUESTTYPE_NEXT) {
-            GameData::Inst()->UserData()->QuestData.Add(
+            GameData::Inst()->UserData()->QuestData = {
                 MakeShared<Zelqor::Struct::_QUEST_DATA>(Zelqor::Struct::_QUEST_DATA{
-                    .nQuestID = row->dwID, .nQuestState = QUESTSTATE_REWARD, .nCount = {row->dwQuestClearCount_1}}));
+                    .nQuestID = row->dwID, .nQuestState = QUESTSTATE_REWARD, .nCount = {row->dwQuestClearCount_1}})};
             break;
         }
     OpenHub(ZONETYPE_FIELD, "2-26 (3/5)");

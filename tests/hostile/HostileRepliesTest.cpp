@@ -1638,3 +1638,57 @@ TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoes
 TEST_F(HostileRepliesTest, WhatTheDungeonsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(DungeonAskings());
 }
+
+namespace {
+
+/// The quests and the days: the main quest claimed from its slot, the quest popup's claim-all, check-in's claim as it
+/// opens, and the special missions' day list, day claim and bar step. Each asks with something there to claim.
+std::vector<Asking> DayAskings() {
+    using Test = HostileRepliesTest;
+    const auto claimable = [](Test& test) {
+        test.server.EditPlayer(R"({"fields": {"QuestData": [
+            {"nQuestID": 1001, "nQuestState": 2, "nCount": [5, 0]},
+            {"nQuestID": 1, "nQuestState": 2, "nCount": [20, 0]},
+            {"nQuestID": 2001, "nQuestState": 2, "nCount": [1, 0]}]}, "points": {"SPECIAL_MISSION_POINT": 100}})");
+        test.LogInAgain();
+    };
+    return {
+        Asks<_PACKET_REQUEST_QUEST_REWARD>(
+            "the main quest claimed by its slot", [](Test& test) { test.TapAll({"mainQuest"}); }, 5, claimable),
+        Asks<_PACKET_REQUEST_QUEST_REWARD>("the daily quests claimed by the quest popup's button",
+                                           [](Test& test) {
+                                               OpenMenu(test);
+                                               test.TapAll({"buttonQuests", "buttonRewardAll"});
+                                           }),
+        Asks<_PACKET_REQUEST_ATTEND_REWARD>("the day of check-in claimed as its window opens",
+                                            [](Test& test) {
+                                                OpenMenu(test);
+                                                test.TapAll({"buttonDaily"});
+                                            }),
+        Asks<_PACKET_REQUEST_SPECIAL_MISSION_LIST>("a mission day asked for as the missions open",
+                                                   [](Test& test) {
+                                                       OpenMenu(test);
+                                                       test.TapAll({"buttonMissions"});
+                                                   }),
+        Asks<_PACKET_REQUEST_SPECIAL_MISSION_ALL_REWARD>(
+            "a mission day claimed by a reward of its mission",
+            [](Test& test) {
+                OpenMenu(test);
+                test.TapAll({"buttonMissions", "missions/reward1"});
+            },
+            8),
+        Asks<_PACKET_REQUEST_SPECIAL_MISSION_BAR_REWARD>(
+            "the mission bar's step claimed by its slot",
+            [](Test& test) {
+                OpenMenu(test);
+                test.TapAll({"buttonMissions", "step1"});
+            },
+            8),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheQuestsAndTheDaysAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(DayAskings());
+}

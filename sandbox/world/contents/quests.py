@@ -15,10 +15,10 @@ QUESTS = {
         1001,
         (Currency.DIAMOND, 50),
         (
-            ("Train with gold 5 times", eQUESTTRIGGER.QUESTTRIGGER_STEP_MONEY_ENCAHNT, 5),
+            ("Train with gold", eQUESTTRIGGER.QUESTTRIGGER_STEP_MONEY_ENCAHNT, 5),
             ("Reach level 3", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, 3),
             ("Clear 3 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 3),
-            ("Enchant your equipment", eQUESTTRIGGER.QUESTTRIGGER_ITEM_ENCAHNT, 1),
+            ("Enchant an item", eQUESTTRIGGER.QUESTTRIGGER_ITEM_ENCAHNT, 1),
             ("Raise a skill", eQUESTTRIGGER.QUESTTRIGGER_SKILL_ECHANT, 1),
         ),
     ),
@@ -28,7 +28,7 @@ QUESTS = {
         (
             ("Clear 20 stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE, 20),
             ("Summon 10 times", eQUESTTRIGGER.QUESTTRIGGER_ITEM_SUMMON, 10),
-            ("Train with gold 5 times", eQUESTTRIGGER.QUESTTRIGGER_STEP_MONEY_ENCAHNT, 5),
+            ("Train with gold", eQUESTTRIGGER.QUESTTRIGGER_STEP_MONEY_ENCAHNT, 5),
         ),
     ),
     eQUESTTYPE.QUESTTYPE_REPEAT: (
@@ -96,8 +96,8 @@ TEXTS = texts(
     {
         "Clear 3 stages": ("스테이지 3회 클리어", "ステージを3回クリア"),
         "Reach level 3": ("레벨 3 달성", "レベル3に到達"),
-        "Train with gold 5 times": ("골드로 5회 훈련", "ゴールドで5回訓練"),
-        "Enchant your equipment": ("장비 강화", "装備を強化"),
+        "Train with gold": ("골드로 훈련", "ゴールドで訓練"),
+        "Enchant an item": ("아이템 강화", "アイテムを強化"),
         "Raise a skill": ("스킬 강화", "スキルを強化"),
         "Clear 20 stages": ("스테이지 20회 클리어", "ステージを20回クリア"),
         "Summon 10 times": ("10회 소환", "10回召喚"),
