@@ -8,7 +8,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 
-
 using namespace Zelqor::Enum;
 
 namespace {
