@@ -186,8 +186,10 @@ void SpecialMission::SetData(uint32_t questID) {
         sliderReward->SetValue(1);
     } else {
         textProgress->SetText(Format("{0}/{1}", questData->nCount.At(0), tbl->dwQuestClearCount_1));
-        sliderReward->SetRange(0, static_cast<float>(tbl->dwQuestClearCount_1));
-        sliderReward->SetValue(static_cast<float>(questData->nCount.At(0)));
+        // A goal of 0 leaves the bar empty rather than dividing by nothing.
+        const int32_t goal = tbl->dwQuestClearCount_1;
+        sliderReward->SetRange(0, goal > 0 ? static_cast<float>(goal) : 1);
+        sliderReward->SetValue(goal > 0 ? static_cast<float>(questData->nCount.At(0)) : 0);
     }
     if (state == QUESTSTATE_COMPLETE) {
         for (const Ref<ItemSlot>& slot : rewardSlots)
