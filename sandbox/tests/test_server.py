@@ -143,7 +143,8 @@ class GameTest(ServerTest):
         self.assertEqual((reply["nMaxZone"], reply["dwNextZoneID"]), (FIRST_ZONE, SECOND_ZONE))
         tables = world.load()
         gold = tables["IG_ZoneReward"][tables["IG_zone"][FIRST_ZONE]["dwClearReward"]]["dwGold"]
-        ((name, push),) = client.pushes
+        # The quests that count clears are told of it too.
+        ((name, push),) = [each for each in client.pushes if each[0] != "QUEST_UPDATE"]
         self.assertEqual(
             (name, push["llPoint"][ePOINT.GOLD] - client.user["llPoint"][ePOINT.GOLD]), ("PLAYER_REWARD", gold)
         )
