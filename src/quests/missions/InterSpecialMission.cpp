@@ -49,6 +49,7 @@ constexpr int32_t kFeaturedStep = 1;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr float kFeaturedScale = 1.8f;
+constexpr float kMiddle = 0.5f;
 /// Where the mission list brings the row to look at: a tenth of the way down.
 constexpr float kJumpViewOffset = 0.1f;
 
@@ -368,9 +369,6 @@ void InterSpecialMission::SetTable(int32_t barType) {
     type = barType;
     if (rewardSlots.empty())
         return;
-    const Ref<SceneObject> parent = rewardSlots[0]->Object()->Parent();
-    const Ref<UIRect> parentRect = parent ? parent->GetComponent<UIRect>() : nullptr;
-    const float width = parentRect ? parentRect->Width() : 0;
     const auto last =
         static_cast<size_t>(type - 1) < typeLast.size() ? typeLast[static_cast<size_t>(type - 1)].second : nullptr;
     const int32_t lastPoints = last ? last->dwPointCount : 0;
@@ -402,10 +400,14 @@ void InterSpecialMission::SetTable(int32_t barType) {
             slot->Select(false);
         }
         maximum = std::max(maximum, row->dwPointCount);
-        // A bar whose last step needs no points puts every step at its start.
+        // Centred on the bar where its points are reached, however wide the bar is. A bar whose last step needs
+        // no points puts every step at its start.
         if (const Ref<UIRect> rect = slot->Object()->GetComponent<UIRect>()) {
-            const float x = lastPoints == 0 ? 0 : width * static_cast<float>(row->dwPointCount) / lastPoints;
-            rect->SetAnchoredPosition(Vec2{x, rect->AnchoredPosition().y});
+            const float share = lastPoints == 0 ? 0 : static_cast<float>(row->dwPointCount) / lastPoints;
+            rect->SetAnchorMin(Vec2{share, kMiddle});
+            rect->SetAnchorMax(Vec2{share, kMiddle});
+            rect->SetPivot(Vec2{kMiddle, kMiddle});
+            rect->SetAnchoredPosition(Vec2{});
         }
         if (slot->button)
             slot->button->SetEnabled(true);
