@@ -61,6 +61,14 @@ class QuestTest(ServerTest):
         refused = client.ask("QUEST_REWARD", nQuestID=FIRST_MAIN, nRewardAll=1)
         self.assertEqual(refused["nReturnCode"], ErrorCode.ERROR_TABLE)
 
+    def test_a_record_stored_without_counts_counts_from_nothing(self):
+        client = self.log_in(
+            fields={"QuestData": [{"nQuestID": FIRST_MAIN, "nQuestState": REGIST, "nCount": []}]},
+            items={str(Currency.GOLD): 10**12},
+        )
+        client.ask("GROWTH_LEVELUP", nGrowthType=0, nGrowthAbility=0, nCount=1)
+        self.assertEqual(updates(client), [(FIRST_MAIN, REGIST, 1)])
+
     def test_claims_that_do_not_fit_are_refused(self):
         client = self.log_in()
         for request in (

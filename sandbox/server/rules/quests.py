@@ -38,7 +38,16 @@ def _rows(quest_type):
     return [row for row in tables.table("IG_Quest").values() if row["dwQuestType"] == quest_type]
 
 
+def _quests(player):
+    """The player's quest records, each with a count for every condition, however it was stored."""
+    for record in player.record["QuestData"]:
+        if len(record["nCount"]) < CONDITIONS:
+            record["nCount"] = list(record["nCount"]) + [0] * (CONDITIONS - len(record["nCount"]))
+    return player.record["QuestData"]
+
+
 def _record(player, quest_id):
+    _quests(player)
     return next((each for each in player.record["QuestData"] if each["nQuestID"] == quest_id), None)
 
 
@@ -117,7 +126,7 @@ def progress(player, trigger, added=0, reached=None, condition=None):
     `reached` now (a level). Repeat quests count on past their goal. Special missions count only when their list is
     asked for. Pushes what changed."""
     quests = tables.table("IG_Quest")
-    for record in player.record["QuestData"]:
+    for record in _quests(player):
         row = quests.get(record["nQuestID"])
         if not row or row["dwQuestType"] == eQUESTTYPE.QUESTTYPE_SPECIALMISSION:
             continue
@@ -253,7 +262,7 @@ def claim_quest(player, request):
     wanted = CLAIM_ALL_TYPES[request.nRewardAll]
     done = [
         (quests[record["nQuestID"]], record)
-        for record in player.record["QuestData"]
+        for record in _quests(player)
         if record["nQuestState"] == eQUESTSTATE.QUESTSTATE_REWARD
         and record["nQuestID"] in quests
         and quests[record["nQuestID"]]["dwQuestType"] == wanted
@@ -273,7 +282,7 @@ def begin_quest_day(player, period):
     if period != "day":
         return
     quests = tables.table("IG_Quest")
-    for record in player.record["QuestData"]:
+    for record in _quests(player):
         row = quests.get(record["nQuestID"])
         if row and row["dwQuestType"] == eQUESTTYPE.QUESTTYPE_DAILY:
             record.update(nQuestState=eQUESTSTATE.QUESTSTATE_REGIST, nCount=[0] * CONDITIONS)
