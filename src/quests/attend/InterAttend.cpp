@@ -54,16 +54,25 @@ void InterAttend::OnCreate() {
 void InterAttend::OnOpen() {
     if (const Ref<Toggle>& tab = At(toggleTab, kSecondEventTab))
         tab->Object()->SetActive(!IsHideTab2());
+    NameTimeTab();
+    InterBase::OnOpen();
+    UpdateData();
+    // The default attendance's day is claimed as the window opens.
+    OpenReward(0);
+}
+
+void InterAttend::NameTimeTab() {
     tab5Name->SetText("");
     for (const Shared<_TABLE_ATTENDANCECALL>& board : TableManager::instance().mTableAttendacneCall.Values()) {
         board->UpdateDateTime();
         if (board->dwAttendanceType == ATTEND_TIME)
             tab5Name->SetText(board->Title());
     }
-    InterBase::OnOpen();
+}
+
+void InterAttend::UpdateLanguage() {
+    NameTimeTab();
     UpdateData();
-    // The default attendance's day is claimed as the window opens.
-    OpenReward(0);
 }
 
 void InterAttend::UpdateData() {

@@ -73,6 +73,8 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+    /// The boards' titles and days in the new language, with nothing claimed.
+    void UpdateLanguage() override;
     void UpdateData();
     /// Claims the day of a tab's board, if it has one. One claim is on its way at a time: a tab turned on meanwhile
     /// claims a frame after the reply.
@@ -88,6 +90,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The time attendance's tab takes the title of its board.
+    void NameTimeTab();
     void OnAttendReward(int32_t tab, int32_t code);
 
     std::vector<Ref<Toggle>> toggleTab;

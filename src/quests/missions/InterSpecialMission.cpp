@@ -312,13 +312,9 @@ void InterSpecialMission::OnCreate() {
     }
     for (const Ref<Toggle>& tab : tabs)
         tab->Object()->SetActive(false);
-    for (size_t k = 0; k < typeLast.size() && k < tabs.size(); ++k) {
-        if (k < textTabs.size())
-            textTabs[k]->SetText(typeLast[k].second
-                                     ? Localize("IG_SpecialMission_szNewBieMission_10001", typeLast[k].second->dwDate)
-                                     : std::string());
+    NameTabs();
+    for (size_t k = 0; k < typeLast.size() && k < tabs.size(); ++k)
         tabs[k]->Object()->SetActive(true);
-    }
     for (const Ref<ItemSlot>& slot : rewardSlots) {
         slot->Clear();
         slot->onClickSlot = [self = Ref(this)](const Ref<ItemSlot>&) {
@@ -336,6 +332,19 @@ void InterSpecialMission::OnCreate() {
     scrollerMission->onDrawInit = Bind(this, &InterSpecialMission::InitMission);
     scrollerMission->onDrawRow = Bind(this, &InterSpecialMission::DrawMission);
     uiItemList->Object()->SetActive(false);
+}
+
+void InterSpecialMission::NameTabs() {
+    for (size_t k = 0; k < typeLast.size() && k < tabs.size() && k < textTabs.size(); ++k)
+        textTabs[k]->SetText(typeLast[k].second
+                                 ? Localize("IG_SpecialMission_szNewBieMission_10001", typeLast[k].second->dwDate)
+                                 : std::string());
+}
+
+void InterSpecialMission::UpdateLanguage() {
+    NameTabs();
+    if (InRange(_selectDayIndex, listMissions.size()))
+        Redraw();
 }
 
 void InterSpecialMission::OnDisable() {

@@ -128,6 +128,8 @@ public:
     /// Lists what the selected bar's last reward holds.
     void OnClickReward();
     void OnClose() override;
+    /// The tabs, days and missions in the new language.
+    void UpdateLanguage() override;
 
     int32_t SelectDayIndex() const { return _selectDayIndex; }
     /// Selects a day, asking for its list the first time while the window is shown.
@@ -140,6 +142,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void OnTab(int32_t barType, bool bToggle);
+    void NameTabs();
     void Redraw();
     void OnClickBarSlot();
     void OnClickRewardDay(uint32_t questID);

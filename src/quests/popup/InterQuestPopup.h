@@ -19,6 +19,8 @@ public:
 
     /// Opens on the tab that has a quest to claim, the daily one first.
     void OnOpen() override;
+    /// The quests' names in the new language.
+    void UpdateLanguage() override { UpdateData(); }
     /// Rebuilds the list of the selected tab.
     void UpdateData();
     /// Redraws the row of one quest, if it is listed, and the claim-all button.
