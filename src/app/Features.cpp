@@ -18,6 +18,7 @@ void ConnectDungeons();
 void ConnectMatched();
 void ConnectQuests();
 void ConnectGuide();
+void ConnectTitles();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -37,4 +38,5 @@ void ConnectFeatures() {
     ConnectMatched();
     ConnectQuests();
     ConnectGuide();
+    ConnectTitles();
 }
