@@ -9,6 +9,8 @@
 DEFINE_TYPE(UIContentsGuideFilter);
 
 void UIContentsGuideFilter::OnOpen(int32_t group) {
+    // Shown first, so that the choices are laid out with it.
+    Object()->SetActive(true);
     baseToggle->Object()->SetActive(false);
     GameUtils::DestroyActiveChild(parentAbility);
     tabGroup = group;
@@ -33,7 +35,6 @@ void UIContentsGuideFilter::OnOpen(int32_t group) {
                 keys.push_back(key);
         });
     }
-    Object()->SetActive(true);
 }
 
 void UIContentsGuideFilter::OnButton() {
