@@ -133,7 +133,8 @@ void UITitleEquip::SetList(int32_t tab) {
 
 void UITitleEquip::OnResetData(int32_t index, const Ref<SceneObject>& item) {
     const Ref<UITitleEquipNode> node = item ? item->GetComponent<UITitleEquipNode>() : nullptr;
-    if (index < 0 || !node || static_cast<size_t>(index) * kCells >= listTitleData.size() + kCells - 1)
+    // A row just past the last full one may be bound with none: its cells hide.
+    if (index < 0 || !node || listTitleData.size() / kCells < static_cast<size_t>(index))
         return;
     const auto& records = GameData::Inst()->UserData()->TitleData;
     std::vector<Shared<_TITLE_DATA>> titles;
