@@ -37,13 +37,14 @@ class GuideTest(ServerTest):
 
         reply = client.ask("GUIDE_QUEST_REWARD", nQuestID=[FIRST_STAGES[0], FIRST_STAGES[1], LEVEL_2_GOAL])
         self.assertGreater(reply["nReturnCode"], 0)
-        updates = [(push["nQuestID"], push["nQuestState"]) for name, push in client.pushes if name == "GUIDE_QUEST_UPDATE"]
+        updates = [
+            (push["nQuestID"], push["nQuestState"]) for name, push in client.pushes if name == "GUIDE_QUEST_UPDATE"
+        ]
         self.assertEqual(updates, [(FIRST_STAGES[0], 2), (FIRST_STAGES[1], 2), (LEVEL_2_GOAL, 2)])
         # 100 and 200 for the first two of the card, 100 for the first of the levels.
         self.assertEqual(self.server.command("player")["llPoint"][DIAMOND], before["llPoint"][DIAMOND] + 400)
         again = client.ask("GUIDE_QUEST_REWARD", nQuestID=[FIRST_STAGES[0]])
         self.assertEqual(again["nReturnCode"], ErrorCode.ERROR_CONDITION)
-
 
     def test_a_stage_cleared_pushes_the_goals_that_it_reaches_once(self):
         client = self.log_in("new", fields={"nMaxZone": 100401, "nSaveZone": 100501})
@@ -87,7 +88,9 @@ class TitleTest(ServerTest):
         # Level 1 has no reward, level 2 has one.
         levels = [client.ask("TITLE_LEVELUP", nTitleID=WANDERER) for _ in range(2)]
         self.assertEqual([(each["nLevel"], each["nTitleCoin"]) for each in levels], [(1, 20), (2, 0)])
-        self.assertEqual(record(self.server.command("player")["TitleData"], "nTitleID", WANDERER)["nRewards"], [2, 2, 1, 0, 0])
+        self.assertEqual(
+            record(self.server.command("player")["TitleData"], "nTitleID", WANDERER)["nRewards"], [2, 2, 1, 0, 0]
+        )
         self.assertGreater(levels[1]["llAbility"][ATTACK], levels[0]["llAbility"][ATTACK], "the level's ability")
 
     def test_the_last_level_refuses_a_level_up(self):
