@@ -5,7 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import cards, contest, dungeons, options, pvp, stages, treasure, wallet
+from sandbox.server.rules import cards, contest, dungeons, options, pvp, stages, titles, treasure, wallet
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -442,5 +442,6 @@ def create(store, account, nickname, preset):
         step(player)
     PRESETS[preset](player)
     buy_reached_packages(player)
+    titles.catch_up(player)
     store.add_player(account, player)
     return player

@@ -12,7 +12,7 @@ from datetime import timedelta
 from aiohttp import web
 
 from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
-from sandbox.server.rules import auction, contest, wallet
+from sandbox.server.rules import auction, contest, titles, wallet
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
@@ -135,6 +135,7 @@ def edit_player(
         skill.update((skills or {}).get(str(skill["nSkillID"]), {}))
     if "nMaxZone" in (fields or {}) or "LEVEL" in (points or {}):
         presets.buy_reached_packages(edited)
+        titles.catch_up(edited)
     server.store.save(edited)
 
 

@@ -18,6 +18,8 @@ void ConnectDungeons();
 void ConnectMatched();
 void ConnectQuests();
 void ConnectDays();
+void ConnectGuide();
+void ConnectTitles();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -37,4 +39,6 @@ void ConnectFeatures() {
     ConnectMatched();
     ConnectQuests();
     ConnectDays();
+    ConnectGuide();
+    ConnectTitles();
 }

@@ -62,6 +62,9 @@
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
+#include "quests/titles/InterTitle.h"
+#include "quests/titles/UITitleEquip.h"
+#include "quests/titles/UITitleMission.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/Items.h"
@@ -1687,8 +1690,54 @@ std::vector<Asking> DayAskings() {
     };
 }
 
+/// The guide and the titles. The mid-game player has reached goals of the guide's first tab and earned titles.
+std::vector<Asking> TitleAskings() {
+    using Test = HostileRepliesTest;
+    const auto titles = [](Test& test) {
+        OpenMenu(test);
+        test.TapAll({"buttonTitles"});
+        return UGUIManager::GetOpened<InterTitle>();
+    };
+    return {
+        Asks<_PACKET_REQUEST_GUIDE_QUEST_REWARD>("a guide goal claimed by its button",
+                                                 [](Test& test) {
+                                                     OpenMenu(test);
+                                                     test.TapAll({"buttonGuide", "buttonReward/button"});
+                                                 }),
+        Asks<_PACKET_REQUEST_TITLE_ACITVE>("a title activated by its button",
+                                           [titles](Test& test) {
+                                               if (titles(test))
+                                                   test.TapAll({"buttonActivate"});
+                                           }),
+        Asks<_PACKET_REQUEST_TITLE_LEVELUP>("a title's next level",
+                                            [titles](Test& test) {
+                                                if (const auto window = titles(test))
+                                                    window->RequestLevelup(1000);
+                                            }),
+        Asks<_PACKET_REQUEST_TITLE_REWARD>("a title's level reward",
+                                           [titles](Test& test) {
+                                               if (const auto window = titles(test))
+                                                   window->uiTitleMission->RequestReward(1000, 0);
+                                           }),
+        Asks<_PACKET_REQUEST_TITLE_EQUIP>("a title worn by the equip dialog's save",
+                                          [titles](Test& test) {
+                                              const auto window = titles(test);
+                                              if (!window)
+                                                  return;
+                                              window->OnClickEquip();
+                                              const auto& worn = GameData::Inst()->UserData()->EquipTitle;
+                                              window->uiTitleEquip->Equip(worn.At(0) == 1000 ? 0 : 1000, 0);
+                                              window->uiTitleEquip->OnClickConfirm();
+                                          }),
+    };
+}
+
 } // namespace
 
 TEST_F(HostileRepliesTest, WhatTheQuestsAndTheDaysAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(DayAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheGuideAndTheTitlesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(TitleAskings());
 }

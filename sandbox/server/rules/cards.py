@@ -198,7 +198,6 @@ def _title(player, title_id):
     return title
 
 
-@rule("TITLE_ACITVE")
 def activate_title(player, request):
     """A fulfilled title gives its ability from now on, and its reward waits to be claimed."""
     title = _title(player, request.nTitleID)
@@ -208,7 +207,6 @@ def activate_title(player, request):
     return {"nTitleID": request.nTitleID, "nState": title["nState"]}
 
 
-@rule("TITLE_REWARD")
 def claim_title_reward(player, request):
     title, row = _title(player, request.nTitleID), tables.row("IG_title", request.nTitleID)
     waiting = title["nState"] == eTITLESTATE.TITLESTATE_ACTIVE and title["nRewards"][:1] == [
@@ -220,15 +218,6 @@ def claim_title_reward(player, request):
     title["nRewards"] = [eTITLEQUESTSTATE.TITLE_QUESTSTATE_COMPLETE, *title["nRewards"][1:]]
     title["nLevel"] = request.nLevel
     return {"nTitleID": request.nTitleID, "nLevel": title["nLevel"], "nRewards": title["nRewards"]}
-
-
-@ability_source("TitleSystem")
-def title_abilities(player):
-    rows = tables.table("IG_title")
-    for title in player.record["TitleData"]:
-        row = rows.get(title["nTitleID"])
-        if row and title["nState"] == eTITLESTATE.TITLESTATE_ACTIVE and row["dwRewardAbility"]:
-            yield row["dwRewardAbility"], row["dwAbilityValue"]
 
 
 # The collection book

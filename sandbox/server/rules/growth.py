@@ -2,7 +2,7 @@
 
 from sandbox.server import abilities, gates, tables
 from sandbox.server.registry import ability_source, new_player, require, rule
-from sandbox.server.rules import passes
+from sandbox.server.rules import guide, passes, titles
 from sandbox.wire.enums import eGROWTHTYPE, ePOINT
 from sandbox.wire.errors import ErrorCode
 
@@ -45,6 +45,8 @@ def gain_levels(player, count, table, level_point, experience_point, stat_point)
 def level_up(player, request):
     gain_levels(player, request.nCount, "IG_exp", ePOINT.LEVEL, ePOINT.EXP, ePOINT.STAT_POINT)
     passes.open_steps(player)
+    guide.reach_goals(player)
+    titles.reach_titles(player)
     return {"Level": player.points[ePOINT.LEVEL], "StatPoint": player.points[ePOINT.STAT_POINT]}
 
 

@@ -5,7 +5,7 @@ from collections import Counter
 from sandbox.server import abilities, tables
 from sandbox.server.player import RATE_UNIT
 from sandbox.server.registry import new_player, require, rule
-from sandbox.server.rules import contest, passes, pvp, raid, skill_auras, stages
+from sandbox.server.rules import contest, guide, passes, pvp, raid, skill_auras, stages, titles
 from sandbox.wire.enums import eABILITY, ePOINT, eUI, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
@@ -89,6 +89,8 @@ def clear_field(player, zone):
     record["nMaxZone"] = max(record["nMaxZone"], zone["dwID"])
     record["nDailyMaxZone"] = max(record["nDailyMaxZone"], zone["dwID"])
     passes.open_steps(player)
+    guide.reach_goals(player)
+    titles.reach_titles(player)
     if not record["nReapeat"] and zone["dwNextStage"]:
         record["nSaveZone"] = zone["dwNextStage"]
 

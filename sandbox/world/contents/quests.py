@@ -84,7 +84,6 @@ ATTENDANCE_BOARDS = {
 }
 DAY_NAME = Text("Day {0}", "{0}일차", "{0}日目")
 
-TITLES = (("Wanderer", 10), ("Pathfinder", 50), ("Champion", 150), ("Living Legend", 400))
 # Gold-card titles: a group of ten for each kind of card, fulfilled by the stages of a chapter, and their ability.
 GOLD_CARD_TITLE_TYPE = 2
 GOLD_CARD_TITLE_GROUPS = ((51001, "Wing Keeper", 1), (52001, "Shield Keeper", 2), (53001, "Crown Keeper", 3))
@@ -120,12 +119,18 @@ TEXTS = texts(
         "Crown Keeper": ("왕관의 수호자", "王冠の守り手"),
         "Stages": ("스테이지", "ステージ"),
         "Levels": ("레벨", "レベル"),
+        "Summons": ("소환", "召喚"),
+        "First steps": ("첫걸음", "はじめの一歩"),
+        "Chapters": ("챕터", "チャプター"),
+        "Stage Walker": ("스테이지 여행자", "ステージの旅人"),
+        "Stage Master": ("스테이지 마스터", "ステージの達人"),
     }
 )
 TITLE_GOAL = Text("Reach level {0}.", "레벨 {0}에 도달하세요.", "レベル{0}に到達しましょう。")
 STAGE_GOAL = Text("Clear stage {0}-50", "스테이지 {0}-50 클리어", "ステージ{0}-50をクリア")
 LEVEL_GOAL = Text("Reach level {0}", "레벨 {0} 달성", "レベル{0}に到達")
 RANKED_TITLE = Text("{0} {1}", "{0} {1}", "{0} {1}")
+SUMMON_GOAL = Text("Summon {0} times", "{0}회 소환", "{0}回召喚")
 ZONE_GOAL = Text("Clear stage {0}-{1}", "스테이지 {0}-{1} 클리어", "ステージ{0}-{1}をクリア")
 
 
@@ -222,26 +227,44 @@ def _add_attendance(world):
             )
 
 
+# The titles of the title window: base id, type, grade, the hero's level that earns it, its levels above 0 and its
+# ability. Level L is the row B + L; levels 0 and every even level carry a reward of title coins.
+WINDOW_TITLES = (
+    (1000, 0, 1, "Wanderer", 1, 4, Ability.TITLE_ATTACK_PERCENT),
+    (1010, 0, 2, "Pathfinder", 1, 3, Ability.TITLE_HP_PERCENT),
+    (1020, 0, 3, "Champion", 30, 4, Ability.TITLE_ATTACK_PERCENT),
+    (1030, 0, 5, "Living Legend", 400, 0, Ability.TITLE_DEFENCE_PERCENT),
+    (2000, 1, 2, "Stage Walker", 1, 2, Ability.TITLE_DEFENCE_PERCENT),
+    (2010, 1, 4, "Stage Master", 100, 3, Ability.TITLE_HP_PERCENT),
+)
+TITLE_LEVEL_COST = 10
+TITLE_REWARD_COINS = 30
+
+
 def _add_titles(world):
-    for title, (name, level) in enumerate(TITLES, 1):
-        world.add(
-            "IG_title",
-            title,
-            dwServiceStep=1,
-            dwGrade=title,
-            szTitleName=world.text(f"title_{title}", TEXTS[name]),
-            szTitleDescription=world.text(f"title_{title}_description", TITLE_GOAL.format(level)),
-            dwGainConditionType=eTITLEQUESTTRIGGER.TITLE_QUESTTRIGGER_LEVEL_UP,
-            dwConditionCount=level,
-            dwTitleGroup=1,
-            dwLevel=title,
-            dwReputationPoint=10 * title,
-            dwRewardAbility=Ability.TITLE_ATTACK_PERCENT,
-            dwAbilityValue=percent(5 * title),
-            dwRewardItem=Currency.TITLE_COIN,
-            dwRewardCount=10 * title,
-            dwNextID=title + 1 if title < len(TITLES) else 0,
-        )
+    for base, kind, grade, name, level, levels, ability in WINDOW_TITLES:
+        name_key = world.text(f"title_{base}", TEXTS[name])
+        goal_key = world.text(f"title_{base}_description", TITLE_GOAL.format(level))
+        for step in range(levels + 1):
+            world.add(
+                "IG_title",
+                base + step,
+                dwServiceStep=1,
+                dwTitleType=kind,
+                dwGrade=grade,
+                szTitleName=name_key,
+                szTitleDescription=goal_key,
+                dwGainConditionType=eTITLEQUESTTRIGGER.TITLE_QUESTTRIGGER_LEVEL_UP,
+                dwConditionCount=level,
+                dwTitleGroup=base,
+                dwLevel=step,
+                dwReputationPoint=TITLE_LEVEL_COST * step,
+                dwRewardAbility=ability,
+                dwAbilityValue=percent(grade + step),
+                dwRewardItem=Currency.TITLE_COIN if step % 2 == 0 else 0,
+                dwRewardCount=TITLE_REWARD_COINS * (step + 1) if step % 2 == 0 else 0,
+                dwNextID=base + step + 1 if step < levels else 0,
+            )
 
 
 def _add_gold_card_titles(world):
@@ -267,31 +290,59 @@ def _add_gold_card_titles(world):
             )
 
 
+# The guide's tabs: each has cards of goals, and each goal a filter key of its tab.
+GUIDE_SUMMONS = (10, 50)
+
+
 def _add_guide(world):
     stages = [(STAGE_GOAL.format(chapter), zone_id(chapter, 50)) for chapter in (1, 2, 3)]
-    levels = [(LEVEL_GOAL.format(level), level) for level in GUIDE_LEVELS]
-    for tab, name, trigger, pictured, goals in (
-        (1, "Stages", eQUESTTRIGGER.QUESTTRIGGER_STAGE_ZONEID, Currency.PLUNDER_TICKET, stages),
-        (2, "Levels", eQUESTTRIGGER.QUESTTRIGGER_LEVELUP, Currency.EXP, levels),
-    ):
-        title = world.text(f"guide_tab_{tab}", TEXTS[name])
-        world.add("IG_Contents_guide_filter", tab, dwTab=tab, dwVisible=1, szTitle=title)
-        for number, (mission, goal) in enumerate(goals, 1):
-            card = tab * 100 + number
-            world.add(
-                "IG_Contents_guide",
-                card,
-                dwTabGroup=tab,
-                dwCardGroup=number,
-                szCard=title,
-                szMission=world.text(f"guide_{card}", mission),
-                dwFilterKey=tab,
-                dwRewardItemIndex=[Currency.DIAMOND],
-                dwRewardItemValue=[200 * number],
-                dwCardCondition=trigger,
-                dwCardConditionValue=[goal, 0],
-                dwIcon=items.ICON_BASE + pictured,
-            )
+    first_stages = [(ZONE_GOAL.format(1, stage), zone_id(1, stage)) for stage in (2, 5, 10)]
+    levels = [(LEVEL_GOAL.format(level), level) for level in (2, *GUIDE_LEVELS)]
+    summons = [(SUMMON_GOAL.format(count), count) for count in GUIDE_SUMMONS]
+    stage, level, summon = (
+        eQUESTTRIGGER.QUESTTRIGGER_STAGE_ZONEID,
+        eQUESTTRIGGER.QUESTTRIGGER_LEVELUP,
+        eQUESTTRIGGER.QUESTTRIGGER_ITEM_SUMMON,
+    )
+    # Tab -> its cards: (card name, filter name, trigger, pictured item, goals).
+    tabs = {
+        1: (
+            ("First steps", "Stages", stage, Currency.PLUNDER_TICKET, first_stages),
+            ("Chapters", "Chapters", stage, Currency.PLUNDER_TICKET, stages),
+        ),
+        2: (("Levels", "Levels", level, Currency.EXP, levels),),
+        3: (("Summons", "Summons", summon, Currency.DIAMOND, summons),),
+    }
+    for tab, cards in tabs.items():
+        filters = {}
+        for card_number, (card_name, filter_name, trigger, pictured, goals) in enumerate(cards, 1):
+            key = filters.get(filter_name)
+            if key is None:
+                key = filters[filter_name] = tab * 10 + len(filters) + 1
+                world.add(
+                    "IG_Contents_guide_filter",
+                    key,
+                    dwTab=tab,
+                    dwVisible=1,
+                    szTitle=world.text(f"guide_filter_{key}", TEXTS[filter_name]),
+                )
+            card_title = world.text(f"guide_card_{tab}_{card_number}", TEXTS[card_name])
+            for number, (mission, goal) in enumerate(goals, 1):
+                goal_id = tab * 1000 + card_number * 100 + number
+                world.add(
+                    "IG_Contents_guide",
+                    goal_id,
+                    dwTabGroup=tab,
+                    dwCardGroup=card_number,
+                    szCard=card_title,
+                    szMission=world.text(f"guide_{goal_id}", mission),
+                    dwFilterKey=key,
+                    dwRewardItemIndex=[Currency.DIAMOND],
+                    dwRewardItemValue=[100 * number],
+                    dwCardCondition=trigger,
+                    dwCardConditionValue=[goal, 0],
+                    dwIcon=items.ICON_BASE + pictured if number % 2 else 0,
+                )
 
 
 def build(world):

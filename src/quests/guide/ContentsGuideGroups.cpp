@@ -8,8 +8,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 
-DEFINE_TYPE(InterContentsGuide);
-
 using namespace Zelqor::Enum;
 
 namespace {

@@ -4,6 +4,15 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/panels/InterBase.h"
 
+#include <array>
+
+class Button;
+class SceneObject;
+class Text;
+class Toggle;
+class UIContentsGuide;
+class UIContentsGuideFilter;
+
 /// The contents guide: small goals that introduce the game's features, one reward each, on cards grouped into three
 /// tabs. Its class-wide part is the cards: built on first need, shared with the red dot, and dropped with the window.
 class InterContentsGuide : public InterBase {
@@ -67,6 +76,32 @@ public:
         int32_t contentsCount = 0;
     };
 
+    void OnTab0(bool bToggle);
+    void OnTab1(bool bToggle);
+    void OnTab2(bool bToggle);
+    /// Shows a tab group (1 to 3) unless it is shown already.
+    void OnTab(int32_t newTab);
+    /// Folds or unfolds every card of the tab, those that the filter hides too.
+    void OnFold();
+    void OnFilter();
+    /// Claims every claimable goal of the tab, those that the filter hides too, in one request.
+    void OnReceiveAll();
+    /// Draws the shown cards again from the goals' records.
+    void RefreshTab();
+    void UpdateFold();
+    void OnClose() override;
+    void DestroyReady() override;
+
+    /// The fold-all state of the shown tab group.
+    bool bFold() const;
+    void SetFold(bool value);
+
+    /// Claims goals. `response` hears of a success, `refused` of a refusal, which is counted.
+    static void Send_GuideQuestReward(const SharedList<uint32_t>& nQuestID, Callback<> response = {},
+                                      Callback<> refused = {});
+    /// After goal updates: redraws the open window and has the red dots asked again.
+    static void LateRefresh();
+
     /// Builds the cards unless they exist. A card starts folded when its every recorded goal is claimed.
     static void InitCardGroups();
     static void ClearCardGroups();
@@ -77,6 +112,24 @@ public:
     /// Empty until built.
     static inline std::optional<Groups> CardGroups;
 
+    /// The tab group shown, 0 when none.
+    int32_t tab = 0;
+    std::array<bool, 3> bFolds{};
+
+    std::vector<Ref<Toggle>> toggleGroup;
+    Ref<UIContentsGuide> uiContentsGuide;
+    Ref<UIContentsGuideFilter> uiContentsGuideFilter;
+    Ref<SceneObject> goActiveFilter;
+    Ref<Text> textFold;
+    Ref<Button> buttonReceiveAll;
+
 private:
-    REFLECT(InterContentsGuide, InterBase, OPERATIONS(BadgeCheckContentsGuide));
+    void OnCreate() override;
+    /// Sets the claimed goals back to claimable after a refused claim-all.
+    static void TakeBack(const SharedList<uint32_t>& goals);
+    void UpdateReceiveAll();
+
+    REFLECT(InterContentsGuide, InterBase,
+            FIELDS(toggleGroup, uiContentsGuide, uiContentsGuideFilter, goActiveFilter, textFold, buttonReceiveAll),
+            OPERATIONS(OnTab0, OnTab1, OnTab2, OnFold, OnFilter, OnReceiveAll, OnClose, BadgeCheckContentsGuide));
 };

@@ -5,8 +5,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 
-DEFINE_TYPE(InterTitle);
-
 using namespace Zelqor::Enum;
 
 namespace {

@@ -161,6 +161,14 @@ TEST_F(ListViewTest, JumpsToRowsOfAnySize) {
     EXPECT_EQ(TakeLog(), "");
     StepFrames(30);
     EXPECT_EQ(TakeLog(), "95 96 97 98 99");
+
+    // The count stands for the end, even where the last row is taller than the view.
+    rows->sizeOf = [](int32_t row) { return row == 99 ? 900.0f : 30.0f; };
+    list->ReloadData();
+    list->JumpToRow(99, {.viewOffset = 0.03f});
+    EXPECT_LT(list->ScrollPosition(), list->ScrollSize());
+    list->JumpToRow(100, {.viewOffset = 0.03f});
+    EXPECT_EQ(list->ScrollPosition(), list->ScrollSize());
 }
 
 TEST_F(ListViewTest, RunsSidewaysAndFillsWhileHidden) {

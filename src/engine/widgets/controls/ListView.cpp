@@ -113,7 +113,9 @@ void ListView::JumpToRow(int32_t dataIndex, const Jump& jump) {
     if (reloadPending)
         Reload();
     float target = 0;
-    if (RowCount() > 0) {
+    if (RowCount() > 0 && dataIndex == RowCount()) {
+        target = ScrollSize();
+    } else if (RowCount() > 0) {
         const int32_t row = Clamp(dataIndex, 0, RowCount() - 1);
         const float before = jump.withGaps && row > 0 ? gap : 0;
         const float after = jump.withGaps && row < RowCount() - 1 ? gap : 0;

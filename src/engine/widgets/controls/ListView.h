@@ -72,7 +72,8 @@ public:
         /// Within the call if the jump takes no time. A drag or a reload ends a slow jump without it.
         Callback<> done;
     };
-    /// As near as the list can scroll. An index out of range stands for the first or last row.
+    /// As near as the list can scroll. The row count stands for the end of the list, and any other index out of
+    /// range for the first or last row.
     void JumpToRow(int32_t dataIndex, const Jump& jump);
     void JumpToRow(int32_t dataIndex);
 
@@ -81,7 +82,7 @@ public:
     float Gap() const { return gap; }
     /// As of the last reload.
     int32_t RowCount() const { return static_cast<int32_t>(rowStarts.size()) - 1; }
-    /// The scroll position at which the row is at the start of the view.
+    /// The scroll position at which the row is at the start of the view; for the row count, the end of the rows.
     float RowPosition(int32_t dataIndex) const;
     float VisibleLength();
     /// The highest scroll position.
