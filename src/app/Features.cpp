@@ -17,6 +17,7 @@ void ConnectContest();
 void ConnectDungeons();
 void ConnectMatched();
 void ConnectQuests();
+void ConnectEvents();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -35,4 +36,5 @@ void ConnectFeatures() {
     ConnectDungeons();
     ConnectMatched();
     ConnectQuests();
+    ConnectEvents();
 }

@@ -4,7 +4,7 @@ luck is the server's: the client names a raffle slot or the cell on which its di
 from datetime import timedelta
 
 from sandbox.server import clock, records, tables
-from sandbox.server.registry import require, rule
+from sandbox.server.registry import new_player, require, rule
 from sandbox.wire.enums import eEVENT_TYPE, eUI, ePOINT
 from sandbox.wire.errors import ErrorCode
 
@@ -26,6 +26,7 @@ def _wire_date(moment):
     return wire["nDate"], wire["nTime"]
 
 
+@new_player
 def open_events(player):
     """Gives the player an entry for every event of the schedule, and has each run for weeks from now."""
     data = player.record["EventData"]

@@ -13,8 +13,6 @@
 #include "tables/rows/items/ShopRows.h"
 #include "tables/rows/world/QuestRows.h"
 
-DEFINE_TYPE(InterEvent);
-
 using namespace Zelqor::Enum;
 using Zelqor::Struct::_EventGacha;
 
