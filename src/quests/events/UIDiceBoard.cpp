@@ -357,7 +357,8 @@ void UIDiceBoard::StopAuto() {
         return;
     if (objAutoPopup->ActiveSelf()) {
         objAutoPopup->SetActive(false);
-        OpenReward();
+        if (!_rewardList.empty())
+            OpenReward();
     }
     bContinue = false;
     _popupAutoCancel = false;
