@@ -131,3 +131,16 @@ class EventsTest(ServerTest):
             client.ask("BUY_SHOP", nShopID=CANDY_DIAMONDS, nCount=1, nPaymentSelect=0)["nReturnCode"],
             ErrorCode.ERROR_MAX_ADD_COUNT,
         )
+
+    def test_the_festival_player_draws_the_last_three_slots_of_the_first_step(self):
+        client = self.log_in("festival")
+        self.assertEqual(len(event(client.user, RAFFLE)["EventGacha"]), 97)
+        client.ask("EVENT_GACHA", nEventID=RAFFLE, GachaIndex=0)  # 150 tickets left.
+        client.ask("EVENT_GACHA", nEventID=RAFFLE, GachaIndex=1)
+        self.assertLessEqual(client.ask("EVENT_GACHA", nEventID=RAFFLE, GachaIndex=2)["nReturnCode"], 0)
+        self.server.command("edit_player", points={"EVENT_COIN_2_GACHA": 100})
+        reply = client.ask("EVENT_GACHA", nEventID=RAFFLE, GachaIndex=2)
+        self.assertEqual([each["nEventItemID"] for each in reply["EventGachaRewardData"][-3:]], [207, 207, 207])
+        self.assertGreater(
+            client.ask("EVENT_DICE_CONDITION_REWARD", nEventID=DICE, nRewardIndex=FIRST_LAP)["nReturnCode"], 0
+        )

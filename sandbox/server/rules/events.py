@@ -11,6 +11,8 @@ from sandbox.wire.errors import ErrorCode
 # The event-item groups: the raffle's two steps, the dice board's cells and its lap rewards.
 FIRST_STEP, SECOND_STEP, CELLS, LAPS = 1, 2, 3, 4
 RING = 16
+# The sample world's raffle and dice events, and the raffle's most common prize of the first step.
+RAFFLE_EVENT, DICE_EVENT, RAFFLE_LAST_PRIZE = 2, 3, 207
 DRAW_PRICE = 100
 # The coin stops dropping two weeks after a log-in, and the event ends a week later.
 DROP_PHASE = timedelta(days=14)
@@ -72,6 +74,24 @@ def _rows(event_id, group):
         for row in tables.table("IG_event_item").values()
         if row["dwSchedule"] == event_id and row["dwGroup"] == group
     ]
+
+
+def festival(player):
+    """A new player well into the festival: the first step of the raffle three slots from its end (with the rarest
+    prize won out), a lap of the dice board behind them, and a few of each board's coins."""
+    open_events(player)
+    raffle = next(each for each in player.record["EventData"]["Event"] if each["nEventID"] == RAFFLE_EVENT)
+    slot = 3
+    for row in _rows(RAFFLE_EVENT, FIRST_STEP):
+        # The last prize keeps three, for the step's last three slots.
+        won = row["dwLimitCount"] - (3 if row["dwID"] == RAFFLE_LAST_PRIZE else 0)
+        for _ in range(won):
+            raffle["EventGacha"].append(records.make("_EventGacha_RewardData", nID=slot, nEventItemID=row["dwID"]))
+            slot += 1
+    dice = next(each for each in player.record["EventData"]["Event"] if each["nEventID"] == DICE_EVENT)
+    dice["nDiceLap"] = 1
+    for point, amount in ((ePOINT.EVENT_COIN_1, 100), (ePOINT.EVENT_COIN_2_GACHA, 250), (ePOINT.EVENT_COIN_3_DICE, 1)):
+        player.points[point] = amount
 
 
 @rule("EVENT_INFO")
