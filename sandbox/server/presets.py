@@ -5,7 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import cards, contest, dungeons, options, pvp, stages, titles, treasure, wallet
+from sandbox.server.rules import cards, contest, dungeons, events, options, pvp, stages, titles, treasure, wallet
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -414,6 +414,7 @@ PRESETS = {
     "collector": collector,
     "contestant": contestant,
     "wallet": partner_wallet,
+    "festival": events.festival,
 }
 
 

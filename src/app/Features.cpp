@@ -20,6 +20,7 @@ void ConnectQuests();
 void ConnectDays();
 void ConnectGuide();
 void ConnectTitles();
+void ConnectEvents();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -41,4 +42,5 @@ void ConnectFeatures() {
     ConnectDays();
     ConnectGuide();
     ConnectTitles();
+    ConnectEvents();
 }

@@ -1352,6 +1352,11 @@ std::vector<Asking> MatchedAskings() {
     };
 }
 
+// The groups of the quests, titles and events, defined further down.
+std::vector<Asking> DayAskings();
+std::vector<Asking> TitleAskings();
+std::vector<Asking> EventAskings();
+
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
@@ -1361,7 +1366,7 @@ std::vector<Asking> Askings() {
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
           &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
           &AuctionAskings,   &WalletAskings, &StageAskings,       &DungeonAskings,
-          &MatchedAskings})
+          &MatchedAskings,   &DayAskings,    &TitleAskings,       &EventAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1732,6 +1737,54 @@ std::vector<Asking> TitleAskings() {
     };
 }
 
+/// The event window's boards: the info that opens it, a throw of the dice board and a lap reward, a raffle slot, and
+/// a market good bought through the board's quantity popup.
+std::vector<Asking> EventAskings() {
+    using Test = HostileRepliesTest;
+    const auto openOn = [](Test& test, std::string_view tab) {
+        OpenMenu(test);
+        test.TapAll({"buttonEvents", tab});
+    };
+    return {
+        Asks<_PACKET_REQUEST_EVENT_INFO>("the event info by the hub's button",
+                                         [](Test& test) {
+                                             OpenMenu(test);
+                                             test.TapAll({"buttonEvents"});
+                                         }),
+        Asks<_PACKET_REQUEST_EVENT_DICE_REWARD>("a throw of the dice board",
+                                                [openOn](Test& test) {
+                                                    openOn(test, "tabDice");
+                                                    test.TapAll({"buttonThrow"});
+                                                }),
+        // A lap behind the player makes its reward due.
+        Asks<_PACKET_REQUEST_EVENT_DICE_CONDITION_REWARD>(
+            "a lap reward by its row",
+            [openOn](Test& test) {
+                openOn(test, "tabDice");
+                test.TapAll({"351/buttonClaim"});
+            },
+            5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"fields": {"EventData": {"Event": [{"nEventID": 3, "nEventComplete": 0,
+                    "nEventEndDate": 0, "nEventEndTime": 0, "nEventDropEndDate": 0, "nEventDropEndTime": 0,
+                    "EventGacha": [], "nDiceIndex": 302, "nDiceLap": 1, "EventReward": []}]}}})");
+                test.LogInAgain();
+            }),
+        Asks<_PACKET_REQUEST_EVENT_GACHA>("a raffle slot drawn",
+                                          [openOn](Test& test) {
+                                              openOn(test, "tabRaffle");
+                                              test.TapAll({"raffleBoard/0/card"});
+                                          }),
+        Asks<_PACKET_REQUEST_BUY_SHOP>(
+            "a market good bought through the board's quantity popup",
+            [openOn](Test& test) {
+                openOn(test, "tabExchange");
+                test.TapAll({"20001/buttonPrice1", "uiBuyQuantity/buttonBuy"});
+            },
+            5, [](Test&) { StartupServices::instance()->SetServices({.defaults = {{.store = Market::PlayStore}}}); }),
+    };
+}
+
 } // namespace
 
 TEST_F(HostileRepliesTest, WhatTheQuestsAndTheDaysAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
@@ -1740,4 +1793,8 @@ TEST_F(HostileRepliesTest, WhatTheQuestsAndTheDaysAskIsAnsweredInHostileFormsAnd
 
 TEST_F(HostileRepliesTest, WhatTheGuideAndTheTitlesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(TitleAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheEventBoardsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(EventAskings());
 }

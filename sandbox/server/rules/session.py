@@ -2,7 +2,7 @@
 
 from sandbox.server import abilities, clock
 from sandbox.server.registry import rule
-from sandbox.server.rules import auras, passes
+from sandbox.server.rules import auras, events, passes
 
 
 @rule("LOGIN")
@@ -16,6 +16,7 @@ def log_in(player, request):
         player.notes.pop(key, None)
     auras.renew_ad_views(player)
     passes.open_steps(player, push=False)
+    events.open_events(player)
     return {
         "nSequenceID": player.next_number("log_ins"),
         "UserData": abilities.user_data(player),

@@ -32,6 +32,22 @@ TEXTS = texts(
 )
 
 
+# The festival's boards. The raffle's two steps hold 100 slots each, shared out among their prizes; the dice board is a
+# ring of 16 cells (event item x01 to x16) with rewards for laps.
+RAFFLE_STEPS = (
+    (1, (2, 5, 8, 15, 20, 20, 30)),
+    (2, (3, 5, 10, 12, 20, 20, 30)),
+)
+LAP_REWARDS = (
+    (1, Currency.DIAMOND, 100),
+    (2, supplies.WEAPON_BOX, 2),
+    (3, Currency.ENCHANT_STONE, 1000),
+    (5, supplies.ARMOUR_BOX, 3),
+    (10, Currency.DIAMOND, 1000),
+)
+CELLS, LAPS = 3, 4
+
+
 def _add_festival(world):
     for event, name, coin in EVENTS:
         world.add(
@@ -44,10 +60,34 @@ def _add_festival(world):
             dwItemRate=percent(10),
             **ALWAYS,
         )
-        for key, (item, count) in enumerate(PRIZES, event * 100 + 1):
+    raffle, dice = eEVENT_TYPE.eEVENT_TYPE_GACHA, eEVENT_TYPE.eEVENT_TYPE_DICE
+    for step, limits in RAFFLE_STEPS:
+        first = raffle * 100 + (step - 1) * 10 + 1
+        for key, (item, count), limit in zip(range(first, first + len(limits)), PRIZES, limits):
             world.add(
-                "IG_event_item", key, dwSchedule=event, dwGroup=1, dwRewardItem=item, dwItemCount=count, dwLimitCount=5
+                "IG_event_item",
+                key,
+                dwSchedule=raffle,
+                dwGroup=step,
+                dwRewardItem=item,
+                dwItemCount=count * step,
+                dwLimitCount=limit,
             )
+    for cell in range(1, 17):
+        item, count = PRIZES[(cell - 1) % len(PRIZES)]
+        world.add(
+            "IG_event_item", dice * 100 + cell, dwSchedule=dice, dwGroup=CELLS, dwRewardItem=item, dwItemCount=count
+        )
+    for key, (laps, item, count) in enumerate(LAP_REWARDS, dice * 100 + 51):
+        world.add(
+            "IG_event_item",
+            key,
+            dwSchedule=dice,
+            dwGroup=LAPS,
+            dwRewardItem=item,
+            dwItemCount=count,
+            dwCondition=laps,
+        )
 
 
 def build(world):

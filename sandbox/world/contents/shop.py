@@ -746,6 +746,48 @@ def _add_page_goods(world):
     )
 
 
+# The festival market: goods traded for the festival's candy, each within a limit.
+TRADE_GOODS = (
+    (20001, "Candy Diamonds", "diamond", Currency.DIAMOND, 100, 10, eSHOPLIMITTYPE.SHOPLIMITTYPE_DAILY, 5),
+    (20002, "Candy Stones", "enchant_stone", Currency.ENCHANT_STONE, 1000, 20, eSHOPLIMITTYPE.SHOPLIMITTYPE_DAILY, 3),
+    (
+        20003,
+        "Festival Weapon Chest",
+        "chest_weapons",
+        supplies.WEAPON_BOX,
+        1,
+        50,
+        eSHOPLIMITTYPE.SHOPLIMITTYPE_ACCOUNT,
+        2,
+    ),
+    (20004, "Festival Book Bundle", "book_metal", supplies.BOOK_BOX, 3, 30, eSHOPLIMITTYPE.SHOPLIMITTYPE_WEEK, 2),
+)
+TRADE_TEXTS = texts(
+    {
+        "Candy Diamonds": ("사탕 다이아", "キャンディダイヤ"),
+        "Candy Stones": ("사탕 강화석", "キャンディ強化石"),
+        "Festival Weapon Chest": ("축제 무기 상자", "お祭り武器の宝箱"),
+        "Festival Book Bundle": ("축제 책 꾸러미", "お祭り本の束"),
+        "Traded for festival candy.": ("축제 사탕으로 교환합니다.", "お祭りキャンディと交換します。"),
+    }
+)
+
+
+def _add_trade_goods(world):
+    for product, name, sprite, item, count, candy, period, allowed in TRADE_GOODS:
+        _add(
+            world,
+            product,
+            eSHOPTYPE.SHOPTYPE_TRADE,
+            TRADE_TEXTS[name],
+            TRADE_TEXTS["Traded for festival candy."],
+            sprite,
+            _paid_with(Currency.EVENT_COIN_1, candy),
+            _goods(item, count),
+            **_limit(period, allowed),
+        )
+
+
 def build(world):
     _add_goods(world)
     _add_guild_goods(world)
@@ -754,3 +796,4 @@ def build(world):
     _add_passes(world)
     _add_offers(world)
     _add_summons(world)
+    _add_trade_goods(world)

@@ -15,6 +15,7 @@
 #include "protocol/packets/contents/ZonePackets.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
+#include "quests/events/InterWinterEvent.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -51,7 +52,8 @@ void StageManager::OnCreate() {
 }
 
 void StageManager::OnStart() {
-    // TODO(quests): switch on the winter event's seasonal effect.
+    if (const Ref<InterWinterEvent> layer = UGUIManager::GetUI<InterWinterEvent>())
+        layer->EnableEventEffect(true);
 }
 
 void StageManager::OnDestroy() {

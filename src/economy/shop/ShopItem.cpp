@@ -16,6 +16,7 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/ShopEnums.h"
 #include "protocol/state/player/UserData.h"
+#include "quests/events/UIExchangeBoard.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -124,7 +125,8 @@ Ref<UIBuyQuantity> QuantityPopupOf(const ShopItem& cell) {
     const Ref<InterBase> panel = cell.GetComponentInParent<InterBase>();
     if (const Ref<InterShop> shop = panel.As<InterShop>())
         return shop->uiBuyQuantity;
-    // TODO(quests): the quantity popup of InterEvent's exchange board
+    if (const Ref<UIExchangeBoard> board = cell.GetComponentInParent<UIExchangeBoard>())
+        return board->uiBuyQuantity;
     return {};
 }
 

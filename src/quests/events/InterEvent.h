@@ -5,6 +5,11 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/panels/InterBase.h"
 
+class Toggle;
+class UIDiceBoard;
+class UIExchangeBoard;
+class UIRaffleBoard;
+
 /// The window of the time-limited events: a tab for each event still open, each showing the board of its kind (the
 /// exchange, the raffle or the dice). Its class-wide part is what the boards and the red dots read: each kind's two
 /// deadlines, and whether the event record has been fetched in this run.
@@ -47,6 +52,18 @@ public:
     static bool BadgeCheckEventBoard2(const BadgeManager::Arguments& arguments);
     static bool BadgeCheckEventBoard3(const BadgeManager::Arguments& arguments);
 
+    /// Shows a tab for each event still open; without one it says so and stays closed. No board opens before a tab
+    /// is chosen.
+    void OnOpen() override;
+    void OnClose() override;
+    void OnTab0(bool bToggle);
+    void OnTab1(bool bToggle);
+    void OnTab2(bool bToggle);
+    /// Closes every board and opens the one of `tab` (0 exchange, 1 raffle, 2 dice).
+    void OnTab(int32_t tab);
+    /// Closes the exchange's quantity popup, whose limits a new day has changed.
+    void CloseBuyQuantity();
+
     /// By event kind.
     static inline std::map<int32_t, InGameEvent> _dicEvent;
     /// The window has opened or the record has been fetched in this run.
@@ -56,5 +73,19 @@ protected:
     void OnCreate() override;
 
 private:
-    REFLECT(InterEvent, InterBase, OPERATIONS(BadgeCheckEventBoard1, BadgeCheckEventBoard2, BadgeCheckEventBoard3));
+    Ref<UIExchangeBoard> uiExchangeBoard;
+    Ref<UIRaffleBoard> uiRaffleBoard;
+    Ref<UIDiceBoard> uiDiceBoard;
+    /// Element `type - 1` is the tab of event kind `type`.
+    std::vector<Ref<Toggle>> toggle;
+    /// Under the exchange and the raffle.
+    Ref<SceneObject> goBaseBox;
+    Ref<SceneObject> goDiceBox;
+    /// Hidden at each tab change, and shown by nothing.
+    Ref<SceneObject> goDiceText;
+
+    REFLECT(InterEvent, InterBase,
+            FIELDS(uiExchangeBoard, uiRaffleBoard, uiDiceBoard, toggle, goBaseBox, goDiceBox, goDiceText),
+            OPERATIONS(OnTab0, OnTab1, OnTab2, OnTab, CloseBuyQuantity, BadgeCheckEventBoard1, BadgeCheckEventBoard2,
+                       BadgeCheckEventBoard3));
 };

@@ -13,8 +13,6 @@
 #include "tables/rows/items/ShopRows.h"
 #include "tables/rows/world/QuestRows.h"
 
-DEFINE_TYPE(InterEvent);
-
 using namespace Zelqor::Enum;
 using Zelqor::Struct::_EventGacha;
 
@@ -82,7 +80,10 @@ TimeSpan InterEvent::InGameEvent::remainEndTime() const {
 
 void InterEvent::OnCreate() {
     InterBase::OnCreate();
+    // A panel made again starts a new registry. This runs inside the first opening, after that opening has filled
+    // the registry, so it is filled again at once from the same record.
     _dicEvent.clear();
+    SetTime();
 }
 
 int32_t InterEvent::tblEventType(int32_t id) {

@@ -14,6 +14,7 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/packets/RewardItem.h"
 #include "protocol/state/player/UserData.h"
+#include "quests/events/InterWinterEvent.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -62,7 +63,8 @@ void SavePower(bool saving) {
         BadgeManager::StopCheck();
     else
         BadgeManager::StartCheck();
-    // TODO(quests): have InterWinterEvent switch its effect off while saving, and on again afterwards
+    if (const Ref<InterWinterEvent> layer = UGUIManager::GetUI<InterWinterEvent>())
+        layer->EnableEventEffect(!saving);
 }
 
 } // namespace

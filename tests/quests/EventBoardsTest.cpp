@@ -1,0 +1,366 @@
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
+#include "flow/state/GameData.h"
+#include "net/PacketManager.h"
+#include "protocol/Enums.h"
+#include "protocol/packets/contents/EventPackets.h"
+#include "protocol/state/contents/EventData.h"
+#include "protocol/state/player/UserData.h"
+#include "quests/events/InterEvent.h"
+#include "quests/events/UIDiceBoard.h"
+#include "quests/events/UIRaffleBoard.h"
+#include "support/Replies.h"
+#include "tables/TableManager.h"
+#include "tables/rows/world/QuestRows.h"
+#include "ui/UITest.h"
+#include "ui/popups/MessageBox.h"
+
+using namespace Replies;
+using namespace Zelqor::Enum;
+using namespace Zelqor::Packet;
+using namespace Zelqor::Struct;
+
+namespace {
+
+constexpr int32_t kExchange = 1;
+constexpr int32_t kRaffle = 2;
+constexpr int32_t kDice = 3;
+constexpr int32_t kFirstCell = 301;
+constexpr int32_t kInfo = _PACKET_RESPONSE_EVENT_INFO::kId;
+constexpr int32_t kThrow = _PACKET_RESPONSE_EVENT_DICE_REWARD::kId;
+constexpr int32_t kDraw = _PACKET_RESPONSE_EVENT_GACHA::kId;
+
+/// The server's time, which the virtual clock makes nearly still.
+DateTime Now() {
+    return GameData::Inst()->GetServerDateTimeNow();
+}
+
+/// The sample world's three events, against a test's own event record; requests are counted as they go out, and the
+/// tests answer in the server's place.
+class EventBoardsTest : public UITest {
+protected:
+    EventBoardsTest() {
+        InterEvent::_dicEvent.clear();
+        InterEvent::_open = true;
+        player->EventData = MakeShared<_EventData>();
+        Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
+    }
+    ~EventBoardsTest() override {
+        Network::Packets().WatchRequests({});
+        MessageBox::Clear();
+    }
+
+    /// An event whose coin drops for `dropDays` more days and which ends `endDays` from now.
+    Shared<_EventGacha> Add(int32_t eventID, double dropDays = 7, double endDays = 14) {
+        const DateTime drop = Now().AddDays(dropDays);
+        const DateTime end = Now().AddDays(endDays);
+        auto event = MakeShared<_EventGacha>(_EventGacha{.nEventID = eventID,
+                                                         .nEventEndDate = DateOf(end),
+                                                         .nEventEndTime = TimeOf(end),
+                                                         .nEventDropEndDate = DateOf(drop),
+                                                         .nEventDropEndTime = TimeOf(drop)});
+        player->EventData->Event.Add(event);
+        return event;
+    }
+    static int32_t DateOf(DateTime moment) { return moment.Year() * 10000 + moment.Month() * 100 + moment.Day(); }
+    static int32_t TimeOf(DateTime moment) { return moment.Hour() * 10000 + moment.Minute() * 100 + moment.Second(); }
+    int Sent(int32_t replyId) const { return static_cast<int>(std::ranges::count(asked, replyId)); }
+
+    Ref<InterEvent> OpenOn(int32_t tab) {
+        const Ref<InterEvent> window = UGUIManager::Open<InterEvent>();
+        window->OnTab(tab);
+        StepFrames(2);
+        return window;
+    }
+    /// The message shown last; it is closed, so that the next one can show.
+    static std::string Message() {
+        StepFrames(2);
+        std::string shown = MessageBox::Inst()->LastMessage();
+        MessageBox::Clear();
+        StepFrames();
+        return shown;
+    }
+
+    std::vector<int32_t> asked;
+};
+
+Shared<_PACKET_RESPONSE_EVENT_DICE_REWARD> Landed(int32_t cell, int32_t lap = 0) {
+    auto reply = Answered<_PACKET_RESPONSE_EVENT_DICE_REWARD>();
+    reply->nEventID = kDice;
+    reply->nRewardIndex = cell;
+    reply->nDiceIndex = cell;
+    reply->nDiceLap = lap;
+    reply->nRewardItemID = 101;
+    reply->nRewardItemCount = 100;
+    return reply;
+}
+
+} // namespace
+
+// The registry and the window
+
+TEST_F(EventBoardsTest, TheRegistryTakesTheFirstEventOfAKindAndReadsItsDatesPadded) {
+    TableManager::instance().mTableEventSchedule.Set(
+        11, MakeShared<_TABLE_EVENT_SCHEDULE>(_TABLE_EVENT_SCHEDULE{.dwID = 11, .dwEventType = kExchange}));
+    const auto exchange = Add(kExchange);
+    exchange->nEventDropEndDate = 20260120;
+    exchange->nEventDropEndTime = 93000;
+    exchange->nEventEndDate = 20260201;
+    exchange->nEventEndTime = 5;
+    Add(11, 30, 40);                     // Of a kind already taken.
+    Add(99);                             // No schedule row.
+    Add(kDice)->nEventEndDate = 0;       // No event, whatever else it holds.
+    Add(kRaffle)->nEventDropEndDate = 0; // Its drop end makes no moment.
+    InterEvent::SetTime();
+
+    ASSERT_EQ(InterEvent::_dicEvent.size(), 1U);
+    const InterEvent::InGameEvent* event = InterEvent::Find(kExchange);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->_endTime, DateTime(2026, 1, 20, 9, 30));
+    EXPECT_EQ(event->_exitTime, DateTime(2026, 2, 1, 0, 0, 5));
+
+    // Once filled, newer data changes nothing until the window is made again.
+    player->EventData->Event.Clear();
+    Add(kDice);
+    InterEvent::SetTime();
+    EXPECT_FALSE(InterEvent::Find(kDice));
+}
+
+TEST_F(EventBoardsTest, DeadlinesEndAtTheirOwnSecond) {
+    const DateTime now = Now();
+    const InterEvent::InGameEvent ended(kDice, now, now);
+    EXPECT_FALSE(ended.isEvent());
+    EXPECT_FALSE(ended.isExitEvent());
+    const InterEvent::InGameEvent open(kDice, now.AddSeconds(1), now.AddSeconds(2));
+    EXPECT_TRUE(open.isEvent());
+    EXPECT_TRUE(open.isExitEvent());
+    EXPECT_EQ(open.remainEndTime(), TimeSpan::FromSeconds(2));
+}
+
+TEST_F(EventBoardsTest, OpeningShowsATabForEachOpenEventOrSaysThatNoneRuns) {
+    UGUIManager::Open<InterEvent>();
+    EXPECT_EQ(Message(), "No event is running right now.");
+    EXPECT_FALSE(UGUIManager::IsOpened("InterEvent"));
+
+    Add(kExchange, -2, -1); // Ended.
+    Add(kRaffle, -1, 3);    // Its coin no longer drops, but it runs.
+    Add(kDice);
+    const Ref<InterEvent> window = UGUIManager::Open<InterEvent>();
+    StepFrames(2);
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_FALSE(IsShown("tabExchange"));
+    EXPECT_TRUE(IsShown("tabRaffle"));
+    EXPECT_TRUE(IsShown("tabDice"));
+    EXPECT_TRUE(InterEvent::Find(kExchange)) << "an ended event keeps its deadlines";
+}
+
+TEST_F(EventBoardsTest, ARedDotFetchesTheRecordFirstWhenItsCoinsMakeItWorthIt) {
+    InterEvent::_open = false;
+    Add(kExchange);
+    Add(kRaffle);
+    player->llPoint.TrySet(EVENT_COIN_1, 10);
+    player->llPoint.TrySet(EVENT_COIN_3_DICE, 1);
+    // Ten coins are judged on the record from the log-in.
+    EXPECT_TRUE(InterEvent::BadgeCheckEventBoard1({}));
+    EXPECT_EQ(Sent(kInfo), 0);
+    player->llPoint.TrySet(EVENT_COIN_1, 11);
+    EXPECT_FALSE(InterEvent::BadgeCheckEventBoard1({}));
+    EXPECT_FALSE(InterEvent::BadgeCheckEventBoard3({}));
+    EXPECT_EQ(Sent(kInfo), 2);
+
+    auto reply = MakeShared<_PACKET_RESPONSE_EVENT_INFO>();
+    reply->EventData = MakeShared<_EventData>();
+    Deliver(reply);
+    EXPECT_TRUE(InterEvent::_open);
+    EXPECT_TRUE(player->EventData->Event.empty()) << "the reply replaces the record";
+}
+
+TEST_F(EventBoardsTest, TheRaffleDotIsOffOnceTwoHundredSlotsAreDrawn) {
+    Add(kRaffle);
+    player->llPoint.TrySet(EVENT_COIN_2_GACHA, 100);
+    EXPECT_TRUE(InterEvent::BadgeCheckEventBoard2({}));
+    std::vector<Shared<_EventGacha_RewardData>> drawn;
+    for (int32_t slot = 0; slot < 200; ++slot)
+        drawn.push_back(MakeShared<_EventGacha_RewardData>(_EventGacha_RewardData{.nID = slot, .nEventItemID = 201}));
+    player->EventData->Event[0]->EventGacha = drawn;
+    player->llPoint.TrySet(EVENT_COIN_2_GACHA, 100'000);
+    EXPECT_FALSE(InterEvent::BadgeCheckEventBoard2({}));
+}
+
+// The dice board
+
+TEST_F(EventBoardsTest, CellsTakeTheirPlaceFromTheirNumberAndTheMarkerItsCell) {
+    TableManager::instance().mTableEventItem.Values();
+    for (const uint32_t stray : {300U, 317U})
+        TableManager::instance().mTableEventItem.Set(
+            stray, MakeShared<_TABLE_EVENT_ITEM>(_TABLE_EVENT_ITEM{.dwID = stray, .dwGroup = 3, .dwRewardItem = 101}));
+    Add(kDice)->nDiceIndex = kFirstCell + 9;
+    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+    EXPECT_EQ(board->_tDiceNum, 9);
+    const auto part = [&board](std::string_view cell, std::string_view name) {
+        return board->Object()->FindDescendant(cell)->FindDescendant(name);
+    };
+    EXPECT_TRUE(part("cell09", "slotOn")->ActiveSelf());
+    EXPECT_FALSE(part("cell00", "slotOn")->ActiveSelf());
+    EXPECT_EQ(part("cell00", "textCount")->GetComponent<Text>()->GetText(), "100") << "not the stray row 300";
+    EXPECT_EQ(board->_dicReward.size(), 5U);
+
+    UGUIManager::GetUI<InterEvent>()->OnClose();
+    player->EventData->Event[0]->nDiceIndex = 999;
+    EXPECT_EQ(OpenOn(2)->GetComponentInChildren<UIDiceBoard>()->_tDiceNum, 0) << "no such cell";
+}
+
+TEST_F(EventBoardsTest, AThrowNamesTheCellWhereTheMarkerLandsOnceItHasMoved) {
+    Add(kDice);
+    player->llPoint.TrySet(EVENT_COIN_3_DICE, 5);
+    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+    board->OnClickPlay();
+    const int32_t landing = board->_tDiceNum;
+    EXPECT_GE(landing, 1);
+    EXPECT_LE(landing, 6);
+    StepSeconds(1.4);
+    EXPECT_EQ(Sent(kThrow), 0);
+    StepSeconds(0.7);
+    ASSERT_EQ(Sent(kThrow), 1);
+    EXPECT_EQ(board->_preDiceNum, landing);
+
+    Deliver(Landed(kFirstCell + landing));
+    StepFrames();
+    EXPECT_EQ(player->EventData->Event[0]->nDiceIndex, kFirstCell + landing);
+    EXPECT_TRUE(UGUIManager::IsOpened("InterReward"));
+
+    // Closed while the die still rolls: the marker moves at once, and the throw goes out once.
+    board->OnClickPlay();
+    UGUIManager::GetUI<InterEvent>()->OnClose();
+    EXPECT_EQ(Sent(kThrow), 2);
+    StepSeconds(3);
+    EXPECT_EQ(Sent(kThrow), 2);
+}
+
+TEST_F(EventBoardsTest, AnAutoRunUsesTheDiceHeldAtItsStartAndThenShowsWhatItCollected) {
+    Add(kDice);
+    player->llPoint.TrySet(EVENT_COIN_3_DICE, 3);
+    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+    board->OnClickAuto();
+    board->OnClickPlay();
+    for (int throwNumber = 1; throwNumber <= 3; ++throwNumber) {
+        StepSeconds(2.1);
+        ASSERT_EQ(Sent(kThrow), throwNumber);
+        EXPECT_FALSE(UGUIManager::IsOpened("InterReward")) << "rewards wait for the end of the run";
+        player->llPoint.TrySet(EVENT_COIN_3_DICE, 3 - throwNumber);
+        Deliver(Landed(kFirstCell + board->_tDiceNum % 16));
+    }
+    StepSeconds(2.1);
+    EXPECT_EQ(Sent(kThrow), 3);
+    EXPECT_TRUE(UGUIManager::IsOpened("InterReward"));
+    EXPECT_EQ(board->_rewardList.size(), 3U);
+    EXPECT_TRUE(board->bContinue) << "auto mode stays on";
+    EXPECT_FALSE(IsShown("autoPopup"));
+}
+
+TEST_F(EventBoardsTest, ARefusedThrowEndsTheRunWithoutAnotherThrow) {
+    Add(kDice);
+    player->llPoint.TrySet(EVENT_COIN_3_DICE, 5);
+    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+    board->OnClickAuto();
+    board->OnClickPlay();
+    StepSeconds(2.1);
+    Deliver(Answered<_PACKET_RESPONSE_EVENT_DICE_REWARD>(-6));
+    StepSeconds(3);
+    EXPECT_EQ(Sent(kThrow), 1);
+    EXPECT_TRUE(IsShown("autoPopup")) << "until the player cancels it";
+    EXPECT_FALSE(UGUIManager::IsOpened("InterReward"));
+}
+
+TEST_F(EventBoardsTest, ALandingOnACellWithoutARowSendsNothingAndEndsTheRun) {
+    TableManager::instance().mTableEventItem.Values(); // Loaded, so that these rows stay.
+    for (uint32_t cell = kFirstCell; cell < kFirstCell + 16; ++cell)
+        TableManager::instance().mTableEventItem.Set(
+            cell, MakeShared<_TABLE_EVENT_ITEM>(_TABLE_EVENT_ITEM{.dwID = cell, .dwSchedule = kDice}));
+    Add(kDice);
+    player->llPoint.TrySet(EVENT_COIN_3_DICE, 5);
+    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+    board->OnClickAuto();
+    board->OnClickPlay();
+    StepSeconds(2.1);
+    EXPECT_EQ(Sent(kThrow), 0);
+    EXPECT_FALSE(board->bContinue);
+    EXPECT_FALSE(IsShown("autoPopup"));
+    board->OnClickPlay();
+    EXPECT_TRUE(board->_onPlay) << "a plain throw may follow";
+}
+
+TEST_F(EventBoardsTest, ALapRewardCountsTheLapsUpToItsCondition) {
+    Add(kDice)->nDiceLap = 7;
+    player->EventData->Event[0]->EventReward = {
+        MakeShared<_EventReward>(_EventReward{.nEventRewardID = 351, .nComplete = 1})};
+    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+    const Ref<SceneObject> fiveLaps = board->_dicReward.at(354)->Object();
+    EXPECT_EQ(fiveLaps->FindDescendant("textProgress")->GetComponent<Text>()->GetText(), "(5/5)");
+    EXPECT_TRUE(fiveLaps->FindDescendant("buttonClaim")->ActiveSelf());
+    EXPECT_TRUE(board->_dicReward.at(351)->Object()->FindDescendant("claimed")->ActiveSelf());
+    EXPECT_EQ(board->_dicReward.at(351)->Object()->SiblingIndex(), 5) << "claimed rewards go last";
+}
+
+// The raffle board
+
+TEST_F(EventBoardsTest, PagesShowTwentySlotsOfTheCurrentStep) {
+    Add(kRaffle);
+    const Ref<UIRaffleBoard> board = OpenOn(1)->GetComponentInChildren<UIRaffleBoard>();
+    ASSERT_EQ(UIRaffleBoard::_MaxItem, 100);
+    EXPECT_EQ(board->_MaxPage, 5);
+    board->OnClickPre();
+    EXPECT_EQ(board->curPage, 1);
+    for (int i = 0; i < 2; ++i)
+        board->OnClickNext();
+    const struct {
+        int32_t step, page, first, last;
+    } cases[] = {{1, 3, 40, 59}, {1, 5, 80, 99}, {2, 1, 100, 119}, {2, 5, 180, 199}};
+    for (const auto& page : cases) {
+        board->nRaffleStep = page.step;
+        board->curPage = page.page;
+        EXPECT_FALSE(board->OnPage(page.first - 1)) << page.step << "/" << page.page;
+        EXPECT_TRUE(board->OnPage(page.first));
+        EXPECT_TRUE(board->OnPage(page.last));
+        EXPECT_FALSE(board->OnPage(page.last + 1));
+    }
+}
+
+TEST_F(EventBoardsTest, ADrawWantsAHundredCoinsAndTheHundredthOpensTheSecondStep) {
+    const auto raffle = Add(kRaffle);
+    std::vector<Shared<_EventGacha_RewardData>> drawn;
+    for (int32_t slot = 1; slot < 100; ++slot)
+        drawn.push_back(MakeShared<_EventGacha_RewardData>(_EventGacha_RewardData{.nID = slot, .nEventItemID = 207}));
+    raffle->EventGacha = drawn;
+    player->llPoint.TrySet(EVENT_COIN_2_GACHA, 99);
+    const Ref<UIRaffleBoard> board = OpenOn(1)->GetComponentInChildren<UIRaffleBoard>();
+    ASSERT_EQ(board->nRaffleStep, 1);
+    const Ref<UIRaffleItem> first = board->_dicItem.at(0);
+    first->OnClickItem({});
+    EXPECT_EQ(Message(), "You need 100 Raffle Tickets for a draw.");
+    EXPECT_EQ(Sent(kDraw), 0);
+
+    player->llPoint.TrySet(EVENT_COIN_2_GACHA, 100);
+    first->OnClickItem({});
+    ASSERT_EQ(Sent(kDraw), 1);
+    board->_dicItem.at(5)->OnClickItem({});
+    EXPECT_EQ(Sent(kDraw), 1) << "a slot drawn already is no longer on offer";
+
+    auto reply = Answered<_PACKET_RESPONSE_EVENT_GACHA>();
+    reply->nEventID = kRaffle;
+    reply->nGachaIndex = 0;
+    reply->nRewardItemID = 101;
+    reply->nRewardItemCount = 100;
+    auto all = drawn;
+    all.push_back(MakeShared<_EventGacha_RewardData>(_EventGacha_RewardData{.nID = 0, .nEventItemID = 201}));
+    reply->EventGachaRewardData = all;
+    Deliver(reply);
+    StepFrames();
+    EXPECT_EQ(board->nRaffleStep, 2);
+    EXPECT_EQ(board->curPage, 1);
+    EXPECT_EQ(Message(), "Every slot of the first round is drawn. The second round begins!");
+    EXPECT_TRUE(UGUIManager::IsOpened("InterReward"));
+    EXPECT_EQ(first->_nComplete, 1);
+    EXPECT_TRUE(board->_dicItem.at(100)->Object()->ActiveSelf());
+    EXPECT_FALSE(board->_dicItem.at(0)->Object()->ActiveSelf());
+}
