@@ -216,16 +216,17 @@ class Route:
 
     def leaving(self):
         """Back to the hub the way it came: the back key for each panel still open, the top one first. A message that
-        the battle put up meanwhile, such as a defeat's, would take the key: it is closed first, as a person would."""
+        the battle put up meanwhile, such as a defeat's, would take the key, and so would the rewards of a claim that a
+        window makes as it opens (check-in's): each is closed first, as a person would."""
         steps = []
-        messages = MESSAGE not in self.stack
+        covers = [cover for cover in (MESSAGE, *sorted(CLAIMED)) if cover not in self.stack]
         for index, panel in enumerate(reversed(self.stack)):
-            if messages:
+            for cover in covers:
                 steps += [
-                    f"first {MESSAGE} {panel}",
-                    f"wait {MESSAGE}",
+                    f"first {cover} {panel}",
+                    f"wait {cover}",
                     "back",
-                    f"wait {MESSAGE} gone",
+                    f"wait {cover} gone",
                     f"wait {panel}",
                 ]
             steps += ["back", f"wait {panel} gone within 5"]
