@@ -6,6 +6,8 @@ from sandbox.wire.errors import ErrorCode
 
 FIRST_STAGES = (1101, 1102, 1103)  # Cleared at stages 1-2, 1-5 and 1-10.
 LEVEL_2_GOAL, LEVEL_10_GOAL = 2101, 2102
+SUMMON_10_GOAL, SUMMON_50_GOAL = 3101, 3102
+WEAPON_SUMMON = 10001  # The weapons' first summon level, paid in diamonds.
 WANDERER, PATHFINDER, CHAMPION, STAGE_WALKER = 1000, 1010, 1020, 2000
 ATTACK = eABILITY.TITLE_ATTACK_PERCENT
 TITLE_COIN, DIAMOND = ePOINT.TITLE_COIN, ePOINT.DIAMOND
@@ -54,6 +56,33 @@ class GuideTest(ServerTest):
             self.assertGreater(client.ask("ZONE_END", nZoneID=100501, fPlayTime=1)["nReturnCode"], 0)
             pushed += [push["nQuestID"] for name, push in client.pushes if name == "GUIDE_QUEST_UPDATE"]
         self.assertEqual(pushed, [FIRST_STAGES[1]])
+
+    def test_summons_count_towards_the_summon_goals_until_each_is_reached(self):
+        client = self.log_in("new", points={"DIAMOND": 100000})
+        counts = []
+        for count in (5, 5, 10):
+            self.assertGreater(
+                client.ask("SUMMON_OPEN", nSummonID=WEAPON_SUMMON, nCount=count, nType=1)["nReturnCode"], 0
+            )
+            counts.append(
+                [
+                    (push["nQuestID"], push["nQuestState"], push["nCount"])
+                    for name, push in client.pushes
+                    if name == "GUIDE_QUEST_UPDATE"
+                ]
+            )
+        self.assertEqual(
+            counts,
+            [
+                [(SUMMON_10_GOAL, 0, 5), (SUMMON_50_GOAL, 0, 5)],
+                [(SUMMON_10_GOAL, 1, 10), (SUMMON_50_GOAL, 0, 10)],
+                [(SUMMON_50_GOAL, 0, 20)],
+            ],
+        )
+        goals = {goal["nQuestID"]: goal for goal in self.server.command("player")["GuideQuestData"]}
+        self.assertEqual((goals[SUMMON_10_GOAL]["nQuestState"], goals[SUMMON_10_GOAL]["nCount"]), (1, 10))
+        reply = client.ask("GUIDE_QUEST_REWARD", nQuestID=[SUMMON_10_GOAL])
+        self.assertGreater(reply["nReturnCode"], 0)
 
 
 class TitleTest(ServerTest):
