@@ -122,6 +122,12 @@ class TitleTest(ServerTest):
         )
         self.assertGreater(levels[1]["llAbility"][ATTACK], levels[0]["llAbility"][ATTACK], "the level's ability")
 
+    def test_an_edit_sets_a_titles_record(self):
+        client = self.log_in("new", titles={str(WANDERER): {"nState": 2, "nRewards": [1, 0, 0, 0, 0]}})
+        title = record(client.user["TitleData"], "nTitleID", WANDERER)
+        self.assertEqual((title["nState"], title["nRewards"]), (2, [1, 0, 0, 0, 0]))
+        self.assertGreater(client.ask("TITLE_REWARD", nTitleID=WANDERER, nLevel=0)["nReturnCode"], 0)
+
     def test_the_last_level_refuses_a_level_up(self):
         client = self.log_in("new", points={"TITLE_COIN": 1000})
         client.ask("TITLE_ACITVE", nTitleID=STAGE_WALKER)
