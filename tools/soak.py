@@ -32,6 +32,7 @@ import scenario  # noqa: E402
 STEPS = scenario.TOP / "tests/scenarios/steps"
 # Stage 6-10, which opens the last of the bag's pages.
 SOAKED_ZONE = 601001
+ACTIVATED_TITLE = 1000  # Wanderer: five levels, with rewards.
 BLESSING = {"nBlessID": 1110001, "nEnchant": 10, "nStarGrade": 2, "nExpansionLevel": 1}
 FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand ids.
 CARDS = (160041, 310041)  # A figure and a gold card of the same grade.
@@ -400,7 +401,8 @@ def soak(game, hours):
     # enchant and the succession, and the plain gold cards to the collection's picker. Two trophies fill the trophy
     # window, whose details lead to their enchant and combine. Copies of the first seal lead from the treasure window's
     # seals to their level-up and option windows. A partner wallet linked before lets the wallet window open without
-    # asking for the log-in. A floor cleared in the quarry and a stage in the den let their windows open the sweep.
+    # asking for the log-in. A floor cleared in the quarry and a stage in the den let their windows open the sweep. An
+    # activated title leads from the title window to its level rewards.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played})
@@ -408,6 +410,7 @@ def soak(game, hours):
     trained = json.dumps({str(TRAINED_MERCENARY): {"nItemExp": TRAINED_EXPERIENCE}})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
     stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
+    titles = json.dumps({str(ACTIVATED_TITLE): {"nState": 2, "nRewards": [1, 0, 0, 0, 0]}})
     cards = [{"nItemID": item, "nEnchant": enchant} for item in CARDS for enchant in (1, 0, 0)]
     cards = json.dumps(cards + [{"nItemID": item, "nEnchant": 5} for item in TROPHIES])
     game.run(
@@ -415,7 +418,7 @@ def soak(game, hours):
             f"include {STEPS}/reach_welcome",
             f"server edit_player fields='{reached}' items='{items}' owned='{trained}' growth='{grown}'"
             f" points='{stones}'"
-            f" pieces='{cards}'",
+            f" pieces='{cards}' titles='{titles}'",
             "server partner email=ada@wallet.invalid",
             f"include {STEPS}/start_game",
             "wait 1",

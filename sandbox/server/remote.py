@@ -12,7 +12,8 @@ from datetime import timedelta
 from aiohttp import web
 
 from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
-from sandbox.server.rules import auction, contest, titles, wallet
+from sandbox.server.rules import auction, contest, wallet
+from sandbox.server.rules import titles as title_rules
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
 from sandbox.wire.enums import eAUTHTYPE, ePOINT
@@ -100,12 +101,22 @@ def _bless(members):
 
 @command
 def edit_player(
-    server, playerid=None, fields=None, points=None, items=None, skills=None, pieces=None, owned=None, growth=None
+    server,
+    playerid=None,
+    fields=None,
+    points=None,
+    items=None,
+    skills=None,
+    pieces=None,
+    owned=None,
+    growth=None,
+    titles=None,
 ):
     """Sets members of the record and points by name, adds items by id, and sets members of skills by id. Each of
     `pieces` is one figure, card or trophy, given with the members of its record that it names. `owned` sets members
     of the records of owned items by id; an option line may be given by its nGroup and nGrade alone. `growth` sets
-    members of the growth record; each of its blessings is given with the members that it names.
+    members of the growth record; each of its blessings is given with the members that it names. `titles` sets
+    members of the records of titles by id.
 
     A player moved on to a zone or a level has bought the packages that they unlock, as one made there would have.
     The client sees it at its next log-in.
@@ -135,7 +146,12 @@ def edit_player(
         skill.update((skills or {}).get(str(skill["nSkillID"]), {}))
     if "nMaxZone" in (fields or {}) or "LEVEL" in (points or {}):
         presets.buy_reached_packages(edited)
-        titles.catch_up(edited)
+        title_rules.catch_up(edited)
+    for title_id, members in (titles or {}).items():
+        title = next((each for each in edited.record["TitleData"] if each["nTitleID"] == int(title_id)), None)
+        if title is None:
+            raise ValueError(f"the player has no record of title {title_id}")
+        title.update(records.make("_TITLE_DATA", **(title | members)))
     server.store.save(edited)
 
 

@@ -6,6 +6,8 @@ from sandbox.wire.errors import ErrorCode
 
 FIRST_STAGES = (1101, 1102, 1103)  # Cleared at stages 1-2, 1-5 and 1-10.
 LEVEL_2_GOAL, LEVEL_10_GOAL = 2101, 2102
+SUMMON_10_GOAL, SUMMON_50_GOAL = 3101, 3102
+WEAPON_SUMMON = 10001  # The weapons' first summon level, paid in diamonds.
 WANDERER, PATHFINDER, CHAMPION, STAGE_WALKER = 1000, 1010, 1020, 2000
 ATTACK = eABILITY.TITLE_ATTACK_PERCENT
 TITLE_COIN, DIAMOND = ePOINT.TITLE_COIN, ePOINT.DIAMOND
@@ -55,6 +57,33 @@ class GuideTest(ServerTest):
             pushed += [push["nQuestID"] for name, push in client.pushes if name == "GUIDE_QUEST_UPDATE"]
         self.assertEqual(pushed, [FIRST_STAGES[1]])
 
+    def test_summons_count_towards_the_summon_goals_until_each_is_reached(self):
+        client = self.log_in("new", points={"DIAMOND": 100000})
+        counts = []
+        for count in (5, 5, 10):
+            self.assertGreater(
+                client.ask("SUMMON_OPEN", nSummonID=WEAPON_SUMMON, nCount=count, nType=1)["nReturnCode"], 0
+            )
+            counts.append(
+                [
+                    (push["nQuestID"], push["nQuestState"], push["nCount"])
+                    for name, push in client.pushes
+                    if name == "GUIDE_QUEST_UPDATE"
+                ]
+            )
+        self.assertEqual(
+            counts,
+            [
+                [(SUMMON_10_GOAL, 0, 5), (SUMMON_50_GOAL, 0, 5)],
+                [(SUMMON_10_GOAL, 1, 10), (SUMMON_50_GOAL, 0, 10)],
+                [(SUMMON_50_GOAL, 0, 20)],
+            ],
+        )
+        goals = {goal["nQuestID"]: goal for goal in self.server.command("player")["GuideQuestData"]}
+        self.assertEqual((goals[SUMMON_10_GOAL]["nQuestState"], goals[SUMMON_10_GOAL]["nCount"]), (1, 10))
+        reply = client.ask("GUIDE_QUEST_REWARD", nQuestID=[SUMMON_10_GOAL])
+        self.assertGreater(reply["nReturnCode"], 0)
+
 
 class TitleTest(ServerTest):
     def test_a_title_is_earned_activated_levelled_and_its_level_rewards_claimed(self):
@@ -92,6 +121,12 @@ class TitleTest(ServerTest):
             record(self.server.command("player")["TitleData"], "nTitleID", WANDERER)["nRewards"], [2, 2, 1, 0, 0]
         )
         self.assertGreater(levels[1]["llAbility"][ATTACK], levels[0]["llAbility"][ATTACK], "the level's ability")
+
+    def test_an_edit_sets_a_titles_record(self):
+        client = self.log_in("new", titles={str(WANDERER): {"nState": 2, "nRewards": [1, 0, 0, 0, 0]}})
+        title = record(client.user["TitleData"], "nTitleID", WANDERER)
+        self.assertEqual((title["nState"], title["nRewards"]), (2, [1, 0, 0, 0, 0]))
+        self.assertGreater(client.ask("TITLE_REWARD", nTitleID=WANDERER, nLevel=0)["nReturnCode"], 0)
 
     def test_the_last_level_refuses_a_level_up(self):
         client = self.log_in("new", points={"TITLE_COIN": 1000})

@@ -1698,10 +1698,11 @@ std::vector<Asking> DayAskings() {
 /// The guide and the titles. The mid-game player has reached goals of the guide's first tab and earned titles.
 std::vector<Asking> TitleAskings() {
     using Test = HostileRepliesTest;
-    const auto titles = [](Test& test) {
+    const auto titles = [](Test& test, std::initializer_list<std::string_view> taps) {
         OpenMenu(test);
         test.TapAll({"buttonTitles"});
-        return UGUIManager::GetOpened<InterTitle>();
+        if (test.untapped.empty())
+            test.TapAll(taps);
     };
     return {
         Asks<_PACKET_REQUEST_GUIDE_QUEST_REWARD>("a guide goal claimed by its button",
@@ -1709,30 +1710,31 @@ std::vector<Asking> TitleAskings() {
                                                      OpenMenu(test);
                                                      test.TapAll({"buttonGuide", "buttonReward/button"});
                                                  }),
+        // Its refusal gives the goals back.
+        Asks<_PACKET_REQUEST_GUIDE_QUEST_REWARD>("the guide's goals claimed all at once",
+                                                 [](Test& test) {
+                                                     OpenMenu(test);
+                                                     test.TapAll({"buttonGuide", "buttonReceiveAll"});
+                                                 }),
         Asks<_PACKET_REQUEST_TITLE_ACITVE>("a title activated by its button",
-                                           [titles](Test& test) {
-                                               if (titles(test))
-                                                   test.TapAll({"buttonActivate"});
-                                           }),
-        Asks<_PACKET_REQUEST_TITLE_LEVELUP>("a title's next level",
-                                            [titles](Test& test) {
-                                                if (const auto window = titles(test))
-                                                    window->RequestLevelup(1000);
-                                            }),
-        Asks<_PACKET_REQUEST_TITLE_REWARD>("a title's level reward",
-                                           [titles](Test& test) {
-                                               if (const auto window = titles(test))
-                                                   window->uiTitleMission->RequestReward(1000, 0);
-                                           }),
-        Asks<_PACKET_REQUEST_TITLE_EQUIP>("a title worn by the equip dialog's save",
+                                           [titles](Test& test) { titles(test, {"buttonActivate"}); }),
+        // From here on the first title is activated, with the coins for its next level and its first level's reward
+        // to claim.
+        Asks<_PACKET_REQUEST_TITLE_LEVELUP>(
+            "a title's next level by its button", [titles](Test& test) { titles(test, {"title_1000/btnLevelup"}); }, 5,
+            [](Test& test) {
+                test.server.EditPlayer(R"({"points": {"TITLE_COIN": 1000},
+                                           "titles": {"1000": {"nState": 2, "nRewards": [1, 0, 0, 0, 0]}}})");
+                test.LogInAgain();
+            }),
+        Asks<_PACKET_REQUEST_TITLE_REWARD>(
+            "a title's level reward by its row's button",
+            [titles](Test& test) { titles(test, {"title_1000/buttonRewards2", "reward_0/buttonClaim"}); }),
+        // Slot 0 takes the first activated title, or gives back the one that it holds.
+        Asks<_PACKET_REQUEST_TITLE_EQUIP>("a title worn by the equip dialog's cells and save",
                                           [titles](Test& test) {
-                                              const auto window = titles(test);
-                                              if (!window)
-                                                  return;
-                                              window->OnClickEquip();
-                                              const auto& worn = GameData::Inst()->UserData()->EquipTitle;
-                                              window->uiTitleEquip->Equip(worn.At(0) == 1000 ? 0 : 1000, 0);
-                                              window->uiTitleEquip->OnClickConfirm();
+                                              const bool worn = GameData::Inst()->UserData()->EquipTitle.At(0) != 0;
+                                              titles(test, {"buttonEquip", worn ? "remove0" : "cell0", "buttonSave"});
                                           }),
     };
 }

@@ -1,6 +1,8 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "flow/state/GameData.h"
 #include "net/PacketManager.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/PacketIds.h"
 #include "protocol/packets/contents/QuestPackets.h"
 #include "protocol/state/contents/QuestData.h"
@@ -8,11 +10,15 @@
 #include "quests/guide/InterContentsGuide.h"
 #include "quests/guide/UIContentsGuide.h"
 #include "quests/guide/UIContentsGuideFilter.h"
+#include "support/Frames.h"
+#include "support/OnlineTest.h"
 #include "support/Replies.h"
+#include "support/SamplePlayer.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 #include "ui/UITest.h"
+#include "ui/buttons/ButtonPrice.h"
 
 using namespace Zelqor::Enum;
 using Zelqor::Packet::_PACKET_RESPONSE_GUIDE_QUEST_REWARD;
@@ -39,6 +45,24 @@ protected:
         UGUIManager::RemoveUI<InterContentsGuide>();
         InterContentsGuide::ClearCardGroups();
         MessageBox::Clear();
+        for (const uint32_t goal : added)
+            TableManager::instance().mTableContentsGuide.Remove(goal);
+    }
+
+    /// A goal of the test's own, taken out of the shared table again at the end.
+    void AddGoal(uint32_t id, int32_t tab, int32_t card) {
+        TableManager::instance().mTableContentsGuide.Set(
+            id, MakeShared<_TABLE_CONTENTS_GUIDE>(_TABLE_CONTENTS_GUIDE{
+                    .dwID = id, .dwTabGroup = tab, .dwCardGroup = card, .dwCardConditionValue = {1, 0}}));
+        records[id] = Give(id, GUIDEQUESTSTATE_NONE);
+        added.push_back(id);
+    }
+    static Ref<ContentsGuideSubItem> RowOf(const Ref<InterContentsGuide>& window, uint32_t goal) {
+        for (const Ref<ListCell>& cell : window->uiContentsGuide->scroller->Scroller()->ActiveCells())
+            for (const Ref<ContentsGuideSubItem>& row : cell.As<ContentsGuideItem>()->contentsGuideSubItems)
+                if (row->contentsGuideID == goal)
+                    return row;
+        return nullptr;
     }
 
     Shared<_GUIDE_QUEST_DATA> Give(uint32_t id, eGUIDEQUESTSTATE state) {
@@ -80,6 +104,7 @@ protected:
 
     std::map<uint32_t, Shared<_GUIDE_QUEST_DATA>> records;
     std::vector<int32_t> asked;
+    std::vector<uint32_t> added;
 };
 
 } // namespace
@@ -161,11 +186,29 @@ TEST_F(GuideTest, FiltersAndFoldsKeepToTheirTabAndAConfirmedFilterUnfolds) {
     EXPECT_EQ(Shown(window), "1:1101,1102,1103 2:1201,1202,1203");
     EXPECT_EQ(TextOf("textFold"), Localize("UI_InGame_ContentsGuide_02"));
 
-    // One card folds by itself, and the list keeps its place.
+    // One card folds by itself.
     const auto card = window->uiContentsGuide->scroller->Scroller()->CellAt(0).As<ContentsGuideItem>();
     card->OnFold();
     StepFrames();
     EXPECT_EQ(Shown(window), "1: 2:1201,1202,1203");
+}
+
+TEST_F(GuideTest, FoldingOneCardKeepsTheListsPlace) {
+    // Enough cards for the list to scroll.
+    for (int32_t card = 3; card <= 8; ++card)
+        for (uint32_t goal = 1; goal <= 3; ++goal)
+            AddGoal(1900 + static_cast<uint32_t>(card) * 10 + goal, 1, card);
+    const Ref<InterContentsGuide> window = Open();
+    const Ref<ListView> view = window->uiContentsGuide->scroller->Scroller();
+    ASSERT_GT(view->ScrollSize(), 100.0f);
+    const float place = view->ScrollSize() / 2;
+    view->SetScrollPosition(place);
+    StepFrames();
+    const auto card = view->ActiveCells().back().As<ContentsGuideItem>();
+    card->OnFold();
+    StepFrames();
+    EXPECT_TRUE(InterContentsGuide::CardGroups->Find(card->groupKey)->fold);
+    EXPECT_FLOAT_EQ(view->ScrollPosition(), place);
 }
 
 TEST_F(GuideTest, TheRedDotReadsTabGroupsAndPassesOverOtherArguments) {
@@ -177,12 +220,8 @@ TEST_F(GuideTest, TheRedDotReadsTabGroupsAndPassesOverOtherArguments) {
 }
 
 TEST_F(GuideTest, ACardDrawsNoMoreGoalsThanItHasRows) {
-    for (uint32_t goal = 1; goal <= 8; ++goal) {
-        TableManager::instance().mTableContentsGuide.Set(
-            3900 + goal, MakeShared<_TABLE_CONTENTS_GUIDE>(_TABLE_CONTENTS_GUIDE{
-                             .dwID = 3900 + goal, .dwTabGroup = 3, .dwCardGroup = 9, .dwCardConditionValue = {1, 0}}));
-        Give(3900 + goal, GUIDEQUESTSTATE_NONE);
-    }
+    for (uint32_t goal = 1; goal <= 8; ++goal)
+        AddGoal(3900 + goal, 3, 9);
     const Ref<InterContentsGuide> window = Open();
     window->toggleGroup[2]->SetIsOn(true);
     StepFrames();
@@ -191,6 +230,70 @@ TEST_F(GuideTest, ACardDrawsNoMoreGoalsThanItHasRows) {
     ASSERT_LT(rows, 8u);
     EXPECT_EQ(scroller->GetCellViewSize(*scroller->Scroller(), 1),
               scroller->heightCell + scroller->heightCellSub * rows);
-    for (uint32_t goal = 1; goal <= 8; ++goal)
-        TableManager::instance().mTableContentsGuide.Remove(3900 + goal);
+}
+
+namespace {
+
+/// The guide beside the local server, which holds the player's goals.
+class GuideOnlineTest : public OnlineTest {
+protected:
+    GuideOnlineTest() {
+        LoadSampleTables();
+        EnterGame("rich");
+        UGUIManager::LoadManager();
+        StepFrames(2);
+        InterContentsGuide::ClearCardGroups();
+    }
+    ~GuideOnlineTest() override {
+        UGUIManager::RemoveUI<InterContentsGuide>();
+        InterContentsGuide::ClearCardGroups();
+    }
+
+    /// The shown goal rows whose goals wait to be claimed.
+    static std::vector<Ref<ContentsGuideSubItem>> Claimable(const Ref<InterContentsGuide>& window) {
+        std::vector<Ref<ContentsGuideSubItem>> rows;
+        const auto& records = GameData::Inst()->UserData()->GuideQuestData;
+        for (const Ref<ListCell>& cell : window->uiContentsGuide->scroller->Scroller()->ActiveCells())
+            for (const Ref<ContentsGuideSubItem>& row : cell.As<ContentsGuideItem>()->contentsGuideSubItems)
+                if (row->Object()->ActiveSelf() &&
+                    Zelqor::Extensions_Struct::FindRewardState(records, row->contentsGuideID) == GUIDEQUESTSTATE_REGIST)
+                    rows.push_back(row);
+        return rows;
+    }
+    static int32_t StateOf(uint32_t goal) {
+        return Zelqor::Extensions_Struct::FindRewardState(GameData::Inst()->UserData()->GuideQuestData, goal);
+    }
+};
+
+} // namespace
+
+TEST_F(GuideOnlineTest, OneClaimAtATimeSoThatARefusedClaimAllGivesItsGoalsBack) {
+    const Ref<InterContentsGuide> window = UGUIManager::Open<InterContentsGuide>();
+    ASSERT_TRUE(AwaitServer([&] { return window->IsOpened(); }));
+    StepFrames(2);
+    const std::vector<Ref<ContentsGuideSubItem>> rows = Claimable(window);
+    ASSERT_GE(rows.size(), 2u);
+    const uint32_t other = rows[1]->contentsGuideID;
+
+    // The server holds its reply to a single claim: neither a claim-all nor another claim goes out meanwhile.
+    server.Drop("GUIDE_QUEST_REWARD");
+    rows[0]->OnReward();
+    ASSERT_TRUE(AwaitServer([&] { return server.Count("GUIDE_QUEST_REWARD") == 1; }));
+    window->OnReceiveAll();
+    rows[1]->OnReward();
+    StepFrames(3);
+    EXPECT_EQ(server.Count("GUIDE_QUEST_REWARD"), 1);
+    EXPECT_EQ(StateOf(other), GUIDEQUESTSTATE_REGIST);
+    EXPECT_TRUE(rows[1]->buttonReward->button->Object()->ActiveSelf());
+    Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_GUIDE_QUEST_REWARD>(1));
+    EXPECT_FALSE(InterContentsGuide::IsClaiming());
+
+    // Then a claim-all goes, and its refusal reaches it: the goals wait to be claimed again.
+    server.Refuse("GUIDE_QUEST_REWARD", -1);
+    window->OnReceiveAll();
+    EXPECT_EQ(StateOf(other), GUIDEQUESTSTATE_COMPLETE);
+    ASSERT_TRUE(AwaitServer([] { return !InterContentsGuide::IsClaiming(); }));
+    StepFrames(2);
+    EXPECT_EQ(server.Count("GUIDE_QUEST_REWARD"), 2);
+    EXPECT_EQ(StateOf(other), GUIDEQUESTSTATE_REGIST);
 }

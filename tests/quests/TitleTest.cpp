@@ -15,6 +15,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 #include "ui/UITest.h"
+#include "ui/lists/UIReuseScrollContainer.h"
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Packet;
@@ -106,6 +107,40 @@ TEST_F(TitleTest, TheListSortsByWhatWaitsAndKeepsItsPlaceAfterALevelUp) {
     EXPECT_EQ(player->TitleData[4]->nRewards[0], TITLE_QUESTSTATE_REWARD);
 }
 
+TEST_F(TitleTest, RepliesThatArriveAfterTheWindowClosedStillStoreTheTitleCoinsAndAbilities) {
+    player->llPoint.TrySet(TITLE_COIN, 10);
+    const auto earned = Give(kWalker, TITLESTATE_REGIST);
+    const auto levelled = Give(kWanderer, TITLESTATE_ACTIVE, 0, {2, 0, 0, 0, 0});
+    auto abilities = SharedList<int64_t>::Make(270);
+
+    Ref<InterTitle> window = Open();
+    window->RequestActive(kWalker);
+    UGUIManager::RemoveUI<InterTitle>();
+    auto activated = Replies::Answered<_PACKET_RESPONSE_TITLE_ACTIVE>();
+    activated->nTitleID = kWalker;
+    activated->nState = TITLESTATE_ACTIVE;
+    abilities[0] = 1234;
+    activated->llAbility = abilities.Clone();
+    Replies::Deliver(activated);
+    EXPECT_EQ(earned->nState, TITLESTATE_ACTIVE);
+    EXPECT_EQ(earned->nRewards[0], TITLE_QUESTSTATE_REWARD);
+    EXPECT_EQ(player->llAbility[0], 1234);
+
+    window = Open();
+    window->RequestLevelup(kWanderer);
+    UGUIManager::RemoveUI<InterTitle>();
+    auto levelup = Replies::Answered<_PACKET_RESPONSE_TITLE_LEVELUP>();
+    levelup->nTitleID = kWanderer;
+    levelup->nLevel = 1;
+    levelup->nTitleCoin = 0;
+    abilities[0] = 1300;
+    levelup->llAbility = abilities.Clone();
+    Replies::Deliver(levelup);
+    EXPECT_EQ(levelled->nLevel, 1);
+    EXPECT_EQ(player->llPoint.At(TITLE_COIN), 0);
+    EXPECT_EQ(player->llAbility[0], 1300);
+}
+
 TEST_F(TitleTest, TheFilterChecksGradeStateAndAbility) {
     auto& titles = TableManager::instance().mTableTitle;
     const _TABLE_TITLE& wanderer = *titles.Find(kWanderer);     // Grade 1.
@@ -158,8 +193,15 @@ TEST_F(TitleTest, PicksFillTheEmptySlotAndTheSaveSendsEachChangedSlotInTurn) {
     const Ref<UITitleEquip> equip = window->uiTitleEquip;
     window->OnClickEquip();
     StepFrames(2);
-    // Five titles make two rows.
-    EXPECT_EQ(equip->listTitleData.size(), 5u);
+    // Five titles make two rows, the second of one title and three hidden cells.
+    EXPECT_EQ(equip->scrollContainer->ItemCount(), 2);
+    std::vector<int64_t> cellsShown;
+    for (const Ref<UITitleEquipNode>& row :
+         equip->scrollContainer->Object()->GetComponentsInChildren<UITitleEquipNode>())
+        cellsShown.push_back(std::ranges::count_if(
+            row->node, [](const UITitleEquipNode::Node& cell) { return cell.btnEquip->Object()->ActiveSelf(); }));
+    std::ranges::sort(cellsShown);
+    EXPECT_EQ(cellsShown, (std::vector<int64_t>{1, 4}));
     EXPECT_FALSE(equip->OnClickTitleNode(kChampion)) << "both slots are taken";
     EXPECT_TRUE(equip->OnClickTitleNode(kWanderer));
     EXPECT_EQ(equip->equipedTitle, (std::array{kWanderer, kPathfinder}));
@@ -173,15 +215,31 @@ TEST_F(TitleTest, PicksFillTheEmptySlotAndTheSaveSendsEachChangedSlotInTurn) {
     equip->OnClickConfirm();
     StepFrames();
     EXPECT_EQ(Count(Zelqor::Protocol::_PACKET_RESPONSE_TITLE_EQUIP_ID), 1);
-    // Opening the dialog again meanwhile does not change what is being saved.
+    // Opening the dialog again meanwhile does not change what is being saved, and a second save waits for the first
+    // to end: the dialog stays, and nothing more goes out.
     window->OnClickEquip();
+    equip->OnClickSelectedTitle(1);
+    equip->OnClickConfirm();
+    EXPECT_TRUE(equip->Object()->ActiveSelf());
     Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_TITLE_EQUIP>(-6));
     StepFrames(2);
+    EXPECT_EQ(Count(Zelqor::Protocol::_PACKET_RESPONSE_TITLE_EQUIP_ID), 2);
+    equip->OnClickConfirm();
     EXPECT_EQ(Count(Zelqor::Protocol::_PACKET_RESPONSE_TITLE_EQUIP_ID), 2);
     Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_TITLE_EQUIP>(1));
     StepFrames(2);
     EXPECT_EQ(player->EquipTitle[0], kWanderer) << "the refused slot keeps its title";
     EXPECT_EQ(player->EquipTitle[1], kWanderer);
+
+    // Once the save has ended the dialog's choice goes: slot 1 emptied.
+    EXPECT_FALSE(UITitleEquip::IsSaving());
+    equip->OnClickConfirm();
+    StepFrames();
+    EXPECT_EQ(Count(Zelqor::Protocol::_PACKET_RESPONSE_TITLE_EQUIP_ID), 3);
+    EXPECT_FALSE(equip->Object()->ActiveSelf());
+    Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_TITLE_EQUIP>(1));
+    StepFrames(2);
+    EXPECT_EQ(player->EquipTitle[1], 0u);
 }
 
 TEST_F(TitleTest, TheRewardsListTheLevelsWithAnItemAndClaimOneAtATime) {
@@ -194,6 +252,10 @@ TEST_F(TitleTest, TheRewardsListTheLevelsWithAnItemAndClaimOneAtATime) {
     EXPECT_EQ(node("reward_2")->txtMission->GetText(), Localize("UI_Title22", 2));
     EXPECT_FALSE(Find("reward_1"));
     EXPECT_TRUE(IsShown("reward_4"));
+    EXPECT_EQ(
+        window->uiTitleMission->trLayoutGroup->GetComponentsInChildren<UITitleMissionNode>(Inactive::Include).size(),
+        3u)
+        << "the template is one of the rows";
 
     asked.clear();
     window->uiTitleMission->RequestReward(kWanderer, 2);

@@ -1,7 +1,8 @@
-"""The contents guide: goals that open with the highest cleared stage or the hero's level, each with one reward."""
+"""The contents guide: goals that open with the highest cleared stage, the hero's level or the items summoned, each
+with one reward."""
 
 from sandbox.server import records, tables
-from sandbox.server.registry import new_player, require, rule
+from sandbox.server.registry import after, new_player, require, rule
 from sandbox.wire.enums import eGUIDEQUESTSTATE, ePOINT, eQUESTTRIGGER
 from sandbox.wire.errors import ErrorCode
 
@@ -19,14 +20,17 @@ def hold_guide_goals(player):
     ]
 
 
-def _progress(player, row):
-    """Gives how far the player has come towards a goal, and how far it lies."""
+def _progress(player, row, goal):
+    """Gives how far the player has come towards a goal, and how far it lies. Summons are counted in the goal's record,
+    as they happen."""
     values = row["dwCardConditionValue"]
     target = values[0] if values else 0
     if row["dwCardCondition"] == eQUESTTRIGGER.QUESTTRIGGER_STAGE_ZONEID:
         return player.record["nMaxZone"], target
     if row["dwCardCondition"] == eQUESTTRIGGER.QUESTTRIGGER_LEVELUP:
         return player.points[ePOINT.LEVEL], target
+    if row["dwCardCondition"] == eQUESTTRIGGER.QUESTTRIGGER_ITEM_SUMMON:
+        return goal["nCount"], target
     return 0, target if target else 1
 
 
@@ -37,12 +41,29 @@ def reach_goals(player, push=True):
         row = rows.get(goal["nQuestID"])
         if not row or goal["nQuestState"] != eGUIDEQUESTSTATE.GUIDEQUESTSTATE_NONE:
             continue
-        count, target = _progress(player, row)
+        count, target = _progress(player, row, goal)
         if count < target:
             continue
         goal.update(nQuestState=eGUIDEQUESTSTATE.GUIDEQUESTSTATE_REGIST, nCount=count)
         if push:
             player.push("GUIDE_QUEST_UPDATE", nQuestID=goal["nQuestID"], nQuestState=goal["nQuestState"], nCount=count)
+
+
+@after("SUMMON_OPEN")
+def count_summons(player, request, reply):
+    """Counts the items summoned towards the summon goals not yet reached, pushing each goal whose count changed."""
+    rows = _goals()
+    for goal in player.record["GuideQuestData"]:
+        row = rows.get(goal["nQuestID"])
+        if not row or row["dwCardCondition"] != eQUESTTRIGGER.QUESTTRIGGER_ITEM_SUMMON:
+            continue
+        if goal["nQuestState"] != eGUIDEQUESTSTATE.GUIDEQUESTSTATE_NONE or request.nCount <= 0:
+            continue
+        goal["nCount"] += request.nCount
+        count, target = _progress(player, row, goal)
+        if count >= target:
+            goal["nQuestState"] = eGUIDEQUESTSTATE.GUIDEQUESTSTATE_REGIST
+        player.push("GUIDE_QUEST_UPDATE", nQuestID=goal["nQuestID"], nQuestState=goal["nQuestState"], nCount=count)
 
 
 @rule("GUIDE_QUEST_REWARD")

@@ -110,6 +110,8 @@ void InterContentsGuide::OnFilter() {
 }
 
 void InterContentsGuide::OnReceiveAll() {
+    if (IsClaiming())
+        return;
     InitCardGroups();
     const auto& records = GameData::Inst()->UserData()->GuideQuestData;
     SharedList<uint32_t> claimed;
@@ -127,7 +129,6 @@ void InterContentsGuide::OnReceiveAll() {
     if (claimed.Count() == 0)
         return;
     uiContentsGuide->UpdateStopIndex();
-    uiContentsGuide->scroller->RefreshActiveCellViews();
     uiContentsGuide->scroller->Scroller()->JumpToRow(
         uiContentsGuide->JumpIndex(), {.viewOffset = kReceiveAllJumpOffset, .cellOffset = 0, .withGaps = true});
     UpdateReceiveAll();
@@ -155,6 +156,10 @@ void InterContentsGuide::RefreshTab() {
 
 void InterContentsGuide::UpdateReceiveAll() {
     buttonReceiveAll->SetInteractable(uiContentsGuide->rewardIndex != -1);
+}
+
+bool InterContentsGuide::IsClaiming() {
+    return Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_GUIDE_QUEST_REWARD>();
 }
 
 void InterContentsGuide::Send_GuideQuestReward(const SharedList<uint32_t>& nQuestID, Callback<> response,

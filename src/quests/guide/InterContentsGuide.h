@@ -99,6 +99,9 @@ public:
     /// Claims goals. `response` hears of a success, `refused` of a refusal, which is counted.
     static void Send_GuideQuestReward(const SharedList<uint32_t>& nQuestID, Callback<> response = {},
                                       Callback<> refused = {});
+    /// A claim is out. Replies don't say which claim they answer, so the first reply would settle every claim sent
+    /// meanwhile, and a refused claim-all would never give its goals back: claims of either kind wait for it.
+    static bool IsClaiming();
     /// After goal updates: redraws the open window and has the red dots asked again.
     static void LateRefresh();
 

@@ -76,6 +76,8 @@ void ContentsGuideSubItem::SetData(const _TABLE_CONTENTS_GUIDE& tbl, const Inter
 }
 
 void ContentsGuideSubItem::OnReward() {
+    if (InterContentsGuide::IsClaiming())
+        return;
     GameUtils::SetActive(buttonReward->button, false);
     SharedList<uint32_t> goals;
     goals.Add(contentsGuideID);

@@ -9,8 +9,6 @@
 DEFINE_TYPE(UIContentsGuideFilter);
 
 void UIContentsGuideFilter::OnOpen(int32_t group) {
-    // Shown first, so that the choices are laid out with it.
-    Object()->SetActive(true);
     baseToggle->Object()->SetActive(false);
     GameUtils::DestroyActiveChild(parentAbility);
     tabGroup = group;
@@ -35,6 +33,7 @@ void UIContentsGuideFilter::OnOpen(int32_t group) {
                 keys.push_back(key);
         });
     }
+    Object()->SetActive(true);
 }
 
 void UIContentsGuideFilter::OnButton() {

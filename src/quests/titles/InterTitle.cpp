@@ -227,21 +227,24 @@ void InterTitle::RequestActive(uint32_t titleID) {
                                                 UIPlayerInfo::ErrorSign(1);
                                                 return;
                                             }
-                                            if (self)
-                                                self->OnActivated(reply);
+                                            OnActivated(self, reply);
                                         }),
                                         titleID);
 }
 
-void InterTitle::OnActivated(const Zelqor::Packet::_PACKET_RESPONSE_TITLE_ACTIVE& reply) {
+void InterTitle::OnActivated(const Ref<InterTitle>& window,
+                             const Zelqor::Packet::_PACKET_RESPONSE_TITLE_ACTIVE& reply) {
+    // The record and the abilities are the player's: they change even when the window has closed meanwhile.
     const auto title = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->TitleData, reply.nTitleID);
     if (!title)
         return;
     title->nState = reply.nState;
     title->nRewards.TrySet(0, TITLE_QUESTSTATE_REWARD);
-    if (TitleInfo* info = FindInfo(reply.nTitleID))
-        info->SetInfo(info->titleData, info->tblTitle);
-    UpdateList(false);
+    if (window) {
+        if (TitleInfo* info = window->FindInfo(reply.nTitleID))
+            info->SetInfo(info->titleData, info->tblTitle);
+        window->UpdateList(false);
+    }
     GameData::Inst()->UpdateAbility(reply);
     CheckBadges(reply.nTitleID, true);
 }
@@ -256,16 +259,17 @@ void InterTitle::RequestLevelup(uint32_t titleID) {
                                                  UIPlayerInfo::ErrorSign(1);
                                                  return;
                                              }
-                                             if (self)
-                                                 self->OnLevelup(reply);
+                                             OnLevelup(self, reply);
                                          }),
                                          titleID);
 }
 
-void InterTitle::OnLevelup(const Zelqor::Packet::_PACKET_RESPONSE_TITLE_LEVELUP& reply) {
+void InterTitle::OnLevelup(const Ref<InterTitle>& window, const Zelqor::Packet::_PACKET_RESPONSE_TITLE_LEVELUP& reply) {
+    // As with an activation, only the drawing needs the window.
     const auto& player = GameData::Inst()->UserData();
     player->llPoint.TrySet(TITLE_COIN, reply.nTitleCoin);
-    txtTitleCoin->SetText(GameUtils::GetDigitNumber(TitleCoins()));
+    if (window)
+        window->txtTitleCoin->SetText(GameUtils::GetDigitNumber(TitleCoins()));
     const auto title = Zelqor::Extensions_Struct::Find(player->TitleData, reply.nTitleID);
     if (!title)
         return;
@@ -274,9 +278,11 @@ void InterTitle::OnLevelup(const Zelqor::Packet::_PACKET_RESPONSE_TITLE_LEVELUP&
     // A level that the record has no place for writes nothing.
     title->nRewards.TrySet(reply.nLevel,
                            reached && reached->dwRewardItem != 0 ? TITLE_QUESTSTATE_REWARD : TITLE_QUESTSTATE_COMPLETE);
-    if (TitleInfo* info = FindInfo(reply.nTitleID))
-        info->SetInfo(info->titleData, info->tblTitle);
-    UpdateList(true);
+    if (window) {
+        if (TitleInfo* info = window->FindInfo(reply.nTitleID))
+            info->SetInfo(info->titleData, info->tblTitle);
+        window->UpdateList(true);
+    }
     GameData::Inst()->UpdateAbility(reply);
     if (reached && reached->dwTitleType == 0)
         BadgeManager::InstanceCheck("InterTitle.BadgeCheckMissionReward.0");

@@ -94,8 +94,9 @@ private:
     void OnUpdateData(int32_t index, const Ref<SceneObject>& item);
     void OnRequest(int32_t action, uint32_t titleID);
     TitleInfo* FindInfo(uint32_t titleID);
-    void OnActivated(const Zelqor::Packet::_PACKET_RESPONSE_TITLE_ACTIVE& reply);
-    void OnLevelup(const Zelqor::Packet::_PACKET_RESPONSE_TITLE_LEVELUP& reply);
+    /// The replies: they store what they carry, and redraw `window` when it is still there.
+    static void OnActivated(const Ref<InterTitle>& window, const Zelqor::Packet::_PACKET_RESPONSE_TITLE_ACTIVE& reply);
+    static void OnLevelup(const Ref<InterTitle>& window, const Zelqor::Packet::_PACKET_RESPONSE_TITLE_LEVELUP& reply);
 
     REFLECT(InterTitle, InterBase,
             FIELDS(uiTitleEquip, uiTitleFilter, uiTitleMission, scrollContainer, txtTitleCoin, txtTitle, tglTab),

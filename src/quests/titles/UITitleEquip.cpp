@@ -33,14 +33,14 @@ Shared<_TABLE_TITLE> RowOf(uint32_t titleID) {
 
 // A cell
 
-void UITitleEquipNode::Node::SetData(const Shared<_TITLE_DATA>& title, const std::array<uint32_t, 2>& equiped,
+void UITitleEquipNode::Node::SetData(const UITitleEquip::TitleData* title, const std::array<uint32_t, 2>& equiped,
                                      const Delegate<bool(uint32_t)>& function) {
     if (!title) {
         GameUtils::SetActive(btnEquip, false);
         return;
     }
     GameUtils::SetActive(btnEquip, true);
-    titleID = title->nTitleID;
+    titleID = title->id;
     if (const Shared<_TABLE_TITLE> row = RowOf(titleID)) {
         txtTitle->SetText(row->TitleName());
         txtTitle->SetColor(GameData::GetTitleColor(row->dwGrade));
@@ -49,7 +49,7 @@ void UITitleEquipNode::Node::SetData(const Shared<_TITLE_DATA>& title, const std
         txtTitle->SetText("");
         GameUtils::SetActive(goEquip, false);
     }
-    const bool active = title->nState == TITLESTATE_ACTIVE;
+    const bool active = title->state == TITLESTATE_ACTIVE;
     GameUtils::SetActive(goLock, !active);
     btnEquip->SetInteractable(active);
     retClick = function;
@@ -60,10 +60,10 @@ void UITitleEquipNode::Node::OnClick() {
         GameUtils::SetActive(goEquip, retClick(titleID));
 }
 
-void UITitleEquipNode::SetData(const std::vector<Shared<_TITLE_DATA>>& titles, const std::array<uint32_t, 2>& equiped,
+void UITitleEquipNode::SetData(std::span<const UITitleEquip::TitleData> titles, const std::array<uint32_t, 2>& equiped,
                                const Delegate<bool(uint32_t)>& function) {
     for (size_t cell = 0; cell < node.size(); ++cell)
-        node[cell].SetData(cell < titles.size() ? titles[cell] : nullptr, equiped, function);
+        node[cell].SetData(cell < titles.size() ? &titles[cell] : nullptr, equiped, function);
 }
 
 void UITitleEquipNode::OnClickCell(int32_t cell) {
@@ -136,12 +136,10 @@ void UITitleEquip::OnResetData(int32_t index, const Ref<SceneObject>& item) {
     // A row just past the last full one may be bound with none: its cells hide.
     if (index < 0 || !node || listTitleData.size() / kCells < static_cast<size_t>(index))
         return;
-    const auto& records = GameData::Inst()->UserData()->TitleData;
-    std::vector<Shared<_TITLE_DATA>> titles;
-    for (size_t place = static_cast<size_t>(index) * kCells;
-         place < listTitleData.size() && place < (static_cast<size_t>(index) + 1) * kCells; ++place)
-        titles.push_back(
-            records.Find([&](const auto& each) { return each && each->nTitleID == listTitleData[place].id; }));
+    const size_t first = static_cast<size_t>(index) * kCells;
+    // The cells take the list's own ids and states.
+    const std::span<const TitleData> titles =
+        std::span(listTitleData).subspan(first, std::min(kCells, listTitleData.size() - first));
     node->SetData(titles, equipedTitle, Bind(this, &UITitleEquip::OnClickTitleNode));
 }
 
@@ -184,6 +182,10 @@ void UITitleEquip::OnClickSelectedTitle(int32_t slot) {
 }
 
 void UITitleEquip::OnClickConfirm() {
+    // One save at a time: replies don't say which request they answer, so the first reply would settle both saves.
+    // The dialog stays, and the choice can be saved once the save before it has ended.
+    if (IsSaving())
+        return;
     // The slots as chosen now: a dialog opened again before the replies starts from the player's slots.
     CoroutineAgent::StartCoroutine(SaveTitle(equipedTitle, OnEquipTitle));
     Object()->SetActive(false);
@@ -193,7 +195,21 @@ void UITitleEquip::OnClose() {
     Object()->SetActive(false);
 }
 
+bool UITitleEquip::IsSaving() {
+    return saves > 0;
+}
+
 Task UITitleEquip::SaveTitle(std::array<uint32_t, 2> wanted, Callback<> onEquipTitle) {
+    // Counted until the task ends, however it ends: done, with the connection, or dropped.
+    struct Counted {
+        Counted() { ++saves; }
+        ~Counted() { --saves; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        Counted(Counted&&) = delete;
+        Counted& operator=(Counted&&) = delete;
+    };
+    const Counted counted;
     const uint32_t connection = Network::Packets().ConnectionNumber();
     const auto& player = GameData::Inst()->UserData();
     for (size_t slot = 0; slot < static_cast<size_t>(player->EquipTitle.Count()) && slot < wanted.size(); ++slot) {

@@ -5,41 +5,12 @@
 #include "ui/panels/IClose.h"
 
 #include <array>
+#include <span>
 
 class Button;
 class Text;
 class Toggle;
 class UIReuseScrollContainer;
-
-/// A row of four titles in the equip dialog.
-class UITitleEquipNode : public Component {
-public:
-    struct Node {
-        uint32_t titleID = 0;
-        Ref<Text> txtTitle;
-        Ref<SceneObject> goEquip;
-        Ref<SceneObject> goLock;
-        Ref<Button> btnEquip;
-        Delegate<bool(uint32_t)> retClick;
-
-        /// Without a title the cell is hidden.
-        void SetData(const Shared<Zelqor::Struct::_TITLE_DATA>& title, const std::array<uint32_t, 2>& equiped,
-                     const Delegate<bool(uint32_t)>& function);
-        void OnClick();
-
-        RECORD(Node, FIELDS(txtTitle, goEquip, goLock, btnEquip));
-    };
-
-    void SetData(const std::vector<Shared<Zelqor::Struct::_TITLE_DATA>>& titles, const std::array<uint32_t, 2>& equiped,
-                 const Delegate<bool(uint32_t)>& function);
-    void OnClickCell(int32_t cell);
-
-    /// Four cells.
-    std::vector<Node> node;
-
-private:
-    REFLECT(UITitleEquipNode, Component, FIELDS(node), OPERATIONS(OnClickCell));
-};
 
 /// Chooses the two titles that the hero shows, and saves them one slot at a time.
 class UITitleEquip : public Component, public IClose {
@@ -67,6 +38,8 @@ public:
     /// Sends one equip request for each slot that changed, each after the reply to the one before, then runs
     /// `onEquipTitle`. Takes the slots to save as they were when confirmed; ends with the connection.
     static Task SaveTitle(std::array<uint32_t, 2> wanted, Callback<> onEquipTitle);
+    /// A save has not ended yet.
+    static bool IsSaving();
 
     std::vector<Ref<Text>> txtTitle;
     std::vector<Ref<Button>> btnRemove;
@@ -82,6 +55,40 @@ public:
 private:
     void OnCreate() override;
 
+    /// The saves that have not ended.
+    static inline int32_t saves = 0;
+
     REFLECT(UITitleEquip, Component, FIELDS(txtTitle, btnRemove, tglTab, scrollContainer, baseEquipNode),
             OPERATIONS(OnClickTab0, OnClickTab1, OnClickTab2, OnClickSelectedTitle, OnClickConfirm, OnClose));
+};
+
+/// A row of four titles in the equip dialog.
+class UITitleEquipNode : public Component {
+public:
+    struct Node {
+        uint32_t titleID = 0;
+        Ref<Text> txtTitle;
+        Ref<SceneObject> goEquip;
+        Ref<SceneObject> goLock;
+        Ref<Button> btnEquip;
+        Delegate<bool(uint32_t)> retClick;
+
+        /// Without a title the cell is hidden.
+        void SetData(const UITitleEquip::TitleData* title, const std::array<uint32_t, 2>& equiped,
+                     const Delegate<bool(uint32_t)>& function);
+        void OnClick();
+
+        RECORD(Node, FIELDS(txtTitle, goEquip, goLock, btnEquip));
+    };
+
+    /// Up to four titles; the cells past them are hidden.
+    void SetData(std::span<const UITitleEquip::TitleData> titles, const std::array<uint32_t, 2>& equiped,
+                 const Delegate<bool(uint32_t)>& function);
+    void OnClickCell(int32_t cell);
+
+    /// Four cells.
+    std::vector<Node> node;
+
+private:
+    REFLECT(UITitleEquipNode, Component, FIELDS(node), OPERATIONS(OnClickCell));
 };

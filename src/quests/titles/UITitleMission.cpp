@@ -36,9 +36,9 @@ void UITitleMissionNode::OnClckReward() {
 
 void UITitleMission::Open(uint32_t titleID) {
     Object()->SetActive(true);
-    std::vector<Ref<UITitleMissionNode>> pool =
+    // Every row under the group is reused, the template too.
+    const std::vector<Ref<UITitleMissionNode>> pool =
         trLayoutGroup->GetComponentsInChildren<UITitleMissionNode>(Inactive::Include);
-    std::erase(pool, baseMissionNode);
     size_t used = 0;
     const auto title = Zelqor::Extensions_Struct::Find(GameData::Inst()->UserData()->TitleData, titleID);
     auto& titles = TableManager::instance().mTableTitle;
