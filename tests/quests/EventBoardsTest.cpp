@@ -24,6 +24,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/items/ShopRows.h"
 #include "tables/rows/world/QuestRows.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
 #include "ui/popups/MessageBox.h"
 
@@ -42,6 +43,8 @@ constexpr int32_t kInfo = _PACKET_RESPONSE_EVENT_INFO::kId;
 constexpr int32_t kThrow = _PACKET_RESPONSE_EVENT_DICE_REWARD::kId;
 constexpr int32_t kDraw = _PACKET_RESPONSE_EVENT_GACHA::kId;
 constexpr int32_t kLapClaim = _PACKET_RESPONSE_EVENT_DICE_CONDITION_REWARD::kId;
+/// The counter of refused requests.
+constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
 
 /// The server's time, which the virtual clock makes nearly still.
 DateTime Now() {
@@ -345,11 +348,13 @@ TEST_F(EventBoardsTest, ARefusedThrowEndsTheRunWithoutAnotherThrow) {
     board->OnClickAuto();
     board->OnClickPlay();
     StepSeconds(2.1);
+    const int32_t errors = UIPlayerInfo::ErrorCount(kRefusals);
     Deliver(Answered<_PACKET_RESPONSE_EVENT_DICE_REWARD>(-6));
     StepSeconds(3);
     EXPECT_EQ(Sent(kThrow), 1);
     EXPECT_TRUE(IsShown("autoPopup")) << "until the player cancels it";
     EXPECT_FALSE(UGUIManager::IsOpened("InterReward"));
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), errors) << "the refusal is only handed on";
 }
 
 TEST_F(EventBoardsTest, ALandingOnACellWithoutARowSendsNothingAndEndsTheRun) {
@@ -380,6 +385,16 @@ TEST_F(EventBoardsTest, ALapRewardCountsTheLapsUpToItsCondition) {
     EXPECT_TRUE(fiveLaps->FindDescendant("buttonClaim")->ActiveSelf());
     EXPECT_TRUE(board->_dicReward.at(351)->Object()->FindDescendant("claimed")->ActiveSelf());
     EXPECT_EQ(board->_dicReward.at(351)->Object()->SiblingIndex(), 5) << "claimed rewards go last";
+
+    // A refused claim changes nothing.
+    const int32_t errors = UIPlayerInfo::ErrorCount(kRefusals);
+    board->_dicReward.at(354)->OnReceive();
+    Deliver(Answered<_PACKET_RESPONSE_EVENT_DICE_CONDITION_REWARD>(-6));
+    StepFrames();
+    EXPECT_TRUE(fiveLaps->FindDescendant("buttonClaim")->ActiveSelf());
+    EXPECT_NE(fiveLaps->SiblingIndex(), 5);
+    EXPECT_FALSE(UGUIManager::IsOpened("InterReward"));
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), errors);
 }
 
 // The raffle board
