@@ -38,6 +38,7 @@ FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand i
 CARDS = (160041, 310041)  # A figure and a gold card of the same grade.
 SEAL = 190001  # The first seal of the treasure window, which is selected when its tab shows.
 TROPHIES = (600041, 600051)
+FIRST_GOOD = 20001  # The first good of the event market.
 # The first mercenary, trained in full, so that the next of its company can be rescued.
 TRAINED_MERCENARY, TRAINED_EXPERIENCE = 4001, 1000
 GROWTH_LIMIT = 1.03
@@ -247,7 +248,8 @@ KEPT_TABS = {"InterTreasure": "tabRelics1"}
 # trophy is chosen. The enchant buttons of the figures' and gold cards' details bear the name of the equipment's, which
 # the search has tried on the bag's first page. The gold cards' collection is a page of a page of the bag, whose slots,
 # which open the card picker, lie a tap deeper than the search follows; the page goes back to the cards, which the other
-# routes through it expect.
+# routes through it expect. Each good of the event market has a price button of the same name: the first good's is
+# tried, which brings up the market's quantity popup.
 IN_THE_BAG = ("buttonInventory", "InterInventory2")
 FURTHER_ROUTES = (
     Route([("buttonSummon", "InterSummon"), ("1/buttonRate", None)], ["InterSummon"]),
@@ -266,6 +268,15 @@ FURTHER_ROUTES = (
         ["InterInventory2"],
     ),
     Route([(f"{OPEN}InterTrophy", "InterTrophy"), (f"InterTrophy/{TROPHIES[0]}", None)], ["InterTrophy"]),
+    Route(
+        [
+            ("buttonMenu", None),
+            ("buttonEvents", "InterEvent"),
+            ("tabExchange", None),
+            (f"{FIRST_GOOD}/buttonPrice1", None),
+        ],
+        ["InterEvent"],
+    ),
     *(
         Route([IN_THE_BAG, (page, None), ("itemInfoFigure/btnEnchnat", None)], ["InterInventory2"])
         for page in ("tabFigures", "tabGoldCards")
@@ -400,16 +411,17 @@ def soak(game, hours):
     # combined. An enchanted figure and gold card, with plain ones of their grade, lead from their details to the card
     # enchant and the succession, and the plain gold cards to the collection's picker. Two trophies fill the trophy
     # window, whose details lead to their enchant and combine. Copies of the first seal lead from the treasure window's
-    # seals to their level-up and option windows. A partner wallet linked before lets the wallet window open without
-    # asking for the log-in. A floor cleared in the quarry and a stage in the den let their windows open the sweep. An
-    # activated title leads from the title window to its level rewards.
+    # seals to their level-up and option windows. Festival candy buys a good of the event market. A partner wallet
+    # linked before lets the wallet window open without asking for the log-in. A floor cleared in the quarry and a
+    # stage in the den let their windows open the sweep. An activated title leads from the title window to its level
+    # rewards.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played})
     items = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
     trained = json.dumps({str(TRAINED_MERCENARY): {"nItemExp": TRAINED_EXPERIENCE}})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
-    stones = json.dumps({"OPTION_SMITHING_STONE": 1000})
+    stones = json.dumps({"OPTION_SMITHING_STONE": 1000, "EVENT_COIN_1": 100})
     titles = json.dumps({str(ACTIVATED_TITLE): {"nState": 2, "nRewards": [1, 0, 0, 0, 0]}})
     cards = [{"nItemID": item, "nEnchant": enchant} for item in CARDS for enchant in (1, 0, 0)]
     cards = json.dumps(cards + [{"nItemID": item, "nEnchant": 5} for item in TROPHIES])

@@ -1,6 +1,5 @@
 #include "app/script/Roamer.h"
 #include "app/script/Targets.h"
-#include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "battle/stage/StageManager.h"
 #include "economy/auction/InterExchange.h"
@@ -803,9 +802,6 @@ std::vector<Asking> HubAskings() {
                                          test.TapAll({"buttonMenu", "goCoupon"});
                                          test.AnswerPopup("welcome");
                                      }),
-        // Its button stays greyed out until the events window is built; the hub's handler asks all the same.
-        Asks<_PACKET_REQUEST_EVENT_INFO>("the events",
-                                         [](Test&) { UGUIManager::GetUI<InterInGame>()->OnEventBoard(); }),
         Asks<_PACKEET_REQUEST_CHAGNE_REAPEAT>("the repeat mode",
                                               [](Test& test) {
                                                   test.TapAll({"goLoop"});

@@ -1,17 +1,30 @@
+#include "economy/shop/ShopItem.h"
+#include "economy/shop/UIBuyQuantity.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "flow/panels/InterLoading.h"
+#include "flow/startup/Purchase.h"
+#include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
+#include "inventory/rewards/InterReward.h"
+#include "inventory/slots/ItemSlot.h"
 #include "net/PacketManager.h"
+#include "net/PushHooks.h"
 #include "protocol/Enums.h"
 #include "protocol/packets/contents/EventPackets.h"
 #include "protocol/state/contents/EventData.h"
 #include "protocol/state/player/UserData.h"
 #include "quests/events/InterEvent.h"
 #include "quests/events/UIDiceBoard.h"
+#include "quests/events/UIExchangeBoard.h"
 #include "quests/events/UIRaffleBoard.h"
+#include "support/OnlineTest.h"
 #include "support/Replies.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ShopRows.h"
 #include "tables/rows/world/QuestRows.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
 #include "ui/popups/MessageBox.h"
 
@@ -29,6 +42,9 @@ constexpr int32_t kFirstCell = 301;
 constexpr int32_t kInfo = _PACKET_RESPONSE_EVENT_INFO::kId;
 constexpr int32_t kThrow = _PACKET_RESPONSE_EVENT_DICE_REWARD::kId;
 constexpr int32_t kDraw = _PACKET_RESPONSE_EVENT_GACHA::kId;
+constexpr int32_t kLapClaim = _PACKET_RESPONSE_EVENT_DICE_CONDITION_REWARD::kId;
+/// The counter of refused requests.
+constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
 
 /// The server's time, which the virtual clock makes nearly still.
 DateTime Now() {
@@ -95,6 +111,14 @@ Shared<_PACKET_RESPONSE_EVENT_DICE_REWARD> Landed(int32_t cell, int32_t lap = 0)
     return reply;
 }
 
+/// Raffle slots `first` to `last - 1`, each drawn.
+std::vector<Shared<_EventGacha_RewardData>> Drawn(int32_t first, int32_t last, int32_t prize = 207) {
+    std::vector<Shared<_EventGacha_RewardData>> drawn;
+    for (int32_t slot = first; slot < last; ++slot)
+        drawn.push_back(MakeShared<_EventGacha_RewardData>(_EventGacha_RewardData{.nID = slot, .nEventItemID = prize}));
+    return drawn;
+}
+
 } // namespace
 
 // The registry and the window
@@ -152,6 +176,65 @@ TEST_F(EventBoardsTest, OpeningShowsATabForEachOpenEventOrSaysThatNoneRuns) {
     EXPECT_TRUE(IsShown("tabRaffle"));
     EXPECT_TRUE(IsShown("tabDice"));
     EXPECT_TRUE(InterEvent::Find(kExchange)) << "an ended event keeps its deadlines";
+}
+
+TEST_F(EventBoardsTest, AWindowMadeAfreshTakesItsTabsFromTheFetchedRecordNotFromWhatTheRedDotsSawBefore) {
+    // The red dots judged the record of the log-in, whose only event has ended since.
+    Add(kDice, -2, -1);
+    EXPECT_FALSE(InterEvent::BadgeCheckEventBoard3({}));
+    ASSERT_TRUE(InterEvent::Find(kDice));
+
+    // The hub's button fetched a record with a running raffle.
+    player->EventData = MakeShared<_EventData>();
+    Add(kRaffle);
+    Ref<InterEvent> window = UGUIManager::Open<InterEvent>();
+    StepFrames(2);
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_TRUE(IsShown("tabRaffle"));
+    EXPECT_FALSE(IsShown("tabDice"));
+
+    // After a reconnect the window is made again, and the same holds.
+    window->OnClose();
+    UGUIManager::RemoveUI("InterEvent");
+    StepFrames();
+    player->EventData = MakeShared<_EventData>();
+    Add(kDice);
+    window = UGUIManager::Open<InterEvent>();
+    StepFrames(2);
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_TRUE(IsShown("tabDice"));
+    EXPECT_FALSE(IsShown("tabRaffle"));
+}
+
+TEST_F(EventBoardsTest, ABoardWhoseKindIsNotInTheRecordCountsNothingDownAndKeepsTheWindowOpen) {
+    const struct {
+        int32_t tab;
+        const char* board;
+        int32_t running; // The kind that opens the window.
+    } boards[] = {{0, "exchangeBoard", kDice}, {1, "raffleBoard", kDice}, {2, "diceBoard", kRaffle}};
+    for (const auto& board : boards) {
+        player->EventData = MakeShared<_EventData>();
+        Add(board.running);
+        const Ref<InterEvent> window = UGUIManager::Open<InterEvent>();
+        StepFrames(2);
+        window->OnTab(board.tab);
+        StepFrames(2);
+        EXPECT_TRUE(window->IsOpened()) << board.board;
+        const Ref<SceneObject> shown = window->Object()->FindDescendant(board.board);
+        ASSERT_TRUE(shown->ActiveInHierarchy()) << board.board;
+        for (const char* countDown : {"textRemainTime", "textTime", "textRemainChangeTime"})
+            if (const Ref<SceneObject> text = shown->FindDescendant(countDown))
+                EXPECT_EQ(text->GetComponent<Text>()->GetText(), "") << board.board << " " << countDown;
+        window->OnClose();
+        UGUIManager::RemoveUI("InterEvent");
+        StepFrames();
+    }
+}
+
+TEST_F(EventBoardsTest, TheLoadingScreenTakesTheSeasonalLayer) {
+    EXPECT_FALSE(UGUIManager::GetLoaded("InterWinterEvent"));
+    InterLoading::FadeOut({});
+    EXPECT_TRUE(UGUIManager::GetLoaded("InterWinterEvent"));
 }
 
 TEST_F(EventBoardsTest, ARedDotFetchesTheRecordFirstWhenItsCoinsMakeItWorthIt) {
@@ -265,11 +348,13 @@ TEST_F(EventBoardsTest, ARefusedThrowEndsTheRunWithoutAnotherThrow) {
     board->OnClickAuto();
     board->OnClickPlay();
     StepSeconds(2.1);
+    const int32_t errors = UIPlayerInfo::ErrorCount(kRefusals);
     Deliver(Answered<_PACKET_RESPONSE_EVENT_DICE_REWARD>(-6));
     StepSeconds(3);
     EXPECT_EQ(Sent(kThrow), 1);
     EXPECT_TRUE(IsShown("autoPopup")) << "until the player cancels it";
     EXPECT_FALSE(UGUIManager::IsOpened("InterReward"));
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), errors) << "the refusal is only handed on";
 }
 
 TEST_F(EventBoardsTest, ALandingOnACellWithoutARowSendsNothingAndEndsTheRun) {
@@ -300,6 +385,16 @@ TEST_F(EventBoardsTest, ALapRewardCountsTheLapsUpToItsCondition) {
     EXPECT_TRUE(fiveLaps->FindDescendant("buttonClaim")->ActiveSelf());
     EXPECT_TRUE(board->_dicReward.at(351)->Object()->FindDescendant("claimed")->ActiveSelf());
     EXPECT_EQ(board->_dicReward.at(351)->Object()->SiblingIndex(), 5) << "claimed rewards go last";
+
+    // A refused claim changes nothing.
+    const int32_t errors = UIPlayerInfo::ErrorCount(kRefusals);
+    board->_dicReward.at(354)->OnReceive();
+    Deliver(Answered<_PACKET_RESPONSE_EVENT_DICE_CONDITION_REWARD>(-6));
+    StepFrames();
+    EXPECT_TRUE(fiveLaps->FindDescendant("buttonClaim")->ActiveSelf());
+    EXPECT_NE(fiveLaps->SiblingIndex(), 5);
+    EXPECT_FALSE(UGUIManager::IsOpened("InterReward"));
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), errors);
 }
 
 // The raffle board
@@ -363,4 +458,161 @@ TEST_F(EventBoardsTest, ADrawWantsAHundredCoinsAndTheHundredthOpensTheSecondStep
     EXPECT_EQ(first->_nComplete, 1);
     EXPECT_TRUE(board->_dicItem.at(100)->Object()->ActiveSelf());
     EXPECT_FALSE(board->_dicItem.at(0)->Object()->ActiveSelf());
+}
+
+TEST_F(EventBoardsTest, ARaffleFirstShownWithAHundredDrawnStartsInTheSecondStepWhichItsLastDrawEnds) {
+    Add(kRaffle)->EventGacha = Drawn(0, 100);
+    player->llPoint.TrySet(EVENT_COIN_2_GACHA, 100);
+    const Ref<UIRaffleBoard> board = OpenOn(1)->GetComponentInChildren<UIRaffleBoard>();
+    EXPECT_EQ(board->nRaffleStep, 2);
+    ASSERT_TRUE(board->_dicItem.contains(199));
+    EXPECT_TRUE(board->_dicItem.at(100)->Object()->ActiveSelf());
+
+    board->_dicItem.at(199)->OnClickItem({});
+    ASSERT_EQ(Sent(kDraw), 1);
+    auto reply = Answered<_PACKET_RESPONSE_EVENT_GACHA>();
+    reply->nEventID = kRaffle;
+    reply->nGachaIndex = 199;
+    reply->EventGachaRewardData = Drawn(0, 200);
+    Deliver(reply);
+    EXPECT_EQ(Message(), "Every slot has been drawn. The raffle is over.");
+    EXPECT_EQ(board->nRaffleStep, 2);
+}
+
+// What the boards have in common
+
+TEST_F(EventBoardsTest, APointPrizeShowsAsTheItemThatStandsForThePoint) {
+    Add(kDice);
+    player->llPoint.TrySet(EVENT_COIN_3_DICE, 5);
+    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+    board->OnClickPlay();
+    StepSeconds(2.1);
+    auto reply = Landed(kFirstCell + board->_tDiceNum % 16);
+    reply->nRewardItemID = 0;
+    reply->nRewardPointID = GOLD;
+    reply->nRewardPointCount = 500;
+    Deliver(reply);
+    StepFrames();
+    ASSERT_TRUE(UGUIManager::IsOpened("InterReward"));
+    std::vector<int32_t> shown;
+    for (const Ref<ItemSlot>& slot : UGUIManager::GetUI<InterReward>()->GetComponentsInChildren<ItemSlot>())
+        shown.push_back(slot->Key().first);
+    EXPECT_THAT(shown, testing::ElementsAre(TableHelper::PointItem(GOLD)));
+}
+
+// The exchange board
+
+namespace {
+
+/// The market lists the goods of this build's store.
+void ServeTheGoods() {
+    StartupServices::instance()->SetServices({.defaults = {{.store = Purchase::GetMarkeType()}}});
+}
+
+} // namespace
+
+TEST_F(EventBoardsTest, TheMarketCountsDownToTheEndOfItsPhase) {
+    ServeTheGoods();
+    const struct {
+        double dropDays, endDays;
+        bool dropShown, endShown;
+    } phases[] = {{7, 14, true, false}, {-1, 3, false, true}};
+    for (const auto& phase : phases) {
+        InterEvent::_dicEvent.clear();
+        player->EventData = MakeShared<_EventData>();
+        Add(kExchange, phase.dropDays, phase.endDays);
+        const Ref<SceneObject> board = OpenOn(0)->GetComponentInChildren<UIExchangeBoard>()->Object();
+        EXPECT_EQ(board->FindDescendant("dropTime")->ActiveInHierarchy(), phase.dropShown) << phase.dropDays;
+        EXPECT_EQ(board->FindDescendant("endTime")->ActiveInHierarchy(), phase.endShown) << phase.dropDays;
+        UGUIManager::GetUI<InterEvent>()->OnClose();
+    }
+}
+
+TEST_F(EventBoardsTest, TheMarketListsItsGoodsOnceForTheLifeOfTheBoard) {
+    const auto later = TableManager::instance().mTableShop.Find(20002);
+    ASSERT_TRUE(later);
+    ServeTheGoods();
+    later->dwSpecialgroup = 1;
+    later->dwStartperiod = later->dwEndperiod = GameData::Inst()->GetToday() + 1;
+    Add(kExchange);
+    const Ref<SceneObject> board = OpenOn(0)->GetComponentInChildren<UIExchangeBoard>()->Object();
+    EXPECT_TRUE(board->FindDescendant("20001"));
+    EXPECT_FALSE(board->FindDescendant("20002"));
+
+    later->dwSpecialgroup = 0;
+    UGUIManager::GetUI<InterEvent>()->OnClose();
+    OpenOn(0);
+    EXPECT_FALSE(board->FindDescendant("20002")) << "on sale now, but the list is made once";
+}
+
+TEST_F(EventBoardsTest, ANewDaysLimitsCloseTheMarketsQuantityPopup) {
+    ServeTheGoods();
+    Add(kExchange);
+    player->llPoint.TrySet(EVENT_COIN_1, 1000);
+    const Ref<UIExchangeBoard> board = OpenOn(0)->GetComponentInChildren<UIExchangeBoard>();
+    board->Object()->FindDescendant("20001")->GetComponent<ShopItem>()->OnButton1();
+    StepFrames();
+    ASSERT_TRUE(board->uiBuyQuantity->Object()->ActiveInHierarchy());
+    PushHooks::eventLimitsReset();
+    StepFrames();
+    EXPECT_FALSE(board->uiBuyQuantity->Object()->ActiveInHierarchy());
+}
+
+// One of each kind in flight
+
+namespace {
+
+/// The festival player beside the local server: a raffle with its first three slots undrawn, a lap of the dice board
+/// behind them, with a few of each coin.
+class EventBoardsOnlineTest : public OnlineTest {
+protected:
+    EventBoardsOnlineTest() {
+        LoadSampleTables();
+        EnterGame("festival", R"({"points": {"EVENT_COIN_3_DICE": 5}})");
+        UGUIManager::LoadManager();
+        StepFrames();
+        InterEvent::_dicEvent.clear();
+        InterEvent::_open = true;
+        Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
+    }
+    ~EventBoardsOnlineTest() override { Network::Packets().WatchRequests({}); }
+
+    int Sent(int32_t replyId) const { return static_cast<int>(std::ranges::count(asked, replyId)); }
+
+    std::vector<int32_t> asked;
+};
+
+} // namespace
+
+TEST_F(EventBoardsOnlineTest, ASecondThrowDrawOrLapClaimWaitsForTheReplyToTheFirst) {
+    // The server keeps its replies.
+    for (const char* request : {"EVENT_DICE_REWARD", "EVENT_GACHA", "EVENT_DICE_CONDITION_REWARD"})
+        server.Drop(request, 2);
+    const Ref<InterEvent> window = UGUIManager::Open<InterEvent>();
+    const Ref<UIDiceBoard> dice = window->GetComponentInChildren<UIDiceBoard>(Inactive::Include);
+    const Ref<UIRaffleBoard> raffle = window->GetComponentInChildren<UIRaffleBoard>(Inactive::Include);
+    const struct {
+        const char* kind;
+        int32_t tab;
+        int32_t replyId;
+        std::function<void(int32_t nth)> ask;
+    } kinds[] = {
+        {"throw", 2, kThrow,
+         [&](int32_t) {
+             dice->OnClickPlay();
+             StepSeconds(2.1);
+         }},
+        {"draw", 1, kDraw, [&](int32_t nth) { raffle->_dicItem.at(nth)->OnClickItem({}); }},
+        {"lap claim", 2, kLapClaim, [&](int32_t nth) { dice->_dicReward.at(351 + nth)->OnReceive(); }},
+    };
+    for (const auto& kind : kinds) {
+        window->OnTab(kind.tab);
+        StepFrames();
+        kind.ask(0);
+        StepFrames(2);
+        ASSERT_EQ(Sent(kind.replyId), 1) << kind.kind;
+        kind.ask(1);
+        StepFrames(2);
+        EXPECT_EQ(Sent(kind.replyId), 1) << kind.kind << ": the second waits";
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/panels/Backdrop.h"
+#include "flow/state/StateHooks.h"
 #include "tables/TableHelper.h"
 
 DEFINE_TYPE(InterLoading);
@@ -49,11 +50,13 @@ Task InterLoading::Reveal(float seconds) {
 void InterLoading::OnOpen() {
     InterBase::OnOpen();
     bLoading = true;
+    StateHooks::loadingShown(true);
 }
 
 void InterLoading::OnClose() {
     bLoading = false;
     InterBase::OnClose();
+    StateHooks::loadingShown(false);
 }
 
 void InterLoading::OnCreate() {

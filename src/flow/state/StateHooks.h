@@ -29,6 +29,11 @@ inline Hook<void()> zoneUnlocksChecked{"zoneUnlocksChecked"};
 /// Asks the server for the mine's state. The reply goes to GameData::UpdateArcanaData().
 inline Hook<void()> loadMine{"loadMine"};
 
+// Screens
+
+/// The loading screen opened (true) or closed (false); the seasonal effect rests while it shows.
+inline Hook<void(bool shown)> loadingShown{"loadingShown"};
+
 // Options. Each comes after its value was stored in UserSetting::data.
 
 inline Hook<void(int32_t quality)> qualityChanged{"qualityChanged"};

@@ -13,4 +13,9 @@ void ConnectEvents() {
         if (const Ref<InterWinterEvent> layer = UGUIManager::GetUI<InterWinterEvent>())
             layer->EnableEventEffect(enabled);
     });
+    // Off under the loading screen, on again once it is gone.
+    StateHooks::loadingShown.Connect([](bool shown) {
+        if (const Ref<InterWinterEvent> layer = UGUIManager::GetUI<InterWinterEvent>())
+            layer->EnableEventEffect(!shown);
+    });
 }

@@ -21,7 +21,8 @@ Shared<Zelqor::Packet::_REWARD_ITEM> Prize(int32_t itemID, int32_t itemCount, in
         reward->nItemID = itemID;
         reward->nCount = itemCount;
     } else if (pointID > 0) {
-        // The popup shows items: a point as the item that stands for it.
+        // The popup draws items by their id: a point as the item that stands for it, not as the item whose id the
+        // point's number happens to be.
         reward->nItemID = TableHelper::PointItem(pointID);
         reward->nCount = pointCount;
     } else {
@@ -37,7 +38,15 @@ void Show(const Rewards::List& rewards) {
     } else if (const auto popup = UGUIManager::GetUI<InterReward>()) {
         popup->OpenReward(Zelqor::Enum::eUI_NONE, rewards, 0);
     }
-    InterInGame::RefreshPoints();
+}
+
+void ShowPrize(int32_t itemID, int32_t itemCount, int32_t pointID, int32_t pointCount) {
+    const auto prize = Prize(itemID, itemCount, pointID, pointCount);
+    if (!prize)
+        return;
+    Show({prize});
+    if (itemID <= 0)
+        InterInGame::RefreshPoints();
 }
 
 } // namespace EventRewards

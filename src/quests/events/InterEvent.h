@@ -13,7 +13,10 @@ class UIRaffleBoard;
 /// The window of the time-limited events: a tab for each event still open, each showing the board of its kind (the
 /// exchange, the raffle or the dice). Its class-wide part is what the boards and the red dots read: each kind's two
 /// deadlines, and whether the event record has been fetched in this run.
-class InterEvent : public InterBase {
+///
+/// Its creation runs as the root loads it, so that a window made again starts a new registry before its first opening
+/// fills it from the record that the hub has just fetched.
+class InterEvent : public InterBase, public IOldLoad {
 public:
     /// One kind of event's deadlines, as the server's wall clock reads them.
     class InGameEvent {
@@ -39,7 +42,7 @@ public:
     /// The item that an event's coin is, 0 without a schedule row.
     static int32_t tblEventIcon(int32_t id);
     /// Takes the deadlines from the event record, the first event of each kind winning. Once it holds any, it is kept
-    /// until the window is made again.
+    /// until the window is made again, even what the red dots took from the record of the log-in.
     static void SetTime();
     /// Fetches the event record, and asks the red dot of board `nType` (1-3) again when it comes.
     static void GetEventData(int32_t nType);

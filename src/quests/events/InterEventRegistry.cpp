@@ -80,10 +80,8 @@ TimeSpan InterEvent::InGameEvent::remainEndTime() const {
 
 void InterEvent::OnCreate() {
     InterBase::OnCreate();
-    // A panel made again starts a new registry. This runs inside the first opening, after that opening has filled
-    // the registry, so it is filled again at once from the same record.
+    // A panel made again starts a new registry, which its first opening fills.
     _dicEvent.clear();
-    SetTime();
 }
 
 int32_t InterEvent::tblEventType(int32_t id) {

@@ -24,7 +24,6 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/Controls.h"
-#include "ui/UIPlayerInfo.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/panels/UGUIManager.h"
 
@@ -133,24 +132,20 @@ void UIDiceReward::OnReceive() {
     Network::Packets().Send_ReqDiceConditionReward(
         [self = Ref(this), connection = Network::Packets().ConnectionNumber()](
             const _PACKET_RESPONSE_EVENT_DICE_CONDITION_REWARD& reply) {
-            if (connection != Network::Packets().ConnectionNumber())
+            // A refused claim changes nothing.
+            if (connection != Network::Packets().ConnectionNumber() || reply.nReturnCode <= 0)
                 return reply.nReturnCode;
-            if (reply.nReturnCode <= 0) {
-                UIPlayerInfo::ErrorSign(1);
-                return reply.nReturnCode;
-            }
             Zelqor::Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), reply.llPoint);
+            InterInGame::RefreshPoints();
+            EventRewards::ShowPrize(reply.nRewardItemID, reply.nRewardItemCount, reply.nRewardPointID,
+                                    reply.nRewardPointCount);
             if (const auto event = EventOf(reply.nEventID))
                 event->EventReward = reply.EventReward;
-            BadgeManager::InstanceCheck("InterEvent.BadgeCheckEventBoard3");
-            InterInGame::RefreshPoints();
-            if (const auto prize = EventRewards::Prize(reply.nRewardItemID, reply.nRewardItemCount,
-                                                       reply.nRewardPointID, reply.nRewardPointCount))
-                EventRewards::Show({prize});
-            if (self) {
+            if (self)
                 self->UpdateData();
+            BadgeManager::InstanceCheck("InterEvent.BadgeCheckEventBoard3");
+            if (self)
                 self->Object()->SetAsLastSibling();
-            }
             return reply.nReturnCode;
         },
         _eventID, _tblIndex);
@@ -304,12 +299,9 @@ void UIDiceBoard::sendDiceReward() {
     Network::Packets().Send_ReqDiceReward(
         [self = Ref(this),
          connection = Network::Packets().ConnectionNumber()](const _PACKET_RESPONSE_EVENT_DICE_REWARD& reply) {
-            if (connection != Network::Packets().ConnectionNumber())
+            // A refused throw only hands its code on, to be shown.
+            if (connection != Network::Packets().ConnectionNumber() || reply.nReturnCode <= 0)
                 return reply.nReturnCode;
-            if (reply.nReturnCode <= 0) {
-                UIPlayerInfo::ErrorSign(1);
-                return reply.nReturnCode;
-            }
             Zelqor::Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), reply.llPoint);
             InterInGame::RefreshPoints();
             if (self)
@@ -330,14 +322,14 @@ void UIDiceBoard::OnThrown(const _PACKET_RESPONSE_EVENT_DICE_REWARD& reply) {
         event->nDiceIndex = reply.nDiceIndex;
         event->nDiceLap = reply.nDiceLap;
     }
-    const auto prize =
-        EventRewards::Prize(reply.nRewardItemID, reply.nRewardItemCount, reply.nRewardPointID, reply.nRewardPointCount);
     if (bContinue) {
         ++_useDiceCount;
-        if (prize)
+        if (const auto prize = EventRewards::Prize(reply.nRewardItemID, reply.nRewardItemCount, reply.nRewardPointID,
+                                                   reply.nRewardPointCount))
             _rewardList.Add(prize);
-    } else if (prize) {
-        EventRewards::Show({prize});
+    } else {
+        EventRewards::ShowPrize(reply.nRewardItemID, reply.nRewardItemCount, reply.nRewardPointID,
+                                reply.nRewardPointCount);
     }
     if (changed)
         UpdateData();
@@ -396,6 +388,7 @@ void UIDiceBoard::OpenPopup() {
 
 void UIDiceBoard::OpenReward() {
     EventRewards::Show(_rewardList);
+    InterInGame::RefreshPoints();
 }
 
 void UIDiceBoard::OnClose() {

@@ -147,9 +147,7 @@ void UIRaffleItem::OnDrawn(const _PACKET_RESPONSE_EVENT_GACHA& reply) {
             }
         break;
     }
-    if (const auto prize = EventRewards::Prize(reply.nRewardItemID, reply.nRewardItemCount, reply.nRewardPointID,
-                                               reply.nRewardPointCount))
-        EventRewards::Show({prize});
+    EventRewards::ShowPrize(reply.nRewardItemID, reply.nRewardItemCount, reply.nRewardPointID, reply.nRewardPointCount);
     _nComplete = 1;
     UpdateData();
     BadgeManager::InstanceCheck("InterEvent.BadgeCheckEventBoard2");
