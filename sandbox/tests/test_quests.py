@@ -2,7 +2,7 @@
 reward push."""
 
 from sandbox.tests.client import ServerTest
-from sandbox.wire.enums import eQUESTSTATE
+from sandbox.wire.enums import eATTEND, eQUESTSTATE
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.currencies import Currency
 
@@ -44,6 +44,8 @@ class QuestTest(ServerTest):
         )
         self.assertEqual(len(user["AttendData"]), 5)
         self.assertEqual([each["nAttendID"] > 0 for each in user["AttendData"]], [True, True, False, True, True])
+        # The second event's board is there to see and claim: it starts past the first day, on which it hides.
+        self.assertEqual(user["AttendData"][eATTEND.ATTEND_EVENT_SECOND], {"nAttendID": 402, "eAttendState": 1})
 
     def test_training_fulfils_the_first_main_quest_and_its_claim_moves_the_chain_on(self):
         client = self.log_in(items={str(Currency.GOLD): 10**12})

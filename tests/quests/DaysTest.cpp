@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -19,6 +20,8 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 #include "ui/UITest.h"
+
+#include <gmock/gmock.h>
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Packet;
@@ -211,6 +214,27 @@ TEST_F(AttendTest, ARefusedClaimKeepsTheDayToClaimAndRemembersNothing) {
     EXPECT_EQ(window->Boards()[1]->rewardItemID, kNewDay);
     EXPECT_FALSE(Prefs::HasKey(InterAttend::RewardPrefKey(1)));
     EXPECT_TRUE(Find("tabNew")->FindDescendant("imageNew")->ActiveSelf());
+}
+
+TEST_F(AttendTest, AReplyAfterTheWindowClosedIsKeptReportedAndShownByTheWindowOpenThen) {
+    std::string log;
+    const Log::Listener listener = [&](LogLevel, std::string_view line) { log += line; };
+    Log::AddListener(listener);
+    Attend(ATTEND_DEFAULT, kDefaultDay, ATTENDSTATE_REWARD);
+    UGUIManager::Open<InterAttend>()->OnClose();
+    Deliver(Answered<_PACKET_RESPONSE_ATTEND_REWARD>());
+    EXPECT_EQ(player->AttendData[ATTEND_DEFAULT]->eAttendState, ATTENDSTATE_COMPLETE);
+    EXPECT_TRUE(Prefs::HasKey(InterAttend::RewardPrefKey(0)));
+    EXPECT_THAT(log, testing::HasSubstr("receive_reward"));
+
+    // The claim of a window that has gone shows in the one open when its reply comes.
+    Attend(ATTEND_DEFAULT, kDefaultDay + 1, ATTENDSTATE_REWARD);
+    const auto window = UGUIManager::Open<InterAttend>();
+    StepFrames();
+    Deliver(Answered<_PACKET_RESPONSE_ATTEND_REWARD>());
+    Log::RemoveListener(listener);
+    EXPECT_EQ(window->Boards()[0]->rewardItemID, 0);
+    EXPECT_FALSE(Find("tabDefault")->FindDescendant("imageNew")->ActiveSelf());
 }
 
 TEST_F(AttendTest, AKindThatIsNotRunningCannotBeOpenedAndTheTimeTabSaysSo) {
