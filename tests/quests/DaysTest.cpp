@@ -2,6 +2,7 @@
 #include "engine/os/files/Prefs.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
 #include "flow/state/GameData.h"
 #include "inventory/slots/ItemSlot.h"
 #include "net/PacketManager.h"
@@ -19,6 +20,7 @@
 #include "support/Replies.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
+#include "tables/rows/world/ZoneRows.h"
 #include "ui/UITest.h"
 
 #include <gmock/gmock.h>
@@ -304,7 +306,12 @@ TEST_F(MissionTest, TheFirstOpenDayIsSelectedAndEachDayIsAskedForOncePerShowing)
     // Day 1 is locked; day 2 is open and under way.
     EXPECT_EQ(window->SelectDayIndex(), 1);
     EXPECT_EQ(Sent(_PACKET_RESPONSE_SPECIAL_MISSION_LIST_ID), 1);
+    // The day's missions are drawn once its reply has been handled, a refusal too.
+    const auto missions = window->Object()->FindDescendant("missions");
+    EXPECT_FALSE(missions->FindDescendant("Cell 0"));
     Deliver(Answered<_PACKET_RESPONSE_SPECIAL_MISSION_LIST>(-1));
+    StepFrames(3);
+    EXPECT_TRUE(missions->FindDescendant("Cell 0"));
     window->SetSelectDayIndex(1);
     window->SetSelectDayIndex(0);
     window->SetSelectDayIndex(0);
@@ -358,8 +365,98 @@ TEST_F(MissionTest, TheBarStepsOpenWithThePointsAndShowWhatIsClaimed) {
         EXPECT_EQ(Step(1)->confirmed->ActiveSelf(), bar.firstConfirmed) << bar.points;
         EXPECT_EQ(TextOf("textRewardInfo"), Format("{0}/90", bar.points));
     }
-    // A tap on any step asks for the bar's next step; the server decides.
+    // A tap on any step asks for the bar's next step; the server decides. The featured last step takes it on its
+    // own button.
     asked.clear();
-    Step(3)->OnClickSlot();
-    EXPECT_EQ(Sent(_PACKET_RESPONSE_SPECIAL_MISSION_BAR_REWARD_ID), 1);
+    Step(1)->OnClickSlot();
+    EXPECT_FALSE(Step(1)->button->Object()->ActiveSelf());
+    ASSERT_TRUE(Step(3)->button->Object()->ActiveSelf());
+    Step(3)->button->click();
+    EXPECT_EQ(Sent(_PACKET_RESPONSE_SPECIAL_MISSION_BAR_REWARD_ID), 2);
+    // A bar of two steps hides the third, which takes no taps.
+    Get<Toggle>("tab2")->SetIsOn(true);
+    EXPECT_FALSE(Step(3)->Object()->ActiveSelf());
+    EXPECT_FALSE(Step(3)->GetComponent<Button>()->Enabled());
+    EXPECT_FALSE(Step(3)->button->Enabled());
+    EXPECT_TRUE(Step(2)->GetComponent<Button>()->Enabled());
+
+    // The featured last step is grey until its points are reached, then white with its red dot.
+    for (const int64_t points : {60, 90}) {
+        UGUIManager::CloseAll();
+        player->llPoint.TrySet(SPECIAL_MISSION_POINT, points);
+        player->nSpecialMissionLevel = {2, 0};
+        Open();
+        EXPECT_EQ(Step(3)->goNew->ActiveSelf(), points == 90) << points;
+        EXPECT_EQ(Step(3)->icon->GetColor() == Color::White(), points == 90) << points;
+        EXPECT_FALSE(Step(3)->confirmed->ActiveSelf()) << points;
+    }
+}
+
+TEST_F(MissionTest, AMissionRowShowsItsProgressByTriggerAndItsClaimByState) {
+    // The first mission of the day that opens selected.
+    constexpr uint32_t kMission = 2003;
+    auto& quests = TableManager::instance().mTableQuest;
+    // Loaded whole first, so that the window's listing keeps the rows changed here.
+    std::ignore = quests.Values();
+    const Shared<_TABLE_QUEST> sample = quests.Find(kMission);
+    ASSERT_TRUE(sample);
+    struct Case {
+        eQUESTTRIGGER trigger;
+        int32_t goal;
+        eQUESTSTATE state;
+        int32_t count;
+        std::string progress;
+        bool claimable;
+        bool claimed;
+    };
+    for (const Case& row : {
+             // A stage, a dungeon or a zone is done or not.
+             Case{QUESTTRIGGER_STAGE, 20, QUESTSTATE_REGIST, 7, "0/1", false, false},
+             Case{QUESTTRIGGER_INDUN, 5, QUESTSTATE_REWARD, 0, "1/1", true, false},
+             Case{QUESTTRIGGER_STAGE_ZONEID, 102001, QUESTSTATE_COMPLETE, 0, "1/1", false, true},
+             Case{QUESTTRIGGER_LEVELUP, 10, QUESTSTATE_REGIST, 4, "4/10", false, false},
+             Case{QUESTTRIGGER_LEVELUP, 10, QUESTSTATE_REWARD, 4, "10/10", true, false},
+         }) {
+        UGUIManager::CloseAll();
+        auto changed = MakeShared<_TABLE_QUEST>(*sample);
+        changed->dwQuestClearType_1 = row.trigger;
+        changed->dwQuestClearCount_1 = row.goal;
+        quests.Set(kMission, changed);
+        Quest(kMission, row.state, row.count);
+        const auto window = Open();
+        // The rows are drawn once the day's list has been answered.
+        Deliver(Answered<_PACKET_RESPONSE_SPECIAL_MISSION_LIST>());
+        StepFrames(3);
+        const auto cell = window->Object()->FindDescendant("missions")->FindDescendant("Cell 0");
+        ASSERT_TRUE(cell) << row.trigger;
+        const auto mission = cell->GetComponent<SpecialMission>();
+        ASSERT_TRUE(mission && mission->Table());
+        ASSERT_EQ(mission->Table()->dwID, kMission);
+        EXPECT_EQ(TextIn(mission, "textProgress"), row.progress) << row.trigger;
+        for (const auto* slot : {"reward1", "reward2"}) {
+            const auto reward = cell->FindDescendant(slot)->GetComponent<ItemSlot>();
+            EXPECT_EQ(reward->IsSelect(), row.claimable) << row.trigger << " " << slot;
+            EXPECT_EQ(reward->confirmed->ActiveSelf(), row.claimed) << row.trigger << " " << slot;
+        }
+        EXPECT_EQ(cell->FindDescendant("buttonGo")->ActiveSelf(), !row.claimable && !row.claimed) << row.trigger;
+    }
+
+    // A go button whose gate is shut says what opens it, and the window stays.
+    UGUIManager::CloseAll();
+    auto summon = MakeShared<_TABLE_QUEST>(*sample);
+    summon->dwQuestClearType_1 = QUESTTRIGGER_ITEM_SUMMON;
+    quests.Set(kMission, summon);
+    Quest(kMission, QUESTSTATE_REGIST);
+    player->nMaxZone = 0;
+    const auto window = Open();
+    Deliver(Answered<_PACKET_RESPONSE_SPECIAL_MISSION_LIST>());
+    StepFrames(3);
+    window->Object()->FindDescendant("missions")->FindDescendant("Cell 0")->GetComponent<SpecialMission>()->OnClick();
+    StepFrames(2);
+    const auto gate = TableManager::instance().mTableCondition.Find(20002);
+    ASSERT_TRUE(gate);
+    EXPECT_FALSE(gate->Message().empty());
+    EXPECT_EQ(MessageBox::Inst()->LastMessage(), gate->Message());
+    EXPECT_TRUE(window->IsOpened());
+    quests.Set(kMission, sample);
 }
