@@ -146,6 +146,13 @@ class SpecialMissionTest(ServerTest):
         self.assertEqual([day["nDate"] > 0 for day in user["SpecialMissionData"]], [True, True, False])
         self.assertEqual(user["AttendData"][1], {"nAttendID": default + 1, "eAttendState": 1})
 
+    def test_a_player_who_is_on_sees_the_daily_quests_start_over(self):
+        client = self.log_in(fields={"QuestData": [quest(1, REWARD, 20), quest(101, REWARD, 12)]})
+        self.server.command("new_day")
+        # The pushes come before the reply to whatever is asked next.
+        client.ask("ATTEND_REWARD", nAttendID=0)
+        self.assertEqual(updates(client), [(1, REGIST, 0)])
+
 
 class AttendanceTest(ServerTest):
     def test_the_reached_day_is_claimed_once(self):

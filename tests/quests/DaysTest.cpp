@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "flow/state/GameData.h"
@@ -96,6 +97,10 @@ TEST_F(QuestPopupTest, OpensOnTheTabThatTheClaimableIdsPointToAndListsRowsByThei
     // A daily quest whose id lies in the repeat range: listed as daily, counted as repeat.
     constexpr uint32_t kDailyAmongRepeats = 150;
     Row(kDailyAmongRepeats, QUESTTYPE_DAILY);
+    for (const uint32_t id : {1u, 2u})
+        Row(id, QUESTTYPE_DAILY);
+    Row(101, QUESTTYPE_REPEAT);
+    Row(1001, QUESTTYPE_NEXT);
     struct Case {
         std::vector<uint32_t> claimable;
         int32_t tab;
@@ -141,6 +146,7 @@ TEST_F(QuestPopupTest, ARepeatQuestPaysForEveryRoundAndAGoalOfNoneLeavesTheBarEm
     EXPECT_EQ(TextIn(rows[0], "textProgress"), "25/10");
     EXPECT_EQ(TextIn(rows[0], "textCount"), "6");
     EXPECT_EQ(TextIn(rows[1], "textProgress"), "4/0");
+    EXPECT_EQ(rows[1]->Object()->GetComponentInChildren<Slider>()->GetValue(), 0);
 
     // A push redraws the quest's row; in progress it pays once.
     repeat->nQuestState = QUESTSTATE_REGIST;

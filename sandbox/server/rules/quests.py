@@ -286,6 +286,8 @@ def begin_quest_day(player, period):
         row = quests.get(record["nQuestID"])
         if row and row["dwQuestType"] == eQUESTTYPE.QUESTTYPE_DAILY:
             record.update(nQuestState=eQUESTSTATE.QUESTSTATE_REGIST, nCount=[0] * CONDITIONS)
+            # A player who is on sees the day's quests start over.
+            _update(player, record)
     locked = next((each for each in player.record["SpecialMissionData"] if not each["nDate"]), None)
     if locked:
         _open_day(locked)
