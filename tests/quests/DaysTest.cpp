@@ -22,6 +22,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 #include "tables/rows/world/ZoneRows.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +132,25 @@ TEST_F(QuestPopupTest, OpensOnTheTabThatTheClaimableIdsPointToAndListsRowsByThei
     Quest(kDailyAmongRepeats, QUESTSTATE_REWARD);
     EXPECT_FALSE(InterQuestPopup::BadgeCheckReward({"1"}));
     EXPECT_TRUE(InterQuestPopup::BadgeCheckReward({"1", "2"}));
+}
+
+TEST_F(QuestPopupTest, ARowClaimsItsOwnQuestAndARefusalIsCounted) {
+    Row(1, QUESTTYPE_DAILY);
+    player->QuestData = {};
+    Quest(1, QUESTSTATE_REWARD, 10);
+    const auto popup = UGUIManager::Open<InterQuestPopup>();
+    StepFrames();
+    const auto claim = ShownRows(popup).at(0)->Object()->FindDescendant("buttonClaim")->GetComponent<Button>();
+    // ErrorSign(1) counts in the slot after the log levels'.
+    constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
+    const int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+    claim->click();
+    EXPECT_EQ(Sent(_PACKET_RESPONSE_QUEST_REWARD_ID), 1);
+    Deliver(Answered<_PACKET_RESPONSE_QUEST_REWARD>(0));
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 1);
+    claim->click();
+    Deliver(Answered<_PACKET_RESPONSE_QUEST_REWARD>());
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 1);
 }
 
 TEST_F(QuestPopupTest, ARepeatQuestPaysForEveryRoundAndAGoalOfNoneLeavesTheBarEmpty) {
