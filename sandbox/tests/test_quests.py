@@ -2,7 +2,7 @@
 reward push."""
 
 from sandbox.tests.client import ServerTest
-from sandbox.wire.enums import eQUESTSTATE
+from sandbox.wire.enums import eATTEND, eQUESTSTATE
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.currencies import Currency
 
@@ -44,6 +44,8 @@ class QuestTest(ServerTest):
         )
         self.assertEqual(len(user["AttendData"]), 5)
         self.assertEqual([each["nAttendID"] > 0 for each in user["AttendData"]], [True, True, False, True, True])
+        # The second event's board is there to see and claim: it starts past the first day, on which it hides.
+        self.assertEqual(user["AttendData"][eATTEND.ATTEND_EVENT_SECOND], {"nAttendID": 402, "eAttendState": 1})
 
     def test_training_fulfils_the_first_main_quest_and_its_claim_moves_the_chain_on(self):
         client = self.log_in(items={str(Currency.GOLD): 10**12})
@@ -143,6 +145,13 @@ class SpecialMissionTest(ServerTest):
         self.assertEqual([quest(1), quest(101, REWARD, 12)], user["QuestData"])
         self.assertEqual([day["nDate"] > 0 for day in user["SpecialMissionData"]], [True, True, False])
         self.assertEqual(user["AttendData"][1], {"nAttendID": default + 1, "eAttendState": 1})
+
+    def test_a_player_who_is_on_sees_the_daily_quests_start_over(self):
+        client = self.log_in(fields={"QuestData": [quest(1, REWARD, 20), quest(101, REWARD, 12)]})
+        self.server.command("new_day")
+        # The pushes come before the reply to whatever is asked next.
+        client.ask("ATTEND_REWARD", nAttendID=0)
+        self.assertEqual(updates(client), [(1, REGIST, 0)])
 
 
 class AttendanceTest(ServerTest):

@@ -1,6 +1,7 @@
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/Packets.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/contents/QuestData.h"
 #include "protocol/state/player/TimedData.h"
@@ -8,6 +9,7 @@
 #include "quests/attend/InterAttend.h"
 #include "quests/missions/InterSpecialMission.h"
 #include "quests/popup/InterQuestPopup.h"
+#include "support/Replies.h"
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;
@@ -88,25 +90,39 @@ GALLERY_VIEW(InterAttend_TimeClosed) {
     UGUIManager::Open<InterAttend>();
 }
 
+namespace {
+
+/// The day's missions show once the server has answered for the day.
+Ref<InterSpecialMission> OpenMissions(std::string_view tab = {}) {
+    const auto window = UGUIManager::Open<InterSpecialMission>();
+    if (!tab.empty())
+        Gallery::Choose(window->Object(), tab);
+    Gallery::Settle();
+    Replies::Deliver(Replies::Answered<Zelqor::Packet::_PACKET_RESPONSE_SPECIAL_MISSION_LIST>());
+    return window;
+}
+
+} // namespace
+
 GALLERY_OPENS(InterSpecialMission) {
     MissionsUnderWay();
-    UGUIManager::Open<InterSpecialMission>();
+    OpenMissions();
 }
 
 GALLERY_VIEW(InterSpecialMission_Bar2) {
     MissionsUnderWay();
-    Gallery::Choose(UGUIManager::Open<InterSpecialMission>()->Object(), "tab2");
+    OpenMissions("tab2");
 }
 
 GALLERY_VIEW(InterSpecialMission_Bar3) {
     MissionsUnderWay();
-    Gallery::Choose(UGUIManager::Open<InterSpecialMission>()->Object(), "tab3");
+    OpenMissions("tab3");
 }
 
 /// What the week bar's last step, a box, holds.
 GALLERY_VIEW(InterSpecialMission_Contents) {
     MissionsUnderWay();
-    const auto window = UGUIManager::Open<InterSpecialMission>();
+    const auto window = OpenMissions();
     Gallery::Settle();
     window->OnClickReward();
 }

@@ -1,6 +1,9 @@
+#include "engine/base/Log.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
 #include "flow/state/GameData.h"
 #include "inventory/slots/ItemSlot.h"
 #include "net/PacketManager.h"
@@ -18,7 +21,11 @@
 #include "support/Replies.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
+#include "tables/rows/world/ZoneRows.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
+
+#include <gmock/gmock.h>
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Packet;
@@ -91,6 +98,10 @@ TEST_F(QuestPopupTest, OpensOnTheTabThatTheClaimableIdsPointToAndListsRowsByThei
     // A daily quest whose id lies in the repeat range: listed as daily, counted as repeat.
     constexpr uint32_t kDailyAmongRepeats = 150;
     Row(kDailyAmongRepeats, QUESTTYPE_DAILY);
+    for (const uint32_t id : {1u, 2u})
+        Row(id, QUESTTYPE_DAILY);
+    Row(101, QUESTTYPE_REPEAT);
+    Row(1001, QUESTTYPE_NEXT);
     struct Case {
         std::vector<uint32_t> claimable;
         int32_t tab;
@@ -123,6 +134,25 @@ TEST_F(QuestPopupTest, OpensOnTheTabThatTheClaimableIdsPointToAndListsRowsByThei
     EXPECT_TRUE(InterQuestPopup::BadgeCheckReward({"1", "2"}));
 }
 
+TEST_F(QuestPopupTest, ARowClaimsItsOwnQuestAndARefusalIsCounted) {
+    Row(1, QUESTTYPE_DAILY);
+    player->QuestData = {};
+    Quest(1, QUESTSTATE_REWARD, 10);
+    const auto popup = UGUIManager::Open<InterQuestPopup>();
+    StepFrames();
+    const auto claim = ShownRows(popup).at(0)->Object()->FindDescendant("buttonClaim")->GetComponent<Button>();
+    // ErrorSign(1) counts in the slot after the log levels'.
+    constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
+    const int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+    claim->click();
+    EXPECT_EQ(Sent(_PACKET_RESPONSE_QUEST_REWARD_ID), 1);
+    Deliver(Answered<_PACKET_RESPONSE_QUEST_REWARD>(0));
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 1);
+    claim->click();
+    Deliver(Answered<_PACKET_RESPONSE_QUEST_REWARD>());
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 1);
+}
+
 TEST_F(QuestPopupTest, ARepeatQuestPaysForEveryRoundAndAGoalOfNoneLeavesTheBarEmpty) {
     Row(101, QUESTTYPE_REPEAT, 10, 3);
     Row(102, QUESTTYPE_REPEAT, 0, 3);
@@ -136,6 +166,7 @@ TEST_F(QuestPopupTest, ARepeatQuestPaysForEveryRoundAndAGoalOfNoneLeavesTheBarEm
     EXPECT_EQ(TextIn(rows[0], "textProgress"), "25/10");
     EXPECT_EQ(TextIn(rows[0], "textCount"), "6");
     EXPECT_EQ(TextIn(rows[1], "textProgress"), "4/0");
+    EXPECT_EQ(rows[1]->Object()->GetComponentInChildren<Slider>()->GetValue(), 0);
 
     // A push redraws the quest's row; in progress it pays once.
     repeat->nQuestState = QUESTSTATE_REGIST;
@@ -213,6 +244,27 @@ TEST_F(AttendTest, ARefusedClaimKeepsTheDayToClaimAndRemembersNothing) {
     EXPECT_TRUE(Find("tabNew")->FindDescendant("imageNew")->ActiveSelf());
 }
 
+TEST_F(AttendTest, AReplyAfterTheWindowClosedIsKeptReportedAndShownByTheWindowOpenThen) {
+    std::string log;
+    const Log::Listener listener = [&](LogLevel, std::string_view line) { log += line; };
+    Log::AddListener(listener);
+    Attend(ATTEND_DEFAULT, kDefaultDay, ATTENDSTATE_REWARD);
+    UGUIManager::Open<InterAttend>()->OnClose();
+    Deliver(Answered<_PACKET_RESPONSE_ATTEND_REWARD>());
+    EXPECT_EQ(player->AttendData[ATTEND_DEFAULT]->eAttendState, ATTENDSTATE_COMPLETE);
+    EXPECT_TRUE(Prefs::HasKey(InterAttend::RewardPrefKey(0)));
+    EXPECT_THAT(log, testing::HasSubstr("receive_reward"));
+
+    // The claim of a window that has gone shows in the one open when its reply comes.
+    Attend(ATTEND_DEFAULT, kDefaultDay + 1, ATTENDSTATE_REWARD);
+    const auto window = UGUIManager::Open<InterAttend>();
+    StepFrames();
+    Deliver(Answered<_PACKET_RESPONSE_ATTEND_REWARD>());
+    Log::RemoveListener(listener);
+    EXPECT_EQ(window->Boards()[0]->rewardItemID, 0);
+    EXPECT_FALSE(Find("tabDefault")->FindDescendant("imageNew")->ActiveSelf());
+}
+
 TEST_F(AttendTest, AKindThatIsNotRunningCannotBeOpenedAndTheTimeTabSaysSo) {
     Attend(ATTEND_DEFAULT, kDefaultDay, ATTENDSTATE_COMPLETE);
     UGUIManager::Open<InterAttend>();
@@ -280,7 +332,12 @@ TEST_F(MissionTest, TheFirstOpenDayIsSelectedAndEachDayIsAskedForOncePerShowing)
     // Day 1 is locked; day 2 is open and under way.
     EXPECT_EQ(window->SelectDayIndex(), 1);
     EXPECT_EQ(Sent(_PACKET_RESPONSE_SPECIAL_MISSION_LIST_ID), 1);
+    // The day's missions are drawn once its reply has been handled, a refusal too.
+    const auto missions = window->Object()->FindDescendant("missions");
+    EXPECT_FALSE(missions->FindDescendant("Cell 0"));
     Deliver(Answered<_PACKET_RESPONSE_SPECIAL_MISSION_LIST>(-1));
+    StepFrames(3);
+    EXPECT_TRUE(missions->FindDescendant("Cell 0"));
     window->SetSelectDayIndex(1);
     window->SetSelectDayIndex(0);
     window->SetSelectDayIndex(0);
@@ -334,8 +391,98 @@ TEST_F(MissionTest, TheBarStepsOpenWithThePointsAndShowWhatIsClaimed) {
         EXPECT_EQ(Step(1)->confirmed->ActiveSelf(), bar.firstConfirmed) << bar.points;
         EXPECT_EQ(TextOf("textRewardInfo"), Format("{0}/90", bar.points));
     }
-    // A tap on any step asks for the bar's next step; the server decides.
+    // A tap on any step asks for the bar's next step; the server decides. The featured last step takes it on its
+    // own button.
     asked.clear();
-    Step(3)->OnClickSlot();
-    EXPECT_EQ(Sent(_PACKET_RESPONSE_SPECIAL_MISSION_BAR_REWARD_ID), 1);
+    Step(1)->OnClickSlot();
+    EXPECT_FALSE(Step(1)->button->Object()->ActiveSelf());
+    ASSERT_TRUE(Step(3)->button->Object()->ActiveSelf());
+    Step(3)->button->click();
+    EXPECT_EQ(Sent(_PACKET_RESPONSE_SPECIAL_MISSION_BAR_REWARD_ID), 2);
+    // A bar of two steps hides the third, which takes no taps.
+    Get<Toggle>("tab2")->SetIsOn(true);
+    EXPECT_FALSE(Step(3)->Object()->ActiveSelf());
+    EXPECT_FALSE(Step(3)->GetComponent<Button>()->Enabled());
+    EXPECT_FALSE(Step(3)->button->Enabled());
+    EXPECT_TRUE(Step(2)->GetComponent<Button>()->Enabled());
+
+    // The featured last step is grey until its points are reached, then white with its red dot.
+    for (const int64_t points : {60, 90}) {
+        UGUIManager::CloseAll();
+        player->llPoint.TrySet(SPECIAL_MISSION_POINT, points);
+        player->nSpecialMissionLevel = {2, 0};
+        Open();
+        EXPECT_EQ(Step(3)->goNew->ActiveSelf(), points == 90) << points;
+        EXPECT_EQ(Step(3)->icon->GetColor() == Color::White(), points == 90) << points;
+        EXPECT_FALSE(Step(3)->confirmed->ActiveSelf()) << points;
+    }
+}
+
+TEST_F(MissionTest, AMissionRowShowsItsProgressByTriggerAndItsClaimByState) {
+    // The first mission of the day that opens selected.
+    constexpr uint32_t kMission = 2003;
+    auto& quests = TableManager::instance().mTableQuest;
+    // Loaded whole first, so that the window's listing keeps the rows changed here.
+    std::ignore = quests.Values();
+    const Shared<_TABLE_QUEST> sample = quests.Find(kMission);
+    ASSERT_TRUE(sample);
+    struct Case {
+        eQUESTTRIGGER trigger;
+        int32_t goal;
+        eQUESTSTATE state;
+        int32_t count;
+        std::string progress;
+        bool claimable;
+        bool claimed;
+    };
+    for (const Case& row : {
+             // A stage, a dungeon or a zone is done or not.
+             Case{QUESTTRIGGER_STAGE, 20, QUESTSTATE_REGIST, 7, "0/1", false, false},
+             Case{QUESTTRIGGER_INDUN, 5, QUESTSTATE_REWARD, 0, "1/1", true, false},
+             Case{QUESTTRIGGER_STAGE_ZONEID, 102001, QUESTSTATE_COMPLETE, 0, "1/1", false, true},
+             Case{QUESTTRIGGER_LEVELUP, 10, QUESTSTATE_REGIST, 4, "4/10", false, false},
+             Case{QUESTTRIGGER_LEVELUP, 10, QUESTSTATE_REWARD, 4, "10/10", true, false},
+         }) {
+        UGUIManager::CloseAll();
+        auto changed = MakeShared<_TABLE_QUEST>(*sample);
+        changed->dwQuestClearType_1 = row.trigger;
+        changed->dwQuestClearCount_1 = row.goal;
+        quests.Set(kMission, changed);
+        Quest(kMission, row.state, row.count);
+        const auto window = Open();
+        // The rows are drawn once the day's list has been answered.
+        Deliver(Answered<_PACKET_RESPONSE_SPECIAL_MISSION_LIST>());
+        StepFrames(3);
+        const auto cell = window->Object()->FindDescendant("missions")->FindDescendant("Cell 0");
+        ASSERT_TRUE(cell) << row.trigger;
+        const auto mission = cell->GetComponent<SpecialMission>();
+        ASSERT_TRUE(mission && mission->Table());
+        ASSERT_EQ(mission->Table()->dwID, kMission);
+        EXPECT_EQ(TextIn(mission, "textProgress"), row.progress) << row.trigger;
+        for (const auto* slot : {"reward1", "reward2"}) {
+            const auto reward = cell->FindDescendant(slot)->GetComponent<ItemSlot>();
+            EXPECT_EQ(reward->IsSelect(), row.claimable) << row.trigger << " " << slot;
+            EXPECT_EQ(reward->confirmed->ActiveSelf(), row.claimed) << row.trigger << " " << slot;
+        }
+        EXPECT_EQ(cell->FindDescendant("buttonGo")->ActiveSelf(), !row.claimable && !row.claimed) << row.trigger;
+    }
+
+    // A go button whose gate is shut says what opens it, and the window stays.
+    UGUIManager::CloseAll();
+    auto summon = MakeShared<_TABLE_QUEST>(*sample);
+    summon->dwQuestClearType_1 = QUESTTRIGGER_ITEM_SUMMON;
+    quests.Set(kMission, summon);
+    Quest(kMission, QUESTSTATE_REGIST);
+    player->nMaxZone = 0;
+    const auto window = Open();
+    Deliver(Answered<_PACKET_RESPONSE_SPECIAL_MISSION_LIST>());
+    StepFrames(3);
+    window->Object()->FindDescendant("missions")->FindDescendant("Cell 0")->GetComponent<SpecialMission>()->OnClick();
+    StepFrames(2);
+    const auto gate = TableManager::instance().mTableCondition.Find(20002);
+    ASSERT_TRUE(gate);
+    EXPECT_FALSE(gate->Message().empty());
+    EXPECT_EQ(MessageBox::Inst()->LastMessage(), gate->Message());
+    EXPECT_TRUE(window->IsOpened());
+    quests.Set(kMission, sample);
 }

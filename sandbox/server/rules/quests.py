@@ -94,7 +94,7 @@ def give_every_record(player):
     if player.record["SpecialMissionData"]:
         _open_day(player.record["SpecialMissionData"][0])
     player.record["AttendData"] = [
-        records.make("_ATTEND_DATA", nAttendID=_first_day(kind) if kind in STARTED_KINDS else 0, eAttendState=0)
+        records.make("_ATTEND_DATA", nAttendID=_starting_day(kind) if kind in STARTED_KINDS else 0, eAttendState=0)
         for kind in range(ATTEND_KINDS)
     ]
     for attendance in player.record["AttendData"]:
@@ -286,6 +286,8 @@ def begin_quest_day(player, period):
         row = quests.get(record["nQuestID"])
         if row and row["dwQuestType"] == eQUESTTYPE.QUESTTYPE_DAILY:
             record.update(nQuestState=eQUESTSTATE.QUESTSTATE_REGIST, nCount=[0] * CONDITIONS)
+            # A player who is on sees the day's quests start over.
+            _update(player, record)
     locked = next((each for each in player.record["SpecialMissionData"] if not each["nDate"]), None)
     if locked:
         _open_day(locked)
@@ -371,6 +373,16 @@ def claim_bar_step(player, request):
 
 
 # Attendance
+
+
+def _starting_day(kind):
+    """Where a new player's attendance of a kind starts. The second event's board shows only once its first day is
+    behind the player, so a player who joins while it runs starts on its second day."""
+    first = _first_day(kind)
+    if kind != eATTEND.ATTEND_EVENT_SECOND or not first:
+        return first
+    row = tables.table("IG_Attendance").get(first)
+    return (row and row["dwAttendanceNextID"]) or first
 
 
 def _first_day(kind):

@@ -135,42 +135,34 @@ void InterAttend::OpenReward(int32_t tab) {
         return;
     }
     Network::Packets().Send_AttendReward(
-        [self = Ref(this), tab](const _PACKET_RESPONSE_ATTEND_REWARD& reply) {
-            if (self)
-                self->OnAttendReward(tab, reply.nReturnCode);
-            else if (reply.nReturnCode > 0) {
-                // The window has closed meanwhile: the record and the hour of the claim are kept all the same.
-                if (const auto record =
-                        GameData::Inst()->UserData()->AttendData.At(tableToTab[static_cast<size_t>(tab)]))
-                    record->eAttendState = ATTENDSTATE_COMPLETE;
-                Prefs::SetInt(RewardPrefKey(tab), static_cast<int32_t>(GameData::TotalHours2024()));
-                Prefs::Save();
-            } else {
-                UIPlayerInfo::ErrorSign(1);
-            }
+        [tab](const _PACKET_RESPONSE_ATTEND_REWARD& reply) {
+            SettleReward(tab, reply.nReturnCode);
             return reply.nReturnCode;
         },
         board->rewardItemID);
 }
 
-void InterAttend::OnAttendReward(int32_t tab, int32_t code) {
+void InterAttend::SettleReward(int32_t tab, int32_t code) {
     if (code <= 0) {
         UIPlayerInfo::ErrorSign(1);
     } else {
+        // The record and the hour of the claim are kept even when the window has closed meanwhile.
         if (const auto record = GameData::Inst()->UserData()->AttendData.At(tableToTab[static_cast<size_t>(tab)]))
             record->eAttendState = ATTENDSTATE_COMPLETE;
-        if (const Ref<UIAttend>& board = At(uiAttend, tab))
-            board->rewardItemID = 0;
-        if (const Ref<SceneObject>& mark = At(imageNew, tab))
-            mark->SetActive(false);
         Prefs::SetInt(RewardPrefKey(tab), static_cast<int32_t>(GameData::TotalHours2024()));
         Prefs::Save();
         AirbridgeManager::instance()->DailyRewardEvent();
     }
-    if (const std::optional<int32_t> next = std::exchange(pendingTab, std::nullopt))
-        StartTask(CoroutineAgent::OnNextFrame([self = Ref(this), next = *next] {
-            if (self)
-                self->OpenReward(next);
+    // The window open now, which need not be the one that sent the claim, shows the outcome and claims what was asked
+    // for meanwhile.
+    const Ref<InterAttend> window = UGUIManager::GetOpened<InterAttend>();
+    if (!window)
+        return;
+    window->UpdateData();
+    if (const std::optional<int32_t> next = std::exchange(window->pendingTab, std::nullopt))
+        window->StartTask(CoroutineAgent::OnNextFrame([window, next = *next] {
+            if (window)
+                window->OpenReward(next);
         }));
 }
 

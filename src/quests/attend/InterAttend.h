@@ -92,7 +92,8 @@ private:
     void OnCreate() override;
     /// The time attendance's tab takes the title of its board.
     void NameTimeTab();
-    void OnAttendReward(int32_t tab, int32_t code);
+    /// Settles a claim's reply: the record, the hour and the event on success, then the window open now redraws.
+    static void SettleReward(int32_t tab, int32_t code);
 
     std::vector<Ref<Toggle>> toggleTab;
     std::vector<Ref<SceneObject>> imageNew;

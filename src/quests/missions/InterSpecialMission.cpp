@@ -1,5 +1,6 @@
 #include "quests/missions/InterSpecialMission.h"
 
+#include "core/CoroutineAgent.h"
 #include "core/GameUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
@@ -321,6 +322,7 @@ void InterSpecialMission::OnCreate() {
             if (self)
                 self->OnClickBarSlot();
         };
+        slot->onButton = slot->onClickSlot;
     }
     scrollerDay->onCount = [self = Ref(this)] { return self ? static_cast<int32_t>(self->listMissions.size()) : 0; };
     scrollerDay->onDrawRow = Bind(this, &InterSpecialMission::DrawDay);
@@ -374,6 +376,14 @@ void InterSpecialMission::OnTab(int32_t barType, bool bToggle) {
     UpdateData();
 }
 
+void InterSpecialMission::EnableTaps(const Ref<ItemSlot>& slot, bool enabled) {
+    // A featured step is tapped on its button, the others on the slot itself.
+    if (slot->button)
+        slot->button->SetEnabled(enabled);
+    if (const Ref<Button> own = slot->Object()->GetComponent<Button>())
+        own->SetEnabled(enabled);
+}
+
 void InterSpecialMission::SetTable(int32_t barType) {
     type = barType;
     if (rewardSlots.empty())
@@ -409,22 +419,21 @@ void InterSpecialMission::SetTable(int32_t barType) {
             slot->Select(false);
         }
         maximum = std::max(maximum, row->dwPointCount);
-        // Centred on the bar where its points are reached, however wide the bar is. A bar whose last step needs
-        // no points puts every step at its start.
+        // Centred across where its points are reached on the bar, however wide the bar is, at the height the
+        // template gives it. A bar whose last step needs no points puts every step at its start.
         if (const Ref<UIRect> rect = slot->Object()->GetComponent<UIRect>()) {
             const float share = lastPoints == 0 ? 0 : static_cast<float>(row->dwPointCount) / lastPoints;
-            rect->SetAnchorMin(Vec2{share, kMiddle});
-            rect->SetAnchorMax(Vec2{share, kMiddle});
-            rect->SetPivot(Vec2{kMiddle, kMiddle});
-            rect->SetAnchoredPosition(Vec2{});
+            const Vec2 at = rect->AnchoredPosition();
+            rect->SetAnchorMin(Vec2{share, rect->AnchorMin().y});
+            rect->SetAnchorMax(Vec2{share, rect->AnchorMax().y});
+            rect->SetPivot(Vec2{kMiddle, rect->Pivot().y});
+            rect->SetAnchoredPosition(Vec2{0, at.y});
         }
-        if (slot->button)
-            slot->button->SetEnabled(true);
+        EnableTaps(slot, true);
     }
     for (size_t i = used; i < rewardSlots.size(); ++i) {
         rewardSlots[i]->Object()->SetActive(false);
-        if (rewardSlots[i]->button)
-            rewardSlots[i]->button->SetEnabled(false);
+        EnableTaps(rewardSlots[i], false);
     }
     sliderReward->SetRange(0, static_cast<float>(maximum));
 }
@@ -503,13 +512,23 @@ void InterSpecialMission::SetSelectDayIndex(int32_t value) {
         Redraw();
         return;
     }
+    // One reply is handed to every listener that waits for it, so a second day asked for before the first's reply
+    // (the wait overlay lets taps through after its time) would be drawn from the first day's answer. That day is
+    // asked for once the reply is in.
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_SPECIAL_MISSION_LIST>())
+        return;
     day.receiveUpdate = true;
-    // What is stored shows at once; the reply brings the day's counts.
-    Redraw();
     Send_SpecialMissionList(value + 1, [self = Ref(this)](bool) {
         BadgeManager::InstanceCheck(kBadgeKey);
-        if (self)
-            self->Redraw();
+        if (!self)
+            return;
+        self->Redraw();
+        if (InRange(self->_selectDayIndex, self->listMissions.size()) &&
+            !self->listMissions[static_cast<size_t>(self->_selectDayIndex)].receiveUpdate)
+            self->StartTask(CoroutineAgent::OnNextFrame([self] {
+                if (self)
+                    self->UpdateDayQuest();
+            }));
     });
 }
 

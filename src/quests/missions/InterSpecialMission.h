@@ -145,6 +145,8 @@ private:
     void NameTabs();
     void Redraw();
     void OnClickBarSlot();
+    /// Lets a bar step take taps, or not.
+    static void EnableTaps(const Ref<ItemSlot>& slot, bool enabled);
     void OnClickRewardDay(uint32_t questID);
     void DrawDay(const Ref<StepCellView>& cell, int32_t row);
     void DrawMission(const Ref<StepCellView>& cell, int32_t row);
