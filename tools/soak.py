@@ -57,6 +57,8 @@ BY_ITSELF = {"InterBattleResult"}
 CLAIMED = {"InterReward", "InterReward2"}
 # The box of a message, which the battle also puts up by itself.
 MESSAGE = "MessagePopup"
+# The names that a nameless picture or text goes by.
+UNNAMED = {"Image", "Text"}
 # The step that opens a panel by its name.
 OPEN = "open "
 
@@ -125,7 +127,8 @@ def controls(screen):
     """The names of what a tap may work on, each listed only once on the screen so that it can be named alone.
 
     The list shows a control, and a text; so a line with neither text nor anything below it is a control, and so
-    is one whose only content is its label.
+    is one whose only content is its label. A picture or a text that the templates leave nameless goes by the name of
+    its kind: it is no control, though a label may lie on it (such as a skill's cooling shade, with its seconds).
     """
     nodes = [node for root in screen for node in root.walk()]
     counts = {}
@@ -133,7 +136,7 @@ def controls(screen):
         counts[node.name] = counts.get(node.name, 0) + 1
     found = []
     for node in nodes:
-        if node.disabled or counts[node.name] > 1 or node.depth <= PANEL_DEPTH:
+        if node.disabled or counts[node.name] > 1 or node.depth <= PANEL_DEPTH or node.name in UNNAMED:
             continue
         labelled = node.children and all(child.text and not child.children for child in node.children)
         if (not node.children and node.text is None) or labelled:
