@@ -1,7 +1,6 @@
-"""Chat and mail."""
+"""Chat: the history, the block list."""
 
 from sandbox.server.registry import rule
-from sandbox.server.web_api import web_rule
 
 
 @rule("CHATBLOCKID_LIST")
@@ -12,8 +11,3 @@ def block_list(player, request):
 @rule("PREVIOUS_CHAT")
 def previous_chat(player, request):
     return {"chat": player.notes.get("chat", [])}
-
-
-@web_rule("loadmail", playerid=int)
-def load_mail(call, body):
-    return {"mails": call.own_player(body.playerid).notes.get("mails", [])}
