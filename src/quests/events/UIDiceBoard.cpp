@@ -47,14 +47,8 @@ int64_t Dice() {
     return GameData::Inst()->UserData()->llPoint.At(EVENT_COIN_3_DICE);
 }
 
-/// The dice events of the record, in its order.
 std::vector<Shared<_EventGacha>> DiceEvents() {
-    std::vector<Shared<_EventGacha>> events;
-    if (const auto& record = GameData::Inst()->UserData()->EventData)
-        for (const auto& event : record->Event)
-            if (event && InterEvent::tblEventType(event->nEventID) == kDice)
-                events.push_back(event);
-    return events;
+    return InterEvent::EventsOfType(kDice);
 }
 
 Shared<_EventGacha> EventOf(int32_t eventID) {

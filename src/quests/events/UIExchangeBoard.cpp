@@ -46,14 +46,9 @@ void UIExchangeBoard::Open(bool isEvent) {
     _textRemainChangeTime->Object()->SetActive(!isEvent);
     _coin = Coins();
     _textCoin->SetText(GameUtils::GetDigitNumber(_coin));
-    if (const auto& record = GameData::Inst()->UserData()->EventData) {
-        for (const auto& event : record->Event) {
-            if (!event || InterEvent::tblEventType(event->nEventID) != kExchange)
-                continue;
-            _sendIndex = event->nEventID;
-            GameData::SetIcon(_imgCoin, TableHelper::ItemIconID(InterEvent::tblEventIcon(event->nEventID)));
-            break;
-        }
+    if (const auto events = InterEvent::EventsOfType(kExchange); !events.empty()) {
+        _sendIndex = events.front()->nEventID;
+        GameData::SetIcon(_imgCoin, TableHelper::ItemIconID(InterEvent::tblEventIcon(_sendIndex)));
     }
     SetTitle();
     SetTable();

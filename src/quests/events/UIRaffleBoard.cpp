@@ -44,12 +44,7 @@ int64_t Coins() {
 }
 
 std::vector<Shared<_EventGacha>> RaffleEvents() {
-    std::vector<Shared<_EventGacha>> events;
-    if (const auto& record = GameData::Inst()->UserData()->EventData)
-        for (const auto& event : record->Event)
-            if (event && InterEvent::tblEventType(event->nEventID) == kRaffle)
-                events.push_back(event);
-    return events;
+    return InterEvent::EventsOfType(kRaffle);
 }
 
 Ref<SceneObject> ContentOf(const Ref<ScrollView>& scroll) {
@@ -59,16 +54,11 @@ Ref<SceneObject> ContentOf(const Ref<ScrollView>& scroll) {
 } // namespace
 
 bool UIRaffleBoard::Complete() {
-    const auto& record = GameData::Inst()->UserData()->EventData;
-    if (!record)
+    const auto events = RaffleEvents();
+    if (events.empty())
         return false;
-    for (const auto& event : record->Event) {
-        if (!event || InterEvent::tblEventType(event->nEventID) != kRaffle)
-            continue;
-        return !event->EventGacha.empty() &&
-               event->EventGacha.Count() == TableManager::instance().mTableEventItem.Values().Count();
-    }
-    return false;
+    const auto& drawn = events.front()->EventGacha;
+    return !drawn.empty() && drawn.Count() == TableManager::instance().mTableEventItem.Values().Count();
 }
 
 // A slot
