@@ -37,6 +37,11 @@ public:
         DateTime _exitTime;
     };
 
+    /// The kinds of event that the schedule rows name, one for each board.
+    static constexpr int32_t kExchange = 1;
+    static constexpr int32_t kRaffle = 2;
+    static constexpr int32_t kDice = 3;
+
     /// The event kind of a schedule row, 0 without one.
     static int32_t tblEventType(int32_t id);
     /// The item that an event's coin is, 0 without a schedule row.

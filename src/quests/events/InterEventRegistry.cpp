@@ -18,9 +18,6 @@ using Zelqor::Struct::_EventGacha;
 
 namespace {
 
-constexpr int32_t kExchange = 1;
-constexpr int32_t kRaffle = 2;
-constexpr int32_t kDice = 3;
 /// The lap rewards of the dice board.
 constexpr int32_t kLapGroup = 4;
 /// One draw of the raffle.

@@ -37,7 +37,6 @@ using Zelqor::Struct::_EventGacha;
 
 namespace {
 
-constexpr int32_t kDice = 3;
 constexpr int32_t kCellGroup = 3;
 constexpr int32_t kLapGroup = 4;
 constexpr float kMoveSeconds = 1.5F;
@@ -48,7 +47,7 @@ int64_t Dice() {
 }
 
 std::vector<Shared<_EventGacha>> DiceEvents() {
-    return InterEvent::EventsOfType(kDice);
+    return InterEvent::EventsOfType(InterEvent::kDice);
 }
 
 Shared<_EventGacha> EventOf(int32_t eventID) {
@@ -236,7 +235,7 @@ void UIDiceBoard::InitDice() {
 }
 
 void UIDiceBoard::UpdateText() {
-    const InterEvent::InGameEvent* event = InterEvent::Find(kDice);
+    const InterEvent::InGameEvent* event = InterEvent::Find(InterEvent::kDice);
     textEndObj->SetActive(event && event->remainTime() <= TimeSpan());
     textObj->SetActive(event && event->isExitEvent());
 }
@@ -400,7 +399,7 @@ void UIDiceBoard::OnClose() {
 
 void UIDiceBoard::OnUpdate() {
     btnPlay->SetInteractable(Dice() > 0 && !objAutoPopup->ActiveSelf());
-    if (const InterEvent::InGameEvent* event = InterEvent::Find(kDice)) {
+    if (const InterEvent::InGameEvent* event = InterEvent::Find(InterEvent::kDice)) {
         if (_textTime->Object()->ActiveSelf()) {
             const TimeSpan remain = event->remainTime();
             _textTime->SetText(TableHelper::GetStringTimeSpan(remain, false, true));

@@ -33,7 +33,6 @@ using Zelqor::Struct::_EventGacha;
 
 namespace {
 
-constexpr int32_t kRaffle = 2;
 constexpr int32_t kFirstStep = 1;
 constexpr int32_t kSecondStep = 2;
 /// One draw.
@@ -44,7 +43,7 @@ int64_t Coins() {
 }
 
 std::vector<Shared<_EventGacha>> RaffleEvents() {
-    return InterEvent::EventsOfType(kRaffle);
+    return InterEvent::EventsOfType(InterEvent::kRaffle);
 }
 
 Ref<SceneObject> ContentOf(const Ref<ScrollView>& scroll) {
@@ -312,7 +311,7 @@ void UIRaffleBoard::SetTitle() {
 }
 
 void UIRaffleBoard::OnUpdate() {
-    if (const InterEvent::InGameEvent* event = InterEvent::Find(kRaffle)) {
+    if (const InterEvent::InGameEvent* event = InterEvent::Find(InterEvent::kRaffle)) {
         if (_textTime->Object()->ActiveSelf()) {
             const TimeSpan remain = event->remainTime();
             _textTime->SetText(TableHelper::GetStringTimeSpan(remain, false, true));
