@@ -88,6 +88,14 @@ protected:
         StepFrames(2);
         return window;
     }
+    /// The dice board with `dice` dice, on which an auto run has started: its first throw goes out after 2 seconds.
+    Ref<UIDiceBoard> StartAutoRun(int64_t dice) {
+        player->llPoint.TrySet(EVENT_COIN_3_DICE, dice);
+        const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
+        board->OnClickAuto();
+        board->OnClickPlay();
+        return board;
+    }
     /// The message shown last; it is closed, so that the next one can show.
     static std::string Message() {
         StepFrames(2);
@@ -322,10 +330,7 @@ TEST_F(EventBoardsTest, AThrowNamesTheCellWhereTheMarkerLandsOnceItHasMoved) {
 
 TEST_F(EventBoardsTest, AnAutoRunUsesTheDiceHeldAtItsStartAndThenShowsWhatItCollected) {
     Add(kDice);
-    player->llPoint.TrySet(EVENT_COIN_3_DICE, 3);
-    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
-    board->OnClickAuto();
-    board->OnClickPlay();
+    const Ref<UIDiceBoard> board = StartAutoRun(3);
     for (int throwNumber = 1; throwNumber <= 3; ++throwNumber) {
         StepSeconds(2.1);
         ASSERT_EQ(Sent(kThrow), throwNumber);
@@ -343,10 +348,7 @@ TEST_F(EventBoardsTest, AnAutoRunUsesTheDiceHeldAtItsStartAndThenShowsWhatItColl
 
 TEST_F(EventBoardsTest, ARefusedThrowEndsTheRunWithoutAnotherThrow) {
     Add(kDice);
-    player->llPoint.TrySet(EVENT_COIN_3_DICE, 5);
-    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
-    board->OnClickAuto();
-    board->OnClickPlay();
+    StartAutoRun(5);
     StepSeconds(2.1);
     const int32_t errors = UIPlayerInfo::ErrorCount(kRefusals);
     Deliver(Answered<_PACKET_RESPONSE_EVENT_DICE_REWARD>(-6));
@@ -363,10 +365,7 @@ TEST_F(EventBoardsTest, ALandingOnACellWithoutARowSendsNothingAndEndsTheRun) {
         TableManager::instance().mTableEventItem.Set(
             cell, MakeShared<_TABLE_EVENT_ITEM>(_TABLE_EVENT_ITEM{.dwID = cell, .dwSchedule = kDice}));
     Add(kDice);
-    player->llPoint.TrySet(EVENT_COIN_3_DICE, 5);
-    const Ref<UIDiceBoard> board = OpenOn(2)->GetComponentInChildren<UIDiceBoard>();
-    board->OnClickAuto();
-    board->OnClickPlay();
+    const Ref<UIDiceBoard> board = StartAutoRun(5);
     StepSeconds(2.1);
     EXPECT_EQ(Sent(kThrow), 0);
     EXPECT_FALSE(board->bContinue);

@@ -8,15 +8,6 @@ from sandbox.world.currencies import Currency
 
 ALWAYS = {"dwStartDate": 20240101, "dwEndDate": 20991231, "dwEndTime": 235959}
 
-PRIZES = (
-    (Currency.DIAMOND, 100),
-    (supplies.WEAPON_BOX, 3),
-    (Currency.ENCHANT_STONE, 500),
-    (supplies.ARMOUR_BOX, 3),
-    (supplies.BOOK_BOX, 5),
-    (supplies.GOLD_POUCH, 2),
-    (Currency.DIAMOND, 500),
-)
 EVENTS = (
     (eEVENT_TYPE.eEVENT_TYPE_SHOP, "Festival Market", Currency.EVENT_COIN_1),
     (eEVENT_TYPE.eEVENT_TYPE_GACHA, "Festival Raffle", Currency.EVENT_COIN_2_GACHA),
@@ -63,7 +54,7 @@ def _add_festival(world):
     raffle, dice = eEVENT_TYPE.eEVENT_TYPE_GACHA, eEVENT_TYPE.eEVENT_TYPE_DICE
     for step, limits in RAFFLE_STEPS:
         first = raffle * 100 + (step - 1) * 10 + 1
-        for key, (item, count), limit in zip(range(first, first + len(limits)), PRIZES, limits):
+        for key, (item, count), limit in zip(range(first, first + len(limits)), supplies.PRIZES, limits):
             world.add(
                 "IG_event_item",
                 key,
@@ -74,7 +65,7 @@ def _add_festival(world):
                 dwLimitCount=limit,
             )
     for cell in range(1, 17):
-        item, count = PRIZES[(cell - 1) % len(PRIZES)]
+        item, count = supplies.PRIZES[(cell - 1) % len(supplies.PRIZES)]
         world.add(
             "IG_event_item", dice * 100 + cell, dwSchedule=dice, dwGroup=CELLS, dwRewardItem=item, dwItemCount=count
         )

@@ -64,15 +64,6 @@ MISSION_BARS = {
     2: (14, ((60, Currency.DIAMOND, 200), (120, supplies.ARMOUR_BOX, 1))),
     3: (28, ((90, Currency.DIAMOND, 300), (180, supplies.BOOK_BOX, 1))),
 }
-ATTENDANCE_PRIZES = (
-    (Currency.DIAMOND, 100),
-    (supplies.WEAPON_BOX, 3),
-    (Currency.ENCHANT_STONE, 500),
-    (supplies.ARMOUR_BOX, 3),
-    (supplies.BOOK_BOX, 5),
-    (supplies.GOLD_POUCH, 2),
-    (Currency.DIAMOND, 500),
-)
 ALWAYS = {"dwStartDate": 20240101, "dwEndDate": 20991231, "dwEndTime": 235959}
 # Attendance type -> its board's name, its banner and its number of days.
 ATTENDANCE_BOARDS = {
@@ -215,7 +206,7 @@ def _add_attendance(world):
             **ALWAYS,
         )
         for day in range(days):
-            item, count = ATTENDANCE_PRIZES[day % len(ATTENDANCE_PRIZES)]
+            item, count = supplies.PRIZES[day % len(supplies.PRIZES)]
             world.add(
                 "IG_Attendance",
                 first + day,

@@ -19,6 +19,16 @@ BOOK_GROUP, GEAR_GROUP, PET_GROUP = range(3)
 # The count type of a group from which the player picks one item, in place of a draw.
 CHOICE_GROUP = 3
 MIXED_BOX_STONES = 100
+# The round of prizes that the check-in days and the festival's boards hand out in turn: (item, count).
+PRIZES = (
+    (Currency.DIAMOND, 100),
+    (WEAPON_BOX, 3),
+    (Currency.ENCHANT_STONE, 500),
+    (ARMOUR_BOX, 3),
+    (BOOK_BOX, 5),
+    (GOLD_POUCH, 2),
+    (Currency.DIAMOND, 500),
+)
 
 TEXTS = texts(
     {

@@ -79,7 +79,7 @@ void InterEvent::OnTab(int32_t tab) {
     switch (tab) {
     case kExchangeTab: {
         goBaseBox->SetActive(true);
-        const InGameEvent* event = Find(kExchangeTab + 1);
+        const InGameEvent* event = Find(kExchange);
         uiExchangeBoard->Open(event && event->isEvent());
         break;
     }

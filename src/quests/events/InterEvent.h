@@ -37,10 +37,17 @@ public:
         DateTime _exitTime;
     };
 
+    /// The kinds of event that the schedule rows name, one for each board.
+    static constexpr int32_t kExchange = 1;
+    static constexpr int32_t kRaffle = 2;
+    static constexpr int32_t kDice = 3;
+
     /// The event kind of a schedule row, 0 without one.
     static int32_t tblEventType(int32_t id);
     /// The item that an event's coin is, 0 without a schedule row.
     static int32_t tblEventIcon(int32_t id);
+    /// The record's events of kind `type`, in its order; none before the record is fetched.
+    static std::vector<Shared<Zelqor::Struct::_EventGacha>> EventsOfType(int32_t type);
     /// Takes the deadlines from the event record, the first event of each kind winning. Once it holds any, it is kept
     /// until the window is made again, even what the red dots took from the record of the log-in.
     static void SetTime();

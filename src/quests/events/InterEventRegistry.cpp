@@ -18,9 +18,6 @@ using Zelqor::Struct::_EventGacha;
 
 namespace {
 
-constexpr int32_t kExchange = 1;
-constexpr int32_t kRaffle = 2;
-constexpr int32_t kDice = 3;
 /// The lap rewards of the dice board.
 constexpr int32_t kLapGroup = 4;
 /// One draw of the raffle.
@@ -94,6 +91,14 @@ int32_t InterEvent::tblEventIcon(int32_t id) {
     return row ? row->dwDropItem : 0;
 }
 
+std::vector<Shared<_EventGacha>> InterEvent::EventsOfType(int32_t type) {
+    std::vector<Shared<_EventGacha>> events;
+    for (const Shared<_EventGacha>& event : Events())
+        if (event && tblEventType(event->nEventID) == type)
+            events.push_back(event);
+    return events;
+}
+
 const InterEvent::InGameEvent* InterEvent::Find(int32_t eventType) {
     const auto found = _dicEvent.find(eventType);
     return found != _dicEvent.end() ? &found->second : nullptr;
@@ -147,8 +152,8 @@ bool InterEvent::BadgeCheckEventBoard2(const BadgeManager::Arguments& /*argument
     const int64_t coins = Coins(EVENT_COIN_2_GACHA);
     if (FetchFirst(kRaffle, coins > kWorthFetching) || !Running(kRaffle) || UIRaffleBoard::Complete())
         return false;
-    for (const Shared<_EventGacha>& event : Events())
-        if (event && tblEventType(event->nEventID) == kRaffle && event->EventGacha.Count() == kRaffleCells)
+    for (const Shared<_EventGacha>& event : EventsOfType(kRaffle))
+        if (event->EventGacha.Count() == kRaffleCells)
             return false;
     return coins >= kRafflePrice;
 }
@@ -158,9 +163,7 @@ bool InterEvent::BadgeCheckEventBoard3(const BadgeManager::Arguments& /*argument
     if (FetchFirst(kDice, dice > 0) || !Running(kDice))
         return false;
     const auto items = TableManager::instance().mTableEventItem.Values();
-    for (const Shared<_EventGacha>& event : Events()) {
-        if (!event || tblEventType(event->nEventID) != kDice)
-            continue;
+    for (const Shared<_EventGacha>& event : EventsOfType(kDice)) {
         for (const Shared<_TABLE_EVENT_ITEM>& row : items) {
             if (row->dwGroup != kLapGroup || row->dwCondition > event->nDiceLap)
                 continue;

@@ -37,7 +37,6 @@ using Zelqor::Struct::_EventGacha;
 
 namespace {
 
-constexpr int32_t kDice = 3;
 constexpr int32_t kCellGroup = 3;
 constexpr int32_t kLapGroup = 4;
 constexpr float kMoveSeconds = 1.5F;
@@ -47,14 +46,8 @@ int64_t Dice() {
     return GameData::Inst()->UserData()->llPoint.At(EVENT_COIN_3_DICE);
 }
 
-/// The dice events of the record, in its order.
 std::vector<Shared<_EventGacha>> DiceEvents() {
-    std::vector<Shared<_EventGacha>> events;
-    if (const auto& record = GameData::Inst()->UserData()->EventData)
-        for (const auto& event : record->Event)
-            if (event && InterEvent::tblEventType(event->nEventID) == kDice)
-                events.push_back(event);
-    return events;
+    return InterEvent::EventsOfType(InterEvent::kDice);
 }
 
 Shared<_EventGacha> EventOf(int32_t eventID) {
@@ -242,7 +235,7 @@ void UIDiceBoard::InitDice() {
 }
 
 void UIDiceBoard::UpdateText() {
-    const InterEvent::InGameEvent* event = InterEvent::Find(kDice);
+    const InterEvent::InGameEvent* event = InterEvent::Find(InterEvent::kDice);
     textEndObj->SetActive(event && event->remainTime() <= TimeSpan());
     textObj->SetActive(event && event->isExitEvent());
 }
@@ -406,7 +399,7 @@ void UIDiceBoard::OnClose() {
 
 void UIDiceBoard::OnUpdate() {
     btnPlay->SetInteractable(Dice() > 0 && !objAutoPopup->ActiveSelf());
-    if (const InterEvent::InGameEvent* event = InterEvent::Find(kDice)) {
+    if (const InterEvent::InGameEvent* event = InterEvent::Find(InterEvent::kDice)) {
         if (_textTime->Object()->ActiveSelf()) {
             const TimeSpan remain = event->remainTime();
             _textTime->SetText(TableHelper::GetStringTimeSpan(remain, false, true));

@@ -26,8 +26,6 @@ using namespace Zelqor::Enum;
 
 namespace {
 
-constexpr int32_t kExchange = 1;
-
 int64_t Coins() {
     return GameData::Inst()->UserData()->llPoint.At(EVENT_COIN_1);
 }
@@ -46,14 +44,9 @@ void UIExchangeBoard::Open(bool isEvent) {
     _textRemainChangeTime->Object()->SetActive(!isEvent);
     _coin = Coins();
     _textCoin->SetText(GameUtils::GetDigitNumber(_coin));
-    if (const auto& record = GameData::Inst()->UserData()->EventData) {
-        for (const auto& event : record->Event) {
-            if (!event || InterEvent::tblEventType(event->nEventID) != kExchange)
-                continue;
-            _sendIndex = event->nEventID;
-            GameData::SetIcon(_imgCoin, TableHelper::ItemIconID(InterEvent::tblEventIcon(event->nEventID)));
-            break;
-        }
+    if (const auto events = InterEvent::EventsOfType(InterEvent::kExchange); !events.empty()) {
+        _sendIndex = events.front()->nEventID;
+        GameData::SetIcon(_imgCoin, TableHelper::ItemIconID(InterEvent::tblEventIcon(_sendIndex)));
     }
     SetTitle();
     SetTable();
@@ -109,7 +102,7 @@ void UIExchangeBoard::UpdateData() {
 }
 
 void UIExchangeBoard::OnUpdate() {
-    if (const InterEvent::InGameEvent* event = InterEvent::Find(kExchange)) {
+    if (const InterEvent::InGameEvent* event = InterEvent::Find(InterEvent::kExchange)) {
         if (_textRemainTime->Object()->ActiveSelf()) {
             const TimeSpan remain = event->remainTime();
             _textRemainTime->SetText(TableHelper::GetStringTimeSpan(remain, false, true));

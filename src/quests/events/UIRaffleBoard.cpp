@@ -33,7 +33,6 @@ using Zelqor::Struct::_EventGacha;
 
 namespace {
 
-constexpr int32_t kRaffle = 2;
 constexpr int32_t kFirstStep = 1;
 constexpr int32_t kSecondStep = 2;
 /// One draw.
@@ -44,12 +43,7 @@ int64_t Coins() {
 }
 
 std::vector<Shared<_EventGacha>> RaffleEvents() {
-    std::vector<Shared<_EventGacha>> events;
-    if (const auto& record = GameData::Inst()->UserData()->EventData)
-        for (const auto& event : record->Event)
-            if (event && InterEvent::tblEventType(event->nEventID) == kRaffle)
-                events.push_back(event);
-    return events;
+    return InterEvent::EventsOfType(InterEvent::kRaffle);
 }
 
 Ref<SceneObject> ContentOf(const Ref<ScrollView>& scroll) {
@@ -59,16 +53,11 @@ Ref<SceneObject> ContentOf(const Ref<ScrollView>& scroll) {
 } // namespace
 
 bool UIRaffleBoard::Complete() {
-    const auto& record = GameData::Inst()->UserData()->EventData;
-    if (!record)
+    const auto events = RaffleEvents();
+    if (events.empty())
         return false;
-    for (const auto& event : record->Event) {
-        if (!event || InterEvent::tblEventType(event->nEventID) != kRaffle)
-            continue;
-        return !event->EventGacha.empty() &&
-               event->EventGacha.Count() == TableManager::instance().mTableEventItem.Values().Count();
-    }
-    return false;
+    const auto& drawn = events.front()->EventGacha;
+    return !drawn.empty() && drawn.Count() == TableManager::instance().mTableEventItem.Values().Count();
 }
 
 // A slot
@@ -322,7 +311,7 @@ void UIRaffleBoard::SetTitle() {
 }
 
 void UIRaffleBoard::OnUpdate() {
-    if (const InterEvent::InGameEvent* event = InterEvent::Find(kRaffle)) {
+    if (const InterEvent::InGameEvent* event = InterEvent::Find(InterEvent::kRaffle)) {
         if (_textTime->Object()->ActiveSelf()) {
             const TimeSpan remain = event->remainTime();
             _textTime->SetText(TableHelper::GetStringTimeSpan(remain, false, true));

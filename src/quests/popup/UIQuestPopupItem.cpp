@@ -4,11 +4,9 @@
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/Text.h"
 #include "inventory/slots/ItemSlotThin.h"
-#include "net/PacketManager.h"
-#include "protocol/Packets.h"
 #include "protocol/state/contents/QuestData.h"
+#include "quests/slot/UIMainQuestSlot.h"
 #include "tables/rows/world/QuestRows.h"
-#include "ui/UIPlayerInfo.h"
 
 DEFINE_TYPE(UIQuestPopupItem);
 
@@ -50,11 +48,5 @@ void UIQuestPopupItem::UpdateData(const Shared<Zelqor::Struct::_QUEST_DATA>& que
 void UIQuestPopupItem::OnClickReward() {
     if (!tblQuest)
         return;
-    Network::Packets().Send_QuestReward(
-        [](const Zelqor::Packet::_PACKET_RESPONSE_QUEST_REWARD& reply) {
-            if (reply.nReturnCode <= 0)
-                UIPlayerInfo::ErrorSign(1);
-            return reply.nReturnCode;
-        },
-        tblQuest->dwID, 1);
+    UIMainQuestSlot::ClaimReward(tblQuest->dwID);
 }

@@ -109,15 +109,18 @@ void UIMainQuestSlot::OnClickReward() {
         QuestOpenUI(tblQuest);
 }
 
-void UIMainQuestSlot::SendRequestReward() {
-    // The quest's update and the reward's push follow the reply: the slot has nothing more to do.
+void UIMainQuestSlot::ClaimReward(uint32_t questID) {
     Network::Packets().Send_QuestReward(
         [](const Zelqor::Packet::_PACKET_RESPONSE_QUEST_REWARD& reply) {
             if (reply.nReturnCode <= 0)
                 UIPlayerInfo::ErrorSign(1);
             return reply.nReturnCode;
         },
-        questData->nQuestID, 1);
+        questID, 1);
+}
+
+void UIMainQuestSlot::SendRequestReward() {
+    ClaimReward(questData->nQuestID);
 }
 
 void UIMainQuestSlot::OnClickDebug00() {

@@ -22,6 +22,9 @@ public:
     static bool QuestOpenUI(const Shared<_TABLE_QUEST>& tblQuest);
     /// The content condition to be met before the row's jump is offered; 0 for none.
     static uint32_t QuestConditionID(const Shared<_TABLE_QUEST>& tblQuest);
+    /// Claims the reward of a finished quest; a refusal is counted. The quest's update and the reward's push follow the
+    /// reply, so the caller has nothing more to do.
+    static void ClaimReward(uint32_t questID);
 
     /// Shows the first main-chain quest of the player's quests, or hides the slot when there is none.
     void UpdateData();

@@ -46,6 +46,21 @@ void CheckBadges(uint32_t titleID, bool active) {
     BadgeManager::InstanceCheck("InterTitle.BadgeCheckMissionReward." + type);
 }
 
+/// The listener of an activation or a level-up: it frees `window` for the next request, counts a refusal, and hands
+/// a granted reply to `granted` with the window, or with none if it has gone meanwhile.
+template <typename Reply>
+auto TitleReply(const Ref<InterTitle>& window, void (*granted)(const Ref<InterTitle>&, const Reply&)) {
+    return HandleReply([window, granted](const Reply& reply) {
+        if (window)
+            window->sendRequest = false;
+        if (reply.nReturnCode <= 0) {
+            UIPlayerInfo::ErrorSign(1);
+            return;
+        }
+        granted(window, reply);
+    });
+}
+
 } // namespace
 
 Shared<_TABLE_TITLE> InterTitle::CurrentRow(const _TITLE_DATA& data) {
@@ -220,16 +235,7 @@ void InterTitle::UpdateTitleCoin() {
 void InterTitle::RequestActive(uint32_t titleID) {
     if (std::exchange(sendRequest, true))
         return;
-    Network::Packets().Send_TitleActive(HandleReply([self = Ref(this)](const auto& reply) {
-                                            if (self)
-                                                self->sendRequest = false;
-                                            if (reply.nReturnCode <= 0) {
-                                                UIPlayerInfo::ErrorSign(1);
-                                                return;
-                                            }
-                                            OnActivated(self, reply);
-                                        }),
-                                        titleID);
+    Network::Packets().Send_TitleActive(TitleReply(Ref(this), &InterTitle::OnActivated), titleID);
 }
 
 void InterTitle::OnActivated(const Ref<InterTitle>& window,
@@ -252,16 +258,7 @@ void InterTitle::OnActivated(const Ref<InterTitle>& window,
 void InterTitle::RequestLevelup(uint32_t titleID) {
     if (std::exchange(sendRequest, true))
         return;
-    Network::Packets().Send_TitleLevelup(HandleReply([self = Ref(this)](const auto& reply) {
-                                             if (self)
-                                                 self->sendRequest = false;
-                                             if (reply.nReturnCode <= 0) {
-                                                 UIPlayerInfo::ErrorSign(1);
-                                                 return;
-                                             }
-                                             OnLevelup(self, reply);
-                                         }),
-                                         titleID);
+    Network::Packets().Send_TitleLevelup(TitleReply(Ref(this), &InterTitle::OnLevelup), titleID);
 }
 
 void InterTitle::OnLevelup(const Ref<InterTitle>& window, const Zelqor::Packet::_PACKET_RESPONSE_TITLE_LEVELUP& reply) {
