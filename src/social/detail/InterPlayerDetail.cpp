@@ -9,6 +9,7 @@
 #include "inventory/slots/ItemSlot.h"
 #include "net/web/Leaderboard.h"
 #include "net/web/WebReply.h"
+#include "protocol/enums/BattleEnums.h"
 #include "protocol/enums/SlotEnums.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
@@ -287,6 +288,9 @@ bool PDItemBase::Show(uint32_t nItemID, const Shared<_ITEM_DATA>& item) {
     itemSlot->SetTable(row);
     itemSlot->SetItemData(item);
     itemSlot->NotExist(false);
+    // How many copies the player keeps is not on the sheet.
+    if (itemSlot->textCount)
+        itemSlot->textCount->Object()->SetActive(false);
     return true;
 }
 
@@ -295,6 +299,7 @@ namespace {
 Shared<_ITEM_DATA> Record(uint32_t nItemID) {
     const auto record = MakeShared<_ITEM_DATA>();
     record->nItemID = static_cast<int32_t>(nItemID);
+    record->nCount = 1;
     return record;
 }
 
@@ -358,6 +363,8 @@ void PDItemSkill::SetData(uint32_t nSkillID, int32_t nTranscend) {
     const auto record = MakeShared<_SKILL_DATA>();
     record->nSkillID = nSkillID;
     record->nTranscend = nTranscend;
+    // A worn skill is learnt; the viewer's own requirements must not lock it.
+    record->nState = SKILLSTATE_ACTIVE;
     skillSlot->SetSkillData(record, false);
 }
 
