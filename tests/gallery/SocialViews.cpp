@@ -1,6 +1,10 @@
+#include "engine/widgets/controls/Toggle.h"
+#include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 #include "net/web/WebReply.h"
+#include "protocol/state/player/UserData.h"
 #include "social/detail/InterPlayerDetail.h"
+#include "social/ranking/InterRank.h"
 #include "support/Frames.h"
 
 namespace {
@@ -38,7 +42,47 @@ void ShowSheet(std::string_view answer) {
     StepFrames(2);
 }
 
+/// The ranking's answer: the player at 14th, three cards and a list of a dozen, some without a guild.
+std::string RankingAnswer() {
+    const char* names[] = {"Ironveil", "Sable",    "Quillon", "Marrow", "Tansy", "Brannock", "Wren", "Osric",
+                           "Pell",     "Maeloven", "Kinsa",   "Dorith", "Ulven", "Tester",   "Breka"};
+    std::string entries;
+    for (int32_t k = 0; k < 15; ++k) {
+        const bool guild = k % 3 != 2;
+        entries += Format(R"({0}{"playerid": {1}, "nickname": "{2}", "level": {3}, "level2": {4}, "title_1": {5},
+            "title_2": {6}, "maxzoneid": {7}, "ranking": {8}, "oldranking": {9}, "guildname": "{10}",
+            "guildflag": {11}, "guildemblem": {12}, "profileid": {13}})",
+                          k ? ", " : "", 800001 + k, names[k], 99 - k * 3, k < 4 ? 12 - k : 0, k % 2 ? 1000 : 0,
+                          k % 4 ? 2001 : 0, 905001 - k * 500, k + 1, k % 3 - 1, guild ? "Thornguard" : "None",
+                          guild ? 101 + k % 4 : 0, guild ? 201 + k % 4 : 0, 1 + k % 8);
+    }
+    return Format(R"({"seq_id": 1, "playerid": 800014, "nickname": "Tester", "level": 57, "level2": 0, "title_1": 0,
+        "title_2": 1001, "maxzoneid": 202501, "ranking": 14, "oldranking": 2, "guildname": "None", "profileid": 1,
+        "rankingdata": [{0}]})",
+                  entries);
+}
+
+Ref<InterRank> OpenRanking() {
+    const auto window = UGUIManager::Open<InterRank>();
+    window->View()->OnRanking(Network::WebOutcome::OK, Network::WebReply::Parse(RankingAnswer()), {});
+    window->View()->SetRewardRows(1);
+    window->Object()->FindDescendant("listRanking")->GetComponent<UserProfileScroller>()->ReloadData(0);
+    StepFrames(2);
+    return window;
+}
+
 } // namespace
+
+GALLERY_OPENS(InterRank) {
+    OpenRanking();
+}
+
+GALLERY_VIEW(InterRank_Reward) {
+    GameData::Inst()->UserData()->nDailyMaxZone = 402501;
+    const auto window = OpenRanking();
+    window->Object()->FindDescendant("tabReward")->GetComponent<Toggle>()->SetIsOn(true);
+    StepFrames(3);
+}
 
 GALLERY_OPENS(InterPlayerDetail) {
     ShowSheet(kSheet);
