@@ -66,7 +66,7 @@ Ref<InterRank> OpenRanking() {
     const auto window = UGUIManager::Open<InterRank>();
     window->View()->OnRanking(Network::WebOutcome::OK, Network::WebReply::Parse(RankingAnswer()), {});
     window->View()->SetRewardRows(1);
-    window->Object()->FindDescendant("listRanking")->GetComponent<UserProfileScroller>()->ReloadData(0);
+    window->Object()->FindDescendant("listPlayers")->GetComponent<UserProfileScroller>()->ReloadData(0);
     StepFrames(2);
     return window;
 }

@@ -10,7 +10,7 @@ import random
 
 from sandbox.server import control_api, tables
 from sandbox.server.registry import new_day, require, rule
-from sandbox.server.rules import quests
+from sandbox.server.rules import pvp, quests
 from sandbox.server.web_api import web_rule
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eQUESTTRIGGER, eZONETYPE
 from sandbox.wire.errors import ErrorCode
@@ -292,6 +292,10 @@ def popup_info(call, body):
     """The public sheet of any player: a sample one, the caller, or another real player."""
     if is_sample(body.playerid):
         return sample_sheet(body.playerid - FIRST_SAMPLE_ID)
+    # The arena's opponents wear what a sample player of the same place does.
+    for place, (player_id, name, level, _, _, profile) in enumerate(pvp.OPPONENTS):
+        if player_id == body.playerid:
+            return sample_sheet(place) | {"playerid": player_id, "nickname": name, "level": level, "profileid": profile}
     other = call.store.load(body.playerid)
     require(other, ErrorCode.ERROR_NOT_EXIST)
     return player_sheet(other)
