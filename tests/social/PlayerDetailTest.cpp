@@ -216,10 +216,13 @@ TEST_F(PlayerDetailTest, AFailedAnswerSaysSoAndOpensNothing) {
     ASSERT_EQ(MessageBox::Inst()->MessageList().size(), 1u);
     EXPECT_EQ(MessageBox::Inst()->MessageList().front()->message, TableHelper::GetLocalization("UI_Ranking_Detail_Ex"));
     EXPECT_FALSE(Panel()->IsOpened());
+    Panel()->OnPlayerDetail(WebOutcome::OK, WebReply::Parse(R"({"returncode": -19})"));
+    EXPECT_EQ(MessageBox::Inst()->MessageList().size(), 2u) << "a refusal";
+    EXPECT_FALSE(Panel()->IsOpened());
 
     // An object that is no player is ignored.
     const ExpectLog misfit("does not fit its record");
     Panel()->OnPlayerDetail(WebOutcome::OK, WebReply::Parse(R"({"playerid": "none", "equipitem": 5})"));
     EXPECT_FALSE(Panel()->IsOpened());
-    EXPECT_EQ(MessageBox::Inst()->MessageList().size(), 1u);
+    EXPECT_EQ(MessageBox::Inst()->MessageList().size(), 2u);
 }

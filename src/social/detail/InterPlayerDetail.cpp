@@ -218,7 +218,8 @@ void InterPlayerDetail::UpdateData(int32_t playerId) {
 }
 
 void InterPlayerDetail::OnPlayerDetail(Network::WebOutcome outcome, const Network::WebReply& reply) {
-    if (outcome != Network::WebOutcome::OK) {
+    // A refusal is an object too; shown, it would be an empty sheet of nobody.
+    if (outcome != Network::WebOutcome::OK || (reply.Has("returncode") && !reply.Succeeded())) {
         MessageBox::Set(TableHelper::GetLocalization("UI_Ranking_Detail_Ex"));
         return;
     }

@@ -142,7 +142,8 @@ public:
     void Open(int32_t playerId);
     /// Asks for the player. Every answer that comes is shown, one after the other.
     void UpdateData(int32_t playerId);
-    /// An answer: a failure says so in a message box, and an object that is no player is ignored.
+    /// An answer: a failure, or a refusal by its "returncode", says so in a message box, and an object that is no
+    /// player is ignored.
     void OnPlayerDetail(Network::WebOutcome outcome, const Network::WebReply& reply);
     /// Fills the whole sheet.
     void SetData(const PlayerDetailData& data);
