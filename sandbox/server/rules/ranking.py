@@ -10,7 +10,7 @@ import random
 
 from sandbox.server import control_api, tables
 from sandbox.server.registry import new_day, require, rule
-from sandbox.server.rules import pvp, quests
+from sandbox.server.rules import contest, pvp, quests
 from sandbox.server.web_api import web_rule
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eQUESTTRIGGER, eZONETYPE
 from sandbox.wire.errors import ErrorCode
@@ -296,6 +296,10 @@ def popup_info(call, body):
     for place, (player_id, name, level, _, _, profile) in enumerate(pvp.OPPONENTS):
         if player_id == body.playerid:
             return sample_sheet(place) | {"playerid": player_id, "nickname": name, "level": level, "profileid": profile}
+    # So do the contest's rivals, by their place in its party list.
+    for place, (name, level, _) in enumerate(contest.RIVALS, 1):
+        if contest.FIRST_RIVAL_ID + place == body.playerid:
+            return sample_sheet(place) | {"playerid": body.playerid, "nickname": name, "level": level}
     other = call.store.load(body.playerid)
     require(other, ErrorCode.ERROR_NOT_EXIST)
     return player_sheet(other)
