@@ -73,6 +73,11 @@ def server_list(call, body):
     return {"servers": [{"serverid": GROUP, "name": "Sandbox", **game, "traffic": 0, "active": 1}]}
 
 
+def current_service_step():
+    """How far the service has opened: the latest step of any zone."""
+    return max(zone["dwServiceStep"] for zone in tables.table("IG_zone").values())
+
+
 @method("getservicestep")
 def service_step(call, body):
-    return {"servicestep": max(zone["dwServiceStep"] for zone in tables.table("IG_zone").values())}
+    return {"servicestep": current_service_step()}

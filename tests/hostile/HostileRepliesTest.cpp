@@ -1796,3 +1796,69 @@ TEST_F(HostileRepliesTest, WhatTheGuideAndTheTitlesAskIsAnsweredInHostileFormsAn
 TEST_F(HostileRepliesTest, WhatTheEventBoardsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(EventAskings());
 }
+
+namespace {
+
+/// The ranking's requests: the quest report that its opening sends, and the daily stage reward's claim.
+std::vector<Asking> RankingAskings() {
+    return {
+        ByTaps<_PACKET_REQUEST_QUEST>("the quest report of the ranking's opening", {"buttonMenu", "buttonRanking"}),
+        ByTaps<_PACKET_REQUEST_DAILY_STAGE_REWARD>("the daily stage reward by its button",
+                                                   {"buttonMenu", "buttonRanking", "tabReward", "buttonClaim"}),
+    };
+}
+
+/// What the web API might answer in place of the ranking or a player's sheet.
+const std::string_view kHostileWebAnswers[] = {
+    "not JSON at all",
+    "[]",
+    "null",
+    R"({"rankingdata": 5, "equipitem": {"a": 1}})",
+    R"({"rankingdata": [null, 3, "x", {"ranking": -7, "nickname": 12}], "relic": [null, 4],
+        "figuretab": [null, {"nEquipFigure": null}, {"nEquipFigure": [-1, 0, 2147483647]}], "equiptrophy": "x"})",
+    R"({"seq_id": "9", "playerid": -1, "maxzoneid": 4294967295, "profileid": -5, "guildflag": 2147483647,
+        "guildemblem": -3, "title_1": 99999999, "zone": -1, "serverid": 77, "level": -4, "level2": 2147483647,
+        "rankingdata": [{"ranking": 1}, {"ranking": 1}, {"ranking": 1}, {"ranking": 1},
+                        {"ranking": 2147483647, "oldranking": -2147483648, "guildname": "[b]<color=red>"}],
+        "equipitem": [4294967295, -1, 0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22],
+        "equipskill": [4294967295, 0], "itemdata": [null, {"nItemID": -1}]})",
+};
+
+/// A body of that many ranked players or worn skills, as a flood.
+std::string Flood(int32_t count) {
+    std::string entries;
+    std::string skills;
+    for (int32_t k = 0; k < count; ++k) {
+        entries += Format(R"({0}{{"playerid": {1}, "ranking": {1}, "nickname": "{2}"}})", k ? ", " : "", k + 1,
+                          std::string(static_cast<size_t>(k % 7 * 40), 'W'));
+        skills += Format("{0}{1}", k ? ", " : "", 1000 * (k % 16));
+    }
+    return Format(R"({{"seq_id": 77, "rankingdata": [{0}], "equipskill": [{1}], "nickname": "{2}"}})", entries, skills,
+                  std::string(20000, 'N'));
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheRankingAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(RankingAskings());
+
+    // The web's answers come in hostile forms too: the ranking's at its opening, and a sheet's at a card's tap.
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::vector<std::string> answers(std::begin(kHostileWebAnswers), std::end(kHostileWebAnswers));
+    answers.push_back(Flood(3000));
+    for (const std::string& answer : answers)
+        for (const auto& [method, taps] :
+             {std::pair{"loadplayerranking", std::vector<std::string_view>{"buttonMenu", "buttonRanking"}},
+              {"loadplayerpopupinfo", {"buttonMenu", "buttonRanking", "InterRank/first/buttonDetail"}}}) {
+            SetCurrent(Format("{0}, answered with {1}", method, answer.substr(0, 60)));
+            BackToBattle();
+            untapped.clear();
+            server.Answer(method, answer);
+            TapAll(taps);
+            EXPECT_EQ(untapped, "") << Current();
+            StepSeconds(1);
+            server.ClearIntercepts();
+        }
+    BackToBattle();
+    ExpectTheBattleGoesOn();
+}

@@ -9,6 +9,8 @@ from sandbox.wire.errors import ErrorCode
 
 # The others of a party, who play too: (nickname, level, floors climbed).
 RIVALS = (("Brann", 140, 3), ("Cyra", 132, 2), ("Dax", 121, 1))
+# The rivals' player ids follow this one.
+FIRST_RIVAL_ID = 9000
 FIRST_PARTY_ID = 41
 # A registered player's party gathers by itself: one more member each gap, and its end one gap after the last.
 GATHER_SECONDS = 1.5
@@ -191,7 +193,7 @@ def party_list(call, body):
     state = _state(player)
     if not state["party"] or body.seeznid != state["season"]:
         return {"dungeonmasterparty": []}
-    members = [(name, level, floors, 9000 + index) for index, (name, level, floors) in enumerate(RIVALS, 1)]
+    members = [(name, level, floors, FIRST_RIVAL_ID + index) for index, (name, level, floors) in enumerate(RIVALS, 1)]
     members.append((player.record["szNickName"], player.points[ePOINT.LEVEL], state["zone"], player.id))
     members.sort(key=lambda member: -member[2])
     return {

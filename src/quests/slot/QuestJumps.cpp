@@ -17,6 +17,7 @@
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/state/player/UserData.h"
 #include "quests/slot/UIMainQuestSlot.h"
+#include "social/ranking/InterRank.h"
 #include "tables/rows/world/QuestRows.h"
 #include "ui/panels/UGUIManager.h"
 
@@ -82,9 +83,7 @@ bool UIMainQuestSlot::QuestOpenUI(const Shared<_TABLE_QUEST>& tblQuest) {
         default: break;
         }
         break;
-    case QUESTTRIGGER_OPEN_UI_RANKING:
-        // TODO(social): open InterRank
-        break;
+    case QUESTTRIGGER_OPEN_UI_RANKING: Open<InterRank>(); break;
     case QUESTTRIGGER_LEVELUP:
     case QUESTTRIGGER_STEP_EXP_ENCAHNT:
     case QUESTTRIGGER_INIT_ABIL: OpenGrowth(InterGrowth::kLevel); break;
