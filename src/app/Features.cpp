@@ -21,6 +21,7 @@ void ConnectDays();
 void ConnectGuide();
 void ConnectTitles();
 void ConnectEvents();
+void ConnectChat();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -43,4 +44,5 @@ void ConnectFeatures() {
     ConnectGuide();
     ConnectTitles();
     ConnectEvents();
+    ConnectChat();
 }
