@@ -11,6 +11,7 @@
 #include "net/web/WebReply.h"
 #include "protocol/state/contents/DungeonData.h"
 #include "protocol/state/player/UserData.h"
+#include "social/detail/InterPlayerDetail.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
@@ -124,7 +125,7 @@ void DungeonMasterItem::SetData(const Shared<_DUNGEONMASTER_PARTY_INFO>& partyIn
 void DungeonMasterItem::OnDetail() {
     if (nPlayerID == 0)
         return;
-    // TODO(social): InterPlayerDetail::Open(nPlayerID), another player's detail sheet
+    UGUIManager::GetUI<InterPlayerDetail>()->Open(nPlayerID);
 }
 
 // The compact row and the player line

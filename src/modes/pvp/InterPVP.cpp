@@ -20,6 +20,7 @@
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
+#include "social/detail/InterPlayerDetail.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -81,8 +82,9 @@ void SetProfileImage(const Ref<Image>& image, uint32_t profileID) {
         GameData::SetAtlasImage(image, "Profile", row->szImage);
 }
 
-void OpenPlayerSheet(int32_t /*playerID*/) {
-    // TODO(social): InterPlayerDetail::Open(playerID), the player sheet
+void OpenPlayerSheet(int32_t playerID) {
+    if (playerID != 0)
+        UGUIManager::GetUI<InterPlayerDetail>()->Open(playerID);
 }
 
 std::string Grouped(int64_t value) {
