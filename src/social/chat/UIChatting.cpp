@@ -19,6 +19,7 @@
 #include "social/chat/ChattingScroller.h"
 #include "social/chat/InterBlockList.h"
 #include "social/chat/InterChatting.h"
+#include "social/detail/InterPlayerDetail.h"
 #include "tables/TableHelper.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/popups/InterAttention.h"
@@ -251,7 +252,8 @@ void UIChatPlayerSet::SetData(int32_t id, const std::string& name) {
 
 void UIChatPlayerSet::OnClickInfo() {
     Hide();
-    // TODO(social): InterPlayerDetail::Open(playerId), the other player's detail sheet
+    if (const Ref<InterPlayerDetail> detail = UGUIManager::GetUI<InterPlayerDetail>())
+        detail->Open(playerId);
 }
 
 void UIChatPlayerSet::OnClickBlock() {
