@@ -175,7 +175,13 @@ void UIChatting::OnSubmit() {
     const std::string sent = filtered != text ? filtered + "≡" + text : text;
     Network::Packets().Send_Chat(static_cast<int32_t>(InterChatting::eCurChatType), sent);
     inputChat->SetTextSilently("");
-    inputChat->Focus();
+    // The field loses the focus right after it submits, so it is given back a frame later.
+    Invoke("FocusInput", 0);
+}
+
+void UIChatting::FocusInput() {
+    if (inputChat->Interactable())
+        inputChat->Focus();
 }
 
 void UIChatting::OnInputFieldSelect() {

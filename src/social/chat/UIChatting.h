@@ -34,6 +34,7 @@ public:
     void OnChatWindowPos(float posY);
     static bool IsDevCommand(std::string_view text);
     void InvokeInputFieldCheck();
+    void FocusInput();
     /// The soft keyboard's height in render pixels, with its input line when `includeInput`; 0 when unknown.
     static int32_t GetHeight() { return GetHeight(true); }
     static int32_t GetHeight(bool includeInput);
@@ -66,7 +67,7 @@ private:
 
     REFLECT(UIChatting, Component, FIELDS(btnText, btnEye, btnSize, rtChatWindow, inputChat, inputBGMsg, tabs),
             OPERATIONS(OnSubmit, OnInputFieldSelect, OnInputFieldDeselect, InputChatSelect, OnToggleChatType, OnCalled,
-                       OnEye, OnSize, OnSetting, InvokeInputFieldCheck, OnSubmitted, OnFocused, OnBlurred));
+                       OnEye, OnSize, OnSetting, InvokeInputFieldCheck, FocusInput, OnSubmitted, OnFocused, OnBlurred));
 };
 
 /// The menu for another player's line: the detail sheet, block, report.
