@@ -24,6 +24,11 @@ namespace {
 constexpr float kSystemBubbleExtra = 10;
 constexpr Color kSystemText = Color::FromBytes(255, 235, 4);
 
+/// The measuring labels lie in a hidden group, so they are asked for their height at their width.
+float MeasuredHeight(Text& label) {
+    return label.HeightAt(label.Box().Width());
+}
+
 void SetProfileSprite(const Ref<Image>& image, int32_t id) {
     if (!image)
         return;
@@ -106,7 +111,7 @@ void ChattingScroller::AddResetChatData(std::list<ChatData>& listChat) {
         if (index == *last)
             RemoveRows();
         ChatData copy = ChatData::CopyOf(*shown[index]);
-        copy.textheight = tmproTempChat[index]->Box().Height();
+        copy.textheight = MeasuredHeight(*tmproTempChat[index]);
         copy.cellSize = CalculateCellSize(copy);
         _data.push_back(copy);
         if (index == *last) {
@@ -130,7 +135,7 @@ void ChattingScroller::AddChatData(const ChatData& chatdata, bool remove, int32_
     rtTempChatLayoutGroup->LayOutNow();
     ChatData copy = ChatData::CopyOf(chatdata);
     rtTempChat = Ref<UIRect>(&tmproTempChat[0]->Box());
-    copy.textheight = rtTempChat->Height();
+    copy.textheight = MeasuredHeight(*tmproTempChat[0]);
     copy.cellSize = CalculateCellSize(copy);
     _data.push_back(copy);
     ResizeScroller();

@@ -116,7 +116,7 @@ void InterChatting::addDevText(const std::string& text) {
     rtTempMsg->LayOutNow();
     const Ref<Text> line = Instantiate(baseItemDev, baseItemDev->Object()->Parent());
     line->SetText(text);
-    line->Box().SetHeight(UILength(tmproTempMsg->Box().Height()));
+    line->Box().SetHeight(UILength(tmproTempMsg->HeightAt(rtTempMsg->Width())));
     line->Object()->SetActive(true);
     devLines.push_back(line->Object());
 }

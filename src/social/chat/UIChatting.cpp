@@ -36,7 +36,8 @@ const Setting kChatCommand("developer.chatCommand");
 
 constexpr std::string_view kKeyboardCheck = "InvokeInputFieldCheck";
 constexpr float kSmallHeight = 380;
-constexpr float kLargeHeight = 660;
+// As tall as the screen allows above the hub's bottom row.
+constexpr float kLargeHeight = 600;
 
 const std::array<ChatType, 3> kTabChannels{ChatType::Normal, ChatType::Guild, ChatType::Server};
 
@@ -220,9 +221,10 @@ int32_t UIChatting::GetHeight(bool includeInput) {
             return 0;
         const int32_t screenHeight = Screen::Height();
         const int32_t deviceHeight = GameData::Inst()->DeviceScreenHeight();
-        const auto scale = [&](int64_t length) {
-            return deviceHeight == 0 ? 0 : static_cast<int32_t>(screenHeight * length / deviceHeight);
-        };
+        // Without the device's height nothing can be scaled, and the whole screen would count as the keyboard.
+        if (deviceHeight <= 0)
+            return 0;
+        const auto scale = [&](int64_t length) { return static_cast<int32_t>(screenHeight * length / deviceHeight); };
         int32_t result = 0;
         try {
             const JavaObject rect = JavaClass("android.graphics.Rect").New();
