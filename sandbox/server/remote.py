@@ -12,7 +12,7 @@ from datetime import timedelta
 from aiohttp import web
 
 from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
-from sandbox.server.rules import auction, contest, wallet
+from sandbox.server.rules import auction, chat, contest, wallet
 from sandbox.server.rules import titles as title_rules
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
@@ -290,6 +290,60 @@ async def contest_season(server, season, playerid=None):
     pushes = [contest.change_season(player, int(season))]
     server.store.save(player)
     await _send_pushes(server, player, pushes)
+
+
+# Chat
+
+
+async def _send_queued(server, player):
+    server.store.save(player)
+    for connection in server.game.logged_in(player.id):
+        for message in game.pushes_of(player):
+            await connection.send(message)
+    player.pushes.clear()
+
+
+@command
+def chat_hush(server, on=True, playerid=None):
+    """Hushes the sample players, or lets them talk again."""
+    player = _player(server, playerid)
+    player.notes["chat_hushed"] = bool(on)
+    server.store.save(player)
+
+
+@command
+async def chat_say(server, text, channel=chat.NORMAL, talker=0, playerid=None):
+    """Has a sample player (by its place in the list) say a line in the player's room of a channel; the player hears
+    it at once."""
+    player = _player(server, playerid)
+    line = chat.say(player, int(channel), text, chat.TALKERS[int(talker)])
+    chat.deliver(player)
+    await _send_queued(server, player)
+    return chat.wire(line)
+
+
+@command
+async def chat_join_guild(server, playerid=None):
+    """Makes the player a member of the sample guild, and pushes the guild's history."""
+    player = _player(server, playerid)
+    chat.join_guild(player)
+    await _send_queued(server, player)
+    return {"nGuildID": player.record["nGuildID"]}
+
+
+@command
+async def chat_ban(server, minutes=60, playerid=None):
+    """Bans the player from chat for that long; the ban is lifted at the first beat of chat after its end."""
+    player = _player(server, playerid)
+    chat.ban(player, float(minutes))
+    await _send_queued(server, player)
+    return player.record["DateTime"][3]
+
+
+@command
+def chat_reports(server, playerid=None):
+    """The players that the player has reported."""
+    return _player(server, playerid).notes.get("chat_reports", [])
 
 
 async def _send_pushes(server, player, pushes):

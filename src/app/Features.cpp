@@ -22,6 +22,7 @@ void ConnectGuide();
 void ConnectTitles();
 void ConnectEvents();
 void ConnectRanking();
+void ConnectChat();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -45,4 +46,5 @@ void ConnectFeatures() {
     ConnectTitles();
     ConnectEvents();
     ConnectRanking();
+    ConnectChat();
 }

@@ -56,6 +56,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
+#include "protocol/packets/contents/ChatPackets.h"
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/state/contents/RaidInfo.h"
@@ -64,6 +65,8 @@
 #include "quests/titles/InterTitle.h"
 #include "quests/titles/UITitleEquip.h"
 #include "quests/titles/UITitleMission.h"
+#include "social/chat/ChattingScroller.h"
+#include "social/chat/InterChatting.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/Items.h"
@@ -1352,6 +1355,8 @@ std::vector<Asking> MatchedAskings() {
 std::vector<Asking> DayAskings();
 std::vector<Asking> TitleAskings();
 std::vector<Asking> EventAskings();
+std::vector<Asking> ChatAskings();
+std::vector<Asking> RankingAskings();
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
@@ -1362,7 +1367,8 @@ std::vector<Asking> Askings() {
           &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
           &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
           &AuctionAskings,   &WalletAskings, &StageAskings,       &DungeonAskings,
-          &MatchedAskings,   &DayAskings,    &TitleAskings,       &EventAskings})
+          &MatchedAskings,   &DayAskings,    &TitleAskings,       &EventAskings,
+          &ChatAskings,      &RankingAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1783,6 +1789,44 @@ std::vector<Asking> EventAskings() {
     };
 }
 
+/// The chat: its history at the hub's start and after a log-in, the history of another language, the block list at
+/// the battle's start, and a line's block and report and the block list's unblock by their taps.
+std::vector<Asking> ChatAskings() {
+    using Test = HostileRepliesTest;
+    // The newest line is in view; the hostile replies may have blocked the senders of others.
+    const auto openMenuOnLine = [](Test& test, std::string_view button) {
+        OpenMenu(test);
+        test.TapAll({"buttonChat"});
+        const auto newest = [] {
+            const Ref<InterChatting> window = UGUIManager::GetOpened<InterChatting>();
+            const size_t rows = window ? window->chattingScroller->Rows().size() : 0;
+            return rows > 1 ? Format("Cell {0}", rows - 1) : std::string();
+        };
+        StepUntil([&] { return !newest().empty(); }, 5);
+        const std::string row = newest();
+        test.TapAll({row, button});
+    };
+    return {
+        Asks<_PACKET_REQUEST_PREVIOUS_CHAT>("the chat's history, as after a log-in",
+                                            [](Test&) { InterChatting::StartChatting(); }),
+        Asks<_PACKET_REQUEST_CHANGE_CHAT_LANGUAGE>("the chat's history in another language",
+                                                   [](Test&) { InterChatting::RequestChangeLanguage(3); }),
+        Asks<_PACKET_REQUEST_CHATBLOCKID_LIST>("the block list, as at the battle's start",
+                                               [](Test&) { InterChatting::RequestChatBlockList(); }),
+        Asks<_PACKET_REQUEST_REGIST_BLOCKCHAT>("a line's sender blocked from its menu",
+                                               [openMenuOnLine](Test& test) { openMenuOnLine(test, "block"); }),
+        Asks<_PACKET_REQUEST_REPORT_CHAT>("a line's sender reported from its menu",
+                                          [openMenuOnLine](Test& test) { openMenuOnLine(test, "report"); }),
+        Asks<_PACKET_REQUEST_UNREGIST_BLOCKCHAT>("a player unblocked by a tap in the block list",
+                                                 [](Test& test) {
+                                                     if (InterChatting::listChatBlockData.empty())
+                                                         InterChatting::AddChatBlockData(910001, "Brannoc");
+                                                     OpenMenu(test);
+                                                     test.TapAll({"buttonChat", "blockList", "blockedRow"});
+                                                 }),
+    };
+}
+
 } // namespace
 
 TEST_F(HostileRepliesTest, WhatTheQuestsAndTheDaysAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
@@ -1861,4 +1905,8 @@ TEST_F(HostileRepliesTest, WhatTheRankingAsksIsAnsweredInHostileFormsAndTheBattl
         }
     BackToBattle();
     ExpectTheBattleGoesOn();
+}
+
+TEST_F(HostileRepliesTest, WhatTheChatAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(ChatAskings());
 }

@@ -4,6 +4,7 @@
 #include "app/desktop/StandIn.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
+#include "engine/render/Screen.h"
 #include "flow/platform/LocaleTag.h"
 
 #include <unistd.h>
@@ -33,7 +34,32 @@ JavaObject MakePackageInfo(const std::string& package, int32_t /*flags*/) {
                            {"versionCode", static_cast<int32_t>(app->versionCode)}});
 }
 
+/// android.graphics.Rect, of which only the height is asked for.
+struct JavaRect : JavaPeer {
+    JavaRect() : JavaPeer("android.graphics.Rect") {
+        Define("height", [this] { return height; });
+    }
+
+    int32_t height = 0;
+};
+
+/// The engine's player object: its view sees the whole screen, since a desktop has no soft keyboard, and it has no
+/// input dialog.
+JavaObject MakePlayerObject() {
+    const JavaObject player = MakeJavaObject("com.zelqor.engine.PlayerView", [](JavaPeer& object) {
+        object.Define("getView", [] {
+            return MakeJavaObject("android.view.View", [](JavaPeer& view) {
+                view.Define("getWindowVisibleDisplayFrame",
+                            [](const JavaObject& rect) { rect.As<JavaRect>().height = Screen::Height(); });
+            });
+        });
+        object.DefineField("mSoftInputDialog", nullptr);
+    });
+    return player;
+}
+
 void DefineActivity(JavaPeer& activity) {
+    activity.DefineField("mPlayer", MakePlayerObject());
     activity.Define("getPackageManager", [] {
         return MakeJavaObject("android.content.pm.PackageManager", [](JavaPeer& packages) {
             packages.Define("getLaunchIntentForPackage", MakeLaunchIntent);
@@ -55,6 +81,10 @@ const JavaStandIn kProcess("android.os.Process", [](JavaPeer& type) {
             throw JavaException("an application may end only its own process");
         launchPending ? Application::Relaunch() : Application::Quit();
     });
+});
+
+const JavaStandIn kRect("android.graphics.Rect", [](JavaPeer& type) {
+    type.Define(kConstructor, [] { return JavaObject(std::make_shared<JavaRect>()); });
 });
 
 const JavaStandIn kBundle("android.os.Bundle", [](JavaPeer& type) {

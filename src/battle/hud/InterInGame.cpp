@@ -23,6 +23,7 @@
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "quests/slot/UIMainQuestSlot.h"
+#include "social/chat/InterChatting.h"
 #include "ui/UICommon.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/layout/active/ShowOnly.h"
@@ -113,7 +114,7 @@ void InterInGame::ShowPermittedButtons() {
 }
 
 void InterInGame::StartFeatures() {
-    // TODO(social): InterChatting::StartChatting()
+    InterChatting::StartChatting();
     InterInventory::Send_FigureReddotSet(0);
     InterInventory::Send_GoldcardReddotSet(0);
     InterInventory::Send_GuardiancardReddotSet(0);

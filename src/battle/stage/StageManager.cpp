@@ -16,6 +16,7 @@
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "quests/events/InterWinterEvent.h"
+#include "social/chat/InterChatting.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -48,7 +49,7 @@ void StageManager::OnCreate() {
     LoadEffect("Datas/FX/FX_chr_com_death_01", &StageManager::fxDeath);
     LoadEffect("Datas/FX/FX_Mon_zone_in", &StageManager::fxMonsterInOut);
     interInGame = UGUIManager::Open<InterInGame>();
-    // TODO(social): request the chat's block list.
+    InterChatting::RequestChatBlockList();
 }
 
 void StageManager::OnStart() {

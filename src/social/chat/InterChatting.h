@@ -6,11 +6,19 @@
 #include "ui/panels/InterBase.h"
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
+class Button;
 class ChattingScroller;
+class DropDown;
+class Text;
+class Toggle;
+class UIChatPlayerSet;
+class UIRect;
 class UIChatting;
+class UIChattingItem;
 
 /// Chat in three channels. The class keeps, for the whole run and whether the window exists or not, the recent
 /// lines of each channel, the block list, the right to chat and the last guild line seen; the server decides who
@@ -109,6 +117,13 @@ public:
     /// Red dot "InterChatting.BadgeNewGuildChat": the guild channel has a line newer than the last one seen.
     static bool BadgeNewGuildChat(const BadgeManager::Arguments& arguments);
 
+    /// The hub's mini chat shows the line, or nothing.
+    static void ShowInChatMini(const std::optional<ChatData>& chatData);
+    /// A developer line in the open window's developer panel; with `log`, in the log as well.
+    static void AddDevText(const std::string& text, bool log);
+    /// Kept for the developer panel while its log is switched on.
+    static void AddDevLog(const std::string& log);
+
     /// The lines of a channel, oldest first; the lines of None are Normal's.
     static std::list<ChatData>& ChatList(ChatType type);
 
@@ -126,7 +141,47 @@ public:
     static bool isDevLog;
     static std::vector<std::string> devLogList;
 
+    // The window.
+
+    void OnOpen() override;
+    /// A tapped row: another player's opens the menu.
+    void SelectPlayer(Ref<UIChattingItem> chatItem);
+    void OnActiveChatPlayerSet(bool bActive);
+
+    // The developer panel.
+    void setDropDown(int32_t option);
+    void OnDevOpen();
+    void OnDevClose();
+    void OnDevClear();
+    void OnDevSubmit();
+    void OnToggleDevLog(bool isOn);
+
+    Ref<ChattingScroller> chattingScroller;
+    Ref<UIChatting> uiChatting;
+    Ref<UIChatPlayerSet> uiChatPlayerSet;
+    Ref<SceneObject> goDev;
+    Ref<DropDown> options;
+    Ref<Text> command;
+    Ref<Button> btnClear;
+    Ref<Button> btnSubmit;
+    Ref<Toggle> toggleDevLog;
+    Ref<UIRect> scrollRect;
+    Ref<Text> baseItemDev;
+    Ref<Text> tmproTempMsg;
+    Ref<UIRect> rtTempMsg;
+    std::vector<std::string> optionList;
+    /// No command until one is chosen.
+    int32_t nCurOption = 3;
+
 private:
+    void OnCreate() override;
+    void InitDev();
+    void addDevText(const std::string& text);
+    void OutDevLog();
+    void ClearDevLines();
+
+    std::vector<Ref<SceneObject>> devLines;
+
     // A channel's additions: the plain one, and the one that drops the oldest line first.
     static void AddChatNormal(const ChatData& chatData);
     static void AddChatGuild(const ChatData& chatData);
@@ -138,6 +193,9 @@ private:
 
     static int64_t _lastTicks;
 
-    // The window itself is built on this line.
-    REFLECT(InterChatting, InterBase);
+    REFLECT(InterChatting, InterBase,
+            FIELDS(chattingScroller, uiChatting, uiChatPlayerSet, goDev, options, command, btnClear, btnSubmit,
+                   toggleDevLog, scrollRect, baseItemDev, tmproTempMsg, rtTempMsg),
+            OPERATIONS(OnOpen, OnClose, OnActiveChatPlayerSet, setDropDown, OnDevOpen, OnDevClose, OnDevClear,
+                       OnDevSubmit, OnToggleDevLog, BadgeNewGuildChat));
 };

@@ -4,6 +4,7 @@
 #include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "inventory/rewards/InterReward.h"
+#include "social/chat/InterChatting.h"
 #include "tables/TableHelper.h"
 
 DEFINE_TYPE(InterBattleResult);
@@ -66,7 +67,8 @@ void InterBattleResult::ShowRewards() {
     }
     interReward->OpenReward(eUI_ZONE_END, listReward);
     interReward->SetTitle(TableHelper::GetLocalization("IG_string_szText_406"));
-    // TODO(social): check the mailbox's red dot and the right to chat, which both depend on the stage.
+    // TODO(social): InterMail::CheckBadgeChangeStage(), the mailbox's red dot, which depends on the stage.
+    InterChatting::CheckChatRight();
 }
 
 void InterBattleResult::OnClickMoreStronger(int32_t index) {

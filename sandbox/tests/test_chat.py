@@ -1,0 +1,96 @@
+from sandbox.tests.client import ServerTest
+from sandbox.wire.enums import eLANGUAGE, ePERMISSION
+from sandbox.wire.errors import ErrorCode
+from sandbox.wire.limits import ALLOW_CHAT_ZONEID, MAX_CHATBLOCK
+
+NORMAL, GUILD, SERVER = 1, 2, 3
+
+
+def lines(pushes):
+    return [packet for name, packet in pushes if name == "CHAT"]
+
+
+class ChatTest(ServerTest):
+    def chatter(self, **edits):
+        client = self.log_in("mid-game", **edits)
+        self.server.command("chat_hush")
+        self.assertGreaterEqual(client.user["nMaxZone"], ALLOW_CHAT_ZONEID)
+        return client
+
+    def test_a_line_comes_back_to_its_sender_as_sent_and_joins_the_history(self):
+        client = self.chatter()
+        history = client.ask("PREVIOUS_CHAT")["chat"]
+        self.assertTrue({line["chattype"] for line in history} <= {NORMAL, SERVER})
+        self.assertGreater(client.ask("CHAT", nChatType=SERVER, strChatContents="d**n≡darn")["nReturnCode"], 0)
+        (echo,) = lines(client.pushes)
+        self.assertEqual((echo["playerid"], echo["chattype"]), (client.account["playerid"], SERVER))
+        self.assertEqual(echo["contents"], "d**n≡darn")
+        self.assertEqual(client.ask("PREVIOUS_CHAT")["chat"][-1]["contents"], "d**n≡darn")
+
+        # Outside a guild there is no guild room, and blank lines go nowhere.
+        for channel, text in ((GUILD, "hello"), (NORMAL, "   "), (4, "hello")):
+            self.assertLess(client.ask("CHAT", nChatType=channel, strChatContents=text)["nReturnCode"], 0)
+
+    def test_normal_is_per_language_and_a_language_change_answers_that_rooms_history(self):
+        client = self.chatter()
+        client.ask("PREVIOUS_CHAT")
+        client.ask("CHAT", nChatType=NORMAL, strChatContents="in English")
+        changed = client.ask("CHANGE_CHAT_LANGUAGE", eLanguage=eLANGUAGE.LANGUAGE_JAPAN)["chat"]
+        normal = [line["contents"] for line in changed if line["chattype"] == NORMAL]
+        self.assertNotIn("in English", normal)
+        self.assertTrue(normal)
+        self.assertTrue(all(line["language"] == eLANGUAGE.LANGUAGE_JAPAN for line in changed if line["chattype"] == 1))
+        back = client.ask("CHANGE_CHAT_LANGUAGE", eLanguage=eLANGUAGE.LANGUAGE_ENGLISH)["chat"]
+        self.assertIn("in English", [line["contents"] for line in back])
+
+    def test_a_new_player_may_not_chat_and_a_banned_one_is_told_and_refused(self):
+        client = self.log_in("new")
+        self.assertEqual(
+            client.ask("CHAT", nChatType=NORMAL, strChatContents="hi")["nReturnCode"], ErrorCode.ERROR_LIMIT_ZONELEVEL
+        )
+        client = self.chatter()
+        end = self.server.command("chat_ban", minutes=90)
+        push = client.receive()
+        self.assertEqual(push["ePermission"], ePERMISSION.PERMISSION_EDITUSER)
+        self.assertEqual(self.server.command("player")["DateTime"][3], end)
+        self.assertLess(client.ask("CHAT", nChatType=NORMAL, strChatContents="hi")["nReturnCode"], 0)
+
+    def test_sample_players_speak_and_joining_the_guild_pushes_its_history(self):
+        client = self.log_in("mid-game")
+        client.ask("PREVIOUS_CHAT")
+        said = self.server.command("chat_say", text="Hello there", channel=SERVER, talker=1)
+        line = client.receive()
+        self.assertEqual((line["contents"], line["nickname"], line["chattype"]), ("Hello there", said["nickname"], 3))
+
+        joined = self.server.command("chat_join_guild")
+        self.assertGreater(joined["nGuildID"], 0)
+        pushed = client.receive()
+        self.assertEqual(pushed["nReturnCode"], 1)
+        self.assertTrue(pushed["chat"])
+        self.assertTrue(all(line["chattype"] == GUILD for line in pushed["chat"]))
+        self.assertGreater(client.ask("CHAT", nChatType=GUILD, strChatContents="hi all")["nReturnCode"], 0)
+
+        # Unhushed, the beat brings lines of the sample players in every room by itself.
+        heard = {client.receive()["chattype"] for _ in range(3)}
+        self.assertEqual(heard, {NORMAL, GUILD, SERVER})
+        self.server.command("chat_hush")
+
+    def test_the_block_list_refuses_a_copy_and_a_seventy_first_and_reports_are_kept(self):
+        client = self.chatter(fields={"chatblockid": [{"blockid": 100 + n, "nickname": f"p{n}"} for n in range(69)]})
+        reply = client.ask("REGIST_BLOCKCHAT", nBlockID=910001, nickname="Brannoc")
+        self.assertEqual((reply["ReturnCode"] > 0, reply["blockid"], reply["nickname"]), (True, 910001, "Brannoc"))
+        self.assertEqual(
+            client.ask("REGIST_BLOCKCHAT", nBlockID=910001, nickname="Brannoc")["ReturnCode"],
+            ErrorCode.ERROR_EXIST_CHATBLOCK,
+        )
+        self.assertEqual(
+            client.ask("REGIST_BLOCKCHAT", nBlockID=910002, nickname="Ysolde")["ReturnCode"],
+            ErrorCode.ERROR_MAX_CHATBLOCK,
+        )
+        self.assertEqual(len(client.ask("CHATBLOCKID_LIST")["blocklist"]), MAX_CHATBLOCK)
+        self.assertEqual(client.ask("UNREGIST_BLOCKCHAT", nBlockID=910001)["blockid"], 910001)
+        self.assertLess(client.ask("UNREGIST_BLOCKCHAT", nBlockID=910001)["ReturnCode"], 0)
+        self.assertNotIn(910001, [entry["blockid"] for entry in client.ask("CHATBLOCKID_LIST")["blocklist"]])
+
+        self.assertGreater(client.ask("REPORT_CHAT", dwBlockID=910003)["ReturnCode"], 0)
+        self.assertEqual(self.server.command("chat_reports"), [910003])
