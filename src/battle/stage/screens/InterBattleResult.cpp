@@ -4,6 +4,7 @@
 #include "engine/world/particles/ParticleSystem.h"
 #include "flow/state/GameData.h"
 #include "inventory/rewards/InterReward.h"
+#include "social/mail/InterMail.h"
 #include "tables/TableHelper.h"
 
 DEFINE_TYPE(InterBattleResult);
@@ -66,6 +67,7 @@ void InterBattleResult::ShowRewards() {
     }
     interReward->OpenReward(eUI_ZONE_END, listReward);
     interReward->SetTitle(TableHelper::GetLocalization("IG_string_szText_406"));
+    InterMail::CheckBadgeChangeStage();
     // TODO(social): check the mailbox's red dot and the right to chat, which both depend on the stage.
 }
 
