@@ -31,7 +31,7 @@ MailData Letter(uint32_t id, std::string title, std::vector<std::pair<int32_t, i
 
 /// The mailbox over these letters, as a load that has just answered draws it.
 Ref<InterMail> OpenMailbox(std::vector<MailData> mails) {
-    GameData::Inst()->SetMaxZone(kBelowFirstChief);
+    GameData::Inst()->UserData()->nMaxZone = kBelowFirstChief;
     const Ref<InterMail> mailbox = UGUIManager::Open<InterMail>();
     InterMail::Mails() = std::move(mails);
     MailRules::Sort(InterMail::Mails());
@@ -66,7 +66,7 @@ GALLERY_VIEW(InterMail_Locked) {
 
 GALLERY_VIEW(InterMail_Detail) {
     const Ref<InterMail> mailbox = OpenMailbox(FullBox());
-    MailData welcome = InterMail::Mails().front();
+    MailData welcome = *std::ranges::find(InterMail::Mails(), 1u, &MailData::mailid);
     welcome.description = "UI_mail_welcome_text";
     mailbox->uiMailConfirm->OpenConfirm(welcome);
     StepFrames(2);
