@@ -169,6 +169,7 @@ TEST_F(MailTest, ALoadEmptiesTheRowsAtOnceAndAnEmptyBoxSaysSo) {
     mailbox->SetMail();
     StepFrames();
     EXPECT_EQ(RowCount(mailbox), 0) << "no row is left over the emptied list";
+    EXPECT_FALSE(IsShown("mail0"));
     Open({});
     EXPECT_TRUE(IsShown("mailNull"));
     EXPECT_EQ(TextOf("mailNull"), TableHelper::GetLocalization("UI_mail_String9"));
