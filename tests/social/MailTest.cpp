@@ -139,6 +139,14 @@ TEST_F(MailTest, ALockedMailShowsItsConditionAndLightsNoRedDotUntilItsZoneIsWon)
     EXPECT_TRUE(MailRules::ScanBadge({Mail(4), Mail(5, 0, kFarZone)}, kBelowFirstChief, limited));
     EXPECT_TRUE(limited.empty());
     EXPECT_TRUE(MailRules::AnyReceivable({Mail(6, 0, kAnyZone)}, kBelowFirstChief));
+    // A post row without a condition lets the mail be claimed, but lights no red dot.
+    const auto post = TableManager::instance().mTablePost.Find(kAnyZone);
+    const uint32_t condition = std::exchange(post->dwConditionDetail, 0);
+    limited.clear();
+    EXPECT_FALSE(MailRules::ScanBadge({Mail(6, 0, kAnyZone)}, kBelowFirstChief, limited));
+    EXPECT_TRUE(limited.empty());
+    EXPECT_TRUE(MailRules::AnyReceivable({Mail(6, 0, kAnyZone)}, kBelowFirstChief));
+    post->dwConditionDetail = condition;
 
     const Ref<InterMail> mailbox = Open({Mail(1, 0, kFirstChief), Mail(2, 1)});
     EXPECT_TRUE(Shown("mail0/lockRow"));
