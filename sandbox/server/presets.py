@@ -5,7 +5,7 @@ import uuid
 
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
-from sandbox.server.rules import cards, contest, dungeons, events, options, pvp, stages, titles, treasure, wallet
+from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -305,6 +305,7 @@ def mid_game(player):
     stages.mid_game(player)
     dungeons.grow(player)
     pvp.prepare(player)
+    mail.mid_game(player)
 
 
 def rich(player):

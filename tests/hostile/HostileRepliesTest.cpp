@@ -1357,18 +1357,19 @@ std::vector<Asking> TitleAskings();
 std::vector<Asking> EventAskings();
 std::vector<Asking> ChatAskings();
 std::vector<Asking> RankingAskings();
+std::vector<Asking> MailAskings();
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
-         {&GrowthAskings,    &BlessAskings,  &BlessRerollAskings, &BlessLockAndBuyAskings,
-          &SkillAskings,     &ItemAskings,   &SlateAskings,       &StarAskings,
-          &CompanionAskings, &OptionAskings, &CombineAskings,     &PatternAskings,
-          &HubAskings,       &PetAskings,    &TrophyAskings,      &CardAskings,
-          &TreasureAskings,  &ShopAskings,   &SummonAskings,      &PassAskings,
-          &AuctionAskings,   &WalletAskings, &StageAskings,       &DungeonAskings,
-          &MatchedAskings,   &DayAskings,    &TitleAskings,       &EventAskings,
-          &ChatAskings,      &RankingAskings})
+         {&GrowthAskings,    &BlessAskings,   &BlessRerollAskings, &BlessLockAndBuyAskings,
+          &SkillAskings,     &ItemAskings,    &SlateAskings,       &StarAskings,
+          &CompanionAskings, &OptionAskings,  &CombineAskings,     &PatternAskings,
+          &HubAskings,       &PetAskings,     &TrophyAskings,      &CardAskings,
+          &TreasureAskings,  &ShopAskings,    &SummonAskings,      &PassAskings,
+          &AuctionAskings,   &WalletAskings,  &StageAskings,       &DungeonAskings,
+          &MatchedAskings,   &DayAskings,     &TitleAskings,       &EventAskings,
+          &ChatAskings,      &RankingAskings, &MailAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1881,6 +1882,31 @@ std::string Flood(int32_t count) {
                   std::string(20000, 'N'));
 }
 
+/// The mailbox's claims, from a mail's details and all at once, and the portrait picker's change and the question of
+/// its widget, which asks as the picker opens.
+std::vector<Asking> MailAskings() {
+    using Test = HostileRepliesTest;
+    const auto taps = [](std::initializer_list<std::string_view> targets) {
+        return [targets = std::vector<std::string_view>(targets)](Test& test) {
+            OpenMenu(test);
+            test.TapAll(targets);
+        };
+    };
+    const auto sheet = [](std::initializer_list<std::string_view> targets) {
+        return [targets = std::vector<std::string_view>(targets)](Test& test) { test.TapAll(targets); };
+    };
+    return {
+        Asks<_PACKET_REQUEST_RECV_MAIL>("a mail claimed from its details",
+                                        taps({"buttonMail", "mail0/buttonOpen", "mailDetail/buttonClaim"})),
+        Asks<_PACKET_REQUEST_RECV_MAILS>("every mail claimed at once", taps({"buttonMail", "buttonClaimAll"})),
+        Asks<_PACKET_REQUEST_PROFILE>("the portrait that the picker shows",
+                                      sheet({"playerPlate", "InterCharacter/buttonPortrait"}), 8),
+        Asks<_PACKET_REQUEST_CHANGE_PROFILE>(
+            "a portrait chosen in the picker",
+            sheet({"playerPlate", "InterCharacter/buttonPortrait", "portrait2", "buttonChange"}), 8),
+    };
+}
+
 } // namespace
 
 TEST_F(HostileRepliesTest, WhatTheRankingAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
@@ -1909,4 +1935,54 @@ TEST_F(HostileRepliesTest, WhatTheRankingAsksIsAnsweredInHostileFormsAndTheBattl
 
 TEST_F(HostileRepliesTest, WhatTheChatAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(ChatAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheMailboxAndThePortraitAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MailAskings());
+}
+
+TEST_F(HostileRepliesTest, TheMailListInHostileFormsLeavesTheMailboxUsableAndTheBattleGoingOn) {
+    Begin("mid-game");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    const std::string letter = R"({"mailid": 7, "state": 0, "itemData": [{"nItemID": 1, "nCount": 5}],
+        "title": "UI_mail_supply_title", "expiretime": "2030-01-01 00:00:00", "stageid": 0})";
+    std::string many = R"({"mails": [)";
+    for (int i = 0; i < 400; ++i)
+        many += (i ? "," : "") + letter;
+    many += "]}";
+    const std::vector<std::pair<std::string, int>> answers{
+        {"", 200},
+        {"not json", 200},
+        {"[]", 200},
+        {"null", 200},
+        {R"({"mails": null})", 200},
+        {R"({"mails": 5})", 200},
+        {R"({"mails": [null, 3, "x"]})", 200},
+        {R"({"mails": [{"mailid": -1, "state": "x", "itemData": [null, {"nItemID": -5, "nCount": -9}],
+            "title": null, "expiretime": "never", "infinite": 99999999999, "stageid": 4294967295,
+            "titleid": -2147483648, "priority": "high"}]})",
+         200},
+        {R"({"mails": [{"mailid": 8, "itemData": [], "title": "", "expiretime": "9999-12-31 23:59:59", "stageid": 2},
+            {"mailid": 9, "itemData": [{"nItemID": 999999, "nCount": 1}], "expiretime": "0001-01-01 00:00:00",
+             "stageid": 77, "titleid": 123456}]})",
+         200},
+        {many, 200},
+        {R"({"mails": []})", 500},
+    };
+    for (const auto& [body, status] : answers) {
+        SetCurrent(Format("the mail list answered with status {0} and {1}", status, body.substr(0, 80)));
+        server.Answer("loadmail", body, status, LocalServer::kAlways);
+        OpenMenu(*this);
+        TapAll({"buttonMail"});
+        StepSeconds(2);
+        // A row of whatever came opens its details.
+        if (!Targets::Find("mail0/buttonOpen").empty())
+            TapAll({"mail0/buttonOpen"});
+        StepSeconds(0.5);
+        EXPECT_TRUE(untapped.empty()) << Current() << ": " << untapped;
+        server.ClearIntercepts();
+        BackToBattle();
+    }
+    SetCurrent("after the last list");
+    ExpectTheBattleGoesOn();
 }

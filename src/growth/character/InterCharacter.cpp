@@ -16,6 +16,7 @@
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/player/PlayerPackets.h"
 #include "protocol/state/player/UserData.h"
+#include "social/profile/InterProfileImage.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -235,7 +236,7 @@ void InterCharacter::OnClickAbilityDetail(int32_t ability) {
 }
 
 void InterCharacter::OnBtnProfile() {
-    // TODO(social): InterProfileImage's OnOpen(), once the portrait picker exists.
+    UGUIManager::Open<InterProfileImage>();
 }
 
 void InterCharacter::OnBtnGuide() {

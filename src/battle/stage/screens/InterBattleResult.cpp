@@ -5,6 +5,7 @@
 #include "flow/state/GameData.h"
 #include "inventory/rewards/InterReward.h"
 #include "social/chat/InterChatting.h"
+#include "social/mail/InterMail.h"
 #include "tables/TableHelper.h"
 
 DEFINE_TYPE(InterBattleResult);
@@ -67,7 +68,7 @@ void InterBattleResult::ShowRewards() {
     }
     interReward->OpenReward(eUI_ZONE_END, listReward);
     interReward->SetTitle(TableHelper::GetLocalization("IG_string_szText_406"));
-    // TODO(social): InterMail::CheckBadgeChangeStage(), the mailbox's red dot, which depends on the stage.
+    InterMail::CheckBadgeChangeStage();
     InterChatting::CheckChatRight();
 }
 
