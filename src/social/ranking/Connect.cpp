@@ -3,8 +3,8 @@
 
 namespace {
 
+// The new day checks the ranking's red dot itself.
 void ResetStageReward() {
-    BadgeManager::InstanceCheck("InterRank.BadgeCheckStageReward");
     if (const auto window = UGUIManager::GetOpened<InterRank>())
         window->OnStageRewardReset();
 }
