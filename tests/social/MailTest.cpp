@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/ListView.h"
 #include "flow/state/GameData.h"
 #include "protocol/ErrorCode.h"
+#include "protocol/ErrorCodeTool.h"
 #include "protocol/packets/player/PlayerPackets.h"
 #include "protocol/state/player/UserData.h"
 #include "social/mail/InterMail.h"
@@ -12,6 +13,7 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
+#include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
 
 using namespace Zelqor::Packet;
@@ -21,6 +23,8 @@ namespace {
 // The sample world's post rows: 1 asks for any zone, 2 for the first chief (100501) and 3 for stage 2-26.
 constexpr uint32_t kAnyZone = 1, kFirstChief = 2, kFarZone = 3, kNoPost = 77;
 constexpr int32_t kBelowFirstChief = 100401, kAtFirstChief = 100501;
+/// The counter of refused requests.
+constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
 
 MailData Mail(uint32_t id, int32_t state = 0, uint32_t post = 0) {
     return {.mailid = id, .state = state, .title = "UI_mail_supply_title", .stageid = post};
@@ -86,12 +90,22 @@ TEST_F(MailTest, MailsSortByStateThenPriorityInfiniteZoneExpiryPostAndId) {
         return entry;
     };
     std::vector<MailData> mails{
-        mail(1, 1, 0, 0, 0, 1, 0), // Received: last, whatever else it has.
-        mail(2, 0, 2, 0, 0, 1, 0), mail(3, 0, 1, 1, 0, 1, 0), mail(4, 0, 1, 0, 5, 1, 0), mail(5, 0, 1, 0, 0, 2, 0),
-        mail(6, 0, 1, 0, 0, 1, 2), mail(7, 0, 1, 0, 0, 1, 1), mail(9, 0, 1, 0, 0, 1, 1), mail(8, 0, 1, 0, 0, 1, 1),
+        // Received: after the unreceived ones whatever else they have, and among themselves by the state's value.
+        mail(10, 2, 0, 0, 0, 1, 0),
+        mail(1, 1, 3, 0, 0, 1, 0),
+        mail(2, 0, 2, 0, 0, 1, 0),
+        mail(3, 0, 1, 1, 0, 1, 0),
+        mail(4, 0, 1, 0, 5, 1, 0),
+        mail(5, 0, 1, 0, 0, 2, 0),
+        mail(6, 0, 1, 0, 0, 1, 2),
+        mail(7, 0, 1, 0, 0, 1, 1),
+        mail(9, 0, 1, 0, 0, 1, 1),
+        mail(8, 0, 1, 0, 0, 1, 1),
+        // The order is the state's, so a state below 0 comes first.
+        mail(11, -1, 5, 0, 0, 1, 0),
     };
     MailRules::Sort(mails);
-    EXPECT_EQ(Ids(mails), (std::vector<uint32_t>{7, 8, 9, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(Ids(mails), (std::vector<uint32_t>{11, 7, 8, 9, 6, 5, 4, 3, 2, 1, 10}));
 }
 
 TEST_F(MailTest, TheRemainingTimeIsInDaysAndHoursHoursOrMinutes) {
@@ -218,6 +232,79 @@ TEST_F(MailTest, TheDetailDialogReceivesAndAnExpiredMailTellsOnceThenReloads) {
         }
         EXPECT_EQ(reloads, expectedReloads) << code;
     }
+}
+
+TEST_F(MailTest, AZoneWinAsksTheRedDotAgainOnlyForALockedMailThatHasComeOpen) {
+    Show(R"(<RedDot BadgeItem.keys="InterMail.BadgeCheckMail"/>)");
+    Open({});
+    StepSeconds(1.5); // Past the checks of the start and of the opening.
+    const struct {
+        std::vector<uint32_t> limited;
+        int32_t maxZone;
+        bool asked;
+    } cases[] = {
+        {{kFirstChief}, kBelowFirstChief, false},
+        {{kFarZone, kNoPost}, kAtFirstChief, false},
+        {{kFarZone, kFirstChief}, kAtFirstChief, true},
+    };
+    for (const auto& [limited, maxZone, asked] : cases) {
+        // The check reloads the open window's list, which empties it first.
+        InterMail::Mails() = {Mail(1)};
+        InterMail::LimitedStage() = limited;
+        GameData::Inst()->SetMaxZone(maxZone);
+        InterMail::CheckBadgeChangeStage();
+        StepSeconds(1.2);
+        EXPECT_EQ(InterMail::Mails().empty(), asked) << limited.size() << " at " << maxZone;
+    }
+}
+
+TEST_F(MailTest, ReceivingAllOrTheFixedMailReloadsOnSuccessWarnsOfAnExpiryAndCountsOtherRefusals) {
+    using namespace Zelqor::ErrorCode;
+    const Ref<InterMail> mailbox = Open({Mail(1)});
+    const std::string expired = TableHelper::GetLocalization("SYS_error_message_0013");
+    const auto own = [](int32_t code) { return Zelqor::ErrorCodeTool::GetMessage(code); };
+    const struct {
+        int32_t code;
+        /// The popup of the expiry, then the packet manager's own text.
+        std::vector<std::string> popups;
+        int counted;
+        bool reloaded;
+    } cases[] = {
+        {1, {}, 0, true},
+        {ERROR_MAIL_OVERTIME, {expired, own(ERROR_MAIL_OVERTIME)}, 0, true},
+        {ERROR_MAIL_ALREADY_RECEIVED, {own(ERROR_MAIL_ALREADY_RECEIVED)}, 1, false},
+    };
+    const struct {
+        const char* name;
+        Callback<> send;
+        int32_t reply;
+    } senders[] = {
+        {"all", [&mailbox] { mailbox->uiMail->OnRewardAll(); }, _PACKET_RESPONSE_RECV_MAILS().nID},
+        {"fixed", [&mailbox] { mailbox->OpenMail(); }, _PACKET_RESPONSE_RECV_MAIL().nID},
+    };
+    for (const auto& [name, send, reply] : senders) {
+        for (const auto& [code, popups, counted, reloaded] : cases) {
+            InterMail::Mails() = {Mail(1)};
+            MessageBox::Inst()->ClearMessageList();
+            const int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+            send();
+            const AnyRecord answer = reply == _PACKET_RESPONSE_RECV_MAILS().nID
+                                         ? AnyRecord(Replies::Answered<_PACKET_RESPONSE_RECV_MAILS>(code))
+                                         : AnyRecord(Replies::Answered<_PACKET_RESPONSE_RECV_MAIL>(code));
+            // As the connection hands it over: the packet manager shows the text of the code returned.
+            Network::Packets().Parse(reply, answer);
+            EXPECT_EQ(Popups(), popups) << name << " " << code;
+            EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals) - refusals, counted) << name << " " << code;
+            if (!popups.empty() && popups.front() == expired) {
+                EXPECT_FALSE(InterMail::Mails().empty()) << name << ": the reload waits for the popup's OK";
+                for (const auto& shown : MessageBox::Inst()->MessageList())
+                    if (shown->message == expired)
+                        shown->callback(true);
+            }
+            EXPECT_EQ(InterMail::Mails().empty(), reloaded) << name << " " << code;
+        }
+    }
+    EXPECT_FALSE(Get<Button>("buttonClaimAll")->Interactable()) << "only a load that finds a mail enables it again";
 }
 
 TEST_F(MailTest, ThePickerOffersPortraitsOnlyLocksTheUnprovidedAndKeepsARefusedChangeClosed) {

@@ -295,10 +295,11 @@ void UIMailItem::CheckStage(uint32_t nStage) {
         GameUtils::SetActive(lockBtn, false);
         return;
     }
+    // Without its post row the mail is left as the row showed it.
     const auto post = TableManager::instance().mTablePost.Find(nStage);
     if (!post)
         return;
-    const bool locked = MaxZone() < post->dwConditionDetail;
+    const bool locked = MailRules::IsLocked(nStage, MaxZone());
     GameUtils::SetActive(confirmBtn, !locked);
     GameUtils::SetActive(lockBtn, locked);
     if (locked)

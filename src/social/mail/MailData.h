@@ -37,7 +37,8 @@ struct MailData {
 /// The rules of the mailbox that need no window: the order, the locks, the red dot and the remaining time.
 namespace MailRules {
 
-/// Not received first, then by priority, infinite, zone, expiry (earliest first), post id and mail id.
+/// Ascending on the state itself (so 0, not received, comes before the received ones), then on priority, infinite,
+/// zone, expiry (earliest first), post id and mail id.
 bool Before(const MailData& a, const MailData& b);
 void Sort(std::vector<MailData>& mails);
 

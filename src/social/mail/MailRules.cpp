@@ -17,7 +17,7 @@ Shared<_TABLE_POST> PostOf(uint32_t stageid) {
 
 bool Before(const MailData& a, const MailData& b) {
     const auto key = [](const MailData& mail) {
-        return std::tuple(mail.IsReceived(), mail.priority, mail.infinite, mail.zoneid, mail.expiretime, mail.stageid,
+        return std::tuple(mail.state, mail.priority, mail.infinite, mail.zoneid, mail.expiretime, mail.stageid,
                           mail.mailid);
     };
     return key(a) < key(b);
