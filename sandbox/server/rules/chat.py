@@ -18,7 +18,6 @@ NORMAL, GUILD, SERVER = 1, 2, 3
 HISTORY = 40  # Lines a room keeps.
 BEAT_SECONDS = 4  # Between two lines of the sample players, and between two deliveries.
 CHAT_LINE_ID = 10602  # The id of a pushed line, which each line of a history carries too.
-MASK = "≡"  # What the client puts between the masked text and the text as typed.
 
 # Sample players: id, nickname, server, rank, portrait, guild flag and emblem, guild name, titles.
 TALKERS = [
