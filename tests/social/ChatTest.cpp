@@ -1,5 +1,6 @@
 #include "engine/render/Screen.h"
 #include "engine/text/RichText.h"
+#include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "net/PacketManager.h"
@@ -286,6 +287,16 @@ TEST_F(ChatTest, TheLineRefusesHangulAndTheCommandAndABanSendNothing) {
     window->uiChatting->OnSubmit();
     EXPECT_TRUE(window->goDev->ActiveSelf());
     EXPECT_EQ(input->GetText(), "");
+    // The ping graph's option is still to come, and says so.
+    window->options->Open();
+    StepFrames(1);
+    Tap("Option 2");
+    StepFrames(2);
+    const Ref<SceneObject> notice = Find("InterAttention");
+    ASSERT_TRUE(notice && notice->ActiveInHierarchy());
+    EXPECT_EQ(notice->GetComponentInChildren<Text>()->GetText(), "Coming soon.");
+    EXPECT_EQ(window->options->GetValue(), DropDown::kNone);
+    window->options->Close();
     window->OnDevClose();
     EXPECT_FALSE(window->goDev->ActiveSelf());
 
