@@ -312,12 +312,15 @@ def chat_hush(server, on=True, playerid=None):
 
 
 @command
-async def chat_say(server, text, channel=chat.NORMAL, talker=0, playerid=None):
+async def chat_say(server, text, channel=chat.NORMAL, talker=0, lost=False, playerid=None):
     """Has a sample player (by its place in the list) say a line in the player's room of a channel; the player hears
-    it at once."""
+    it at once, unless the push is lost on the way (then only a history has it)."""
     player = _player(server, playerid)
     line = chat.say(player, int(channel), text, chat.TALKERS[int(talker)])
-    chat.deliver(player)
+    if lost:
+        chat.forget_fresh(player)
+    else:
+        chat.deliver(player)
     await _send_queued(server, player)
     return chat.wire(line)
 

@@ -77,20 +77,20 @@ class ChatTest(ServerTest):
 
     def test_the_block_list_refuses_a_copy_and_a_seventy_first_and_reports_are_kept(self):
         client = self.chatter(fields={"chatblockid": [{"blockid": 100 + n, "nickname": f"p{n}"} for n in range(69)]})
-        reply = client.ask("REGIST_BLOCKCHAT", nBlockID=910001, nickname="Brannoc")
-        self.assertEqual((reply["ReturnCode"] > 0, reply["blockid"], reply["nickname"]), (True, 910001, "Brannoc"))
+        reply = client.ask("REGIST_BLOCKCHAT", nBlockID=930001, nickname="Brannoc")
+        self.assertEqual((reply["ReturnCode"] > 0, reply["blockid"], reply["nickname"]), (True, 930001, "Brannoc"))
         self.assertEqual(
-            client.ask("REGIST_BLOCKCHAT", nBlockID=910001, nickname="Brannoc")["ReturnCode"],
+            client.ask("REGIST_BLOCKCHAT", nBlockID=930001, nickname="Brannoc")["ReturnCode"],
             ErrorCode.ERROR_EXIST_CHATBLOCK,
         )
         self.assertEqual(
-            client.ask("REGIST_BLOCKCHAT", nBlockID=910002, nickname="Ysolde")["ReturnCode"],
+            client.ask("REGIST_BLOCKCHAT", nBlockID=930002, nickname="Ysolde")["ReturnCode"],
             ErrorCode.ERROR_MAX_CHATBLOCK,
         )
         self.assertEqual(len(client.ask("CHATBLOCKID_LIST")["blocklist"]), MAX_CHATBLOCK)
-        self.assertEqual(client.ask("UNREGIST_BLOCKCHAT", nBlockID=910001)["blockid"], 910001)
-        self.assertLess(client.ask("UNREGIST_BLOCKCHAT", nBlockID=910001)["ReturnCode"], 0)
-        self.assertNotIn(910001, [entry["blockid"] for entry in client.ask("CHATBLOCKID_LIST")["blocklist"]])
+        self.assertEqual(client.ask("UNREGIST_BLOCKCHAT", nBlockID=930001)["blockid"], 930001)
+        self.assertLess(client.ask("UNREGIST_BLOCKCHAT", nBlockID=930001)["ReturnCode"], 0)
+        self.assertNotIn(930001, [entry["blockid"] for entry in client.ask("CHATBLOCKID_LIST")["blocklist"]])
 
-        self.assertGreater(client.ask("REPORT_CHAT", dwBlockID=910003)["ReturnCode"], 0)
-        self.assertEqual(self.server.command("chat_reports"), [910003])
+        self.assertGreater(client.ask("REPORT_CHAT", dwBlockID=930003)["ReturnCode"], 0)
+        self.assertEqual(self.server.command("chat_reports"), [930003])

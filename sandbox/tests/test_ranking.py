@@ -73,8 +73,9 @@ class RankingTest(ServerTest):
                 self.assertTrue(any(slot in figures for tab in sheet["figuretab"] for slot in tab["nEquipFigure"]))
                 trophies = {trophy["nSlotID"] for trophy in sheet["trophydata"]}
                 self.assertTrue(any(slot in trophies for slot in sheet["equiptrophy"]))
-        # The arena's opponents and the contest's rivals have sheets too, under their own names.
+        # The arena's opponents, the contest's rivals and the chat's talkers have sheets too, under their own names.
         self.assertEqual(self.web(client, "loadplayerpopupinfo", playerid=910004)["nickname"], "Marrow")
+        self.assertEqual(self.web(client, "loadplayerpopupinfo", playerid=930003)["nickname"], "Tamsin")
         self.assertEqual(self.web(client, "loadplayerpopupinfo", playerid=9002)["nickname"], "Cyra")
         sample = self.web(client, "loadplayerpopupinfo", playerid=ranking.FIRST_SAMPLE_ID + 5)
         self.assertEqual(len(sample["equipitem"]), ranking.EQUIP_SLOT_COUNT)

@@ -75,6 +75,8 @@ bool PacketManager::IsConnected() const {
 }
 
 void PacketManager::Send(const AnyRecord& request) {
+    if (ZELQOR_DEVELOPMENT && sendWatcher)
+        sendWatcher(request);
     if (IsConnected())
         socket->Send(request);
 }

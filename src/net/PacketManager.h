@@ -64,6 +64,8 @@ public:
     /// Development builds: is told of each request with a reply as it is sent, its listener already bound, before
     /// any answer can arrive. For the checks that answer in the server's place. An empty one stops it.
     void WatchRequests(Callback<int32_t /*replyId*/> watcher) { requestWatcher = std::move(watcher); }
+    /// Development builds: is told of every request handed to `Send`, connected or not, those without a reply too.
+    void WatchSends(DebugAction watcher) { sendWatcher = std::move(watcher); }
 
     // Listeners.
 
@@ -656,6 +658,7 @@ private:
     ListenerTable onEvent;
     std::set<int32_t> repliesDue;
     Callback<int32_t> requestWatcher;
+    DebugAction sendWatcher;
     /// Recursive, since an immediate listener may bind others.
     std::recursive_mutex mImmediatelyEventLock;
     ListenerTable onImmediatelyEvent;

@@ -23,9 +23,9 @@ struct Sample {
 };
 
 constexpr Sample kSpeakers[] = {
-    {910001, "Brannoc", 1, 3, 2, 1, 3, "Ember Hall", 1001, 0},
-    {910002, "Ysolde", 1, 18, 3, -1, -1, "", 0, 0},
-    {910003, "Tamsin", 2, 42, 4, 2, 4, "Ember Hall", 1002, 1003},
+    {930001, "Brannoc", 1, 3, 2, 1, 3, "Ember Hall", 1001, 0},
+    {930002, "Ysolde", 1, 18, 3, -1, -1, "", 0, 0},
+    {930003, "Tamsin", 2, 42, 4, 2, 4, "Ember Hall", 1002, 1003},
 };
 constexpr const char* kSayings[] = {
     "Anyone up for the raid tonight?",
@@ -100,7 +100,7 @@ GALLERY_VIEW(InterChatting_Typing) {
 
 GALLERY_VIEW(InterChatting_Menu) {
     const Ref<InterChatting> window = OpenOn(ChatType::Normal);
-    window->uiChatPlayerSet->SetData(910003, "<color=#f5c542>[S2]</color><color=#6aa8ff>[Rank 42]</color> Tamsin");
+    window->uiChatPlayerSet->SetData(930003, "<color=#f5c542>[S2]</color><color=#6aa8ff>[Rank 42]</color> Tamsin");
     window->OnActiveChatPlayerSet(true);
 }
 

@@ -1821,7 +1821,7 @@ std::vector<Asking> ChatAskings() {
         Asks<_PACKET_REQUEST_UNREGIST_BLOCKCHAT>("a player unblocked by a tap in the block list",
                                                  [](Test& test) {
                                                      if (InterChatting::listChatBlockData.empty())
-                                                         InterChatting::AddChatBlockData(910001, "Brannoc");
+                                                         InterChatting::AddChatBlockData(930001, "Brannoc");
                                                      OpenMenu(test);
                                                      test.TapAll({"buttonChat", "blockList", "blockedRow"});
                                                  }),

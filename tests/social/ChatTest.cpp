@@ -1,4 +1,6 @@
+#include "engine/render/Screen.h"
 #include "engine/text/RichText.h"
+#include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "net/PacketManager.h"
@@ -16,6 +18,8 @@
 #include "support/Replies.h"
 #include "tables/TableHelper.h"
 #include "ui/UITest.h"
+
+#include <gmock/gmock.h>
 
 using namespace Zelqor::Packet;
 using ChatType = InterChatting::ChatType;
@@ -38,9 +42,14 @@ protected:
         game->playerID = kOwnId;
         player->nMaxZone = Zelqor::Define::ALLOW_CHAT_ZONEID;
         Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
+        Network::Packets().WatchSends([this](const AnyRecord& request) {
+            if (const auto chat = request.As<_PACKET_REQUEST_CHAT>())
+                said.push_back(chat->strChatContents.value_or(""));
+        });
     }
     ~ChatTest() override {
         Network::Packets().WatchRequests({});
+        Network::Packets().WatchSends({});
         UGUIManager::RemoveUI<InterBlockList>();
         UGUIManager::RemoveUI<InterChatting>();
         InterChatting::bIsChattingStart = false;
@@ -86,6 +95,8 @@ protected:
     }
 
     std::vector<int32_t> asked;
+    /// The lines sent to the server.
+    std::vector<std::string> said;
 };
 
 } // namespace
@@ -198,9 +209,18 @@ TEST_F(ChatTest, TheListLeavesOutBlockedSendersAndDropsItsFirstRowOnlyForTheSame
     InterChatting::AddChatData(Line(1, 7, "41"));
     EXPECT_EQ(Rows(window).size(), 40U);
     EXPECT_EQ(Rows(window).front(), "2");
-    // A blocked sender's new line gets no row.
+    // A blocked sender's new line gets no row, though the channel drops line 2, whose row goes too.
     InterChatting::AddChatData(Line(1, 9, "unseen"));
     EXPECT_EQ(Rows(window).back(), "41");
+    EXPECT_EQ(Rows(window).front(), "3");
+    const Ref<ChattingScroller> list = window->chattingScroller;
+    EXPECT_EQ(list->Scroller()->RowCount(), static_cast<int32_t>(list->Rows().size()));
+    // Scrolled through, the view finds a line for every row.
+    list->Scroller()->ReloadData(0);
+    StepFrames(1);
+    list->Scroller()->ReloadData(1);
+    StepFrames(1);
+    EXPECT_EQ(Get<UIChattingItem>("Cell 39")->message->GetText(), RichText::Literal("41"));
 }
 
 TEST_F(ChatTest, AShortConversationSitsAtTheBottomAndALongOneScrolls) {
@@ -267,6 +287,16 @@ TEST_F(ChatTest, TheLineRefusesHangulAndTheCommandAndABanSendNothing) {
     window->uiChatting->OnSubmit();
     EXPECT_TRUE(window->goDev->ActiveSelf());
     EXPECT_EQ(input->GetText(), "");
+    // The ping graph's option is still to come, and says so.
+    window->options->Open();
+    StepFrames(1);
+    Tap("Option 2");
+    StepFrames(2);
+    const Ref<SceneObject> notice = Find("InterAttention");
+    ASSERT_TRUE(notice && notice->ActiveInHierarchy());
+    EXPECT_EQ(notice->GetComponentInChildren<Text>()->GetText(), "Coming soon.");
+    EXPECT_EQ(window->options->GetValue(), DropDown::kNone);
+    window->options->Close();
     window->OnDevClose();
     EXPECT_FALSE(window->goDev->ActiveSelf());
 
@@ -276,6 +306,54 @@ TEST_F(ChatTest, TheLineRefusesHangulAndTheCommandAndABanSendNothing) {
     EXPECT_EQ(Rows(window).size(), 1U);
     EXPECT_EQ(window->chattingScroller->Rows().back().playerId, 0);
     player->ePermission = Zelqor::Enum::PERMISSION_USER;
+
+    // White space of any script is nothing to send either: the field is emptied. Only a line with more goes out.
+    for (const char* blank : {" \t", "\u3000\u3000", "\u00a0", " \u2003 "}) {
+        input->SetText(blank);
+        window->uiChatting->OnSubmit();
+        EXPECT_EQ(input->GetText(), "") << blank;
+    }
+    EXPECT_THAT(said, testing::IsEmpty());
+    input->SetText("\u3000hi");
+    window->uiChatting->OnSubmit();
+    EXPECT_THAT(said, testing::ElementsAre("\u3000hi"));
+}
+
+TEST_F(ChatTest, WithoutASoftKeyboardATallWindowHasNoKeyboardHeight) {
+    const Vec2 window = Screen::WindowSize();
+    const int lines = Screen::Height();
+    const int32_t device = game->DeviceScreenHeight();
+    Screen::SetWindowSize(1280, 1440);
+    game->SetDeviceScreenHeight(1440);
+    Screen::SetResolution(640, 720);
+    EXPECT_EQ(UIChatting::GetHeight(true), 0);
+    Screen::SetWindowSize(RoundToInt(window.x), RoundToInt(window.y));
+    Screen::SetResolution(Screen::Width(), lines);
+    game->SetDeviceScreenHeight(device);
+}
+
+TEST_F(ChatTest, AfterASendTheWindowStaysAboveTheKeyboard) {
+    const Ref<InterChatting> window = Open();
+    const Ref<UIChatting> chat = window->uiChatting;
+    const Ref<InputField> input = chat->inputChat;
+    const float base = chat->baseChatWindowPosY;
+    input->Focus();
+    // The keyboard's height as the tracking last found it.
+    chat->inputFieldHeight = 300;
+    chat->rtChatWindow->SetAnchoredPosition({0, base + 300});
+
+    input->SetText("hello");
+    chat->OnSubmit();
+    input->Blur();
+    StepFrames(2);
+    EXPECT_TRUE(input->IsFocused());
+    EXPECT_EQ(chat->inputFieldHeight, 300);
+    EXPECT_FLOAT_EQ(chat->rtChatWindow->AnchoredPosition().y, base + 300);
+
+    // Leaving an empty field puts the window back.
+    input->Blur();
+    EXPECT_EQ(chat->inputFieldHeight, 0);
+    EXPECT_FLOAT_EQ(chat->rtChatWindow->AnchoredPosition().y, base);
 }
 
 TEST_F(ChatTest, BlockingIsRefusedAtSeventyAndTheLastUnblockEmptiesTheList) {

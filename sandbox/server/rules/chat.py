@@ -18,14 +18,13 @@ NORMAL, GUILD, SERVER = 1, 2, 3
 HISTORY = 40  # Lines a room keeps.
 BEAT_SECONDS = 4  # Between two lines of the sample players, and between two deliveries.
 CHAT_LINE_ID = 10602  # The id of a pushed line, which each line of a history carries too.
-MASK = "≡"  # What the client puts between the masked text and the text as typed.
 
 # Sample players: id, nickname, server, rank, portrait, guild flag and emblem, guild name, titles.
 TALKERS = [
-    (910001, "Brannoc", 1, 3, 2, 1, 3, "Ember Hall", 1001, 0),
-    (910002, "Ysolde", 1, 18, 3, -1, -1, "", 0, 0),
-    (910003, "Tamsin", 2, 42, 4, 2, 4, "Ember Hall", 1002, 1003),
-    (910004, "Oswin", 1, 7, 5, -1, -1, "", 0, 1001),
+    (930001, "Brannoc", 1, 3, 2, 1, 3, "Ember Hall", 1001, 0),
+    (930002, "Ysolde", 1, 18, 3, -1, -1, "", 0, 0),
+    (930003, "Tamsin", 2, 42, 4, 2, 4, "Ember Hall", 1002, 1003),
+    (930004, "Oswin", 1, 7, 5, -1, -1, "", 0, 1001),
 ]
 SAYINGS = [
     "Anyone up for the raid tonight?",
@@ -189,6 +188,11 @@ def deliver(player):
     )
     for line in fresh:
         player.push("CHAT", **_pushed(line))
+    _mark_seen(player)
+
+
+def forget_fresh(player):
+    """Counts the lines that the player's rooms took as heard without pushing them, as when their pushes are lost."""
     _mark_seen(player)
 
 

@@ -10,7 +10,7 @@ import random
 
 from sandbox.server import control_api, tables
 from sandbox.server.registry import new_day, require, rule
-from sandbox.server.rules import contest, pvp, quests
+from sandbox.server.rules import chat, contest, pvp, quests
 from sandbox.server.web_api import web_rule
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eQUESTTRIGGER, eZONETYPE
 from sandbox.wire.errors import ErrorCode
@@ -300,6 +300,10 @@ def popup_info(call, body):
     for place, (name, level, _) in enumerate(contest.RIVALS, 1):
         if contest.FIRST_RIVAL_ID + place == body.playerid:
             return sample_sheet(place) | {"playerid": body.playerid, "nickname": name, "level": level}
+    # And the chat's sample players, by their place in its list of talkers.
+    for place, (player_id, name, *_) in enumerate(chat.TALKERS, 1):
+        if player_id == body.playerid:
+            return sample_sheet(place) | {"playerid": player_id, "nickname": name}
     other = call.store.load(body.playerid)
     require(other, ErrorCode.ERROR_NOT_EXIST)
     return player_sheet(other)

@@ -49,8 +49,10 @@ JavaObject MakePlayerObject() {
     const JavaObject player = MakeJavaObject("com.zelqor.engine.PlayerView", [](JavaPeer& object) {
         object.Define("getView", [] {
             return MakeJavaObject("android.view.View", [](JavaPeer& view) {
-                view.Define("getWindowVisibleDisplayFrame",
-                            [](const JavaObject& rect) { rect.As<JavaRect>().height = Screen::Height(); });
+                view.Define("getWindowVisibleDisplayFrame", [](const JavaObject& rect) {
+                    // In the window's own pixels, the unit of the device's height.
+                    rect.As<JavaRect>().height = RoundToInt(Screen::WindowSize().y);
+                });
             });
         });
         object.DefineField("mSoftInputDialog", nullptr);

@@ -123,11 +123,18 @@ void ChattingScroller::AddResetChatData(std::list<ChatData>& listChat) {
 }
 
 void ChattingScroller::AddChatData(const ChatData& chatdata, bool remove, int32_t playerId) {
-    if (remove && _data.size() > 1 && _data[1].playerId == playerId)
-        _data.erase(_data.begin() + 1);
-    if (InterChatting::GetBlockPlayer(chatdata.playerId) >= 0)
-        return;
     const float position = scroller->ScrollFactor();
+    const bool removed = remove && _data.size() > 1 && _data[1].playerId == playerId;
+    if (removed)
+        _data.erase(_data.begin() + 1);
+    if (InterChatting::GetBlockPlayer(chatdata.playerId) >= 0) {
+        // The view must not keep the row that just left.
+        if (removed) {
+            ResizeScroller();
+            ResetSpacerCurPos(position);
+        }
+        return;
+    }
     RemoveRows();
     if (tmproTempChat.empty())
         return;
@@ -205,7 +212,7 @@ float ChattingScroller::GetCellViewSize(ListView& /*list*/, int32_t dataIndex) {
 }
 
 Ref<ListCell> ChattingScroller::GetCellView(ListView& list, int32_t dataIndex, int32_t /*cellIndex*/) {
-    if (dataIndex == 0) {
+    if (dataIndex <= 0 || dataIndex >= static_cast<int32_t>(_data.size())) {
         const Ref<ListCell> cell = list.TakeCell(spacer);
         cell->Object()->SetName("Spacer");
         return cell;

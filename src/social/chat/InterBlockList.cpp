@@ -49,17 +49,16 @@ Ref<ListCell> ChatBlockScroller::GetCellView(ListView& list, int32_t dataIndex, 
     const Ref<UIChatBlockItem> item = list.TakeCell(baseItemChatBlock);
     item->Object()->SetActive(true);
     item->onSelectItem = onSelectItem;
-    const auto& entry = InterChatting::listChatBlockData.at(static_cast<size_t>(dataIndex));
-    item->SetData(entry.playerId, entry.nickname);
+    item->SetData(InterChatting::listChatBlockData.at(static_cast<size_t>(dataIndex)));
     return item;
 }
 
 // A row.
 
-void UIChatBlockItem::SetData(int32_t playerId, const std::string& name) {
+void UIChatBlockItem::SetData(const InterChatting::ChatBlockData& entry) {
     // The name was taken from a row of the chat, and keeps its colours; only a nickname typed by a player is literal.
-    nickname->SetText(name);
-    player->playerId = playerId;
+    nickname->SetText(entry.nickname);
+    player->playerId = entry.playerId;
     player->onClickPlayer = Bind(this, &UIChatBlockItem::SelectPlayer);
 }
 

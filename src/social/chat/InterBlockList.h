@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/controls/ListView.h"
+#include "social/chat/InterChatting.h"
 #include "ui/panels/InterBase.h"
 
 class PlayerPart;
@@ -33,7 +34,7 @@ private:
 /// A blocked player: a tap unblocks.
 class UIChatBlockItem : public ListCell {
 public:
-    void SetData(int32_t playerId, const std::string& name);
+    void SetData(const InterChatting::ChatBlockData& entry);
     void SelectPlayer(Ref<PlayerPart> part);
     int32_t PlayerId() const;
 

@@ -2,6 +2,7 @@
 
 #include "battle/hud/InterInGame.h"
 #include "core/GameUtils.h"
+#include "engine/base/text/Utf.h"
 #include "engine/os/files/Settings.h"
 #include "engine/os/java/Java.h"
 #include "engine/render/Screen.h"
@@ -24,6 +25,8 @@
 #include "ui/UIPlayerInfo.h"
 #include "ui/popups/InterAttention.h"
 
+#include <unicode/uchar.h>
+
 DEFINE_TYPE(UIChatting);
 DEFINE_TYPE(UIChatPlayerSet);
 
@@ -42,7 +45,10 @@ constexpr float kLargeHeight = 600;
 const std::array<ChatType, 3> kTabChannels{ChatType::Normal, ChatType::Guild, ChatType::Server};
 
 bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+    for (size_t offset = 0; offset < text.size();)
+        if (!u_isUWhiteSpace(static_cast<UChar32>(Utf::Next(text, offset))))
+            return false;
+    return true;
 }
 
 int32_t GuildId() {
@@ -157,7 +163,9 @@ void UIChatting::OnSubmit() {
     const std::string text = inputChat->GetText();
     if (IsBlank(text)) {
         inputChat->SetTextSilently("");
-        StopTracking();
+        // The blur that follows a send (Enter or the send button) leaves the window where it is.
+        if (!_refocusing)
+            StopTracking();
         return;
     }
     if (IsDevCommand(text)) {
@@ -177,15 +185,20 @@ void UIChatting::OnSubmit() {
     Network::Packets().Send_Chat(static_cast<int32_t>(InterChatting::eCurChatType), sent);
     inputChat->SetTextSilently("");
     // The field loses the focus right after it submits, so it is given back a frame later.
+    _refocusing = true;
     Invoke("FocusInput", 0);
 }
 
 void UIChatting::FocusInput() {
     if (inputChat->Interactable())
         inputChat->Focus();
+    _refocusing = false;
 }
 
 void UIChatting::OnInputFieldSelect() {
+    // Back from a send: the keyboard checks go on.
+    if (_refocusing)
+        return;
     inputFieldHeight = 0;
     CancelInvoke();
     InvokeInputFieldCheck();

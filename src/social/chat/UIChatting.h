@@ -65,6 +65,9 @@ private:
     /// Ends the keyboard tracking and puts the window back.
     void StopTracking();
 
+    /// Set from a sent line until the input has the focus back: the blur in between keeps the tracking going.
+    bool _refocusing = false;
+
     REFLECT(UIChatting, Component, FIELDS(btnText, btnEye, btnSize, rtChatWindow, inputChat, inputBGMsg, tabs),
             OPERATIONS(OnSubmit, OnInputFieldSelect, OnInputFieldDeselect, InputChatSelect, OnToggleChatType, OnCalled,
                        OnEye, OnSize, OnSetting, InvokeInputFieldCheck, FocusInput, OnSubmitted, OnFocused, OnBlurred));

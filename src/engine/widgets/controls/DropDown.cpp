@@ -13,6 +13,14 @@ void DropDown::SetOptions(std::vector<std::string> texts) {
     SetValueSilently(value);
 }
 
+void DropDown::SetOptionInteractable(int32_t index, bool interactable) {
+    Close();
+    if (interactable)
+        greyed.erase(index);
+    else
+        greyed.insert(index);
+}
+
 void DropDown::SetValue(int32_t index) {
     const int32_t before = value;
     SetValueSilently(index);
@@ -65,6 +73,7 @@ void DropDown::AddItems(const Ref<SceneObject>& list) {
         entry->Object()->SetActive(true);
         entry->GetComponentInChildren<Text>(Inactive::Include)->SetText(option);
         entry->SetIsOnSilently(index == value);
+        entry->SetInteractable(IsOptionInteractable(index));
         entry->changed.AddListener([self = Ref(this), index](bool) {
             self->Close();
             self->SetValue(index);

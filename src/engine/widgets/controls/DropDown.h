@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Control.h"
 
+#include <set>
+
 class Text;
 class Toggle;
 
@@ -17,6 +19,12 @@ public:
     const std::vector<std::string>& Options() const { return options; }
     /// Keeps the chosen index if there still is such an option, and fires nothing.
     void SetOptions(std::vector<std::string> texts);
+
+    /// A greyed-out option is shown and can't be chosen; its tap is reported as that of any greyed-out control.
+    void SetOptionInteractable(int32_t index, bool interactable);
+    bool IsOptionInteractable(int32_t index) const { return !greyed.contains(index); }
+    /// The list's template, of which each opening makes a copy.
+    const Ref<SceneObject>& Popup() const { return popup; }
 
     int32_t GetValue() const { return value; }
     /// Clamped to the options, or kNone.
@@ -38,6 +46,7 @@ private:
     void PlaceList(UIRect& list);
 
     std::vector<std::string> options;
+    std::set<int32_t> greyed;
     int32_t value = 0;
     Ref<Text> caption;
     /// Kept hidden; `item` is somewhere below it.
