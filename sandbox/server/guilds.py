@@ -73,7 +73,10 @@ def load_view():
 
 
 def save(world):
+    """Keeps a changed copy. Its version, which the rankings give as their sequence number, counts the changes."""
     global _world
+    if world == _current():
+        return
     world["version"] = world.get("version", 0) + 1
     _world = copy.deepcopy(world)
     if _store:
@@ -355,3 +358,12 @@ def running_buffs(guild, player_id):
         if end > now:
             running.append((bought["shop"], end))
     return running
+
+
+def looks():
+    """Gives player id -> (name, flag, emblem) of the guild that the player is a member of, for every member."""
+    return {
+        entry["nPlayerID"]: (each["name"], each["flag"], each["emblem"])
+        for each in guilds_of(load_view())
+        for entry in members_of(each)
+    }

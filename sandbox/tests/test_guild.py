@@ -4,9 +4,12 @@ from sandbox.server.rules.guild import LEAVE_PENALTY, MAX_SUB_MASTERS, prize
 from sandbox.tests.client import ServerTest, fetch
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
+from sandbox.wire.limits import MAX_GUILD_MEMBER_BUFF_VALUE
+from sandbox.world.abilities import Ability
 
 FREE_GUILD, ACCEPTING, VETERANS, REFUSING = 7001, 7002, 7004, 7005
 MEMBER, SUB_MASTER, MASTER = 2, 3, 4
+RUBY = Ability.RUBY_DROP_RATE_INCREASE  # Raised by guild buffs.
 
 
 def pushed(client, name):
@@ -239,6 +242,12 @@ class GuildTest(ServerTest):
         self.assertIn("seq_id", answer)
         rank = self.web(client, "getguildrank", guildid=FREE_GUILD)
         self.assertEqual(rank["nlastranking"], answer["ranking"])
+        # The player ranking and the sheets show a member's guild.
+        me = client.user["dwPlayerID"]
+        self.assertEqual(self.web(client, "loadplayerranking", playerid=me)["guildname"], "Ember Hall")
+        master = self.server.command("guild")["GuildMember"][0]["nPlayerID"]
+        sheet = self.web(client, "loadplayerpopupinfo", playerid=master)
+        self.assertEqual((sheet["guildname"], sheet["guildflag"], sheet["guildemblem"]), ("Ember Hall", 101, 203))
 
         reply = client.ask("WEEK_GUILD_RANKING_POINT_REWARD")
         self.assertEqual((reply["nWeekGuildPointRankingReward"], reply["nRanking"]), (1, answer["ranking"]))
@@ -249,3 +258,39 @@ class GuildTest(ServerTest):
         season = client.ask("GUILD_TOTAL_POINT_RANKING")
         self.assertNotIn("nReturnCode", season)
         self.assertEqual((season["nRankingOpen"], season["nRanking"]), (1, answer["ranking"]))
+
+    def test_a_bought_guild_buff_raises_every_members_rubies_and_the_dungeon_pays_once_a_day(self):
+        client = self.log_in("guild-member", items={"8": 1000})
+        me = client.user["dwPlayerID"]
+        share = guild_share(self.server.command("guild"))
+        before = client.user["llAbility"][RUBY - 1]
+        self.assertEqual(
+            client.ask("GUILD_BUFF_APPLY", nGuildID=FREE_GUILD, nShopID=13001)["nReturnCode"], ErrorCode.ERROR_CONDITION
+        )
+        bought = client.ask("BUY_SHOP", nShopID=13001, nPaymentSelect=0, nCount=1)
+        self.assertGreater(bought["nReturnCode"], 0)
+        # The buyer runs its own share; the guild's runs through the guild.
+        running = self.server.command("player")["BuffData"]
+        self.assertEqual({buff["nBuffID"] for buff in running} & {203, 204}, {203})
+        reply = client.ask("GUILD_BUFF_APPLY", nGuildID=FREE_GUILD, nShopID=13001)
+        (own,) = [entry for entry in reply["GuildData"]["GuildBuffApplyMember"] if entry["nPlayerID"] == me]
+        self.assertEqual(own["nShopID"], [13001])
+        self.assertEqual(guild_share(reply["GuildData"]), min(share + 500, MAX_GUILD_MEMBER_BUFF_VALUE))
+        self.assertEqual(reply["llAbility"][RUBY - 1], before + 2000 + guild_share(reply["GuildData"]) - share)
+        again = client.ask("GUILD_BUFF_APPLY", nGuildID=FREE_GUILD, nShopID=13001)
+        self.assertEqual(again["nReturnCode"], ErrorCode.ERROR_AREADY_GUILD_BUFF_APPLY)
+
+        self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nReturnCode"], ErrorCode.ERROR_CONDITION)
+        progress = self.server.command("player")["DungeonData"] + [{"nType": 41, "nDungeonID": 21002}]
+        self.server.command("edit_player", fields={"DungeonData": progress})
+        self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nDailyGuildDungeonReward"], 1)
+        self.assertTrue(pushed(client, "PLAYER_REWARD"))
+        self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nReturnCode"], ErrorCode.ERROR_CONDITION)
+        self.server.command("new_day")
+        self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nReturnCode"], 1)
+
+
+def guild_share(guild):
+    """The guild-wide ruby share of the guild's running purchases, as the server counts it: 5% a purchase."""
+    bought = sum(len(entry["nShopID"]) for entry in guild["GuildBuffApplyMember"])
+    return min(500 * bought, MAX_GUILD_MEMBER_BUFF_VALUE)
