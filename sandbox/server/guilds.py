@@ -321,7 +321,9 @@ def rank_last_week(world):
 
 
 def new_week(world):
-    """This week's points become last week's: members' points move into the standing, and the rewards open again."""
+    """This week's points become last week's: members' points move into the standing, and the rewards open again.
+    Players start their damage to the boss again; the sample members have fought as much again."""
+    world["week"] = world.get("week", 0) + 1
     before = {str(each["id"]): each["last_rank"] for each in guilds_of(world)}
     for each in guilds_of(world):
         each["last_points"] = each["points"]
@@ -332,6 +334,8 @@ def new_week(world):
         each["week_rewarded"] = []
         for entry in each["members"]:
             entry.update(llPoint=0, nWeekRankingReward=0, nWeekTotalPointRankingReward=0, nRankingOpen=0)
+            if entry["nPlayerID"] in each["real"]:
+                entry.update(dbDamage=0.0, nUnit=0)
         each["last_rank"] = 0
     rank_last_week(world)
     world["history"] = [before, ranks_of(world, "last_points")]

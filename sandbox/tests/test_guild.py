@@ -259,6 +259,19 @@ class GuildTest(ServerTest):
         self.assertNotIn("nReturnCode", season)
         self.assertEqual((season["nRankingOpen"], season["nRanking"]), (1, answer["ranking"]))
 
+        # A new week: this week's points make the standing, the rewards open again, and the boss starts afresh.
+        client.ask("GUILD_BOSS_DAMAGE", dbDamage=3.0, nDamageUnit=1)
+        self.server.command("new_day", period="week")
+        this_week = self.web(client, "loadtotalguildpointranking", guildid=FREE_GUILD)
+        self.assertEqual(this_week["llpoint"], 0)
+        standing = {each["nPlayerID"]: each["llPoint"] for each in self.server.command("guild")["GuildPointRank"]}
+        self.assertEqual(standing[client.user["dwPlayerID"]], 120 + 50)  # The preset's points, and the fight's.
+        self.assertEqual(client.ask("WEEK_GUILD_RANKING_POINT_REWARD")["nWeekGuildPointRankingReward"], 1)
+        self.assertGreater(client.ask("GUILD_WEEK_REWARD")["nReturnCode"], 0)
+        season = client.ask("GUILD_TOTAL_POINT_RANKING")
+        self.assertEqual(season["nLastRanking"], answer["ranking"])
+        self.assertEqual(self.server.command("player")["dbGuildBossDamage"], 0)
+
     def test_a_bought_guild_buff_raises_every_members_rubies_and_the_dungeon_pays_once_a_day(self):
         client = self.log_in("guild-member", items={"8": 1000})
         me = client.user["dwPlayerID"]

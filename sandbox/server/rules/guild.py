@@ -263,11 +263,24 @@ def sync(world, player):
     if guild or known or guilds.guild(world, record["nGuildID"]):
         record["nGuildID"] = guild["id"] if guild else 0
     # Otherwise the record names a guild that the server does not keep, as a test may: it stays.
+    _begin_week(world, player)
     pending = guilds.applications(world, player.id)
     record["ApplyGuildList"] = [records.make("_GUILD_ID", nGuildID=each) for each in pending]
     if (guild or pending) and not known:
         world["known"].append(player.id)
     return guild, entry
+
+
+def _begin_week(world, player):
+    """The first sight of the guilds in a new week of theirs opens the player's weekly rewards again, and starts its
+    damage to the boss from nothing."""
+    week = world.get("week", 0)
+    if player.notes.setdefault("guild_week", week) == week:
+        return
+    player.notes["guild_week"] = week
+    record = player.record
+    record.update(nWeekGuildPointRankingReward=0, dbGuildBossDamage=0.0, nGuildBossUnit=0)
+    record["BossDamageReward"] = [dict(entry, nGetReward=0) for entry in _reward_list(player)]
 
 
 def _penalty_over(player):
@@ -890,11 +903,7 @@ def begin_period(player, period):
             entry.update(nPickIndex=0, nTodayUseDia=0)
     if period == "week":
         guilds.new_week(world)
-        record["nWeekGuildPointRankingReward"] = 0
-        record.update(dbGuildBossDamage=0.0, nGuildBossUnit=0)
-        record["BossDamageReward"] = [dict(entry, nGetReward=0) for entry in _reward_list(player)]
-        if entry:
-            entry.update(dbDamage=0.0, nUnit=0)
+        sync(world, player)
     guilds.save(world)
     if guild:
         _push_guild(world, player, guilds.guild(world, guild["id"]))
