@@ -9,6 +9,7 @@ APPLY_GUILD_LIST).
 """
 
 import functools
+import math
 import struct
 from datetime import timedelta
 
@@ -44,6 +45,7 @@ DUNGEON_POINTS = 20
 GUILD_BUFF_ABILITY = Ability.RUBY_DROP_RATE_INCREASE
 OWN_BUFF, GUILD_SHARE = 1, 2  # An aura's dwOwner.
 WEB_RANKING_SIZE = 100
+MAX_DAMAGE_UNIT = 100  # Powers of a thousand: beyond, a double overflows.
 
 
 # The tables
@@ -201,7 +203,7 @@ def _claim(world, player):
             name = f"{found['name']}{number}"
         guild = found_guild(world, player, name, found["intro"], found["join_type"], found["join_level"])
         guild["level"] = found.get("level", 1)
-        for place, entry in enumerate(sample_newcomers(world, found["members"], player.random)):
+        for place, entry in enumerate(sample_newcomers(world, found["members"], player.random, joined=None)):
             entry["eMemberGrade"] = SUB_MASTER if place == 0 else NORMAL
             guild["members"].append(entry)
         for entry in sample_newcomers(world, found["applicants"], player.random, AWAITER):
@@ -216,8 +218,9 @@ def _claim(world, player):
             guild["point_rank"].append({"nPlayerID": player.id, "llPoint": claim["ranked"]})
 
 
-def sample_newcomers(world, count, luck, grade=NORMAL):
-    """Gives entries, joined now, of sample players of the ranking who are in no guild nor apply to any."""
+def sample_newcomers(world, count, luck, grade=NORMAL, joined="now"):
+    """Gives entries of sample players of the ranking who are in no guild nor apply to any; joined now, or at some
+    time in the past for None."""
     from sandbox.server.rules import ranking
 
     taken = {entry["nPlayerID"] for each in guilds.guilds_of(world) for entry in each["members"]}
@@ -227,7 +230,8 @@ def sample_newcomers(world, count, luck, grade=NORMAL):
             break
         entry = ranking.sample(number)
         if entry["guildname"] == guilds.UNGUILDED and entry["playerid"] not in taken:
-            entries.append(guilds.sample_member(number, grade, luck, joined=clock.now()))
+            moment = clock.now() if joined == "now" else joined
+            entries.append(guilds.sample_member(number, grade, luck, joined=moment))
     return entries
 
 
@@ -573,7 +577,7 @@ def change_grade(player, request, world):
 
 
 def leave(world, player, guild):
-    """Takes the player out of the guild, which ends with its last member. Gives the end of the penalty."""
+    """Takes the player out of the guild, which ends with its last member, and starts the penalty."""
     guilds.remove_entry(guild, player.id)
     if not guilds.members_of(guild):
         del world["guilds"][str(guild["id"])]
@@ -682,7 +686,8 @@ def _reward_list(player):
 def boss_damage(player, request, world):
     """A fight against the boss: the best of the week's fights is the member's damage."""
     guild, entry = _require_member(world, player)
-    require(request.dbDamage >= 0 and 0 <= request.nDamageUnit <= 100, ErrorCode.ERROR_CONDITION)
+    finite = math.isfinite(request.dbDamage) and request.dbDamage >= 0
+    require(finite and 0 <= request.nDamageUnit <= MAX_DAMAGE_UNIT, ErrorCode.ERROR_CONDITION)
     dealt = guilds.damage_of(request.dbDamage, request.nDamageUnit)
     best = max(dealt, recorded_damage(player))
     mantissa, unit = guilds.split_damage(best)
@@ -984,10 +989,11 @@ def boss_ranking(call, body):
     world = guilds.load_view()
     fighters = [entry for each in guilds.guilds_of(world) for entry in guilds.members_of(each) if entry["dbDamage"] > 0]
     fighters.sort(key=lambda entry: -guilds.damage_of(entry["dbDamage"], entry["nUnit"]))
-    entries = [_boss_entry(entry, place) for place, entry in enumerate(fighters[:WEB_RANKING_SIZE], 1)]
+    entries = [_boss_entry(entry, place) for place, entry in enumerate(fighters, 1)]
     own = next((each for each in entries if each["playerid"] == body.playerid), None)
     blank = {"unit": 0, "level": 0, "level2": 0, "damage": 0.0, "ranking": 0, "nickname": "", "playerid": 0}
-    return {**(own or blank | {"profileid": 0}), "seq_id": _sequence(), "rankingdata": entries}
+    own = own or blank | {"profileid": 0}
+    return {**own, "seq_id": _sequence(), "rankingdata": entries[:WEB_RANKING_SIZE]}
 
 
 # Prepared players
