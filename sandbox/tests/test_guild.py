@@ -1,5 +1,7 @@
 import json
+import time
 
+from sandbox.server import frames, records
 from sandbox.server.rules.guild import LEAVE_PENALTY, MAX_SUB_MASTERS, prize
 from sandbox.tests.client import ServerTest, fetch
 from sandbox.wire.enums import ePOINT
@@ -301,6 +303,18 @@ class GuildTest(ServerTest):
         self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nReturnCode"], ErrorCode.ERROR_CONDITION)
         self.server.command("new_day")
         self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nReturnCode"], 1)
+
+    def test_an_application_whose_reply_is_lost_is_listed_at_the_next_log_in(self):
+        client = self.log_in("mid-game")
+        self.server.command("delay", request="APPLY_GUILD", seconds=1)
+        client.socket.sendall(
+            frames.encode(json.dumps(records.make(records.REQUESTS["APPLY_GUILD"], nGuildID=7003)).encode())
+        )
+        client.socket.close()
+        time.sleep(1.5)
+        again = self.connect()
+        user = again.ask("LOGIN", dwPlayerID=client.account["playerid"], szOTP=client.account["otp"])["UserData"]
+        self.assertEqual(user["ApplyGuildList"], [{"nGuildID": 7003}])
 
 
 def guild_share(guild):
