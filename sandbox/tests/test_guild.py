@@ -229,6 +229,14 @@ class GuildTest(ServerTest):
         self.assertEqual(client.ask("GUILD_BOSS_DAMAGE_REWARD", nIndex=0, nAllReward=1)["nReturnCode"],
                          ErrorCode.ERROR_INVALID_BOSS_DAMAGE_REWRAD)  # fmt: skip
 
+        # Outside a guild, the fight is the player's alone.
+        loner = self.log_in("mid-game")
+        reply = loner.ask("GUILD_BOSS_DAMAGE", dbDamage=7.0, nDamageUnit=3)
+        self.assertEqual((reply["nReturnCode"], reply["GuildData"]["nGuildID"], reply["nGuildBossUnit"]), (1, 0, 3))
+        self.assertEqual(
+            loner.ask("GUILD_BOSS_DAMAGE_REWARD", nIndex=1, nAllReward=0)["nReturnCode"], ErrorCode.ERROR_NOT_GUILD
+        )
+
         answer = self.web(client, "loadplayerbossdamageranking", playerid=me)
         places = [entry["ranking"] for entry in answer["rankingdata"]]
         self.assertEqual(places, list(range(1, len(places) + 1)))
