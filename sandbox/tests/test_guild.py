@@ -64,7 +64,12 @@ class GuildTest(ServerTest):
         self.assertEqual(self.web(client, "checknickname", playerid=client.user["dwPlayerID"], nickname="Starfall")[
             "returncode"], ErrorCode.ERROR_REGIST_NICKNAME)  # fmt: skip
         # A taken name in any case, a banned word, and a price that the player cannot pay change nothing.
-        self.assertEqual(self.found(client, "starfall")["nReturnCode"], ErrorCode.ERROR_INVALID_GUILDNAME)
+        for name, intro, code in (
+            ("starfall", "Hello", ErrorCode.ERROR_INVALID_GUILDNAME),
+            ("IdiotsUnited", "Hello", ErrorCode.ERROR_INVALID_GUILDNAME),
+            ("Lanterns", "No morons", ErrorCode.ERROR_CONDITION),
+        ):
+            self.assertEqual(self.found(client, name, szGuildIntro=intro)["nReturnCode"], code)
         self.server.command("edit_player", points={"DIAMOND": 10})
         self.assertEqual(self.found(client, "Lanterns")["nReturnCode"], ErrorCode.ERROR_NEED_DIAMOND)
         self.assertEqual(self.server.command("player")["nGuildID"], 0)
