@@ -196,7 +196,8 @@ class GuildTest(ServerTest):
         self.assertTrue(pushed(client, "PLAYER_REWARD"))
         self.assertEqual(client.ask("GUILD_ATTEND")["nReturnCode"], ErrorCode.ERROR_AREADY_ATTEND_GUILD)
 
-        guild = client.ask("GUILD_INFO", nGuildID=FREE_GUILD)["GuildData"]
+        self.server.command("guild_edit", fields={"nTodayUseDia": 1000})
+        guild = client.receive()["GuildData"]
         diamonds = self.server.command("player")["llPoint"][ePOINT.DIAMOND]
         reply = client.ask("GET_GUILD_DIA")
         self.assertGreater(reply["nPickIndex"], 0)
