@@ -247,7 +247,6 @@ def _sample_guild(spec):
         "buffs": buffs,
         "applied": {},
         "real": [],
-        "week_rewarded": [],
     }
 
 
@@ -339,7 +338,6 @@ def new_week(world):
         each["point_rank"] = [
             {"nPlayerID": entry["nPlayerID"], "llPoint": entry["llPoint"]} for entry in members_of(each)
         ]
-        each["week_rewarded"] = []
         for entry in each["members"]:
             entry.update(llPoint=0, nWeekRankingReward=0, nWeekTotalPointRankingReward=0, nRankingOpen=0)
             if entry["nPlayerID"] in each["real"]:

@@ -43,7 +43,7 @@ ATTENDANCE_POINTS = 10
 BOSS_POINTS = 50
 DUNGEON_POINTS = 20
 GUILD_BUFF_ABILITY = Ability.RUBY_DROP_RATE_INCREASE
-OWN_BUFF, GUILD_SHARE = 1, 2  # An aura's dwOwner.
+GUILD_SHARE = 2  # The dwOwner of an aura that the whole guild has; the buyer's own is 1.
 WEB_RANKING_SIZE = 100
 MAX_DAMAGE_UNIT = 100  # Powers of a thousand: beyond, a double overflows.
 
@@ -483,7 +483,6 @@ def found_guild(world, player, name, intro, join_type, join_level, flag=guilds.N
         "buffs": {},
         "applied": {},
         "real": [],
-        "week_rewarded": [],
     }
     world["guilds"][str(guild_id)] = guild
     _withdraw_applications(world, player.id)
