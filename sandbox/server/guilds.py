@@ -45,8 +45,10 @@ INTRODUCTIONS = {
 }
 # Two of the chat's talkers lead the first guild, whose room they speak in.
 CHAT_LEADERS = {7001: ((930001, "Brannoc", 2), (930003, "Tamsin", 4))}
-# Players of the ranking without a guild apply to the guilds of players, by remote command or in a preset.
+# Players of the ranking without a guild are the applicants: of the sample guilds, and of the guilds of players, by
+# remote command or in a preset.
 UNGUILDED = "None"
+APPLICANTS_A_GUILD = 3
 # The lottery's tiers that sample members have drawn, for each of the first members: tier -> members.
 SAMPLE_PICKS = {1: 1, 2: 2, 3: 4}
 # Damage of the boss, as powers of ten, that sample members have dealt: some have not fought.
@@ -196,19 +198,22 @@ def _leader(player_id, nickname, profile, grade, luck):
     }
 
 
-def _sample_guild(spec):
+def _sample_guild(spec, place):
     guild_id, name, join_type, join_level, level, size, applicants, answer, ranked_as, flag, emblem = spec
     luck = random.Random(f"guild/{guild_id}")
-    numbers = _sample_numbers(ranked_as, size + applicants)
-    members = []
     leaders = CHAT_LEADERS.get(guild_id, ())
+    numbers = _sample_numbers(ranked_as, size - len(leaders))
+    # Applicants are in no guild yet; each guild has a few of its own.
+    unguilded = _sample_numbers(UNGUILDED, APPLICANTS_A_GUILD * len(SAMPLE_GUILDS))
+    waiting = unguilded[APPLICANTS_A_GUILD * place :][:applicants]
+    members = []
     for player_id, nickname, profile in leaders:
         grade = MASTER if not members else SUB_MASTER
         members.append(_leader(player_id, nickname, profile, grade, luck))
-    for place, number in enumerate(numbers[: size - len(leaders)], len(leaders)):
-        grade = MASTER if place == 0 else SUB_MASTER if place == 1 else NORMAL
+    for rank, number in enumerate(numbers, len(leaders)):
+        grade = MASTER if rank == 0 else SUB_MASTER if rank == 1 else NORMAL
         members.append(sample_member(number, grade, luck))
-    for number in numbers[size - len(leaders) : size - len(leaders) + applicants]:
+    for number in waiting:
         members.append(sample_member(number, AWAITER, luck, joined=days_ago(0, luck.randint(1, 20))))
     # Some have drawn in the lottery today, the first few members of each tier.
     drawers = iter(entry for entry in members if entry["eMemberGrade"] in MEMBER_GRADES)
@@ -253,8 +258,8 @@ def _sample_guild(spec):
 def build():
     """Gives a new guild world with the sample guilds."""
     world = {"guilds": {}, "next_id": FIRST_FOUNDED_ID, "version": 1, "history": []}
-    for spec in SAMPLE_GUILDS:
-        guild = _sample_guild(spec)
+    for place, spec in enumerate(SAMPLE_GUILDS):
+        guild = _sample_guild(spec, place)
         world["guilds"][str(guild["id"])] = guild
     rank_last_week(world)
     world["history"] = [ranks_of(world, "last_points")]
