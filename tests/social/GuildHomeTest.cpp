@@ -341,4 +341,20 @@ TEST_F(GuildHomeTest, AGuildRowWithoutAGuildTakesNoTapsAndAnUnknownFlagChangesNo
     EXPECT_EQ(flag->nEmblem, 0) << "a profile id without a row";
 }
 
+TEST_F(GuildHomeTest, TheOwnRankingRowNamesTheGuildKeptAndIsLeftAloneOutsideOne) {
+    auto guild = OwnGuild(Today());
+    guild->nFlag = 102;
+    guild->nEmblem = 203;
+    InterGuildMember::SetGuildData(guild);
+    std::string name = "Old name";
+    int32_t flag = 101, emblem = 201;
+    EXPECT_TRUE(InterGuildMember::OwnGuildMark(name, flag, emblem));
+    EXPECT_EQ(std::tuple(name, flag, emblem), std::tuple(std::string("Lanterns"), 102, 203));
+
+    player->SetnGuildID(0);
+    name = "From the server";
+    EXPECT_FALSE(InterGuildMember::OwnGuildMark(name, flag, emblem));
+    EXPECT_EQ(name, "From the server");
+}
+
 } // namespace

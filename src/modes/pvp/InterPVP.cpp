@@ -104,7 +104,11 @@ void UIPvpProfile::SetRankData(PvpRankData entry, bool own) {
             entry.league = data->nLeague;
             entry.leaguepoint = data->nLeaguePoint;
         }
-        InterGuildMember::OwnGuildMark(entry.guildname, entry.guildflag, entry.guildemblem);
+        if (!InterGuildMember::OwnGuildMark(entry.guildname, entry.guildflag, entry.guildemblem)) {
+            entry.guildname.clear();
+            entry.guildflag = 0;
+            entry.guildemblem = 0;
+        }
     }
     playerID = entry.playerid;
     txtRank->SetText(Localize("UI_Rangking7", entry.ranking));

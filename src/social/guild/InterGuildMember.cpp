@@ -38,17 +38,14 @@ int32_t OwnGuildID() {
 
 } // namespace
 
-void InterGuildMember::OwnGuildMark(std::string& guildName, int32_t& guildFlag, int32_t& guildEmblem) {
+bool InterGuildMember::OwnGuildMark(std::string& guildName, int32_t& guildFlag, int32_t& guildEmblem) {
     const auto& guild = GuildData();
-    if (!InGuild() || guild->nGuildID != OwnGuildID()) {
-        guildName.clear();
-        guildFlag = 0;
-        guildEmblem = 0;
-        return;
-    }
+    if (!InGuild() || guild->nGuildID != OwnGuildID())
+        return false;
     guildName = guild->szGuildName;
     guildFlag = guild->nFlag;
     guildEmblem = guild->nEmblem;
+    return true;
 }
 
 Ref<InterGuildMember> InterGuildMember::Opened() {
