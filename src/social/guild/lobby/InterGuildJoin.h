@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "protocol/Forward.h"
+#include "ui/panels/InterBase.h"
+
+/// The guild lobby, where a player without a guild lists, searches and applies to guilds, or founds one. It also
+/// keeps the guild requests of a player without a guild and the test of the leave penalty.
+class InterGuildJoin : public InterBase {
+public:
+    /// Fills `remainTime` with what is left of the leave penalty, and is true when none is: the player may apply and
+    /// found.
+    static bool IsPenaltyTime(TimeSpan& remainTime);
+    /// Any guild, the player's own or another; the reply's members come sorted into the member list's order. The
+    /// guild is not kept: the caller decides. A reply about another guild than the one asked for is left alone.
+    static void Send_GuildInfo(int32_t nGuildID, Callback<const Shared<Zelqor::Struct::_GUILD_DATA>&> response = {});
+    /// `nJoinType` 0: only guilds that take applicants at once; 1: all.
+    static void Send_GuildList(int32_t nJoinType,
+                               Callback<const SharedList<Shared<Zelqor::Struct::_GUILD_BASE>>&> response = {});
+    static void Send_ApplyGuild(int32_t nGuildID, Callback<> response = {});
+    static void Send_ApplyGuildCancle(int32_t nGuildID, Callback<> response = {});
+
+    void OnOpen() override;
+    void OnClose() override;
+
+    /// The open lobby, or null.
+    static Ref<InterGuildJoin> Opened();
+
+    REFLECT(InterGuildJoin, InterBase);
+};
