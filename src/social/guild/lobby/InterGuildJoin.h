@@ -23,6 +23,9 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
+    /// The player's applications changed: the open lobby's waiting list is drawn again.
+    static void OnApplicationsChanged();
+
     /// The open lobby, or null.
     static Ref<InterGuildJoin> Opened();
 
