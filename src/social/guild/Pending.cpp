@@ -78,46 +78,6 @@ Ref<InterGuildMember> InterGuildMember::Opened() {
 void InterGuildMember::OnCreate() {}
 void InterGuildMember::TakeOpeningGuild(const Shared<_GUILD_DATA>&) {}
 
-// --- home: the widgets ---
-DEFINE_TYPE(GuildFlagItem);
-DEFINE_TYPE(GuildItem);
-DEFINE_TYPE(GuildItemScroller);
-DEFINE_TYPE(GuildMemberItem);
-DEFINE_TYPE(GuildMemberItemScroller);
-DEFINE_TYPE(GuildDetail);
-void GuildFlagItem::Clear() {}
-void GuildFlagItem::SetFlag(int32_t, const Shared<_TABLE_PROFILE>&) {}
-void GuildFlagItem::SetEmblem(int32_t, const Shared<_TABLE_PROFILE>&) {}
-void GuildFlagItem::SetData(const _GUILD_BASE&) {}
-void GuildFlagItem::Select(bool) {}
-void GuildFlagItem::OnClick() {}
-void GuildItem::Clear() {}
-void GuildItem::SetBaseData(const Shared<_GUILD_BASE>&) {}
-void GuildItem::SetData(const Shared<_GUILD_BASE>&) {}
-void GuildItem::OnGuildDetail() {}
-void GuildItem::OnClickButton() {}
-void GuildItem::OnCreate() {}
-void GuildItemScroller::ReloadData(float) {}
-void GuildItemScroller::OnCreate() {}
-void GuildItemScroller::OnRow(int32_t, const Ref<SceneObject>&) {}
-void GuildMemberItem::Clear() {}
-void GuildMemberItem::SetData(const Shared<_GUILD_MEMBER_DATA>&) {}
-void GuildMemberItem::SetData(const BossRankingData*) {}
-void GuildMemberItem::UpdateBuff() {}
-void GuildMemberItem::SetBGType(int32_t) {}
-void GuildMemberItem::SetMessage(const std::string&) {}
-void GuildMemberItem::Tooltip(::Tooltip::TextArgs&) {}
-void GuildMemberItem::OnDetail() {}
-void GuildMemberItem::OnClickKickout() {}
-void GuildMemberItem::OnClickButton1() {}
-void GuildMemberItem::OnClickButton2() {}
-void GuildMemberItem::OnCreate() {}
-void GuildMemberItemScroller::ReloadData(float) {}
-void GuildMemberItemScroller::OnCreate() {}
-void GuildMemberItemScroller::OnRow(int32_t, const Ref<SceneObject>&) {}
-void GuildDetail::Clear() {}
-void GuildDetail::SetData(const Shared<_GUILD_DATA>&) {}
-void GuildDetail::OnCreate() {}
 
 // --- boss, dungeon and shop ---
 DEFINE_TYPE(UIGuildMemberBoss);
