@@ -164,8 +164,8 @@ TEST_F(GuildLobbyTest, TheFormFiltersWhatIsTypedAndClampsTheLevel) {
         EXPECT_FALSE(GuildModify::IsIntroCharacter(c)) << static_cast<uint32_t>(c);
 
     const std::pair<std::string_view, int32_t> levels[] = {
-        {"250", 250}, {"123456", 30000}, {"99999999999999999999", 30000}, {"-5", 0}, {"", 0}, {"12a", 0},
-        {Text("UI_Guild_NoLimits"), 0}};
+        {"250", 250}, {"123456", 30000}, {"99999999999999999999", 30000}, {"-5", 0},
+        {"", 0},      {"12a", 0},        {Text("UI_Guild_NoLimits"), 0}};
     for (const auto& [typed, level] : levels)
         EXPECT_EQ(GuildModify::ParseLevel(typed), level) << typed;
 
@@ -216,6 +216,23 @@ TEST_F(GuildLobbyTest, AFullGuildTakesNoOneButRefusingStillWorks) {
 
     list->Refuse(999);
     EXPECT_TRUE(list->bDirty) << "refusing asks no question and is not held back";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GuildLobbyTest, ThePopupOffersToWithdrawAPendingApplication) {
+    player->ApplyGuildList = {MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 5})};
+    const auto lobby = OpenLobby();
+    const auto popup = lobby->LoadUI<UIGuildJoinGuildDetail>("Datas/UI/ScriptPrefab/Window/UIGuildJoinGuildDetail");
+    popup->ShowGuild(FullGuild(5, 1, 0));
+    StepFrames();
+    EXPECT_TRUE(IsShown("buttonCancel"));
+    EXPECT_FALSE(IsShown("buttonApply"));
+    popup->OnCancle();
+    StepFrames(2);
+    EXPECT_EQ(MessageBox::Inst()->LastMessage(), Text("UI_Guild_cancelApplication"));
 }
 
 } // namespace

@@ -34,8 +34,8 @@ void UIGuildMemberManagement::OnApply() {
         return;
     }
     // A guild keeps its name: it is shown, never sent.
-    InterGuildMember::Send_ChangeGuildInfo(base.nJoinType, base.nJoinLevel, base.nFlag, base.nEmblem,
-                                           base.szGuildIntro, [panel = Ref(this)] {
+    InterGuildMember::Send_ChangeGuildInfo(base.nJoinType, base.nJoinLevel, base.nFlag, base.nEmblem, base.szGuildIntro,
+                                           [panel = Ref(this)] {
                                                if (!panel)
                                                    return;
                                                panel->onChange();

@@ -116,11 +116,10 @@ void UIGuildMemberWaitList::Accept(int32_t playerID) {
 
 void UIGuildMemberWaitList::Refuse(int32_t playerID) {
     bDirty = true;
-    InterGuildMember::Send_AllowGuildMember(InterGuildMember::GuildData()->nGuildID, playerID, 0,
-                                            [panel = Ref(this)] {
-                                                if (panel)
-                                                    panel->UpdateList();
-                                            });
+    InterGuildMember::Send_AllowGuildMember(InterGuildMember::GuildData()->nGuildID, playerID, 0, [panel = Ref(this)] {
+        if (panel)
+            panel->UpdateList();
+    });
 }
 
 // Sub-masters

@@ -127,15 +127,9 @@ void InterGuildJoin::OnClose() {
 
 void InterGuildJoin::SetBubble(int32_t type) {
     switch (type) {
-    case 1:
-        textBubble->SetText(TableHelper::GetLocalization("UI_Guild_Hello"));
-        break;
-    case 2:
-        textBubble->SetText(TableHelper::GetLocalization("UI_Guild_Hello2"));
-        break;
-    default:
-        textBubble->SetText({});
-        break;
+    case 1: textBubble->SetText(TableHelper::GetLocalization("UI_Guild_Hello")); break;
+    case 2: textBubble->SetText(TableHelper::GetLocalization("UI_Guild_Hello2")); break;
+    default: textBubble->SetText({}); break;
     }
 }
 

@@ -38,7 +38,6 @@ private:
     Ref<GuildFlagItem> preview;
     std::map<int32_t, Ref<GuildFlagItem>> dicGuildFlag;
 
-    REFLECT(UIGuildFlag, Component,
-            FIELDS(scrollRectFlag, scrollRectEmblem, baseGuildFlagItem, preview),
+    REFLECT(UIGuildFlag, Component, FIELDS(scrollRectFlag, scrollRectEmblem, baseGuildFlagItem, preview),
             OPERATIONS(OnPreviewFlag, OnChange, OnClose, OnTabFlag, OnTabEmblem));
 };

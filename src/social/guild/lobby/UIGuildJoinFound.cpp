@@ -128,7 +128,8 @@ void UIGuildJoinFound::Send_RegistGuild(int32_t nPlayerID, const std::string& sz
         InterChatting::LastTicks(0);
         BadgeManager::InstanceCheck("InterChatting.BadgeNewGuildChat");
         bool changed = false;
-        Extensions_Packet::UpdatePoint(player, reply.llPoint, [&changed](const SharedList<int64_t>&) { changed = true; });
+        Extensions_Packet::UpdatePoint(player, reply.llPoint,
+                                       [&changed](const SharedList<int64_t>&) { changed = true; });
         if (changed)
             InterInGame::RefreshPoints();
         response();

@@ -62,14 +62,13 @@ void UIGuildJoinGuildDetail::ShowGuild(const Shared<_GUILD_DATA>& guild) {
 
 void UIGuildJoinGuildDetail::RequestGetGuildRank(int32_t guildID, Callback<int32_t, int32_t> response) {
     InterWait::Show(true, false, InterWait::kDefaultTime);
-    Network::Leaderboard::instance()->Request(
-        "getguildrank", {{"guildid", guildID}},
-        [response](Network::WebOutcome outcome, const Network::WebReply& reply) {
-            InterWait::Show(false);
-            if (outcome != Network::WebOutcome::OK)
-                return;
-            response(reply.Int("ncurranking"), reply.Int("nlastranking"));
-        });
+    Network::Leaderboard::instance()->Request("getguildrank", {{"guildid", guildID}},
+                                              [response](Network::WebOutcome outcome, const Network::WebReply& reply) {
+                                                  InterWait::Show(false);
+                                                  if (outcome != Network::WebOutcome::OK)
+                                                      return;
+                                                  response(reply.Int("ncurranking"), reply.Int("nlastranking"));
+                                              });
 }
 
 void UIGuildJoinGuildDetail::OnRequest() {

@@ -47,8 +47,7 @@ private:
 
     REFLECT(UIGuildJoinJoin, Component,
             FIELDS(guildItemScroller, btnRefresh, btnWaitList, btnSearch, toggleFreeOnly, uiGuildJoinWaitList),
-            OPTIONAL_FIELDS(btnRanking),
-            OPERATIONS(OnRefresh, OnFilterFreeOnly, OnWaitList, OnSearch, OnRanking));
+            OPTIONAL_FIELDS(btnRanking), OPERATIONS(OnRefresh, OnFilterFreeOnly, OnWaitList, OnSearch, OnRanking));
 };
 
 /// Finds guilds by name. The lobby and the home window's information tab each load one.
