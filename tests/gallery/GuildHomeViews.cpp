@@ -116,3 +116,49 @@ GALLERY_VIEW(GuildRows) {
     Row(sample, "buffs")->ButtonKickout()->Object()->SetActive(true);
     StepFrames(2);
 }
+
+namespace {
+
+/// The home window over the sample guild, as its opening reply draws it.
+Ref<InterGuildMember> OpenHome() {
+    const auto& player = GameData::Inst()->UserData();
+    player->SetnGuildID(7);
+    auto guild = SampleGuild();
+    auto own = SampleMember(player->dwPlayerID, player->szNickName, eGUILD_MEMBER_GRADE_MASTER, 1);
+    guild->GuildMember.Add(own);
+    InterGuildMember::SetGuildData(guild);
+    const Ref<InterGuildMember> window = UGUIManager::Open<InterGuildMember>();
+    window->UpdateData();
+    StepFrames(2);
+    return window;
+}
+
+} // namespace
+
+GALLERY_OPENS(InterGuildMember) {
+    OpenHome();
+}
+
+GALLERY_VIEW(InterGuildMember_Lottery) {
+    Gallery::Choose(OpenHome()->Object(), "tabLottery");
+}
+
+GALLERY_VIEW(InterGuildMember_Dungeon) {
+    Gallery::Choose(OpenHome()->Object(), "tabDungeon");
+}
+
+GALLERY_VIEW(InterGuildMember_Boss) {
+    Gallery::Choose(OpenHome()->Object(), "tabBoss");
+}
+
+GALLERY_VIEW(InterGuildMember_Ranking) {
+    Gallery::Choose(OpenHome()->Object(), "tabRanking");
+}
+
+GALLERY_VIEW(InterGuildMember_Shop) {
+    Gallery::Choose(OpenHome()->Object(), "tabShop");
+}
+
+GALLERY_VIEW(InterGuildMember_GuildRanking) {
+    Gallery::Choose(OpenHome()->Object(), "tabGuildRanking");
+}

@@ -22,63 +22,6 @@
 
 using namespace Zelqor::Struct;
 
-// --- home: InterGuildMember (window, requests, red dots) ---
-DEFINE_TYPE(InterGuildMember);
-void InterGuildMember::Send_LeaveGuild(int32_t, Callback<>) {}
-void InterGuildMember::Send_ChangeGuildInfo(int32_t, int32_t, int32_t, int32_t, const std::string&, Callback<>) {}
-void InterGuildMember::Send_AllowGuildMember(int32_t, int32_t, int32_t, Callback<>) {}
-void InterGuildMember::Send_KickoutGuildMember(int32_t, Callback<>) {}
-void InterGuildMember::Send_ChangeGuildMemberGrade(int32_t, Zelqor::Enum::eGUILD_MEMBER_GRADE, Callback<>) {}
-bool InterGuildMember::Send_GetGuildDia(Callback<>) {
-    return false;
-}
-void InterGuildMember::Send_GuildAttend(Callback<>) {}
-void InterGuildMember::Send_GuildBossDamage(double) {}
-bool InterGuildMember::BadgeAwaiter(const BadgeManager::Arguments&) {
-    return false;
-}
-bool InterGuildMember::BadgeLottery(const BadgeManager::Arguments&) {
-    return false;
-}
-bool InterGuildMember::BadgeDungeonReward(const BadgeManager::Arguments&) {
-    return false;
-}
-bool InterGuildMember::BadgeBossReward(const BadgeManager::Arguments&) {
-    return false;
-}
-bool InterGuildMember::BadgeRankingReward(const BadgeManager::Arguments&) {
-    return false;
-}
-bool InterGuildMember::BadgeGuildRankingReward(const BadgeManager::Arguments&) {
-    return false;
-}
-bool InterGuildMember::BadgeShop(const BadgeManager::Arguments&) {
-    return false;
-}
-void InterGuildMember::OnOpen() {
-    InterBase::OnOpen();
-}
-void InterGuildMember::OnOpen(int32_t) {
-    InterBase::OnOpen();
-}
-void InterGuildMember::OnClose() {
-    InterBase::OnClose();
-}
-void InterGuildMember::UpdateData() {}
-void InterGuildMember::OnTab0(bool) {}
-void InterGuildMember::OnTab1(bool) {}
-void InterGuildMember::OnTab2(bool) {}
-void InterGuildMember::OnTab3(bool) {}
-void InterGuildMember::OnTab4(bool) {}
-void InterGuildMember::OnTab5(bool) {}
-void InterGuildMember::OnTab6(bool) {}
-Ref<InterGuildMember> InterGuildMember::Opened() {
-    return {};
-}
-void InterGuildMember::OnCreate() {}
-void InterGuildMember::TakeOpeningGuild(const Shared<_GUILD_DATA>&) {}
-
-
 // --- boss, dungeon and shop ---
 DEFINE_TYPE(UIGuildMemberBoss);
 DEFINE_TYPE(UIGuildMemberDungeon);
