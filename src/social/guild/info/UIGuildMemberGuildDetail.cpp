@@ -59,7 +59,11 @@ void UIGuildMemberGuildDetail::OnCreate() {
             return;
         GameUtils::SetActive(row->ButtonKickout(),
                              member->eMemberGrade == eGUILD_MEMBER_GRADE_NORMAL && IsOfficer(OwnGrade()));
-        row->StartTask(ShowBuffsLater(row));
+        // A row drawn while the tab is hidden has no frame to wait for: it shows them at once.
+        if (row->Object()->ActiveInHierarchy())
+            row->StartTask(ShowBuffsLater(row));
+        else
+            row->UpdateBuff();
     };
     list->onClickKickout = [tab = Ref(this)](int32_t playerID) {
         if (tab)
