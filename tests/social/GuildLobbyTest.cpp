@@ -163,7 +163,7 @@ TEST_F(GuildLobbyTest, TheFormFiltersWhatIsTypedAndClampsTheLevel) {
     for (const char32_t c : {U'\u1100', U'\u11FF', U'\u3131', U'\u318F', U'\uAC00', U'\uD7AF'})
         EXPECT_FALSE(GuildModify::IsIntroCharacter(c)) << static_cast<uint32_t>(c);
 
-    const std::pair<std::string_view, int32_t> levels[] = {
+    const std::pair<std::string, int32_t> levels[] = {
         {"250", 250}, {"123456", 30000}, {"99999999999999999999", 30000}, {"-5", 0},
         {"", 0},      {"12a", 0},        {Text("UI_Guild_NoLimits"), 0}};
     for (const auto& [typed, level] : levels)
