@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "enhance/UIItemEnchnat.h"
 #include "enhance/cards/UICollectionGoldCard.h"
@@ -60,6 +61,7 @@
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/packets/contents/GuildPackets.h"
+#include "protocol/state/contents/GuildData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
@@ -69,6 +71,10 @@
 #include "social/chat/ChattingScroller.h"
 #include "social/chat/InterChatting.h"
 #include "social/guild/InterGuildMember.h"
+#include "social/guild/lobby/InterGuildJoin.h"
+#include "social/guild/lobby/UIGuildJoinFound.h"
+#include "social/guild/lobby/UIGuildJoinGuildDetail.h"
+#include "social/guild/lobby/UIGuildJoinJoin.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/Items.h"
@@ -2052,6 +2058,66 @@ std::vector<Asking> GuildHomeAskings() {
     };
 }
 
+/// The guild lobby's requests: the list at its opening, a search, an application from a guild's popup and its
+/// withdrawal, and founding.
+std::vector<Asking> GuildLobbyAskings() {
+    using Test = HostileRepliesTest;
+    // A player without a guild and without a leave penalty, in front of a guild's popup.
+    const auto popup = [](bool applied) {
+        const auto& player = GameData::Inst()->UserData();
+        player->SetnGuildID(0);
+        player->LastGuildTime = nullptr;
+        player->ApplyGuildList =
+            applied ? SharedList<Shared<Zelqor::Struct::_GUILD_ID>>{MakeShared<Zelqor::Struct::_GUILD_ID>(
+                          Zelqor::Struct::_GUILD_ID{.nGuildID = 930101})}
+                    : SharedList<Shared<Zelqor::Struct::_GUILD_ID>>::Make();
+        const auto lobby = UGUIManager::Open<InterGuildJoin>();
+        StepFrames(2);
+        auto guild = MakeShared<Zelqor::Struct::_GUILD_DATA>();
+        guild->nGuildID = 930101;
+        guild->szGuildName = "Ironbark";
+        lobby->LoadUI<UIGuildJoinGuildDetail>("Datas/UI/ScriptPrefab/Window/UIGuildJoinGuildDetail")->ShowGuild(guild);
+        // The popup's ranks hold the wait overlay over it until they come.
+        StepSeconds(2.5);
+    };
+    return {
+        Asks<_PACKET_REQUEST_GUILD_LIST>("the guild list, as the lobby opens",
+                                         [](Test&) { UGUIManager::Open<InterGuildJoin>(); }),
+        Asks<_PACKET_REQUEST_SEARCH_GUILD>(
+            "a guild searched by name",
+            [](Test&) {
+                UGUIManager::Open<InterGuildJoin>()->JoinTab()->OnSearch();
+                StepFrames();
+                const auto search =
+                    UGUIManager::GetOpened<InterGuildJoin>()->Object()->GetComponentInChildren<UIGuildJoinSearch>();
+                search->Object()->GetComponentInChildren<InputField>()->SetText("Iron");
+                search->OnSearch();
+            }),
+        Asks<_PACKET_REQUEST_APPLY_GUILD>("an application from a guild's popup",
+                                          [popup](Test& test) {
+                                              popup(false);
+                                              test.TapAll({"UIGuildJoinGuildDetail/buttonApply"});
+                                          }),
+        Asks<_PACKET_REQUEST_APPLY_GUILD_CANCLE>("an application withdrawn from a guild's popup",
+                                                 [popup](Test& test) {
+                                                     popup(true);
+                                                     test.TapAll({"UIGuildJoinGuildDetail/buttonCancel"});
+                                                     // The question stays in its queue here.
+                                                     if (const auto& popups = MessageBox::Inst()->MessageList();
+                                                         !popups.empty())
+                                                         popups.back()->callback(true);
+                                                 }),
+        Asks<_PACKET_REQUEST_REGIST_GUILD>("a guild founded",
+                                           [](Test&) {
+                                               const auto& player = GameData::Inst()->UserData();
+                                               player->SetnGuildID(0);
+                                               UIGuildJoinFound::Send_RegistGuild(player->dwPlayerID,
+                                                                                  player->szNickName, "Lanterns",
+                                                                                  "Hello", 0, 0, 101, 201);
+                                           }),
+    };
+}
+
 } // namespace
 
 TEST_F(HostileRepliesTest, WhatTheGuildsHomeAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
@@ -2083,4 +2149,8 @@ TEST_F(HostileRepliesTest, TheGuildPushesInHostileFormsLeaveTheHomeWindowAndTheB
     SetCurrent("after the last push");
     PrintWarnings();
     ExpectTheBattleGoesOn();
+}
+
+TEST_F(HostileRepliesTest, WhatTheGuildLobbyAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GuildLobbyAskings());
 }

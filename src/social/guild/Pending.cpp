@@ -12,8 +12,6 @@
 #include "social/guild/boss/UIGuildMemberBoss.h"
 #include "social/guild/dungeon/UIGuildMemberDungeon.h"
 #include "social/guild/info/UIGuildMemberGuildDetail.h"
-#include "social/guild/lobby/GuildModify.h"
-#include "social/guild/lobby/InterGuildJoin.h"
 #include "social/guild/lottery/UIGuildMemberDiamondPick.h"
 #include "social/guild/ranking/UIGuildMemberRanking.h"
 #include "social/guild/ranking/UIGuildRanking.h"
@@ -23,29 +21,6 @@
 #include "ui/lists/UIReuseScrollContainer.h"
 
 using namespace Zelqor::Struct;
-
-// --- lobby: InterGuildJoin, GuildModify, the information tab ---
-DEFINE_TYPE(InterGuildJoin);
-DEFINE_TYPE(GuildModify);
-DEFINE_TYPE(UIGuildMemberGuildDetail);
-bool InterGuildJoin::IsPenaltyTime(TimeSpan&) {
-    return true;
-}
-void InterGuildJoin::Send_GuildList(int32_t, Callback<const SharedList<Shared<_GUILD_BASE>>&>) {}
-void InterGuildJoin::Send_ApplyGuild(int32_t, Callback<>) {}
-void InterGuildJoin::Send_ApplyGuildCancle(int32_t, Callback<>) {}
-void InterGuildJoin::OnOpen() {
-    InterBase::OnOpen();
-}
-void InterGuildJoin::OnClose() {
-    InterBase::OnClose();
-}
-Ref<InterGuildJoin> InterGuildJoin::Opened() {
-    return {};
-}
-void GuildModify::SetTable() {}
-void UIGuildMemberGuildDetail::Clear() {}
-void UIGuildMemberGuildDetail::UpdateData() {}
 
 // --- boss, dungeon and shop ---
 DEFINE_TYPE(UIGuildMemberBoss);
