@@ -14,6 +14,7 @@
 #include "social/guild/info/UIGuildMemberGuildDetail.h"
 #include "social/guild/lobby/GuildModify.h"
 #include "social/guild/lobby/InterGuildJoin.h"
+#include "social/guild/lobby/UIGuildJoinGuildDetail.h"
 #include "social/guild/lottery/UIGuildMemberDiamondPick.h"
 #include "social/guild/ranking/UIGuildMemberRanking.h"
 #include "social/guild/ranking/UIGuildRanking.h"
@@ -141,6 +142,13 @@ Ref<InterGuildJoin> InterGuildJoin::Opened() {
     return {};
 }
 void GuildModify::SetTable() {}
+DEFINE_TYPE(UIGuildJoinGuildDetail);
+void UIGuildJoinGuildDetail::OnOpen(int32_t) {}
+void UIGuildJoinGuildDetail::OnRequest() {}
+void UIGuildJoinGuildDetail::OnCancle() {}
+void UIGuildJoinGuildDetail::OnClose() {}
+void UIGuildJoinGuildDetail::RequestGetGuildRank(int32_t, Callback<int32_t, int32_t>) {}
+void UIGuildJoinGuildDetail::ShowGuild(const Shared<_GUILD_DATA>&) {}
 void UIGuildMemberGuildDetail::Clear() {}
 void UIGuildMemberGuildDetail::UpdateData() {}
 
@@ -164,14 +172,3 @@ void UIGuildMemberShop::UpdatePoint() {}
 bool UIGuildBuff::IsBuff() {
     return false;
 }
-
-// --- lottery and rankings ---
-DEFINE_TYPE(UIGuildMemberDiamondPick);
-DEFINE_TYPE(UIGuildMemberRanking);
-DEFINE_TYPE(UIGuildRanking);
-void UIGuildMemberDiamondPick::UpdateData() {}
-void UIGuildMemberRanking::UpdateData() {}
-void UIGuildRanking::RankData::Clear() {}
-void UIGuildRanking::RequestTotalGuildPointRanking(bool, RankData&, Callback<>) {}
-void UIGuildRanking::UpdateData() {}
-void UIGuildRanking::ShowSeasonResult() {}
