@@ -122,7 +122,7 @@ bool UIGuildRanking::TakeRanking(RankData& rankData, const Network::WebReply& re
 }
 
 void UIGuildRanking::RequestTotalGuildPointRanking(bool bWeek, RankData& rankData, Callback<> response) {
-    if (Now() - rankData.updateTime < kFetchPause) {
+    if (IsFresh(rankData, Now())) {
         response();
         return;
     }

@@ -70,6 +70,8 @@ public:
     /// Fetches last week's (`bWeek`) or this week's ranking into `rankData`; `response` runs when it has come, or at
     /// once when it was fetched less than 10 seconds ago.
     static void RequestTotalGuildPointRanking(bool bWeek, RankData& rankData, Callback<> response = {});
+    /// Fetched too recently at run time `now` to be fetched again.
+    static bool IsFresh(const RankData& rankData, float now) { return now - rankData.updateTime < kFetchPause; }
     /// The answer taken into `rankData` at run time `now`: true when `response` is to run.
     static bool TakeRanking(RankData& rankData, const Network::WebReply& reply, float now);
     /// Ranked guilds first, by rank; the first three ranked 1 to 3 move to the top slots.
