@@ -316,24 +316,29 @@ void UIGuildRanking::OpenGuildDetail(int32_t guildID) {
         uiGuildJoinGuildDetail->OnOpen(guildID);
 }
 
+bool UIGuildRanking::Send_GuildTotalPointRanking(Callback<int32_t, int32_t> shown) {
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GUILD_TOTAL_POINT_RANKING>())
+        return false;
+    // The reply has no return code: it always counts as an answer.
+    Network::Packets().Send_GuildTotalPointRanking(
+        [shown, connection = Network::Packets().ConnectionNumber()](_PACKET_RESPONSE_GUILD_TOTAL_POINT_RANKING& reply) {
+            if (connection != Network::Packets().ConnectionNumber())
+                return 1;
+            // Looked up again: the guild may have been updated meanwhile.
+            if (const Shared<_GUILD_MEMBER_DATA>& own = InterGuildMember::MyGuildMemberData())
+                own->nRankingOpen = reply.nRankingOpen;
+            if (reply.nRanking > 0)
+                shown(reply.nLastRanking, reply.nRanking);
+            return 1;
+        });
+    return true;
+}
+
 void UIGuildRanking::ShowSeasonResult() {
     const Shared<_GUILD_MEMBER_DATA>& me = InterGuildMember::MyGuildMemberData();
     if (!me || me->nRankingOpen != 0)
         return;
-    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GUILD_TOTAL_POINT_RANKING>())
-        return;
-    Network::Packets().Send_GuildTotalPointRanking(
-        [self = Ref(this),
-         connection = Network::Packets().ConnectionNumber()](_PACKET_RESPONSE_GUILD_TOTAL_POINT_RANKING& reply) {
-            if (connection != Network::Packets().ConnectionNumber())
-                return 1;
-            // The entry is looked up again: the guild may have been updated meanwhile.
-            if (const Shared<_GUILD_MEMBER_DATA>& own = InterGuildMember::MyGuildMemberData())
-                own->nRankingOpen = reply.nRankingOpen;
-            if (self && reply.nRanking > 0)
-                self->ShowResult(reply.nLastRanking, reply.nRanking);
-            return 1;
-        });
+    Send_GuildTotalPointRanking(Bind(this, &UIGuildRanking::ShowResult));
 }
 
 void UIGuildRanking::ShowResult(int32_t nLastRanking, int32_t nRanking) {

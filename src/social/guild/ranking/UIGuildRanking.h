@@ -80,6 +80,10 @@ public:
     /// Claims last week's guild reward. False, and nothing sent, while a claim is on its way.
     static bool Send_WeekGuildRankingPointReward(Callback<> response = {});
 
+    /// Asks for the season's result, which the player's own entry then records as seen; `shown` hears the last and
+    /// the present rank when the guild is ranked. False, and nothing sent, while it is asked already.
+    static bool Send_GuildTotalPointRanking(Callback<int32_t, int32_t> shown = {});
+
     /// Draws the tab.
     void UpdateData();
     /// The guild's final rank of the season, once.
