@@ -1,0 +1,344 @@
+#include "engine/text/RichText.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
+#include "net/PacketManager.h"
+#include "protocol/ErrorCode.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/packets/contents/GuildPackets.h"
+#include "protocol/state/contents/GuildData.h"
+#include "protocol/state/player/UserData.h"
+#include "social/guild/GuildWidgets.h"
+#include "social/guild/InterGuildMember.h"
+#include "social/guild/boss/UIGuildMemberBoss.h"
+#include "social/guild/info/UIGuildMemberGuildDetail.h"
+#include "support/Replies.h"
+#include "tables/TableHelper.h"
+#include "ui/UIPlayerInfo.h"
+#include "ui/UITest.h"
+#include "ui/popups/InterAttention.h"
+#include "ui/popups/MessageBox.h"
+
+#include <gmock/gmock.h>
+
+using namespace Zelqor::Enum;
+using namespace Zelqor::Packet;
+using namespace Zelqor::Struct;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int32_t kOwnId = 5150, kGuildId = 7;
+constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
+
+int32_t DateOf(DateTime time) {
+    return time.Year() * 10000 + time.Month() * 100 + time.Day();
+}
+
+int32_t TimeOf(DateTime time) {
+    return time.Hour() * 10000 + time.Minute() * 100 + time.Second();
+}
+
+class GuildHomeTest : public UITest {
+protected:
+    GuildHomeTest() {
+        player->dwPlayerID = kOwnId;
+        player->SetnGuildID(kGuildId);
+        InterGuildMember::SetGuildData(nullptr);
+        Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
+    }
+    ~GuildHomeTest() override {
+        Network::Packets().WatchRequests({});
+        UGUIManager::RemoveUI<InterGuildMember>();
+        MessageBox::Clear();
+        InterGuildMember::SetGuildData(nullptr);
+    }
+
+    static Shared<_GUILD_MEMBER_DATA> Member(int32_t id, eGUILD_MEMBER_GRADE grade, int32_t online = 0,
+                                             int32_t offlineDate = 20260101, int32_t offlineTime = 120000) {
+        auto member = MakeShared<_GUILD_MEMBER_DATA>();
+        member->nPlayerID = id;
+        member->szNickName = Format("m{0}", id);
+        member->eMemberGrade = grade;
+        member->nOnline = online;
+        member->fOfflineDate = offlineDate;
+        member->fOfflineTime = offlineTime;
+        return member;
+    }
+    static Shared<_GUILD_DATA> Guild(std::vector<Shared<_GUILD_MEMBER_DATA>> members, int32_t id = kGuildId) {
+        auto guild = MakeShared<_GUILD_DATA>();
+        guild->nGuildID = id;
+        guild->szGuildName = "Lanterns";
+        for (auto& member : members)
+            guild->GuildMember.Add(std::move(member));
+        return guild;
+    }
+    /// A guild in which the player has the grade and last logged in to the guild at that date.
+    static Shared<_GUILD_DATA> OwnGuild(int32_t loginDate, eGUILD_MEMBER_GRADE grade = eGUILD_MEMBER_GRADE_NORMAL) {
+        auto own = Member(kOwnId, grade, 1);
+        own->floginDate = loginDate;
+        return Guild({Member(1, eGUILD_MEMBER_GRADE_MASTER, 1), own});
+    }
+    template <class Reply>
+    static void Answer(const Shared<_GUILD_DATA>& guild, int32_t code = 1) {
+        const auto reply = Replies::Answered<Reply>(code);
+        reply->GuildData = guild;
+        Replies::Deliver(reply);
+    }
+    int Asked(int32_t replyId) const { return static_cast<int>(std::ranges::count(asked, replyId)); }
+    static std::vector<std::string> Popups() {
+        std::vector<std::string> texts;
+        for (const auto& popup : MessageBox::Inst()->MessageList())
+            texts.push_back(popup->message);
+        return texts;
+    }
+    int32_t Today() const { return DateOf(game->GetServerDateTimeNow()); }
+
+    std::vector<int32_t> asked;
+};
+
+TEST_F(GuildHomeTest, AnUpdateSortsTheMembersRanksLastWeekAndFindsThePlayerAgain) {
+    auto guild =
+        Guild({Member(1, eGUILD_MEMBER_GRADE_NORMAL, 0, 20260101), Member(2, eGUILD_MEMBER_GRADE_AWAITER),
+               Member(3, eGUILD_MEMBER_GRADE_MASTER), Member(4, eGUILD_MEMBER_GRADE_SUB_MASTER),
+               Member(kOwnId, eGUILD_MEMBER_GRADE_NORMAL, 1), Member(6, eGUILD_MEMBER_GRADE_NORMAL, 0, 20260105)});
+    for (const auto& [id, points] :
+         std::vector<std::pair<int32_t, int64_t>>{{1, 0}, {3, 300}, {4, 500}, {6, 0}, {kOwnId, 500}}) {
+        auto rank = MakeShared<_GUILD_POINT_RANK>();
+        rank->nPlayerID = id;
+        rank->llPoint = points;
+        guild->GuildPointRank.Add(rank);
+    }
+    const auto sent = guild->GuildMember[4];
+    const int64_t before = InterGuildMember::updateTicks();
+    InterGuildMember::SetGuildData(guild);
+
+    std::vector<int32_t> order;
+    for (const auto& member : InterGuildMember::GuildData()->GuildMember)
+        order.push_back(member->nPlayerID);
+    // Grades first; within a grade those online, then the most recently seen.
+    EXPECT_THAT(order, ElementsAre(3, 4, kOwnId, 6, 1, 2));
+    std::vector<std::pair<int64_t, int32_t>> ranks;
+    for (const auto& rank : InterGuildMember::GuildData()->GuildPointRank)
+        ranks.emplace_back(rank->llPoint, rank->Rank);
+    EXPECT_THAT(ranks, ElementsAre(std::pair<int64_t, int32_t>{500, 1}, std::pair<int64_t, int32_t>{500, 1},
+                                   std::pair<int64_t, int32_t>{300, 3}, std::pair<int64_t, int32_t>{0, 999},
+                                   std::pair<int64_t, int32_t>{0, 999}));
+    const auto own = InterGuildMember::MyGuildMemberData();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->nPlayerID, kOwnId);
+    EXPECT_NE(own, sent) << "the cache holds copies";
+    EXPECT_GE(InterGuildMember::updateTicks(), before);
+
+    // An empty guild leaves no entry of the player's.
+    InterGuildMember::SetGuildData(Guild({}));
+    EXPECT_FALSE(InterGuildMember::MyGuildMemberData());
+    EXPECT_TRUE(InterGuildMember::GuildData()->GuildMember.empty());
+}
+
+TEST_F(GuildHomeTest, TheLotteryRedDotWaitsForADayOfMembershipAPotAndNoPick) {
+    const struct {
+        double hoursIn;
+        int64_t pot;
+        int32_t pick;
+        bool lit;
+    } cases[] = {{23, 500, 0, false}, {25, 500, 0, true}, {25, 99, 0, false}, {25, 100, 0, true}, {25, 500, 3, false}};
+    for (const auto& [hoursIn, pot, pick, lit] : cases) {
+        const DateTime joined = game->GetServerDateTimeNow().AddHours(-hoursIn);
+        auto own = Member(kOwnId, eGUILD_MEMBER_GRADE_NORMAL, 1);
+        own->fJoinTimeDate = DateOf(joined);
+        own->fJoinTimeTime = TimeOf(joined);
+        own->nPickIndex = pick;
+        auto guild = Guild({own});
+        guild->nSumUseDia = pot;
+        InterGuildMember::SetGuildData(guild);
+        EXPECT_EQ(InterGuildMember::BadgeLottery({}), lit) << hoursIn << "h, pot " << pot << ", pick " << pick;
+    }
+    // Outside a guild no red dot is lit, whatever the copy still holds.
+    player->SetnGuildID(0);
+    EXPECT_FALSE(InterGuildMember::BadgeLottery({}));
+}
+
+TEST_F(GuildHomeTest, TheWindowSendsTheAttendanceOnceADayAndShowsTheNotice) {
+    const DateTime yesterday = game->GetServerDateTimeNow().AddDays(-1);
+    UGUIManager::Open<InterGuildMember>();
+    ASSERT_TRUE(InterGuildMember::Opened());
+    EXPECT_EQ(Asked(_PACKET_REQUEST_GUILD_INFO::kReplyId), 1);
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(OwnGuild(DateOf(yesterday)));
+    EXPECT_EQ(InterGuildMember::GuildData()->GuildMember.size(), 2u);
+    ASSERT_EQ(Asked(_PACKET_REQUEST_GUILD_ATTEND::kReplyId), 1);
+    Answer<_PACKET_RESPONSE_GUILD_ATTEND>(OwnGuild(Today()));
+    EXPECT_EQ(InterGuildMember::MyGuildMemberData()->floginDate, Today());
+    EXPECT_TRUE(StepUntil([] { return IsShown("InterAttention"); }, 5));
+    EXPECT_EQ(TextOf("labelMessage"), TableHelper::GetLocalization("UI_Guild_Attendance"));
+
+    // Opened again the same day: the guild is fetched, but nobody attends twice.
+    InterGuildMember::Opened()->OnClose();
+    EXPECT_FALSE(UGUIManager::IsLoad<InterGuildMember>()) << "made anew at each opening";
+    UGUIManager::Open<InterGuildMember>();
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(OwnGuild(Today()));
+    EXPECT_EQ(Asked(_PACKET_REQUEST_GUILD_INFO::kReplyId), 2);
+    EXPECT_EQ(Asked(_PACKET_REQUEST_GUILD_ATTEND::kReplyId), 1);
+
+    // A reply about another guild is not ours to draw.
+    InterGuildMember::Opened()->OnClose();
+    UGUIManager::Open<InterGuildMember>();
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(Guild({Member(kOwnId, eGUILD_MEMBER_GRADE_NORMAL)}, kGuildId + 1));
+    EXPECT_EQ(InterGuildMember::GuildData()->nGuildID, kGuildId);
+    EXPECT_EQ(Asked(_PACKET_REQUEST_GUILD_ATTEND::kReplyId), 1);
+}
+
+TEST_F(GuildHomeTest, OpeningOnATabWaitsForTheGuildAndShowsThatTabEvenWhenItWasOn) {
+    const Ref<InterGuildMember> window = UGUIManager::GetUI<InterGuildMember>();
+    const auto tab = window->Object()->FindDescendant("tabBoss")->GetComponent<Toggle>();
+    tab->SetIsOn(true);
+    ASSERT_TRUE(tab->IsOn());
+    window->OnOpen(3);
+    EXPECT_FALSE(window->IsOpened()) << "closed until the guild comes";
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(OwnGuild(DateOf(game->GetServerDateTimeNow().AddDays(-3))));
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_TRUE(tab->IsOn());
+    EXPECT_TRUE(window->Boss()->Object()->ActiveSelf());
+    EXPECT_FALSE(window->GuildDetail()->Object()->ActiveSelf());
+    EXPECT_EQ(Asked(_PACKET_REQUEST_GUILD_ATTEND::kReplyId), 0) << "only the plain opening attends";
+
+    // Outside a guild nothing opens.
+    window->OnClose();
+    player->SetnGuildID(0);
+    UGUIManager::GetUI<InterGuildMember>()->OnOpen(2);
+    UGUIManager::Open<InterGuildMember>();
+    EXPECT_FALSE(InterGuildMember::Opened());
+    EXPECT_EQ(Asked(_PACKET_REQUEST_GUILD_INFO::kReplyId), 1);
+}
+
+TEST_F(GuildHomeTest, LeavingTheGuildByAPushClosesTheWindowAndAnExpulsionSaysSo) {
+    for (const int32_t type : {1, 0}) {
+        player->SetnGuildID(kGuildId);
+        MessageBox::Inst()->ClearMessageList();
+        UGUIManager::Open<InterGuildMember>();
+        Answer<_PACKET_RESPONSE_GUILD_INFO>(OwnGuild(Today()));
+        ASSERT_TRUE(InterGuildMember::Opened());
+
+        const auto push = MakeShared<_PACKET_SEND_GUILD_PLAYER_INFO>();
+        push->nReturnCode = 1;
+        push->nType = type;
+        Replies::Deliver(push);
+        EXPECT_EQ(player->nGuildID(), 0);
+        EXPECT_FALSE(InterGuildMember::Opened()) << type;
+        if (type == 1)
+            EXPECT_THAT(Popups(), ElementsAre(TableHelper::GetLocalization("UI_Guild_expelled2")));
+        else
+            EXPECT_THAT(Popups(), testing::IsEmpty());
+    }
+}
+
+TEST_F(GuildHomeTest, RefusalsThatAnotherOfficerOrTheSubMasterLimitCauseAreNotCounted) {
+    InterGuildMember::SetGuildData(OwnGuild(Today(), eGUILD_MEMBER_GRADE_MASTER));
+    int answered = 0;
+    const auto count = [&answered] { ++answered; };
+
+    // One sub-master too many: nothing changes and nothing is counted; another refusal is counted.
+    int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+    InterGuildMember::Send_ChangeGuildMemberGrade(1, eGUILD_MEMBER_GRADE_SUB_MASTER, count);
+    Answer<_PACKET_RESPONSE_CHANGE_GUILD_MEMBER_GRADE>(nullptr, Zelqor::ErrorCode::ERROR_MAX_GUILD_SUB_MASTER);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals);
+    EXPECT_EQ(Zelqor::Extensions_Struct::FindMember(InterGuildMember::GuildData(), 1)->eMemberGrade,
+              eGUILD_MEMBER_GRADE_MASTER);
+    InterGuildMember::Send_ChangeGuildMemberGrade(1, eGUILD_MEMBER_GRADE_SUB_MASTER, count);
+    Answer<_PACKET_RESPONSE_CHANGE_GUILD_MEMBER_GRADE>(nullptr, -6);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 1);
+    EXPECT_EQ(answered, 0);
+    // Granted: the entry takes the grade asked for, whatever guild the reply holds.
+    InterGuildMember::Send_ChangeGuildMemberGrade(kOwnId, eGUILD_MEMBER_GRADE_SUB_MASTER, count);
+    Answer<_PACKET_RESPONSE_CHANGE_GUILD_MEMBER_GRADE>(Guild({}));
+    EXPECT_EQ(InterGuildMember::MyGuildMemberData()->eMemberGrade, eGUILD_MEMBER_GRADE_SUB_MASTER);
+    EXPECT_EQ(answered, 1);
+
+    // An applicant whom another officer took: the guild as the reply has it, if it is ours, uncounted and unanswered.
+    refusals = UIPlayerInfo::ErrorCount(kRefusals);
+    auto taken = OwnGuild(Today(), eGUILD_MEMBER_GRADE_MASTER);
+    taken->GuildMember.Add(Member(9, eGUILD_MEMBER_GRADE_NORMAL));
+    InterGuildMember::Send_AllowGuildMember(kGuildId, 9, 1, count);
+    Answer<_PACKET_RESPONSE_ALLOW_GUILD_MEMBER>(taken, Zelqor::ErrorCode::ERROR_AREADY_APPLY_GUILD);
+    EXPECT_TRUE(Zelqor::Extensions_Struct::FindMember(InterGuildMember::GuildData(), 9));
+    InterGuildMember::Send_AllowGuildMember(kGuildId, 10, 1, count);
+    Answer<_PACKET_RESPONSE_ALLOW_GUILD_MEMBER>(Guild({Member(10, eGUILD_MEMBER_GRADE_NORMAL)}, kGuildId + 1),
+                                                Zelqor::ErrorCode::ERROR_AREADY_APPLY_GUILD);
+    EXPECT_EQ(InterGuildMember::GuildData()->nGuildID, kGuildId);
+    EXPECT_FALSE(Zelqor::Extensions_Struct::FindMember(InterGuildMember::GuildData(), 10));
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals);
+    EXPECT_EQ(answered, 1);
+}
+
+TEST_F(GuildHomeTest, WithdrawingClearsTheGuildsSummaryAndTheGuildChatsMark) {
+    InterGuildMember::SetGuildData(OwnGuild(Today()));
+    bool answered = false;
+    InterGuildMember::Send_LeaveGuild(kGuildId, [&answered] { answered = true; });
+    Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_LEAVE_GUILD>());
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(player->nGuildID(), 0);
+    EXPECT_EQ(InterGuildMember::GuildData()->nGuildID, 0);
+    EXPECT_TRUE(InterGuildMember::GuildData()->szGuildName.empty());
+    EXPECT_EQ(InterGuildMember::GuildData()->GuildMember.size(), 2u) << "the lists stay until the next guild";
+    EXPECT_FALSE(InterGuildMember::BadgeAwaiter({}));
+}
+
+TEST_F(GuildHomeTest, AReusedMemberRowShowsOnlyWhatItsNewRecordHas) {
+    const auto row =
+        Show(R"(<Include src="Datas/UI/Guild/GuildMemberItem" rank="true" data="true" value="Icons/diamond"/>)")
+            ->GetComponentInChildren<GuildMemberItem>(Inactive::Include);
+    ASSERT_TRUE(row);
+    const auto subMaster = Member(4, eGUILD_MEMBER_GRADE_SUB_MASTER, 1);
+    row->SetData(subMaster);
+    EXPECT_TRUE(row->Object()->FindDescendant("subMaster")->ActiveSelf());
+    EXPECT_EQ(row->TextTimeInfo()->GetText(), TableHelper::GetLocalization("UI_Connecting"));
+
+    // Offline since a date that is no date: no marker, and no time rather than an error.
+    auto normal = Member(5, eGUILD_MEMBER_GRADE_NORMAL, 0, 0, 0);
+    normal->szNickName = "<b>Bold</b>";
+    row->SetData(normal);
+    EXPECT_FALSE(row->Object()->FindDescendant("subMaster")->ActiveSelf());
+    EXPECT_FALSE(row->Object()->FindDescendant("master")->ActiveSelf());
+    EXPECT_EQ(row->TextTimeInfo()->GetText(), "");
+    EXPECT_EQ(row->Object()->FindDescendant("textName")->GetComponent<Text>()->GetText(),
+              RichText::Literal("<b>Bold</b>"));
+
+    // A boss ranking row: a medal for the first three, the place after them, and grey for one who has not fought.
+    BossRankingData ranked{.ranking = 2, .nickname = "Tamsin", .playerid = 13};
+    row->SetData(&ranked);
+    EXPECT_TRUE(row->ImageLeft()->Object()->ActiveSelf());
+    EXPECT_EQ(row->TextLeftInfo()->GetText(), "");
+    BossRankingData absent{.ranking = 0, .nickname = "Brannoc", .playerid = 15};
+    row->SetData(&absent);
+    EXPECT_FALSE(row->ImageLeft()->Object()->ActiveSelf());
+    EXPECT_EQ(row->TextLeftInfo()->GetText(), "<color=#a0a0a0>" + TableHelper::GetLocalization("UI_NotParticipating"));
+
+    int tapped = 0;
+    row->onDetail = [&tapped](int32_t) { ++tapped; };
+    row->OnDetail();
+    row->Clear();
+    row->OnDetail();
+    EXPECT_EQ(tapped, 1) << "an empty row takes no taps";
+}
+
+TEST_F(GuildHomeTest, AGuildRowWithoutAGuildTakesNoTapsAndAnUnknownFlagChangesNothing) {
+    const auto row = Show(R"(<Include src="Datas/UI/Guild/GuildItem" button="Go"/>)")
+                         ->GetComponentInChildren<GuildItem>(Inactive::Include);
+    ASSERT_TRUE(row);
+    int tapped = 0;
+    row->onClickButton = [&tapped](int32_t) { ++tapped; };
+    row->OnClickButton();
+    auto guild = MakeShared<_GUILD_BASE>();
+    guild->nGuildID = 3;
+    guild->nFlag = 101;
+    guild->nEmblem = 99999;
+    row->SetData(guild);
+    row->OnClickButton();
+    EXPECT_EQ(tapped, 1);
+
+    const auto flag = row->Object()->GetComponentInChildren<GuildFlagItem>(Inactive::Include);
+    EXPECT_EQ(flag->nFlag, 101);
+    EXPECT_EQ(flag->nEmblem, 0) << "a profile id without a row";
+}
+
+} // namespace
