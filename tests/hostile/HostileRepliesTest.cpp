@@ -1372,7 +1372,7 @@ std::vector<Asking> Askings() {
           &TreasureAskings,  &ShopAskings,    &SummonAskings,      &PassAskings,
           &AuctionAskings,   &WalletAskings,  &StageAskings,       &DungeonAskings,
           &MatchedAskings,   &DayAskings,     &TitleAskings,       &EventAskings,
-          &ChatAskings,      &RankingAskings, &MailAskings,       &GuildRanksAskings})
+          &ChatAskings,      &RankingAskings, &MailAskings,        &GuildRanksAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }

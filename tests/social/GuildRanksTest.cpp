@@ -89,8 +89,8 @@ TEST_F(GuildRanksTest, TierCountsLeaveOutApplicantsAndUnknownTiersAndStartAgainA
     EXPECT_TRUE(hasTier[1]);
 
     const SharedList<Shared<_GUILD_MEMBER_DATA>> members{
-        GuildMember(1, eGUILD_MEMBER_GRADE_MASTER, 1), GuildMember(2, eGUILD_MEMBER_GRADE_NORMAL, 2),
-        GuildMember(3, eGUILD_MEMBER_GRADE_NORMAL), GuildMember(4, eGUILD_MEMBER_GRADE_SUB_MASTER),
+        GuildMember(1, eGUILD_MEMBER_GRADE_MASTER, 1),  GuildMember(2, eGUILD_MEMBER_GRADE_NORMAL, 2),
+        GuildMember(3, eGUILD_MEMBER_GRADE_NORMAL),     GuildMember(4, eGUILD_MEMBER_GRADE_SUB_MASTER),
         GuildMember(5, eGUILD_MEMBER_GRADE_AWAITER, 2), GuildMember(6, eGUILD_MEMBER_GRADE_NORMAL, 9),
         GuildMember(7, eGUILD_MEMBER_GRADE_NORMAL, -1), nullptr};
     for (int refresh = 0; refresh < 2; ++refresh) {
@@ -161,8 +161,8 @@ TEST_F(GuildRanksTest, TheMemberRankingSharesRanksPutsTheTopThreeApartAndDrawsAL
 
 TEST_F(GuildRanksTest, MemberRewardRowsWithEqualRewardsShareACellAndBracketsStartAtThree) {
     const std::vector<Shared<_TABLE_GUILD_PP_REWARD>> rows{
-        Reward(1, 2, 1, 1, 300),  Reward(2, 2, 2, 1, 200),  Reward(3, 5, 1, 1, 500),  Reward(4, 5, 4, 1, 90),
-        Reward(5, 5, 5, 1, 90),   Reward(6, 5, 6, 1, 90),   Reward(7, 5, 7, 1, 90),   Reward(8, 5, 8, 1, 50),
+        Reward(1, 2, 1, 1, 300),  Reward(2, 2, 2, 1, 200),  Reward(3, 5, 1, 1, 500), Reward(4, 5, 4, 1, 90),
+        Reward(5, 5, 5, 1, 90),   Reward(6, 5, 6, 1, 90),   Reward(7, 5, 7, 1, 90),  Reward(8, 5, 8, 1, 50),
         Reward(9, 10, 1, 1, 800), Reward(10, 10, 2, 1, 800)};
     const auto keys = UIGuildMemberRankingReward::BuildKeys(rows);
     EXPECT_EQ(keys, (std::vector<int32_t>{2, 5, 10}));

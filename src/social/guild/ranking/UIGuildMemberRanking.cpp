@@ -213,6 +213,16 @@ void UIGuildMemberRankingReward::OnClose() {
 
 // The tab
 
+std::string UIGuildMemberRanking::TimeLeftText() {
+    const auto boundary = CurrentPlayer().DateTime.At(Enum::DATETIME_WEEKLY);
+    if (!boundary)
+        return {};
+    const std::string left = TableHelper::GetStringTimeSpan(
+        Extensions_Struct::GetDateTime(boundary) - GameData::Inst()->GetServerDateTimeNow(), false, false);
+    // Past the boundary, until the day's push brings the next one, there is nothing to count down.
+    return left.empty() ? std::string() : Localize("UI_GuildRanking_EndsDays", left);
+}
+
 UIGuildMemberRanking::Arrangement UIGuildMemberRanking::Arrange(const SharedList<Shared<_GUILD_POINT_RANK>>& entries,
                                                                 const Shared<_GUILD_DATA>& guild, int32_t myPlayerID,
                                                                 bool thisWeek) {
@@ -267,13 +277,7 @@ void UIGuildMemberRanking::OnCreate() {
 }
 
 void UIGuildMemberRanking::UpdateData() {
-    const auto& player = CurrentPlayer();
-    const auto boundary = player.DateTime.At(Enum::DATETIME_WEEKLY);
-    textDate->SetText(boundary ? Localize("UI_GuildRanking_EndsDays",
-                                          TableHelper::GetStringTimeSpan(Extensions_Struct::GetDateTime(boundary) -
-                                                                             GameData::Inst()->GetServerDateTimeNow(),
-                                                                         false, false))
-                               : std::string());
+    textDate->SetText(TimeLeftText());
 
     const Shared<_GUILD_DATA>& guild = InterGuildMember::GuildData();
     const Shared<_GUILD_MEMBER_DATA>& me = InterGuildMember::MyGuildMemberData();
@@ -334,12 +338,16 @@ void UIGuildMemberRanking::UpdateMember() {
             row->Object()->SetActive(true);
             row->SetData(arranged.top[i]);
             UpdateGuildMemberItem(row, arranged.top[i]);
+            if (i < rankerMedals.size())
+                GameData::SetAtlasImage(rankerMedals[i], "UIAtlas",
+                                        GameData::RankSpriteName[static_cast<size_t>(arranged.top[i]->Rank - 1)]);
         }
         guildMemberItemScrollerRanking->list = SharedList<Shared<_GUILD_MEMBER_DATA>>(arranged.list);
         if (arranged.showMy) {
             const auto me = Extensions_Struct::FindMember(guild, myID);
             guildMemberItemMy->Object()->SetActive(true);
             guildMemberItemMy->SetData(me);
+            guildMemberItemMy->SetBGType(1);
             UpdateGuildMemberItem(guildMemberItemMy, me);
         }
     }

@@ -13,6 +13,7 @@
 class Button;
 class GuildMemberItem;
 class GuildMemberItemScroller;
+class Image;
 class ItemSlotThin;
 class ScrollView;
 class Text;
@@ -100,6 +101,9 @@ public:
     static Arrangement Arrange(const SharedList<Shared<Zelqor::Struct::_GUILD_POINT_RANK>>& entries,
                                const Shared<Zelqor::Struct::_GUILD_DATA>& guild, int32_t myPlayerID, bool thisWeek);
 
+    /// "Ends in ..." up to the weekly boundary; empty without one, or once it has passed.
+    static std::string TimeLeftText();
+
     /// Claims the weekly member reward. False, and nothing sent, while a claim is on its way.
     static bool Send_GuildWeekReward(Callback<> response = {});
 
@@ -132,6 +136,8 @@ private:
     Ref<SceneObject> goRewardNew;
     Ref<GuildMemberItem> guildMemberItemMy;
     std::vector<Ref<GuildMemberItem>> guildMemberItemRankers;
+    /// Beside the top rows, where their rows have no medal of their own.
+    std::vector<Ref<Image>> rankerMedals;
     Ref<GuildMemberItemScroller> guildMemberItemScrollerRanking;
     Ref<SceneObject> goEmptyMessageRank;
     Ref<SceneObject> goEmptyMessage;
@@ -141,5 +147,5 @@ private:
     REFLECT(UIGuildMemberRanking, Component,
             FIELDS(textTotalPoint, textDate, btnReward, textReward, goRewardNew, guildMemberItemMy,
                    guildMemberItemRankers, guildMemberItemScrollerRanking, goEmptyMessageRank, goEmptyMessage),
-            OPTIONAL_FIELDS(tabs), OPERATIONS(OnTab1, OnTab2, OnReward, OnHelp));
+            OPTIONAL_FIELDS(tabs, rankerMedals), OPERATIONS(OnTab1, OnTab2, OnReward, OnHelp));
 };

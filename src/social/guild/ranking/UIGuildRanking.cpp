@@ -180,12 +180,7 @@ void UIGuildRanking::OnDisable() {
 }
 
 void UIGuildRanking::UpdateData() {
-    const auto boundary = CurrentPlayer().DateTime.At(Enum::DATETIME_WEEKLY);
-    textDate->SetText(boundary ? Localize("UI_GuildRanking_EndsDays",
-                                          TableHelper::GetStringTimeSpan(Extensions_Struct::GetDateTime(boundary) -
-                                                                             GameData::Inst()->GetServerDateTimeNow(),
-                                                                         false, false))
-                               : std::string());
+    textDate->SetText(UIGuildMemberRanking::TimeLeftText());
     UpdateReward();
     UpdateList();
 }
@@ -212,6 +207,7 @@ void UIGuildRanking::UpdateList() {
     }
     textEmptyMessageRank->Object()->SetActive(true);
     textEmptyMessage->Object()->SetActive(true);
+    textEmptyMessageMy->Object()->SetActive(true);
     if (!currentTab)
         return;
 
@@ -231,6 +227,8 @@ void UIGuildRanking::UpdateList() {
     guildItemScrollerRanking->guildDatas = guilds;
     guildItemScrollerRanking->ReloadData(0);
 
+    // The own guild's note stands in for its row.
+    textEmptyMessageMy->Object()->SetActive(!guildItemMy->Object()->ActiveSelf());
     textEmptyMessageRank->Object()->SetActive(!anyTop);
     textEmptyMessage->Object()->SetActive(currentTab->list.empty());
 }
