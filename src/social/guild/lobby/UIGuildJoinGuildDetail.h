@@ -15,6 +15,8 @@ class UIGuildJoinGuildDetail : public Component {
 public:
     /// Shows itself once the guild has come; nothing when the request fails.
     void OnOpen(int32_t guildID);
+    /// Shows a guild that has come: the popup, its summary and the buttons that fit, and asks for its ranks.
+    void ShowGuild(const Shared<Zelqor::Struct::_GUILD_DATA>& guild);
     void OnRequest();
     /// Withdraws the pending application to the guild shown.
     void OnCancle();
@@ -29,8 +31,6 @@ public:
     int32_t nJoinType = 0;
 
 private:
-    void ShowGuild(const Shared<Zelqor::Struct::_GUILD_DATA>& guild);
-
     Ref<GuildDetail> guildDetail;
     Ref<Button> btnRequest;
     Ref<Button> btnCancle;

@@ -67,8 +67,8 @@ public:
     /// Seconds between two fetches of one ranking, counted from the start of the run until the first answer.
     static constexpr float kFetchPause = 10;
 
-    /// Fetches last week's (`bWeek`) or this week's ranking into `rankData`; `response` runs when it has come, or at
-    /// once when it was fetched less than 10 seconds ago.
+    /// Fetches last week's (`bWeek`) or this week's ranking into `rankData`, which must outlive the answer (the two
+    /// kept above do); `response` runs when it has come, or at once when it was fetched less than 10 seconds ago.
     static void RequestTotalGuildPointRanking(bool bWeek, RankData& rankData, Callback<> response = {});
     /// Fetched too recently at run time `now` to be fetched again.
     static bool IsFresh(const RankData& rankData, float now) { return now - rankData.updateTime < kFetchPause; }
