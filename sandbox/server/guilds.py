@@ -25,16 +25,24 @@ FIRST_FOUNDED_ID = 7101
 NEW_FLAG, NEW_EMBLEM = 101, 201  # What a new guild is given before its founder chooses.
 ANSWER_SECONDS = 4  # How long the master of a sample guild takes to answer an application.
 
-# id, name, introduction, join type, join level, guild level, members, applicants, answer, the ranking's guild name
-# whose sample players are its members, flag, emblem.
+# id, name, join type, join level, guild level, members, applicants, answer, the ranking's guild name whose sample
+# players are its members, flag, emblem.
 SAMPLE_GUILDS = (
-    (7001, "Ember Hall", "Warm hearths and cold steel. Everyone welcome!", FREE, 0, 3, 12, 0, None, "Emberwatch", 101, 203),
-    (7002, "Tidecallers", "Daily boss runs. Say hi in guild chat.", APPROVAL, 0, 4, 16, 2, "accept", "Tidecallers", 102, 202),
-    (7003, "Iron Oath", "Level 40 and up. Officers review every application.", APPROVAL, 40, 5, 9, 1, None, "Iron Oath", 103, 201),
-    (7004, "Starfall", "Top of the rankings, veterans only.", FREE, 200, 5, 6, 0, None, "Starfall", 104, 204),
-    (7005, "Hollow Crown", "We are full for now, sorry!", APPROVAL, 0, 2, 20, 0, "refuse", "Hollow Crown", 101, 204),
-    (7006, "Grey Lanterns", "A small and quiet guild.", FREE, 20, 1, 3, 0, None, "Grey Lanterns", 103, 203),
-)  # fmt: skip
+    (7001, "Ember Hall", FREE, 0, 3, 12, 0, None, "Emberwatch", 101, 203),
+    (7002, "Tidecallers", APPROVAL, 0, 4, 16, 2, "accept", "Tidecallers", 102, 202),
+    (7003, "Iron Oath", APPROVAL, 40, 5, 9, 1, None, "Iron Oath", 103, 201),
+    (7004, "Starfall", FREE, 200, 5, 6, 0, None, "Starfall", 104, 204),
+    (7005, "Hollow Crown", APPROVAL, 0, 2, 20, 0, "refuse", "Hollow Crown", 101, 204),
+    (7006, "Grey Lanterns", FREE, 20, 1, 3, 0, None, "Grey Lanterns", 103, 203),
+)
+INTRODUCTIONS = {
+    7001: "Warm hearths and cold steel. Everyone welcome!",
+    7002: "Daily boss runs. Say hi in guild chat.",
+    7003: "Level 40 and up. Officers review every application.",
+    7004: "Top of the rankings, veterans only.",
+    7005: "We are full for now, sorry!",
+    7006: "A small and quiet guild.",
+}
 # Two of the chat's talkers lead the first guild, whose room they speak in.
 CHAT_LEADERS = {7001: ((930001, "Brannoc", 2), (930003, "Tamsin", 4))}
 # Players of the ranking without a guild apply to the guilds of players, by remote command or in a preset.
@@ -189,7 +197,7 @@ def _leader(player_id, nickname, profile, grade, luck):
 
 
 def _sample_guild(spec):
-    guild_id, name, intro, join_type, join_level, level, size, applicants, answer, ranked_as, flag, emblem = spec
+    guild_id, name, join_type, join_level, level, size, applicants, answer, ranked_as, flag, emblem = spec
     luck = random.Random(f"guild/{guild_id}")
     numbers = _sample_numbers(ranked_as, size + applicants)
     members = []
@@ -222,7 +230,7 @@ def _sample_guild(spec):
     return {
         "id": guild_id,
         "name": name,
-        "intro": intro,
+        "intro": INTRODUCTIONS[guild_id],
         "join_type": join_type,
         "join_level": join_level,
         "flag": flag,

@@ -478,6 +478,23 @@ async def guild_age(server, days=1.5, playerid=None):
 
 
 @command
+async def guild_edit(server, fields, member=None, playerid=None):
+    """Sets members of an entry of the player's guild (a _GUILD_MEMBER_DATA), the player's own unless another is
+    named, such as its points or the diamonds that it spent today; the player hears of it by the guild's push."""
+
+    def change(world, player):
+        guild = _own_guild(world, player)
+        entry = guilds.entry_of(guild, int(member or player.id))
+        if entry is None:
+            raise ValueError("the guild has no such member")
+        entry.update(records.make("_GUILD_MEMBER_DATA", **(entry | fields)))
+        guild_rules.push_to_member(world, player, guild)
+        return entry
+
+    return await _guild_change(server, _player(server, playerid), change)
+
+
+@command
 def guild_penalty(server, hours=0, playerid=None):
     """Sets the end of the player's leave penalty that many hours from now; 0 ends it. The client sees it at its next
     log-in."""

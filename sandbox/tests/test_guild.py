@@ -1,5 +1,7 @@
 import json
+import time
 
+from sandbox.server import frames, records
 from sandbox.server.rules.guild import LEAVE_PENALTY, MAX_SUB_MASTERS, prize
 from sandbox.tests.client import ServerTest, fetch
 from sandbox.wire.enums import ePOINT
@@ -62,7 +64,12 @@ class GuildTest(ServerTest):
         self.assertEqual(self.web(client, "checknickname", playerid=client.user["dwPlayerID"], nickname="Starfall")[
             "returncode"], ErrorCode.ERROR_REGIST_NICKNAME)  # fmt: skip
         # A taken name in any case, a banned word, and a price that the player cannot pay change nothing.
-        self.assertEqual(self.found(client, "starfall")["nReturnCode"], ErrorCode.ERROR_INVALID_GUILDNAME)
+        for name, intro, code in (
+            ("starfall", "Hello", ErrorCode.ERROR_INVALID_GUILDNAME),
+            ("IdiotsUnited", "Hello", ErrorCode.ERROR_INVALID_GUILDNAME),
+            ("Lanterns", "No morons", ErrorCode.ERROR_CONDITION),
+        ):
+            self.assertEqual(self.found(client, name, szGuildIntro=intro)["nReturnCode"], code)
         self.server.command("edit_player", points={"DIAMOND": 10})
         self.assertEqual(self.found(client, "Lanterns")["nReturnCode"], ErrorCode.ERROR_NEED_DIAMOND)
         self.assertEqual(self.server.command("player")["nGuildID"], 0)
@@ -189,7 +196,8 @@ class GuildTest(ServerTest):
         self.assertTrue(pushed(client, "PLAYER_REWARD"))
         self.assertEqual(client.ask("GUILD_ATTEND")["nReturnCode"], ErrorCode.ERROR_AREADY_ATTEND_GUILD)
 
-        guild = client.ask("GUILD_INFO", nGuildID=FREE_GUILD)["GuildData"]
+        self.server.command("guild_edit", fields={"nTodayUseDia": 1000})
+        guild = client.receive()["GuildData"]
         diamonds = self.server.command("player")["llPoint"][ePOINT.DIAMOND]
         reply = client.ask("GET_GUILD_DIA")
         self.assertGreater(reply["nPickIndex"], 0)
@@ -226,6 +234,14 @@ class GuildTest(ServerTest):
         self.assertEqual([entry["nGetReward"] for entry in reply["BossDamageReward"][:4]], [1, 1, 1, 0])
         self.assertEqual(client.ask("GUILD_BOSS_DAMAGE_REWARD", nIndex=0, nAllReward=1)["nReturnCode"],
                          ErrorCode.ERROR_INVALID_BOSS_DAMAGE_REWRAD)  # fmt: skip
+
+        # Outside a guild, the fight is the player's alone.
+        loner = self.log_in("mid-game")
+        reply = loner.ask("GUILD_BOSS_DAMAGE", dbDamage=7.0, nDamageUnit=3)
+        self.assertEqual((reply["nReturnCode"], reply["GuildData"]["nGuildID"], reply["nGuildBossUnit"]), (1, 0, 3))
+        self.assertEqual(
+            loner.ask("GUILD_BOSS_DAMAGE_REWARD", nIndex=1, nAllReward=0)["nReturnCode"], ErrorCode.ERROR_NOT_GUILD
+        )
 
         answer = self.web(client, "loadplayerbossdamageranking", playerid=me)
         places = [entry["ranking"] for entry in answer["rankingdata"]]
@@ -301,6 +317,18 @@ class GuildTest(ServerTest):
         self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nReturnCode"], ErrorCode.ERROR_CONDITION)
         self.server.command("new_day")
         self.assertEqual(client.ask("DAILY_GUILD_DUNGEON_REWARD")["nReturnCode"], 1)
+
+    def test_an_application_whose_reply_is_lost_is_listed_at_the_next_log_in(self):
+        client = self.log_in("mid-game")
+        self.server.command("delay", request="APPLY_GUILD", seconds=1)
+        client.socket.sendall(
+            frames.encode(json.dumps(records.make(records.REQUESTS["APPLY_GUILD"], nGuildID=7003)).encode())
+        )
+        client.socket.close()
+        time.sleep(1.5)
+        again = self.connect()
+        user = again.ask("LOGIN", dwPlayerID=client.account["playerid"], szOTP=client.account["otp"])["UserData"]
+        self.assertEqual(user["ApplyGuildList"], [{"nGuildID": 7003}])
 
 
 def guild_share(guild):

@@ -59,6 +59,7 @@
 #include "protocol/packets/contents/ChatPackets.h"
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
+#include "protocol/packets/contents/GuildPackets.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
 #include "protocol/state/player/UserData.h"
@@ -67,6 +68,7 @@
 #include "quests/titles/UITitleMission.h"
 #include "social/chat/ChattingScroller.h"
 #include "social/chat/InterChatting.h"
+#include "social/guild/InterGuildMember.h"
 #include "social/guild/ranking/UIGuildMemberRanking.h"
 #include "social/guild/ranking/UIGuildRanking.h"
 #include "support/ExpectLog.h"
@@ -121,6 +123,7 @@ Asking Asks(std::string what, std::function<void(HostileRepliesTest&)> ask, doub
 
 class HostileRepliesTest : public HostileTest {
 public:
+    using HostileTest::AwaitServer;
     using HostileTest::LogInAgain;
     using HostileTest::Reach;
     using HostileTest::server;
@@ -2031,5 +2034,100 @@ TEST_F(HostileRepliesTest, WhatTheGuildRankingsAskIsAnsweredInHostileFormsAndThe
             server.ClearIntercepts();
         }
     BackToBattle();
+    ExpectTheBattleGoesOn();
+}
+
+namespace {
+
+/// The free guild of the sample world, which takes an application at once.
+constexpr int32_t kOpenGuild = 7001;
+
+/// Into the open guild, by the request itself: the lobby is not what is tried here.
+void JoinOpenGuild(HostileRepliesTest& test) {
+    using Test = HostileRepliesTest;
+    if (InterGuildMember::InGuild())
+        return;
+    // A hostile reply may have taken the player out of a guild that the server still counts them in; the log-in's
+    // guild push says which.
+    if (test.server.Count("APPLY_GUILD") > 0) {
+        test.LogInAgain();
+        if (Test::AwaitServer([] { return InterGuildMember::InGuild(); }))
+            return;
+    }
+    Network::Packets().Send_ApplyGuild([](const _PACKET_RESPONSE_APPLY_GUILD& reply) { return reply.nReturnCode; },
+                                       kOpenGuild);
+    Test::AwaitServer([] { return InterGuildMember::InGuild(); });
+}
+
+/// The home window's requests, from its opening by the guild button and as its tabs make them; and the three guild
+/// pushes.
+std::vector<Asking> GuildHomeAskings() {
+    using Test = HostileRepliesTest;
+    const auto inGuild = [](auto send) {
+        return [send](Test& test) {
+            JoinOpenGuild(test);
+            send();
+        };
+    };
+    return {
+        Asks<_PACKET_REQUEST_GUILD_INFO>(
+            "the guild, by the guild button",
+            [](Test& test) {
+                JoinOpenGuild(test);
+                OpenMenu(test);
+                test.TapAll({"buttonGuild"});
+            },
+            5, JoinOpenGuild),
+        Asks<_PACKET_REQUEST_GUILD_ATTEND>("the day's attendance",
+                                           inGuild([] { InterGuildMember::Send_GuildAttend(); })),
+        Asks<_PACKET_REQUEST_GET_GUILD_DIA>("the diamond lottery's pick",
+                                            inGuild([] { InterGuildMember::Send_GetGuildDia(); })),
+        Asks<_PACKET_REQUEST_GUILD_BOSS_DAMAGE>("the damage dealt to the guild boss",
+                                                inGuild([] { InterGuildMember::Send_GuildBossDamage(1.5e9); })),
+        Asks<_PACKET_REQUEST_CHANGE_GUILD_INFO>(
+            "the guild's settings", inGuild([] { InterGuildMember::Send_ChangeGuildInfo(1, 10, 101, 201, "Hello"); })),
+        Asks<_PACKET_REQUEST_ALLOW_GUILD_MEMBER>(
+            "an applicant accepted", inGuild([] { InterGuildMember::Send_AllowGuildMember(kOpenGuild, 930002, 1); })),
+        Asks<_PACKET_REQUEST_KICKOUT_GUILD_MEMBER>("a member expelled",
+                                                   inGuild([] { InterGuildMember::Send_KickoutGuildMember(930003); })),
+        Asks<_PACKET_REQUEST_CHANGE_GUILD_MEMBER_GRADE>("a member made sub-master", inGuild([] {
+                                                            InterGuildMember::Send_ChangeGuildMemberGrade(
+                                                                930003, Zelqor::Enum::eGUILD_MEMBER_GRADE_SUB_MASTER);
+                                                        })),
+        Asks<_PACKET_REQUEST_LEAVE_GUILD>("the withdrawal",
+                                          inGuild([] { InterGuildMember::Send_LeaveGuild(kOpenGuild); })),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheGuildsHomeAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GuildHomeAskings());
+}
+
+TEST_F(HostileRepliesTest, TheGuildPushesInHostileFormsLeaveTheHomeWindowAndTheBattleGoingOn) {
+    Begin("rich");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::mt19937_64 random(static_cast<uint64_t>(seed));
+    JoinOpenGuild(*this);
+    for (const int32_t push :
+         {_PACKET_SEND_GUILD_INFO::kId, _PACKET_SEND_APPLY_GUILD_LIST::kId, _PACKET_SEND_GUILD_PLAYER_INFO::kId}) {
+        for (const Mutation& mutation : MutationsOf(push, random)) {
+            SetCurrent(Format("the guild push {0}, in the form {1}", push, mutation.what));
+            // Whatever the push did to the membership, the player is in the guild again for the window.
+            JoinOpenGuild(*this);
+            OpenMenu(*this);
+            TapAll({"buttonGuild"});
+            StepSeconds(1);
+            Inject(Compose(push, mutation));
+            StepFrames(2);
+            if (const auto home = InterGuildMember::Opened())
+                home->UpdateData();
+            StepFrames(2);
+            BackToBattle();
+        }
+    }
+    SetCurrent("after the last push");
+    PrintWarnings();
     ExpectTheBattleGoesOn();
 }

@@ -684,18 +684,20 @@ def _reward_list(player):
 
 @_guild_rule("GUILD_BOSS_DAMAGE")
 def boss_damage(player, request, world):
-    """A fight against the boss: the best of the week's fights is the member's damage."""
-    guild, entry = _require_member(world, player)
+    """A fight against the boss: the best of the week's fights is the player's damage, and its guild entry's. The
+    boss may be fought outside a guild too: then only the player keeps it."""
+    guild, entry = guilds.membership(world, player.id)
     finite = math.isfinite(request.dbDamage) and request.dbDamage >= 0
     require(finite and 0 <= request.nDamageUnit <= MAX_DAMAGE_UNIT, ErrorCode.ERROR_CONDITION)
     dealt = guilds.damage_of(request.dbDamage, request.nDamageUnit)
     best = max(dealt, recorded_damage(player))
     mantissa, unit = guilds.split_damage(best)
     player.record.update(dbGuildBossDamage=mantissa, nGuildBossUnit=unit)
-    entry.update(dbDamage=mantissa, nUnit=unit)
-    if dealt > 0:
-        guilds.add_points(guild, entry, BOSS_POINTS)
-    _push_guild(world, player, guild)
+    if guild:
+        entry.update(dbDamage=mantissa, nUnit=unit)
+        if dealt > 0:
+            guilds.add_points(guild, entry, BOSS_POINTS)
+        _push_guild(world, player, guild)
     return {"GuildData": wire_guild(world, guild), "dbGuildBossDamage": mantissa, "nGuildBossUnit": unit}
 
 
