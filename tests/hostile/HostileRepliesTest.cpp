@@ -75,6 +75,8 @@
 #include "social/guild/lobby/UIGuildJoinFound.h"
 #include "social/guild/lobby/UIGuildJoinGuildDetail.h"
 #include "social/guild/lobby/UIGuildJoinJoin.h"
+#include "social/guild/ranking/UIGuildMemberRanking.h"
+#include "social/guild/ranking/UIGuildRanking.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/Items.h"
@@ -1367,6 +1369,7 @@ std::vector<Asking> EventAskings();
 std::vector<Asking> ChatAskings();
 std::vector<Asking> RankingAskings();
 std::vector<Asking> MailAskings();
+std::vector<Asking> GuildRanksAskings();
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
@@ -1378,7 +1381,7 @@ std::vector<Asking> Askings() {
           &TreasureAskings,  &ShopAskings,    &SummonAskings,      &PassAskings,
           &AuctionAskings,   &WalletAskings,  &StageAskings,       &DungeonAskings,
           &MatchedAskings,   &DayAskings,     &TitleAskings,       &EventAskings,
-          &ChatAskings,      &RankingAskings, &MailAskings})
+          &ChatAskings,      &RankingAskings, &MailAskings,        &GuildRanksAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -1916,6 +1919,20 @@ std::vector<Asking> MailAskings() {
     };
 }
 
+/// The guild rankings' claims, the member ranking's and last week's guild ranking's, and the season's result, which
+/// has no return code; each as its feature sends it.
+std::vector<Asking> GuildRanksAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_GUILD_WEEK_REWARD>("the weekly member reward claimed",
+                                                [](Test&) { UIGuildMemberRanking::Send_GuildWeekReward(); }),
+        Asks<_PACKET_REQUEST_WEEK_GUILD_RANKING_POINT_REWARD>(
+            "last week's guild reward claimed", [](Test&) { UIGuildRanking::Send_WeekGuildRankingPointReward(); }),
+        Asks<_PACKET_REQUEST_GUILD_TOTAL_POINT_RANKING>("the season's result",
+                                                        [](Test&) { UIGuildRanking::Send_GuildTotalPointRanking(); }),
+    };
+}
+
 } // namespace
 
 TEST_F(HostileRepliesTest, WhatTheRankingAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
@@ -1993,6 +2010,36 @@ TEST_F(HostileRepliesTest, TheMailListInHostileFormsLeavesTheMailboxUsableAndThe
         BackToBattle();
     }
     SetCurrent("after the last list");
+    ExpectTheBattleGoesOn();
+}
+
+TEST_F(HostileRepliesTest, WhatTheGuildRankingsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GuildRanksAskings());
+
+    // The web's guild rankings, this week's and last week's, come in hostile forms too.
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::vector<std::string> answers(std::begin(kHostileWebAnswers), std::end(kHostileWebAnswers));
+    answers.push_back(Flood(3000));
+    answers.push_back(R"({"seq_id": 3, "guildid": "x", "ranking": -1, "llpoint": 1e300, "point": -9223372036854775808,
+        "rankingdata": [null, {"guildid": 1, "ranking": 0}, {"guildid": 2, "ranking": -4, "totalfirst": 2147483647},
+                        {"guildid": 3, "ranking": 1}, {"guildid": 4, "ranking": 1}, {"guildid": 5, "ranking": 2},
+                        {"guildname": "<color=red>[b]", "ranking": 3, "guildflag": -1, "guildemblem": 4294967295}]})");
+    for (const std::string& answer : answers)
+        for (const bool lastWeek : {false, true}) {
+            const char* method = lastWeek ? "loadtotalguildpointrankinglastweek" : "loadtotalguildpointranking";
+            SetCurrent(Format("{0}, answered with {1}", method, answer.substr(0, 60)));
+            server.Answer(method, answer);
+            UIGuildRanking::RankData& ranking = lastWeek ? UIGuildRanking::rankWeek : UIGuildRanking::rankCurrent;
+            // Past the pause between two fetches.
+            ranking.updateTime = static_cast<float>(Time::Unscaled()) - 2 * UIGuildRanking::kFetchPause;
+            const auto answered = std::make_shared<int>(0);
+            UIGuildRanking::RequestTotalGuildPointRanking(lastWeek, ranking, [answered] { ++*answered; });
+            StepSeconds(1);
+            EXPECT_LE(*answered, 1) << Current();
+            EXPECT_LE(ranking.list.size(), 3000U) << Current();
+            server.ClearIntercepts();
+        }
+    BackToBattle();
     ExpectTheBattleGoesOn();
 }
 

@@ -61,6 +61,7 @@ public:
     const Ref<Image>& ImageLeft() const { return imageLeft; }
     const Ref<Text>& TextLog() const { return textLog; }
     const Ref<Text>& TextInfo() const { return textInfo; }
+    const Ref<Text>& TextCount() const { return textCount; }
     const Ref<Button>& ButtonDetail() const { return buttonDetail; }
 
     Callback<int32_t> onDetail;

@@ -42,14 +42,3 @@ void UIGuildMemberShop::UpdatePoint() {}
 bool UIGuildBuff::IsBuff() {
     return false;
 }
-
-// --- lottery and rankings ---
-DEFINE_TYPE(UIGuildMemberDiamondPick);
-DEFINE_TYPE(UIGuildMemberRanking);
-DEFINE_TYPE(UIGuildRanking);
-void UIGuildMemberDiamondPick::UpdateData() {}
-void UIGuildMemberRanking::UpdateData() {}
-void UIGuildRanking::RankData::Clear() {}
-void UIGuildRanking::RequestTotalGuildPointRanking(bool, RankData&, Callback<>) {}
-void UIGuildRanking::UpdateData() {}
-void UIGuildRanking::ShowSeasonResult() {}
