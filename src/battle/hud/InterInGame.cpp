@@ -24,6 +24,7 @@
 #include "protocol/state/player/UserData.h"
 #include "quests/slot/UIMainQuestSlot.h"
 #include "social/chat/InterChatting.h"
+#include "social/guild/shop/UIGuildBuff.h"
 #include "ui/UICommon.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/layout/active/ShowOnly.h"
@@ -146,7 +147,7 @@ void InterInGame::UpdateObtainableRuby() {
 }
 
 void InterInGame::UpdatePickPower() {
-    // TODO(social): show `goPickPower` while UIGuildBuff::IsBuff()
+    goPickPower->SetActive(UIGuildBuff::IsBuff());
     if (const auto popup = UGUIManager::GetOpened<InterPickPower>())
         popup->UpdateData();
 }

@@ -17,7 +17,6 @@
 #include "social/guild/lottery/UIGuildMemberDiamondPick.h"
 #include "social/guild/ranking/UIGuildMemberRanking.h"
 #include "social/guild/ranking/UIGuildRanking.h"
-#include "social/guild/shop/UIGuildBuff.h"
 #include "social/guild/shop/UIGuildMemberShop.h"
 #include "ui/UILevelInfo.h"
 #include "ui/lists/UIReuseScrollContainer.h"
@@ -143,27 +142,6 @@ Ref<InterGuildJoin> InterGuildJoin::Opened() {
 void GuildModify::SetTable() {}
 void UIGuildMemberGuildDetail::Clear() {}
 void UIGuildMemberGuildDetail::UpdateData() {}
-
-// --- boss, dungeon and shop ---
-DEFINE_TYPE(UIGuildMemberBoss);
-DEFINE_TYPE(UIGuildMemberDungeon);
-DEFINE_TYPE(UIGuildMemberShop);
-DEFINE_TYPE(UIGuildBuff);
-std::vector<double> UIGuildMemberBoss::listDamage;
-double BossRankingData::Damage() const {
-    return damage;
-}
-void UIGuildMemberBoss::UpdateData() {}
-void UIGuildMemberBoss::OffDamageReward() {}
-bool UIGuildMemberBoss::IsReward() {
-    return false;
-}
-void UIGuildMemberDungeon::UpdateData() {}
-void UIGuildMemberShop::UpdateData() {}
-void UIGuildMemberShop::UpdatePoint() {}
-bool UIGuildBuff::IsBuff() {
-    return false;
-}
 
 // --- lottery and rankings ---
 DEFINE_TYPE(UIGuildMemberDiamondPick);
