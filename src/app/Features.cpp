@@ -23,6 +23,7 @@ void ConnectTitles();
 void ConnectEvents();
 void ConnectRanking();
 void ConnectChat();
+void ConnectGuild();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -47,4 +48,5 @@ void ConnectFeatures() {
     ConnectEvents();
     ConnectRanking();
     ConnectChat();
+    ConnectGuild();
 }

@@ -24,6 +24,9 @@
 #include "protocol/state/player/UserData.h"
 #include "quests/slot/UIMainQuestSlot.h"
 #include "social/chat/InterChatting.h"
+#include "social/guild/InterGuildMember.h"
+#include "social/guild/lobby/InterGuildJoin.h"
+#include "social/guild/ranking/UIGuildRanking.h"
 #include "social/guild/shop/UIGuildBuff.h"
 #include "ui/UICommon.h"
 #include "ui/UIPlayerInfo.h"
@@ -120,8 +123,12 @@ void InterInGame::StartFeatures() {
     InterInventory::Send_GoldcardReddotSet(0);
     InterInventory::Send_GuardiancardReddotSet(0);
     UIGoldCardExpansion::InitCondition();
-    // TODO(social): in a guild, request it and last week's point ranking, and when that has come check the red dot
-    // InterGuildMember.BadgeGuildRankingReward
+    if (InterGuildMember::InGuild()) {
+        InterGuildJoin::Send_GuildInfo(GameData::Inst()->UserData()->nGuildID());
+        UIGuildRanking::RequestTotalGuildPointRanking(true, UIGuildRanking::rankWeek, [] {
+            BadgeManager::InstanceCheck("InterGuildMember.BadgeGuildRankingReward");
+        });
+    }
     if (const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance())
         wallet->GetWalletEmail();
 }

@@ -18,6 +18,8 @@
 #include "protocol/packets/contents/EventPackets.h"
 #include "protocol/packets/player/PlayerPackets.h"
 #include "protocol/state/player/UserData.h"
+#include "social/guild/InterGuildMember.h"
+#include "social/guild/lobby/InterGuildJoin.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -283,7 +285,10 @@ void InterInGame::OnChatting() {
 }
 
 void InterInGame::OnGuild() {
-    UGUIManager::Open(GameData::Inst()->UserData()->guildID > 0 ? "InterGuildMember" : "InterGuildJoin");
+    if (GameData::Inst()->UserData()->nGuildID() > 0)
+        UGUIManager::Open<InterGuildMember>();
+    else
+        UGUIManager::Open<InterGuildJoin>();
 }
 
 void InterInGame::OnRank() {

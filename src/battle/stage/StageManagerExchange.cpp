@@ -27,6 +27,7 @@
 #include "protocol/packets/contents/ZonePackets.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
+#include "social/guild/InterGuildMember.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -197,7 +198,8 @@ void StageManager::SendEnd_Init() {
     if (!tblZone || zoneConnection != Network::Packets().ConnectionNumber())
         return;
     Send_ZoneEnd(tblZone->dwID, battleResultType == BattleResultType::FailureDie ? 1 : 0);
-    // TODO(social): after the guild boss, send GameData's nDamageCount to the guild.
+    if (tblZone->dwZoneType == ZONETYPE_GUILD_BOSS)
+        InterGuildMember::Send_GuildBossDamage(static_cast<double>(GameData::Inst()->nDamageCount));
 }
 
 void StageManager::SendEnd_Proc() {

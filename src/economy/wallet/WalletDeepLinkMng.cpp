@@ -23,6 +23,7 @@
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
 #include "protocol/Extensions_Packet.h"
+#include "social/guild/InterGuildMember.h"
 #include "tables/Localize.h"
 #include "ui/popups/MessageBox.h"
 
@@ -64,7 +65,8 @@ void RefreshTokenWindows() {
         passes->UpdateTable();
     if (const Ref<InterPopupShop> popup = UGUIManager::GetOpened<InterPopupShop>())
         popup->UpdateShopItem();
-    // TODO(social): InterGuildMember::UpdateData(), whose guild shop shows the tokens too
+    if (const Ref<InterGuildMember> guild = InterGuildMember::Opened())
+        guild->UpdateData();
 }
 
 /// One part of a page address, as one path segment. Nothing for a part that would name no segment or another one.

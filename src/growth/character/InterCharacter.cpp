@@ -2,6 +2,7 @@
 
 #include "battle/hud/InterInGame.h"
 #include "core/numbers/BigNumber.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/InputField.h"
@@ -15,7 +16,9 @@
 #include "protocol/Enums.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/player/PlayerPackets.h"
+#include "protocol/state/contents/GuildData.h"
 #include "protocol/state/player/UserData.h"
+#include "social/guild/InterGuildMember.h"
 #include "social/profile/InterProfileImage.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
@@ -57,6 +60,17 @@ constexpr std::array kDungeonMasterAbilities{RAID2_DUNGEON_ATTACK_PERCENT, RAID2
 
 const Zelqor::Struct::_USER_DATA& Player() {
     return *GameData::Inst()->UserData();
+}
+
+/// A flag or emblem of the guild; blank for an id without a picture.
+void ShowGuildPicture(const Ref<Image>& image, int32_t profileID) {
+    if (!image)
+        return;
+    const auto row =
+        profileID > 0 ? TableManager::instance().mTableProfile.Find(static_cast<uint32_t>(profileID)) : nullptr;
+    image->SetColor(row ? Color::White() : UICommon::colorEmpty);
+    if (row)
+        GameData::SetAtlasImage(image, "Profile", row->szImage);
 }
 
 /// The reply's arrays of each system, in the order of `selectedAbility`.
@@ -157,8 +171,15 @@ void InterCharacter::UpdateProfile() {
 }
 
 void InterCharacter::DrawGuild() {
-    // TODO(social): the flag, emblem and name from InterGuildMember's guild data, once the guild windows exist.
-    Controls::SetActive(goGuild, Player().guildID > 0);
+    const auto& guild = InterGuildMember::GuildData();
+    const bool inGuild = Player().nGuildID() > 0 && guild->nGuildID == Player().nGuildID();
+    Controls::SetActive(goGuild, inGuild);
+    if (!inGuild)
+        return;
+    ShowGuildPicture(guildIconFlag, guild->nFlag);
+    ShowGuildPicture(guildIconEmblem, guild->nEmblem);
+    if (guildName)
+        guildName->SetText(RichText::Literal(guild->szGuildName));
 }
 
 void InterCharacter::DrawStats() {

@@ -12,6 +12,7 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
+#include "social/guild/InterGuildMember.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -89,9 +90,8 @@ void InterDungeonList::OpenDungeonUItype(int32_t type) {
     case ZONETYPE_NEW_TREASURE_DUNGEON: OpenStaged(type); break;
     case ZONETYPE_RUSH_DUNGEON: OpenPlain<InterDungeonBreak>(); break;
     case ZONETYPE_DUNGEONMASTER: OpenPlain<InterDungeonMaster>(); break;
-    // TODO(social): the guild window on its dungeon page (InterGuildMember::OnOpen(2)) and on its boss page (3).
     case ZONETYPE_GUILD_DUNGEON:
-    case ZONETYPE_GUILD_BOSS:
+    case ZONETYPE_GUILD_BOSS: UGUIManager::Open<InterGuildMember>(type == ZONETYPE_GUILD_DUNGEON ? 2 : 3); break;
     default: return;
     }
     Seen(type);

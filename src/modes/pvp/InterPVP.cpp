@@ -21,6 +21,7 @@
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "social/detail/InterPlayerDetail.h"
+#include "social/guild/InterGuildMember.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -103,10 +104,7 @@ void UIPvpProfile::SetRankData(PvpRankData entry, bool own) {
             entry.league = data->nLeague;
             entry.leaguepoint = data->nLeaguePoint;
         }
-        // TODO(social): the guild's name, flag and emblem from the player's guild record
-        entry.guildname.clear();
-        entry.guildflag = 0;
-        entry.guildemblem = 0;
+        InterGuildMember::OwnGuildMark(entry.guildname, entry.guildflag, entry.guildemblem);
     }
     playerID = entry.playerid;
     txtRank->SetText(Localize("UI_Rangking7", entry.ranking));

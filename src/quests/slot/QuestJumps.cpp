@@ -17,6 +17,8 @@
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/state/player/UserData.h"
 #include "quests/slot/UIMainQuestSlot.h"
+#include "social/guild/InterGuildMember.h"
+#include "social/guild/lobby/InterGuildJoin.h"
 #include "social/ranking/InterRank.h"
 #include "tables/rows/world/QuestRows.h"
 #include "ui/panels/UGUIManager.h"
@@ -161,11 +163,13 @@ bool UIMainQuestSlot::QuestOpenUI(const Shared<_TABLE_QUEST>& tblQuest) {
     case QUESTTRIGGER_SPECIAL_MISSION_PATTERN_7_LEV: OpenGrowth(InterGrowth::kPattern); break;
     case QUESTTRIGGER_SPECIAL_MISSION_RUSH_DUNGEON_DAILY: Open<InterDungeonBreak>(); break;
     case QUESTTRIGGER_SPECIAL_MISSION_GUILD_ACCEPT:
-        // TODO(social): outside a guild, open InterGuildJoin
+        if (!InterGuildMember::InGuild())
+            UGUIManager::Open<InterGuildJoin>();
         break;
     case QUESTTRIGGER_SPECIAL_MISSION_GUILD_DUNGEON:
     case QUESTTRIGGER_SPECIAL_MISSION_GUILD_DUNGEON_BOSS:
-        // TODO(social): in a guild, InterGuildMember::OnOpen(2) for the dungeon and OnOpen(3) for its boss
+        if (InterGuildMember::InGuild())
+            UGUIManager::Open<InterGuildMember>(trigger == QUESTTRIGGER_SPECIAL_MISSION_GUILD_DUNGEON ? 2 : 3);
         break;
     case QUESTTRIGGER_SPECIAL_MISSION_PVP: Open<InterPVP>(); break;
     default: return Unreachable(trigger);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Toggle;
 class UIGuildMemberBoss;
@@ -44,6 +45,9 @@ public:
     static void SortMembers(const SharedList<Shared<Zelqor::Struct::_GUILD_MEMBER_DATA>>& members);
     /// The player is in a guild.
     static bool InGuild();
+    /// The player's guild as a ranking row names it: the kept guild's name, flag and emblem, or none outside a guild.
+    /// A row that names the guild otherwise, as a ranking fetched before a change may, is corrected.
+    static void OwnGuildMark(std::string& guildName, int32_t& guildFlag, int32_t& guildEmblem);
 
     // The requests of the guild window. Each writes the client state first and then calls `response`; a refusal is
     // counted, except where noted, and the network layer shows its text.

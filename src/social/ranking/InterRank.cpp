@@ -16,6 +16,7 @@
 #include "protocol/packets/contents/QuestPackets.h"
 #include "protocol/state/player/UserData.h"
 #include "social/detail/InterPlayerDetail.h"
+#include "social/guild/InterGuildMember.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -267,9 +268,9 @@ void UIRank::SetRanking(Callback<> response) {
 void UIRank::OnRanking(Network::WebOutcome outcome, const Network::WebReply& reply, const Callback<>& response) {
     if (outcome != Network::WebOutcome::OK)
         return;
-    const RankData own = reply.As<RankData>().value_or(RankData());
-    // TODO(social): take the guild's name, flag and emblem from InterGuildMember's guild data where they differ, and
-    // fill the own row with them at once.
+    RankData own = reply.As<RankData>().value_or(RankData());
+    // The server's ranking may be older than the guild the player is in now.
+    InterGuildMember::OwnGuildMark(own.guildname, own.guildflag, own.guildemblem);
 
     if (own.seq_id != 0) {
         if (own.seq_id == lastSeqID) {
