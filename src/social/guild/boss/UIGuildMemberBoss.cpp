@@ -141,8 +141,12 @@ void UIGuildMemberBoss::UpdateData() {
             row->Object()->SetActive(true);
             row->SetData(member);
             UpdateGuildMemberItem(member, row);
-            if (const Ref<Image>& medal = row->ImageLeft())
+            if (const Ref<Image>& medal = row->ImageLeft()) {
+                // The medal stands in for the place, as in the server's ranking.
+                Controls::SetText(row->TextLeftInfo(), {});
+                medal->Object()->SetActive(true);
                 GameData::SetAtlasImage(medal, "UIAtlas", GameData::RankSpriteName[static_cast<size_t>(member->Rank - 1)]);
+            }
             anyTop = true;
         } else {
             others.Add(member);
@@ -152,12 +156,15 @@ void UIGuildMemberBoss::UpdateData() {
     if (const auto& own = InterGuildMember::MyGuildMemberData()) {
         guildMemberItemMy->Object()->SetActive(true);
         guildMemberItemMy->SetData(own);
+        guildMemberItemMy->SetBGType(1);
         UpdateGuildMemberItem(own, guildMemberItemMy);
         if (const Ref<Image>& medal = guildMemberItemMy->ImageLeft()) {
             const bool ranked = own->Rank >= 1 && own->Rank <= 3;
             medal->Object()->SetActive(ranked);
-            if (ranked)
+            if (ranked) {
+                Controls::SetText(guildMemberItemMy->TextLeftInfo(), {});
                 GameData::SetAtlasImage(medal, "UIAtlas", GameData::RankSpriteName[static_cast<size_t>(own->Rank - 1)]);
+            }
         }
     }
 

@@ -123,6 +123,7 @@ void UIGuildMemberBossRanking::OnRanking(Network::WebOutcome outcome, const Netw
     }
     guildMemberItemMy->Clear();
     guildMemberItemMy->SetData(&own);
+    guildMemberItemMy->SetBGType(1);
 
     if (!reply.Has("rankingdata") || reply.Text("rankingdata").empty())
         return;

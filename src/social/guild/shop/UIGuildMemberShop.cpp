@@ -94,6 +94,9 @@ void UIGuildMemberShop::OnDisable() {
 
 void UIGuildMemberShop::UpdateData() {
     InterShop::priceItems.clear();
+    // Lists the goods again, as a purchase may have moved a chain on to its next good.
+    uiShopView2->SetTable();
+    uiShopView2->LineupShopGroup();
     uiShopView2->ReloadData(true, true);
     if (const auto& shown = shopItemDetail->Table())
         shopItemDetail->SetTable(shown);
