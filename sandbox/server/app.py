@@ -7,7 +7,7 @@ import sys
 
 from aiohttp import web
 
-from sandbox.server import assets, control_api, downloads, presets, remote, rules, web_api
+from sandbox.server import assets, control_api, downloads, guilds, presets, remote, rules, web_api
 from sandbox.server.game import GamePort
 from sandbox.server.script import Script
 from sandbox.server.store import Store
@@ -22,6 +22,7 @@ class Server:
         self.control_port = sockets.control.getsockname()[1]
         self.web_port = sockets.web.getsockname()[1]
         self.store = Store(data_dir)
+        guilds.attach(self.store)
         self.assets_dir = pathlib.Path(data_dir, "assets").resolve()
         self.script = Script(preset=preset)
         self.game = GamePort(self, sockets.game)

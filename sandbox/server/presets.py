@@ -6,6 +6,7 @@ import uuid
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
+from sandbox.server.rules import guild
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -407,6 +408,18 @@ def contestant(player):
     contest.prepare(player)
 
 
+def guild_member(player):
+    """A mid-game player who has been a member of a sample guild for two days."""
+    mid_game(player)
+    guild.prepare_member(player)
+
+
+def guild_master(player):
+    """A mid-game player who leads a guild of its own, with members and applicants."""
+    mid_game(player)
+    guild.prepare_master(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
@@ -416,6 +429,8 @@ PRESETS = {
     "contestant": contestant,
     "wallet": partner_wallet,
     "festival": events.festival,
+    "guild-member": guild_member,
+    "guild-master": guild_master,
 }
 
 

@@ -11,8 +11,20 @@ from datetime import timedelta
 
 from aiohttp import web
 
-from sandbox.server import abilities, assets, clock, downloads, faults as trouble, game, presets, records, registry
+from sandbox.server import (
+    abilities,
+    assets,
+    clock,
+    downloads,
+    faults as trouble,
+    game,
+    guilds,
+    presets,
+    records,
+    registry,
+)
 from sandbox.server.rules import auction, chat, contest, wallet
+from sandbox.server.rules import guild as guild_rules
 from sandbox.server.rules import titles as title_rules
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
@@ -347,6 +359,140 @@ async def chat_ban(server, minutes=60, playerid=None):
 def chat_reports(server, playerid=None):
     """The players that the player has reported."""
     return _player(server, playerid).notes.get("chat_reports", [])
+
+
+# Guilds. Sample players and the officers of sample guilds act; the player hears of it as from the real server.
+
+
+async def _guild_change(server, player, change):
+    """Runs change(world, player) on the guilds and the player, keeps both and sends what it pushed."""
+    world = guilds.load()
+    guild_rules.settle(world, player)
+    result = change(world, player)
+    guilds.save(world)
+    await _send_queued(server, player)
+    return result
+
+
+def _own_guild(world, player):
+    guild, _ = guilds.membership(world, player.id)
+    if guild is None:
+        raise ValueError("the player is in no guild")
+    return guild
+
+
+def _pick_applicant(guild, applicant):
+    waiting = guilds.applicants_of(guild)
+    entry = next((each for each in waiting if applicant in (None, each["nPlayerID"])), None)
+    if entry is None:
+        raise ValueError("the guild has no such applicant")
+    return entry
+
+
+@command
+async def guild_apply(server, count=1, guildid=None, playerid=None):
+    """Sample players without a guild apply to the player's guild (or another): the officers see them at the push.
+    Gives their ids."""
+
+    def change(world, player):
+        guild = guilds.guild(world, guildid) if guildid else _own_guild(world, player)
+        added = [guild_rules.apply_as_sample(world, guild, player.random) for _ in range(int(count))]
+        guild_rules.push_to_member(world, player, guild)
+        return [entry["nPlayerID"] for entry in added if entry]
+
+    return await _guild_change(server, _player(server, playerid), change)
+
+
+@command
+async def guild_answer(server, guildid, accept=True, playerid=None):
+    """The master of a guild answers the player's application to it: the player hears the answer by the pushes of the
+    application list and of its guild state, and, when accepted, of the guild."""
+
+    def change(world, player):
+        guild = guilds.guild(world, guildid)
+        if guild is None or guildid not in guilds.applications(world, player.id):
+            raise ValueError("the player has not applied to that guild")
+        if accept and len(guilds.members_of(guild)) >= guild_rules.capacity():
+            raise ValueError("the guild is full")
+        guild_rules.answer(world, guild, player.id, bool(accept), player)
+        return player.record["nGuildID"]
+
+    return await _guild_change(server, _player(server, playerid), change)
+
+
+@command
+async def guild_take(server, applicant=None, accept=True, push=True, playerid=None):
+    """Another officer of the player's guild accepts (or refuses) an applicant, the first unless one is named. Without
+    the push the player's list still shows the applicant. Gives the applicant's id."""
+
+    def change(world, player):
+        guild = _own_guild(world, player)
+        entry = _pick_applicant(guild, applicant)
+        if accept and len(guilds.members_of(guild)) >= guild_rules.capacity():
+            raise ValueError("the guild is full")
+        guild_rules.answer(world, guild, entry["nPlayerID"], bool(accept))
+        if push:
+            guild_rules.push_to_member(world, player, guild)
+        return entry["nPlayerID"]
+
+    return await _guild_change(server, _player(server, playerid), change)
+
+
+@command
+async def guild_expel(server, playerid=None):
+    """The master of the player's guild expels the player."""
+
+    def change(world, player):
+        guild_rules.expel(world, _own_guild(world, player), player)
+
+    await _guild_change(server, _player(server, playerid), change)
+
+
+@command
+async def guild_fill(server, count=None, playerid=None):
+    """Sample members join the player's guild, as many as it has room for unless a count is given."""
+
+    def change(world, player):
+        guild = _own_guild(world, player)
+        room = guild_rules.capacity() - len(guilds.members_of(guild))
+        for entry in guild_rules.sample_newcomers(world, room if count is None else int(count), player.random):
+            guild["members"].append(entry)
+        guild_rules.push_to_member(world, player, guild)
+        return len(guilds.members_of(guild))
+
+    return await _guild_change(server, _player(server, playerid), change)
+
+
+@command
+async def guild_age(server, days=1.5, playerid=None):
+    """Moves the player's joining of its guild that many days back, as if it had been a member since."""
+
+    def change(world, player):
+        guild = _own_guild(world, player)
+        entry = guilds.entry_of(guild, player.id)
+        joined = guilds.stamp(clock.now() - timedelta(days=float(days)))
+        entry.update(fJoinTimeDate=joined["nDate"], fJoinTimeTime=joined["nTime"])
+        guild_rules.push_to_member(world, player, guild)
+
+    await _guild_change(server, _player(server, playerid), change)
+
+
+@command
+def guild_penalty(server, hours=0, playerid=None):
+    """Sets the end of the player's leave penalty that many hours from now; 0 ends it. The client sees it at its next
+    log-in."""
+    player = _player(server, playerid)
+    player.record["LastGuildTime"] = clock.to_wire(clock.now() + timedelta(hours=float(hours)))
+    server.store.save(player)
+    return player.record["LastGuildTime"]
+
+
+@command
+def guild(server, guildid=None, playerid=None):
+    """Gives the player's guild (or another) as the client would get it."""
+    world = guilds.load_view()
+    found = guilds.guild(world, guildid) if guildid else guilds.membership(world, _player(server, playerid).id)[0]
+    return guild_rules.wire_guild(world, found)
 
 
 async def _send_pushes(server, player, pushes):

@@ -18,6 +18,7 @@ CREATE TABLE IF NOT EXISTS sessions (cookie TEXT PRIMARY KEY, sign_in INTEGER);
 CREATE TABLE IF NOT EXISTS link_codes (code TEXT PRIMARY KEY, account INTEGER, expires TEXT);
 CREATE TABLE IF NOT EXISTS players (
     id INTEGER PRIMARY KEY, account INTEGER UNIQUE, nickname TEXT UNIQUE COLLATE NOCASE, record TEXT, notes TEXT);
+CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, value TEXT);
 """
 
 
@@ -138,3 +139,12 @@ class Store:
     def save(self, player):
         values = player.record["szNickName"], json.dumps(player.record), json.dumps(player.notes), player.id
         self._run("UPDATE players SET nickname = ?, record = ?, notes = ? WHERE id = ?", *values)
+
+    # What all players share, such as the guilds: JSON values by name
+
+    def shared(self, name):
+        value = self._value("SELECT value FROM shared WHERE name = ?", name)
+        return json.loads(value) if value else None
+
+    def keep_shared(self, name, value):
+        self._run("INSERT OR REPLACE INTO shared VALUES (?, ?)", name, json.dumps(value))

@@ -2,7 +2,7 @@
 
 from datetime import timedelta
 
-from sandbox.server import clock, presets, tables
+from sandbox.server import clock, guilds, presets, tables
 from sandbox.server.registry import new_player, require, rule
 from sandbox.server.web_api import web_rule
 from sandbox.wire.enums import ePOINT
@@ -52,8 +52,10 @@ def register_nickname(call, body):
 
 @web_rule("checknickname", playerid=int, nickname=str)
 def is_nickname_free(call, body):
+    """Also asked for the name of a guild to be founded: a name is free when neither a player nor a guild has it."""
     call.own_player(body.playerid)
     check_nickname(call.store, body.nickname)
+    require(not guilds.is_name_taken(guilds.load_view(), body.nickname), ErrorCode.ERROR_REGIST_NICKNAME)
 
 
 @rule("CHANGE_NICKNAME")

@@ -8,7 +8,7 @@ and a sheet with every kind of gear worn. They are made from their number alone,
 import functools
 import random
 
-from sandbox.server import control_api, tables
+from sandbox.server import control_api, guilds, tables
 from sandbox.server.registry import new_day, require, rule
 from sandbox.server.rules import chat, contest, pvp, quests
 from sandbox.server.web_api import web_rule
@@ -215,12 +215,16 @@ def own_entry(player):
         "title_2": title_2,
         "maxzoneid": player.record["nMaxZone"],
         "oldranking": 0,
-        # The guilds are still to come.
-        "guildname": NO_GUILD,
-        "guildflag": 0,
-        "guildemblem": 0,
+        **guild_look(player.id),
         "profileid": player.record["nProfileID"],
     }
+
+
+def guild_look(player_id, members=None):
+    """The guild fields of an entry or sheet: those of the guild of which the player is a member, if any."""
+    found = (members if members is not None else guilds.looks()).get(player_id)
+    name, flag, emblem = found or (NO_GUILD, 0, 0)
+    return {"guildname": name, "guildflag": flag, "guildemblem": emblem}
 
 
 def player_sheet(player):
@@ -241,9 +245,7 @@ def player_sheet(player):
         "title_2": title_2,
         "nickname": record["szNickName"],
         "zone": record["nMaxZone"],
-        "guildflag": 0,
-        "guildemblem": 0,
-        "guildname": NO_GUILD,
+        **guild_look(player.id),
         "equipitem": list(record["nEquipItem"]),
         "equipring": preset("RingDeck", record["nRingPreset"], "nEquipRing"),
         "equipneklace": preset("NeklaceDeck", record["nNeklacePreset"], "nEquipNeklace"),
@@ -275,7 +277,12 @@ def ranking(call, body):
     """The player's own entry on the top level, and the ranking: the top three first, the player among the samples
     at the player's place. A player who has cleared no stage is not ranked, and has the player id 0."""
     player = call.own_player(body.playerid)
+    # The members of the server's guilds show their guild, whatever their sample says.
+    members = guilds.looks()
     entries = [dict(sample(number)) for number in range(SAMPLE_PLAYERS)]
+    for entry in entries:
+        if entry["playerid"] in members:
+            entry.update(guild_look(entry["playerid"], members))
     own = own_entry(player)
     if _is_ranked(player):
         place = sum(1 for entry in entries if _furthest_first(entry) < _furthest_first(own))
@@ -290,8 +297,10 @@ def ranking(call, body):
 @web_rule("loadplayerpopupinfo", playerid=int)
 def popup_info(call, body):
     """The public sheet of any player: a sample one, the caller, or another real player."""
+    members = guilds.looks()
     if is_sample(body.playerid):
-        return sample_sheet(body.playerid - FIRST_SAMPLE_ID)
+        sheet = sample_sheet(body.playerid - FIRST_SAMPLE_ID)
+        return sheet | (guild_look(body.playerid, members) if body.playerid in members else {})
     # The arena's opponents wear what a sample player of the same place does.
     for place, (player_id, name, level, _, _, profile) in enumerate(pvp.OPPONENTS):
         if player_id == body.playerid:
@@ -303,7 +312,7 @@ def popup_info(call, body):
     # And the chat's sample players, by their place in its list of talkers.
     for place, (player_id, name, *_) in enumerate(chat.TALKERS, 1):
         if player_id == body.playerid:
-            return sample_sheet(place) | {"playerid": player_id, "nickname": name}
+            return sample_sheet(place) | {"playerid": player_id, "nickname": name} | guild_look(player_id, members)
     other = call.store.load(body.playerid)
     require(other, ErrorCode.ERROR_NOT_EXIST)
     return player_sheet(other)

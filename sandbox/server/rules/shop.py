@@ -11,6 +11,7 @@ from sandbox.wire.errors import ErrorCode
 MAIL_LIFE = timedelta(days=30)
 DAY = 86400
 GUILD_BUFF_SECONDS = DAY
+GUILD_WIDE_OWNER = 2
 # The limits that each kind of new period gives back.
 RESETS = {
     "day": {eSHOPLIMITTYPE.SHOPLIMITTYPE_DAILY},
@@ -145,6 +146,9 @@ def _deliver(player, product, buy, count, gains):
         for buff_id in product["dwBuff"]:
             if not buff_id:
                 break
+            # The guild-wide share runs through the guild (rules/guild.py), not as the buyer's own buff.
+            if tables.row("IG_aura", buff_id)["dwOwner"] == GUILD_WIDE_OWNER:
+                continue
             _grant_buff(player, buff_id, GUILD_BUFF_SECONDS * count)
             if buff_id not in player.record["GuildBuff"]:
                 player.record["GuildBuff"].append(buff_id)

@@ -16,8 +16,28 @@ BOSS_NAME = Text("Siege of the Titan", "타이탄 공성전", "タイタン攻�
 STEP = Text("Step {0}", "{0}단계", "{0}段階")
 
 
+# The member rewards by last week's place: a bracket for each size of a guild's ranked members, up to its upper
+# count; within one, the places of a band share their reward.
+MEMBER_BRACKETS = (5, 10, 20)
+MEMBER_BANDS = ((1, 1), (2, 2), (3, 3), (4, 7), (8, 20))
+
+
 def _rewards(share):
-    return [(Currency.DIAMOND, 100 * share), (Currency.GUILD_COIN, 50 * share)]
+    return [(Currency.DIAMOND, int(100 * share)), (Currency.GUILD_COIN, int(50 * share))]
+
+
+def _add_member_rewards(world):
+    for size in MEMBER_BRACKETS:
+        for band, (first, last) in enumerate(MEMBER_BANDS):
+            share = (len(MEMBER_BANDS) - band) * size / MEMBER_BRACKETS[-1]
+            for rank in range(first, min(last, size) + 1):
+                world.add(
+                    "IG_Guild_PP_Reward",
+                    size * 100 + rank,
+                    dwRankJoinLimit=size,
+                    dwGuild_PPRank=rank,
+                    Reward=_rewards(share),
+                )
 
 
 def _add_boss(world):
@@ -59,12 +79,13 @@ def build(world):
             dwguildAttendanceReward_2=Currency.DIAMOND,
             dwguildAttendanceCount_2=20 * level,
         )
-    for key, (share, people, chance) in enumerate(((500, 1, 500), (200, 4, 2500), (50, 15, 7000)), 1):
+    for key, (share, people, chance) in enumerate(((30, 1, 500), (10, 4, 2500), (2, 15, 7000)), 1):
         world.add("IG_Guild_DiamondPick", key, dwDiaGetRate=share, dwPickPeople=people, dwItemRate=chance)
     for band, (first, last) in enumerate(RANK_BANDS):
         rewards = _rewards(len(RANK_BANDS) - band)
         world.add("IG_Guild_Rank_Reward", band + 1, dwGuild_Rank1=first, dwGuild_Rank2=last, Reward=rewards)
-        for rank in range(first, last + 1):
-            world.add("IG_Guild_PP_Reward", rank, dwRankJoinLimit=1, dwGuild_PPRank=rank, Reward=rewards)
+    # Every guild ranked below the bands still gets something.
+    world.add("IG_Guild_Rank_Reward", len(RANK_BANDS) + 1, dwGuild_Rank1=RANK_BANDS[-1][1] + 1, Reward=_rewards(0.5))
+    _add_member_rewards(world)
     world.icon(RUBY_SHARE_ICON, "ruby")
     _add_boss(world)

@@ -208,7 +208,7 @@ def _add_guild_goods(world):
             sprite,
             price,
             buff,
-            dwBuff=[aura],
+            dwBuff=[aura, *auras.GUILD_RUBY_AURAS[aura]],
             **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_GUILDBUFF, 1),
         )
 

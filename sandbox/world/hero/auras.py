@@ -12,6 +12,10 @@ BLACKOUT = 1
 
 BATTLE_CRY, STUN, RENEWAL = 151, 152, 153
 GUILD_MIGHT, GUILD_FORTUNE = 201, 202
+# Each guild buff also raises the ruby pick-ups of its buyer (dwOwner 1) and of the whole guild (dwOwner 2).
+OWN, GUILD_WIDE = 1, 2
+GUILD_RUBY_AURAS = {GUILD_MIGHT: (203, 204), GUILD_FORTUNE: (205, 206)}
+GUILD_RUBY_VALUES = {OWN: percent(20), GUILD_WIDE: percent(5)}
 
 # In the order of the daily ad counters. The id plus 10 is the same buff without an end.
 AD_BUFFS = (
@@ -45,6 +49,13 @@ TEXTS = texts(
         "Attack +20%": ("공격력 +20%", "攻撃力 +20%"),
         "Guild Fortune": ("길드의 행운", "ギルドの幸運"),
         "Gold +20%": ("골드 +20%", "ゴールド +20%"),
+        "Ruby Luck +{0}%": ("루비 행운 +{0}%", "ルビーの幸運 +{0}%"),
+        "More rubies for you.": ("내가 줍는 루비가 늘어납니다.", "自分が拾うルビーが増えます。"),
+        "Guild Ruby Luck +{0}%": ("길드 루비 행운 +{0}%", "ギルドのルビーの幸運 +{0}%"),
+        "More rubies for every member of the guild.": (
+            "모든 길드원이 줍는 루비가 늘어납니다.",
+            "ギルド全員が拾うルビーが増えます。",
+        ),
     }
 )
 
@@ -111,3 +122,27 @@ def build(world):
         (GUILD_FORTUNE, "Guild Fortune", "Gold +20%", "sack", Ability.GOLD_DROP_INCREASE_PERCENT),
     ):
         _add(world, aura, name, description, sprite, SHOP_BOOST, DAY_SECONDS, ability, percent(20), dwLogout=1)
+    _add_guild_ruby_auras(world)
+
+
+def _add_guild_ruby_auras(world):
+    for own, wide in GUILD_RUBY_AURAS.values():
+        for aura, owner, name, description in (
+            (own, OWN, "Ruby Luck +{0}%", "More rubies for you."),
+            (wide, GUILD_WIDE, "Guild Ruby Luck +{0}%", "More rubies for every member of the guild."),
+        ):
+            value = GUILD_RUBY_VALUES[owner]
+            ability = Ability.RUBY_DROP_RATE_INCREASE
+            _add(
+                world,
+                aura,
+                name,
+                description,
+                "ruby",
+                SHOP_BOOST,
+                DAY_SECONDS,
+                ability,
+                value,
+                dwLogout=1,
+                dwOwner=owner,
+            )
