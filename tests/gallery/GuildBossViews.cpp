@@ -52,7 +52,8 @@ Ref<InterGuildMember> OpenGuild(std::string_view tab) {
     player->nGuildBossUnit = 2;
     player->BossDamageReward = SharedList<Shared<_BOSSDAMAGE_REWARD>>::Make();
     for (uint8_t step = 1; step <= 2; ++step)
-        player->BossDamageReward.Add(MakeShared<_BOSSDAMAGE_REWARD>(_BOSSDAMAGE_REWARD{.nIndex = step, .nGetReward = 1}));
+        player->BossDamageReward.Add(
+            MakeShared<_BOSSDAMAGE_REWARD>(_BOSSDAMAGE_REWARD{.nIndex = step, .nGetReward = 1}));
     Extensions_Struct::UpdateDamage(player->BossDamageReward);
 
     auto guild = MakeShared<_GUILD_DATA>();
@@ -63,8 +64,7 @@ Ref<InterGuildMember> OpenGuild(std::string_view tab) {
     guild->GuildMember.Add(Fighter(13, "Tamsin", eGUILD_MEMBER_GRADE_NORMAL, 3.1, 2));
     guild->GuildMember.Add(Fighter(14, "Oskar the Patient", eGUILD_MEMBER_GRADE_NORMAL, 0, 0));
     guild->GuildMember.Add(Fighter(15, "Brannoc", eGUILD_MEMBER_GRADE_NORMAL, 95, 1));
-    guild->GuildMember.Add(
-        Fighter(player->dwPlayerID, player->szNickName, eGUILD_MEMBER_GRADE_NORMAL, 25, 2));
+    guild->GuildMember.Add(Fighter(player->dwPlayerID, player->szNickName, eGUILD_MEMBER_GRADE_NORMAL, 25, 2));
     InterGuildMember::SetGuildData(guild);
     const Ref<InterGuildMember> window = UGUIManager::Open<InterGuildMember>();
     StepFrames(2);
@@ -107,7 +107,8 @@ GALLERY_VIEW(UIGuildMemberBossRanking) {
 GALLERY_VIEW(InterGuildMember_DungeonCleared) {
     auto& player = GameData::Inst()->UserData();
     player->DungeonData.RemoveIf([](const auto& entry) { return entry && entry->nType == ZONETYPE_GUILD_DUNGEON; });
-    player->DungeonData.Add(MakeShared<_DUNGEON_DATA>(_DUNGEON_DATA{.nType = ZONETYPE_GUILD_DUNGEON, .nDungeonID = 21001}));
+    player->DungeonData.Add(
+        MakeShared<_DUNGEON_DATA>(_DUNGEON_DATA{.nType = ZONETYPE_GUILD_DUNGEON, .nDungeonID = 21001}));
     player->nDailyGuildDungeonReward = 0;
     OpenGuild("tabDungeon");
 }

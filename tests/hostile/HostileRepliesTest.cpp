@@ -2011,11 +2011,12 @@ std::vector<Asking> GuildBossAskings() {
             [](Test&) { UIGuildMemberBossDamageReward::Send_GuildBossDamageReward(0, 1); }),
         Asks<_PACKET_REQUEST_DAILY_GUILD_DUNGEON_REWARD>(
             "the expedition's daily reward", [](Test&) { UIGuildMemberDungeon::Send_DailyGuildDungeonReward(); }),
-        Asks<_PACKET_REQUEST_GUILD_BUFF_APPLY>("a guild buff registered with the guild", [](Test&) {
-            JoinGuildLocally();
-            UIGuildMemberShop::sendRequest = false;
-            UIGuildMemberShop::Send_GuildBuffApply(13001);
-        }),
+        Asks<_PACKET_REQUEST_GUILD_BUFF_APPLY>("a guild buff registered with the guild",
+                                               [](Test&) {
+                                                   JoinGuildLocally();
+                                                   UIGuildMemberShop::sendRequest = false;
+                                                   UIGuildMemberShop::Send_GuildBuffApply(13001);
+                                               }),
     };
 }
 

@@ -58,8 +58,8 @@ TEST_F(GuildBossTest, ARewardIsDueForAStepReachedAndNotClaimed) {
         bool due;
     };
     const Case cases[] = {
-        {99, {{100, 0}}, false},          // short of it
-        {100, {{100, 0}}, true},          // just reached
+        {99, {{100, 0}}, false},            // short of it
+        {100, {{100, 0}}, true},            // just reached
         {500, {{100, 1}, {200, 1}}, false}, // all claimed
         {500, {{100, 1}, {200, 0}, {900, 0}}, true},
         {0, {}, false},

@@ -145,7 +145,8 @@ void UIGuildMemberBoss::UpdateData() {
                 // The medal stands in for the place, as in the server's ranking.
                 Controls::SetText(row->TextLeftInfo(), {});
                 medal->Object()->SetActive(true);
-                GameData::SetAtlasImage(medal, "UIAtlas", GameData::RankSpriteName[static_cast<size_t>(member->Rank - 1)]);
+                GameData::SetAtlasImage(medal, "UIAtlas",
+                                        GameData::RankSpriteName[static_cast<size_t>(member->Rank - 1)]);
             }
             anyTop = true;
         } else {
@@ -191,8 +192,8 @@ void UIGuildMemberBoss::OnHelp() {
 void UIGuildMemberBoss::OnDamageReward() {
     if (!uiDamageReward)
         if (const auto window = GetComponentInParent<InterBase>())
-            uiDamageReward =
-                window->LoadUI<UIGuildMemberBossDamageReward>("Datas/UI/ScriptPrefab/Window/UIGuildMemberBossDamageReward");
+            uiDamageReward = window->LoadUI<UIGuildMemberBossDamageReward>(
+                "Datas/UI/ScriptPrefab/Window/UIGuildMemberBossDamageReward");
     if (!uiDamageReward)
         return;
     uiDamageReward->OnOpen();
@@ -202,7 +203,8 @@ void UIGuildMemberBoss::OnDamageReward() {
 void UIGuildMemberBoss::OnAllBossRanking() {
     if (!uiBossRanking)
         if (const auto window = GetComponentInParent<InterBase>())
-            uiBossRanking = window->LoadUI<UIGuildMemberBossRanking>("Datas/UI/ScriptPrefab/Window/UIGuildMemberBossRanking");
+            uiBossRanking =
+                window->LoadUI<UIGuildMemberBossRanking>("Datas/UI/ScriptPrefab/Window/UIGuildMemberBossRanking");
     if (uiBossRanking)
         uiBossRanking->OnOpen();
 }

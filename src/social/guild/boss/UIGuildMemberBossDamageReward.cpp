@@ -184,7 +184,7 @@ void UIGuildMemberBossDamageReward::OnClaimed() {
 }
 
 bool UIGuildMemberBossDamageReward::Send_GuildBossDamageReward(int32_t nIndex, int32_t nAllReward,
-                                                              Callback<> response) {
+                                                               Callback<> response) {
     if (Network::Packets().IsAwaiting<_PACKET_REQUEST_GUILD_BOSS_DAMAGE_REWARD>())
         return false;
     const auto store = [](const _PACKET_RESPONSE_GUILD_BOSS_DAMAGE_REWARD& reply) {
@@ -196,7 +196,7 @@ bool UIGuildMemberBossDamageReward::Send_GuildBossDamageReward(int32_t nIndex, i
         BadgeManager::InstanceCheck("InterGuildMember.BadgeBossReward");
     };
     Network::Packets().Send_GuildBossDamageReward(
-        Waiting<_PACKET_RESPONSE_GUILD_BOSS_DAMAGE_REWARD>(StoreReply(store, IfSucceeded(std::move(response)))),
-        nIndex, nAllReward);
+        Waiting<_PACKET_RESPONSE_GUILD_BOSS_DAMAGE_REWARD>(StoreReply(store, IfSucceeded(std::move(response)))), nIndex,
+        nAllReward);
     return true;
 }

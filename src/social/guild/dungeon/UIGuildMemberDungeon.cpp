@@ -99,7 +99,8 @@ void UIGuildMemberDungeon::FillRewards(const Ref<ScrollView>& row, std::vector<R
         if (slot)
             slot->Object()->Destroy();
     slots.clear();
-    if (const auto reward = TableManager::instance().mTableZoneReward.Find(static_cast<uint32_t>(std::max(rewardID, 0)));
+    if (const auto reward =
+            TableManager::instance().mTableZoneReward.Find(static_cast<uint32_t>(std::max(rewardID, 0)));
         reward && rewardID > 0) {
         const Ref<SceneObject> parent = row->Content() ? row->Content()->Object() : row->Object();
         reward->GetRewards([&](int32_t itemID, int64_t count) {
@@ -206,7 +207,8 @@ void UIGuildMemberDungeon::OnClickEquipSkill() {
 void UIGuildMemberDungeon::EnterZone() {
     if (!enterCondition) {
         const auto [chapter, stage] = TableHelper::GetChapterStage(dwCondition);
-        MessageBox::Set({.title = Localize("UI_message_1"), .message = Localize("IG_string_szText_177", chapter, stage)});
+        MessageBox::Set(
+            {.title = Localize("UI_message_1"), .message = Localize("IG_string_szText_177", chapter, stage)});
         return;
     }
     const auto& player = GameData::Inst()->UserData();

@@ -88,8 +88,8 @@ void UIGuildBuff::LineUpTable() {
     if (!tables.empty())
         return;
     for (const auto& row : TableManager::instance().mTableShop.Values())
-        if (row && (row->Buy.At(0).dwBuyType == SHOPBUYTYPE_GUILD_BUFF ||
-                    row->Buy.At(1).dwBuyType == SHOPBUYTYPE_GUILD_BUFF))
+        if (row &&
+            (row->Buy.At(0).dwBuyType == SHOPBUYTYPE_GUILD_BUFF || row->Buy.At(1).dwBuyType == SHOPBUYTYPE_GUILD_BUFF))
             tables.push_back(row);
 }
 

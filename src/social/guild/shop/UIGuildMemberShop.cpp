@@ -1,5 +1,6 @@
 #include "social/guild/shop/UIGuildMemberShop.h"
 
+#include "battle/hud/InterInGame.h"
 #include "economy/shop/ShopItem.h"
 #include "economy/shop/UIShopView.h"
 #include "economy/shop/UIShopView2.h"
@@ -33,8 +34,8 @@ constexpr int32_t kGroupWithDetail = 2;
 } // namespace
 
 bool UIGuildMemberShop::IsGuildBuffGood(const Shared<_TABLE_SHOP>& tbl) {
-    return tbl && (tbl->Buy.At(0).dwBuyType == SHOPBUYTYPE_GUILD_BUFF ||
-                   tbl->Buy.At(1).dwBuyType == SHOPBUYTYPE_GUILD_BUFF);
+    return tbl &&
+           (tbl->Buy.At(0).dwBuyType == SHOPBUYTYPE_GUILD_BUFF || tbl->Buy.At(1).dwBuyType == SHOPBUYTYPE_GUILD_BUFF);
 }
 
 void UIGuildMemberShop::OnCreate() {
@@ -143,6 +144,9 @@ void UIGuildMemberShop::Send_GuildBuffApply(int32_t shopID, Callback<> response)
         Extensions_Packet::UpdatePoint(own, reply.llPoint);
         own->BuffData = reply.BuffData;
         GameData::Inst()->UpdateAbility(reply);
+        // The hub marks its pick power while a guild buff runs.
+        if (const Ref<InterInGame> hub = InterInGame::Find())
+            hub->UpdatePickPower();
     };
     const auto listener = StoreReply(store, IfSucceeded(std::move(response)));
     Network::Packets().Send_GuildBuffApply(
