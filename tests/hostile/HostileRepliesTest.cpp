@@ -71,12 +71,16 @@
 #include "social/chat/ChattingScroller.h"
 #include "social/chat/InterChatting.h"
 #include "social/guild/InterGuildMember.h"
+#include "social/guild/boss/UIGuildMemberBoss.h"
+#include "social/guild/boss/UIGuildMemberBossDamageReward.h"
+#include "social/guild/dungeon/UIGuildMemberDungeon.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "social/guild/lobby/UIGuildJoinFound.h"
 #include "social/guild/lobby/UIGuildJoinGuildDetail.h"
 #include "social/guild/lobby/UIGuildJoinJoin.h"
 #include "social/guild/ranking/UIGuildMemberRanking.h"
 #include "social/guild/ranking/UIGuildRanking.h"
+#include "social/guild/shop/UIGuildMemberShop.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/Items.h"
@@ -1362,26 +1366,30 @@ std::vector<Asking> MatchedAskings() {
     };
 }
 
-// The groups of the quests, titles and events, defined further down.
+// The groups of the quests, titles, events, the social windows and the guild, defined further down.
 std::vector<Asking> DayAskings();
 std::vector<Asking> TitleAskings();
 std::vector<Asking> EventAskings();
 std::vector<Asking> ChatAskings();
 std::vector<Asking> RankingAskings();
 std::vector<Asking> MailAskings();
+std::vector<Asking> GuildHomeAskings();
+std::vector<Asking> GuildLobbyAskings();
+std::vector<Asking> GuildBossAskings();
 std::vector<Asking> GuildRanksAskings();
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
-         {&GrowthAskings,    &BlessAskings,   &BlessRerollAskings, &BlessLockAndBuyAskings,
-          &SkillAskings,     &ItemAskings,    &SlateAskings,       &StarAskings,
-          &CompanionAskings, &OptionAskings,  &CombineAskings,     &PatternAskings,
-          &HubAskings,       &PetAskings,     &TrophyAskings,      &CardAskings,
-          &TreasureAskings,  &ShopAskings,    &SummonAskings,      &PassAskings,
-          &AuctionAskings,   &WalletAskings,  &StageAskings,       &DungeonAskings,
-          &MatchedAskings,   &DayAskings,     &TitleAskings,       &EventAskings,
-          &ChatAskings,      &RankingAskings, &MailAskings,        &GuildRanksAskings})
+         {&GrowthAskings,     &BlessAskings,     &BlessRerollAskings, &BlessLockAndBuyAskings,
+          &SkillAskings,      &ItemAskings,      &SlateAskings,       &StarAskings,
+          &CompanionAskings,  &OptionAskings,    &CombineAskings,     &PatternAskings,
+          &HubAskings,        &PetAskings,       &TrophyAskings,      &CardAskings,
+          &TreasureAskings,   &ShopAskings,      &SummonAskings,      &PassAskings,
+          &AuctionAskings,    &WalletAskings,    &StageAskings,       &DungeonAskings,
+          &MatchedAskings,    &DayAskings,       &TitleAskings,       &EventAskings,
+          &ChatAskings,       &RankingAskings,   &MailAskings,        &GuildHomeAskings,
+          &GuildLobbyAskings, &GuildBossAskings, &GuildRanksAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -2167,6 +2175,35 @@ std::vector<Asking> GuildLobbyAskings() {
 
 } // namespace
 
+namespace {
+
+/// The player counts as in a guild on the client's side; the server drops these requests anyway.
+void JoinGuildLocally() {
+    GameData::Inst()->UserData()->SetnGuildID(7);
+}
+
+/// The guild boss's step claims, the expedition's daily reward and the registration of a guild buff bought.
+std::vector<Asking> GuildBossAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_GUILD_BOSS_DAMAGE_REWARD>(
+            "a damage step claimed", [](Test&) { UIGuildMemberBossDamageReward::Send_GuildBossDamageReward(1, 0); }),
+        Asks<_PACKET_REQUEST_GUILD_BOSS_DAMAGE_REWARD>(
+            "every damage step claimed at once",
+            [](Test&) { UIGuildMemberBossDamageReward::Send_GuildBossDamageReward(0, 1); }),
+        Asks<_PACKET_REQUEST_DAILY_GUILD_DUNGEON_REWARD>(
+            "the expedition's daily reward", [](Test&) { UIGuildMemberDungeon::Send_DailyGuildDungeonReward(); }),
+        Asks<_PACKET_REQUEST_GUILD_BUFF_APPLY>("a guild buff registered with the guild",
+                                               [](Test&) {
+                                                   JoinGuildLocally();
+                                                   UIGuildMemberShop::sendRequest = false;
+                                                   UIGuildMemberShop::Send_GuildBuffApply(13001);
+                                               }),
+    };
+}
+
+} // namespace
+
 TEST_F(HostileRepliesTest, WhatTheGuildsHomeAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(GuildHomeAskings());
 }
@@ -2200,4 +2237,37 @@ TEST_F(HostileRepliesTest, TheGuildPushesInHostileFormsLeaveTheHomeWindowAndTheB
 
 TEST_F(HostileRepliesTest, WhatTheGuildLobbyAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(GuildLobbyAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheGuildBossTheExpeditionAndTheBuffShopAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GuildBossAskings());
+}
+
+TEST_F(HostileRepliesTest, TheBossRankingInHostileFormsLeavesTheGuildWindowAndTheBattleGoingOn) {
+    Begin("mid-game");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::vector<std::string> answers(std::begin(kHostileWebAnswers), std::end(kHostileWebAnswers));
+    answers.push_back(Flood(3000));
+    answers.push_back(R"({"seq_id": 0, "playerid": 5, "unit": 2147483647, "damage": 1e308,
+        "rankingdata": [{"unit": -2147483648, "damage": -1e308, "ranking": 2}, {"unit": 99999, "damage": 1e300}]})");
+    for (const std::string& answer : answers) {
+        SetCurrent(Format("loadplayerbossdamageranking, answered with {0}", answer.substr(0, 60)));
+        BackToBattle();
+        server.Answer("loadplayerbossdamageranking", answer, 200, LocalServer::kAlways);
+        // The window asks for the guild as it opens; only the ranking is under test.
+        server.Drop("GUILD_INFO", LocalServer::kAlways);
+        JoinGuildLocally();
+        const Ref<InterGuildMember> window = UGUIManager::Open<InterGuildMember>();
+        StepFrames(2);
+        ASSERT_TRUE(window && window->Boss()) << Current();
+        window->Boss()->OnAllBossRanking();
+        StepSeconds(1);
+        window->Boss()->OnAllBossRanking();
+        StepSeconds(1);
+        window->OnClose();
+        StepFrames(2);
+        server.ClearIntercepts();
+    }
+    BackToBattle();
+    ExpectTheBattleGoesOn();
 }

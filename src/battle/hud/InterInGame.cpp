@@ -27,6 +27,7 @@
 #include "social/guild/InterGuildMember.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "social/guild/ranking/UIGuildRanking.h"
+#include "social/guild/shop/UIGuildBuff.h"
 #include "ui/UICommon.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/layout/active/ShowOnly.h"
@@ -153,7 +154,7 @@ void InterInGame::UpdateObtainableRuby() {
 }
 
 void InterInGame::UpdatePickPower() {
-    // TODO(social): show `goPickPower` while UIGuildBuff::IsBuff()
+    goPickPower->SetActive(UIGuildBuff::IsBuff());
     if (const auto popup = UGUIManager::GetOpened<InterPickPower>())
         popup->UpdateData();
 }

@@ -1,18 +1,15 @@
 #include "battle/stage/GuildBossSteps.h"
 
 #include "core/GameUtils.h"
-#include "tables/TableManager.h"
-#include "tables/rows/world/GuildRows.h"
+#include "social/guild/boss/UIGuildMemberBoss.h"
 
 std::vector<double> GuildBossSteps::Thresholds() {
-    std::vector<double> thresholds{0};
-    for (const auto& step : TableManager::instance().mTableGuildBossStepReward.Values())
-        thresholds.push_back(step->Damage());
-    return thresholds;
+    // The guild window's boss tab fills the list; a battle begun before it was ever shown finds no steps.
+    return UIGuildMemberBoss::listDamage;
 }
 
 GuildBossSteps::Progress GuildBossSteps::ProgressOf(double damage) {
-    const auto [step, low, high] = GameUtils::GetIndex(Thresholds(), damage);
+    const auto [step, low, high] = GameUtils::GetIndex(UIGuildMemberBoss::listDamage, damage);
     if (step < 0)
         return {};
     return {step, high > low ? static_cast<float>((damage - low) / (high - low)) : 1};

@@ -17,6 +17,8 @@
 #include "protocol/enums/ShopEnums.h"
 #include "protocol/state/player/UserData.h"
 #include "quests/events/UIExchangeBoard.h"
+#include "social/guild/InterGuildMember.h"
+#include "social/guild/shop/UIGuildMemberShop.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -102,7 +104,8 @@ void RefreshAfterBuy(const PurchaseContext& purchase) {
         purchase.cell->UpdateData();
     if (const Ref<InterShop> shop = UGUIManager::GetOpened<InterShop>())
         shop->UpdateData(purchase.tbl && purchase.tbl->next(), true);
-    // TODO(social): UIGuildMemberShop::UpdatePoint of the open InterGuildMember's member shop
+    if (const Ref<InterGuildMember> guild = InterGuildMember::Opened(); guild && guild->Shop())
+        guild->Shop()->UpdatePoint();
     if (purchase.tbl && ShopPrices::IsFree(*purchase.tbl))
         BadgeManager::InstanceCheckMethodName("InterShop.BadgeFreeGoods");
     BadgeManager::InstanceCheck("InterMail.BadgeCheckMail");

@@ -14,6 +14,7 @@
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidData.h"
 #include "protocol/state/contents/RaidInfo.h"
+#include "social/guild/boss/UIGuildMemberBoss.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
@@ -259,9 +260,12 @@ TEST_F(StageManagerTest, TheGameMayQuitWhileAResultShowsOverLiveMonsters) {
 }
 
 TEST(GuildBossStepsTest, TheBarIsFullInTheLastStep) {
+    // The bar reads the steps that the guild window's boss tab lists, and none before it was shown.
+    UIGuildMemberBoss::listDamage.clear();
     EXPECT_EQ(GuildBossSteps::ProgressOf(5).step, -1);
     UseVirtualTime();
     LoadSampleTables();
+    UIGuildMemberBoss::SetListDamage();
     const std::vector<double> steps = GuildBossSteps::Thresholds();
     const GuildBossSteps::Progress halfway = GuildBossSteps::ProgressOf((steps[2] + steps[3]) / 2);
     EXPECT_EQ(halfway.step, 2);

@@ -3,6 +3,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Packet.h"
+#include "social/guild/shop/UIGuildBuff.h"
 #include "tables/TableHelper.h"
 #include "ui/popups/MessageBox.h"
 

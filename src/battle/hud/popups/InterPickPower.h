@@ -3,6 +3,7 @@
 #include "ui/panels/InterBase.h"
 
 class Text;
+class UIGuildBuff;
 
 /// Tells how many rubies the player can still pick up.
 class InterPickPower : public InterBase {
@@ -19,7 +20,8 @@ private:
     void OnEnable() override { UpdateData(); }
 
     Ref<Text> txtPickPower;
-    // TODO(social): `uiGuildBuff`, the view of the guild's buffs
+    /// The guild's buffs that run on the player; it draws itself.
+    Ref<UIGuildBuff> uiGuildBuff;
 
-    REFLECT(InterPickPower, InterBase, FIELDS(txtPickPower), OPERATIONS(OnClickConfirm, OnClickRuby));
+    REFLECT(InterPickPower, InterBase, FIELDS(txtPickPower, uiGuildBuff), OPERATIONS(OnClickConfirm, OnClickRuby));
 };
