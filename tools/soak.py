@@ -252,7 +252,8 @@ KEPT_TABS = {"InterTreasure": "tabRelics1"}
 # the search has tried on the bag's first page. The gold cards' collection is a page of a page of the bag, whose slots,
 # which open the card picker, lie a tap deeper than the search follows; the page goes back to the cards, which the other
 # routes through it expect. Each good of the event market has a price button of the same name: the first good's is
-# tried, which brings up the market's quantity popup.
+# tried, which brings up the market's quantity popup. The ranking's rows and cards all bear the same detail button,
+# which opens a player's sheet: the first row of the list is tried, which shows once the ranking has come.
 IN_THE_BAG = ("buttonInventory", "InterInventory2")
 FURTHER_ROUTES = (
     Route([("buttonSummon", "InterSummon"), ("1/buttonRate", None)], ["InterSummon"]),
@@ -293,6 +294,10 @@ FURTHER_ROUTES = (
         ],
         ["InterInventory2"],
         ["uiInventoryGoldCard/cards"],
+    ),
+    Route(
+        [("buttonMenu", None), ("buttonRanking", "InterRank"), ("listPlayers/item_00/buttonDetail", None)],
+        ["InterRank"],
     ),
 )
 
