@@ -49,6 +49,8 @@ HOUR = 3600
 MIB = 1 << 20
 LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?( \(window\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
+# Longer than a new player fights until the first defeat.
+FALL_BACK_SECONDS = 1800
 # Longer than a notice shows.
 NOTICE_SECONDS = 5
 # What the battle shows and takes away by itself, whatever window is open: no tap leads to it.
@@ -252,7 +254,8 @@ KEPT_TABS = {"InterTreasure": "tabRelics1"}
 # the search has tried on the bag's first page. The gold cards' collection is a page of a page of the bag, whose slots,
 # which open the card picker, lie a tap deeper than the search follows; the page goes back to the cards, which the other
 # routes through it expect. Each good of the event market has a price button of the same name: the first good's is
-# tried, which brings up the market's quantity popup.
+# tried, which brings up the market's quantity popup. The ranking's rows and cards all bear the same detail button,
+# which opens a player's sheet: the first row of the list is tried, which shows once the ranking has come.
 IN_THE_BAG = ("buttonInventory", "InterInventory2")
 FURTHER_ROUTES = (
     Route([("buttonSummon", "InterSummon"), ("1/buttonRate", None)], ["InterSummon"]),
@@ -293,6 +296,10 @@ FURTHER_ROUTES = (
         ],
         ["InterInventory2"],
         ["uiInventoryGoldCard/cards"],
+    ),
+    Route(
+        [("buttonMenu", None), ("buttonRanking", "InterRank"), ("listPlayers/item_00/buttonDetail", None)],
+        ["InterRank"],
     ),
 )
 
@@ -417,7 +424,9 @@ def soak(game, hours):
     # seals to their level-up and option windows. Festival candy buys a good of the event market. A partner wallet
     # linked before lets the wallet window open without asking for the log-in. A floor cleared in the quarry and a
     # stage in the den let their windows open the sweep. An activated title leads from the title window to its level
-    # rewards.
+    # rewards. The hero fights on from the first stages until a defeat sends them back to repeat a stage that they have
+    # beaten, which they keep winning from then on; that is waited for at the hub, since a defeat with a window open
+    # puts up a message over it at any moment, which takes the next tap or back key, as it would a person's.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played})
@@ -437,6 +446,8 @@ def soak(game, hours):
             "server partner email=ada@wallet.invalid",
             f"include {STEPS}/start_game",
             "wait 1",
+            f"server has nReapeat=1 within {FALL_BACK_SECONDS}",
+            "wait InterBattleResult gone",
         ]
     )
     windows = find_windows(game)

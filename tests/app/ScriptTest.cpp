@@ -1,4 +1,5 @@
 #include "app/script/ScriptPlayer.h"
+#include "engine/os/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "support/ExpectLog.h"
@@ -108,6 +109,29 @@ TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
     EXPECT_EQ(*drops, -1) << "the key is pressed once more, and no further";
     EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
 }
+
+// A long run's script is parsed at the start, and most of it is behind it as it goes on.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+TEST(ScriptMemoryTest, LetsGoOfTheStepsThatItHasPlayed) {
+    constexpr int kSteps = 5000;
+    std::string steps = "scene Stagehand\nexpect \"could not be loaded\"\n";
+    for (int i = 0; i < kSteps; ++i)
+        steps += Format("wait \"{0} {1}\" gone\n", std::string(100, 'x'), i);
+    steps += "scene Nowhere\nwait 1\n";
+    UseVirtualTime();
+    const TempFolder folder;
+    WriteScene(folder);
+    const ExpectLog missingScene("could not be loaded");
+    ScriptPlayer player(folder.Write("long.play", steps));
+    SceneLoader::Load(player.Begin().value());
+    StepFrames(2);
+    const int64_t parsed = Device::LiveHeapBytes();
+    Loop::Run();
+    player.Finish();
+    // Each step held some 400 bytes of text.
+    EXPECT_LT(Device::LiveHeapBytes(), parsed - kSteps * 200);
+}
+#endif
 
 TEST(RoamTest, MakesTheSameMovesForTheSameSeedAndOthersForAnother) {
     UseVirtualTime();

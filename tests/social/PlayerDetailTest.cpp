@@ -196,6 +196,25 @@ TEST_F(PlayerDetailTest, RelicCellsAreReusedAndOrderedById) {
               Format(TableHelper::GetLocalization("IG_string_szText_17"), 6));
 }
 
+// Each opening shows another player, whose rows are filled anew: a closed sheet keeps only the rows' templates.
+TEST_F(PlayerDetailTest, AClosedSheetLetsGoOfTheCellsThatItsRowsMade) {
+    Show(Relics(8) + R"(, "equipskill": [1000, 2000, 3000, 4000, 5000, 6000])");
+    ASSERT_EQ(Cells<PDItemRelic>("rowRelic").size(), 8u);
+    ASSERT_EQ(Cells<PDItemSkill>("rowSkill").size(), 6u);
+    Panel()->OnClose();
+    EXPECT_FALSE(Panel()->IsOpened());
+    EXPECT_EQ(Cells<PDItemRelic>("rowRelic").size(), 1u);
+    EXPECT_EQ(Cells<PDItemSkill>("rowSkill").size(), 1u);
+
+    Show(Relics(8));
+    EXPECT_TRUE(Panel()->IsOpened());
+    const auto cells = Cells<PDItemRelic>("rowRelic");
+    ASSERT_EQ(Shown<PDItemRelic>("rowRelic"), 8);
+    for (size_t k = 1; k < cells.size(); ++k)
+        EXPECT_LE(cells[k - 1]->itemID, cells[k]->itemID);
+    EXPECT_EQ(Shown<PDItemSkill>("rowSkill"), 0);
+}
+
 TEST_F(PlayerDetailTest, TheTrophyRowShowsForAnyTrophyListAndHidesWithout) {
     Show(R"("equiptrophy": [1, 0], "trophydata": [{"nSlotID": 1, "nItemID": 600021, "nEnchant": 2}])");
     EXPECT_TRUE(Visible("rowTrophy"));

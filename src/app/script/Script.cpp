@@ -62,6 +62,10 @@ float ScriptStep::Number(size_t index) const {
     return *number;
 }
 
+void ScriptStep::Forget() {
+    *this = ScriptStep{.verb = std::move(verb), .patience = patience};
+}
+
 std::vector<ScriptStep> ReadScript(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text)

@@ -18,6 +18,8 @@ struct ScriptStep {
     /// The same without the quotes.
     std::string TextArgument(size_t index) const;
     float Number(size_t index) const;
+    /// Lets go of all but the verb, once the step has been played: a long run holds many.
+    void Forget();
 
     std::string verb;
     std::vector<std::string> arguments;

@@ -262,6 +262,9 @@ bool ScriptPlayer::TryStep() {
     }
     stepStart.reset();
     ++current;
+    // Of the steps played, only the one before the next is looked at again, and the announcements that hold.
+    if (current >= 2 && ActionOf(steps[current - 2]) != &ScriptPlayer::Announce)
+        steps[current - 2].Forget();
     return true;
 }
 

@@ -232,6 +232,15 @@ void InterPlayerDetail::OnPlayerDetail(Network::WebOutcome outcome, const Networ
     InterBase::OnOpen();
 }
 
+void InterPlayerDetail::OnClose() {
+    InterBase::OnClose();
+    const Ref<UIPDRowBase> rows[] = {uiPDEquip,     uiPDSkill,  uiPDPet,      uiPDRelic,
+                                     uiPDAccessory, uiPDFigure, uiPDGoldCard, uiPDTrophy};
+    for (const Ref<UIPDRowBase>& row : rows)
+        if (row)
+            row->DropCells();
+}
+
 void InterPlayerDetail::SetData(const PlayerDetailData& data) {
     shown = data;
     server->SetText(GameData::GetServerName(static_cast<int32_t>(data.serverid), true));
@@ -402,6 +411,14 @@ void UIPDRowBase::Fill(size_t count, const Filler& fill) {
         extraScrollValue = 1.f / static_cast<float>(2 * count - 2 * kVisibleCells);
         OnScrollValueChange({0, 0});
     }
+}
+
+void UIPDRowBase::DropCells() {
+    if (!baseItem || !baseItem->Parent())
+        return;
+    for (const Ref<SceneObject>& child : baseItem->Parent()->Children())
+        if (child && child != baseItem && (child->GetComponent<PDItemBase>() || child->GetComponent<PDItemSkill>()))
+            child->DestroyNow();
 }
 
 void UIPDRowBase::OnScrollValueChange(Vec2 value) {

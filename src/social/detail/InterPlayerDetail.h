@@ -147,6 +147,8 @@ public:
     void OnPlayerDetail(Network::WebOutcome outcome, const Network::WebReply& reply);
     /// Fills the whole sheet.
     void SetData(const PlayerDetailData& data);
+    /// Also lets go of the cells that the rows made: the next sheet is another player's, and fills them anew.
+    void OnClose() override;
 
     const std::optional<PlayerDetailData>& Shown() const { return shown; }
 
@@ -256,6 +258,8 @@ class UIPDRowBase : public Component {
 public:
     /// Only the horizontal part counts.
     void OnScrollValueChange(Vec2 value);
+    /// Destroys the cells made from the template, which stays.
+    void DropCells();
 
     float extraScrollValue = 0;
 
