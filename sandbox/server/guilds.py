@@ -198,8 +198,8 @@ def _leader(player_id, nickname, profile, grade, luck):
     }
 
 
-def _sample_guild(spec, place):
-    guild_id, name, join_type, join_level, level, size, applicants, answer, ranked_as, flag, emblem = spec
+def _sample_guild(row, place):
+    guild_id, name, join_type, join_level, level, size, applicants, answer, ranked_as, flag, emblem = row
     luck = random.Random(f"guild/{guild_id}")
     leaders = CHAT_LEADERS.get(guild_id, ())
     numbers = _sample_numbers(ranked_as, size - len(leaders))
@@ -258,8 +258,8 @@ def _sample_guild(spec, place):
 def build():
     """Gives a new guild world with the sample guilds."""
     world = {"guilds": {}, "next_id": FIRST_FOUNDED_ID, "version": 1, "history": []}
-    for place, spec in enumerate(SAMPLE_GUILDS):
-        guild = _sample_guild(spec, place)
+    for place, row in enumerate(SAMPLE_GUILDS):
+        guild = _sample_guild(row, place)
         world["guilds"][str(guild["id"])] = guild
     rank_last_week(world)
     world["history"] = [ranks_of(world, "last_points")]

@@ -83,6 +83,8 @@ class GuildTest(ServerTest):
         guild = reply["GuildData"]
         self.assertEqual((guild["szGuildName"], guild["nFlag"], guild["nEmblem"]), ("Lanterns", 102, 203))
         self.assertEqual(grades(guild), {client.user["dwPlayerID"]: MASTER})
+        (pushed_guild,) = pushed(client, "GUILD_INFO")
+        self.assertEqual(pushed_guild["GuildData"]["nGuildID"], guild["nGuildID"])
         self.assertEqual(reply["llPoint"][ePOINT.DIAMOND], diamonds - 1000)
         self.assertEqual(self.server.command("player")["nGuildID"], guild["nGuildID"])
         other = self.log_in("mid-game")
@@ -117,6 +119,7 @@ class GuildTest(ServerTest):
         self.server.command("guild_penalty", hours=0)
         reply = client.ask("APPLY_GUILD", nGuildID=FREE_GUILD)
         self.assertEqual((reply["nGuildID"], reply["GuildData"]["nGuildID"]), (FREE_GUILD, FREE_GUILD))
+        self.assertEqual([push["GuildData"]["nGuildID"] for push in pushed(client, "GUILD_INFO")], [FREE_GUILD])
         self.assertEqual(self.server.command("player")["nGuildID"], FREE_GUILD)
 
     def test_an_applicant_taken_by_another_officer_is_807_and_a_full_guild_takes_no_one(self):

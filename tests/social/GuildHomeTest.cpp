@@ -8,14 +8,18 @@
 #include "protocol/packets/contents/GuildPackets.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/player/UserData.h"
+#include "social/chat/InterChatting.h"
 #include "social/guild/GuildWidgets.h"
 #include "social/guild/InterGuildMember.h"
 #include "social/guild/boss/UIGuildMemberBoss.h"
 #include "social/guild/info/UIGuildMemberGuildDetail.h"
+#include "social/guild/lobby/InterGuildJoin.h"
 #include "support/Replies.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
+#include "ui/hints/Tooltip.h"
 #include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
@@ -111,6 +115,7 @@ TEST_F(GuildHomeTest, AnUpdateSortsTheMembersRanksLastWeekAndFindsThePlayerAgain
     }
     const auto sent = guild->GuildMember[4];
     const int64_t before = InterGuildMember::updateTicks();
+    StepSeconds(1);
     InterGuildMember::SetGuildData(guild);
 
     std::vector<int32_t> order;
@@ -128,7 +133,7 @@ TEST_F(GuildHomeTest, AnUpdateSortsTheMembersRanksLastWeekAndFindsThePlayerAgain
     ASSERT_TRUE(own);
     EXPECT_EQ(own->nPlayerID, kOwnId);
     EXPECT_NE(own, sent) << "the cache holds copies";
-    EXPECT_GE(InterGuildMember::updateTicks(), before);
+    EXPECT_GT(InterGuildMember::updateTicks(), before) << "stamped at the update";
 
     // An empty guild leaves no entry of the player's.
     InterGuildMember::SetGuildData(Guild({}));
@@ -270,8 +275,41 @@ TEST_F(GuildHomeTest, RefusalsThatAnotherOfficerOrTheSubMasterLimitCauseAreNotCo
     EXPECT_EQ(answered, 1);
 }
 
+TEST_F(GuildHomeTest, ASuccessWithoutTheGuildKeepsItAndOneRefusedFetchIsCountedOnce) {
+    // A reply that leaves the guild out leaves the kept one alone.
+    InterGuildMember::SetGuildData(OwnGuild(Today()));
+    int answered = 0;
+    InterGuildMember::Send_GuildAttend([&answered] { ++answered; });
+    Answer<_PACKET_RESPONSE_GUILD_ATTEND>(nullptr);
+    InterGuildMember::Send_ChangeGuildInfo(1, 10, 0, 0, "Hello", [&answered] { ++answered; });
+    Answer<_PACKET_RESPONSE_CHANGE_GUILD_INFO>(nullptr);
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(InterGuildMember::GuildData()->nGuildID, kGuildId);
+    EXPECT_EQ(InterGuildMember::GuildData()->szGuildName, "Lanterns");
+    EXPECT_EQ(InterGuildMember::GuildData()->GuildMember.size(), 2u);
+    ASSERT_TRUE(InterGuildMember::MyGuildMemberData());
+
+    // Two fetches wait, and the one reply refuses both: one refusal.
+    const int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+    int fetched = 0;
+    for (int i = 0; i < 2; ++i)
+        InterGuildJoin::Send_GuildInfo(kGuildId, [&fetched](const auto&) { ++fetched; });
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(nullptr, -6);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 1);
+    // The next fetch refused is counted again, and one granted reaches every fetch waiting.
+    InterGuildJoin::Send_GuildInfo(kGuildId, [&fetched](const auto&) { ++fetched; });
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(nullptr, -6);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 2);
+    for (int i = 0; i < 2; ++i)
+        InterGuildJoin::Send_GuildInfo(kGuildId, [&fetched](const auto&) { ++fetched; });
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(OwnGuild(Today()));
+    EXPECT_EQ(fetched, 2);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals + 2);
+}
+
 TEST_F(GuildHomeTest, WithdrawingClearsTheGuildsSummaryAndTheGuildChatsMark) {
     InterGuildMember::SetGuildData(OwnGuild(Today()));
+    InterChatting::LastTicks(12345);
     bool answered = false;
     InterGuildMember::Send_LeaveGuild(kGuildId, [&answered] { answered = true; });
     Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_LEAVE_GUILD>());
@@ -281,6 +319,30 @@ TEST_F(GuildHomeTest, WithdrawingClearsTheGuildsSummaryAndTheGuildChatsMark) {
     EXPECT_TRUE(InterGuildMember::GuildData()->szGuildName.empty());
     EXPECT_EQ(InterGuildMember::GuildData()->GuildMember.size(), 2u) << "the lists stay until the next guild";
     EXPECT_FALSE(InterGuildMember::BadgeAwaiter({}));
+    EXPECT_EQ(InterChatting::LastTicks(), 0) << "the next guild's chat is all new";
+}
+
+TEST_F(GuildHomeTest, ABuffsTooltipDescribesTheBuffThatItsImageShows) {
+    const auto row = Show(R"(<Include src="Datas/UI/Guild/GuildMemberItem" buffs="true"/>)")
+                         ->GetComponentInChildren<GuildMemberItem>(Inactive::Include);
+    ASSERT_TRUE(row);
+    InterGuildMember::SetGuildData(OwnGuild(Today()));
+    const auto own = InterGuildMember::MyGuildMemberData();
+    const DateTime now = game->GetServerDateTimeNow();
+    // The first has run out: the first image shows the second, the second image the third.
+    own->buffs = {{13001, {.end = now.AddHours(-1)}},
+                  {13002, {.end = now.AddHours(2).AddMinutes(30).AddSeconds(30)}},
+                  {13003, {.end = now.AddDays(1).AddHours(4).AddMinutes(30).AddSeconds(30)}}};
+    row->SetData(own);
+    const auto tip = [&row](std::string tag) {
+        Tooltip::TextArgs args{.tipTag = std::move(tag)};
+        row->Tooltip(args);
+        return args.text;
+    };
+    EXPECT_EQ(tip("buff.0"), Localize("UI_Ruby_Text_08", 0, 2, 30));
+    EXPECT_EQ(tip("buff.1"), Localize("UI_Ruby_Text_08", 1, 4, 30));
+    EXPECT_EQ(tip("buff.2"), "");
+    EXPECT_EQ(tip("buff"), "");
 }
 
 TEST_F(GuildHomeTest, AReusedMemberRowShowsOnlyWhatItsNewRecordHas) {

@@ -426,6 +426,7 @@ def apply(player, request, world):
         player.notes["chat_guild_look"] = (guild["flag"], guild["emblem"], guild["name"])
         sync(world, player)
         joined = wire_guild(world, guild)
+        _push_guild(world, player, guild)
     else:
         require(len(pending) < MAX_APPLICATIONS, ErrorCode.ERROR_CONDITION)
         _join(guild, player, AWAITER)
@@ -505,6 +506,7 @@ def found(player, request, world):
     guild = found_guild(
         world, player, name, intro, request.nJoinType, request.nJoinLevel, request.nFlag, request.nEmblem
     )
+    _push_guild(world, player, guild)
     return {"GuildData": wire_guild(world, guild)}
 
 

@@ -9,6 +9,7 @@
 #include "social/guild/InterGuildMember.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "ui/StoreReply.h"
+#include "ui/UIPlayerInfo.h"
 
 // The one copy of the player's guild, and the request that fetches any guild.
 
@@ -22,6 +23,9 @@ struct GuildCache {
     Shared<_GUILD_DATA> guild = MakeShared<_GUILD_DATA>();
     Shared<_GUILD_MEMBER_DATA> own;
     int64_t ticks = 0;
+    /// Fetches sent, and how many of them a reply had come to: every fetch waiting hears the next reply, which
+    /// counts a refusal once.
+    int64_t fetchesSent = 0, fetchesAnswered = 0;
 };
 
 GuildCache& Cache() {
@@ -68,12 +72,23 @@ void InterGuildMember::SetGuildData(const Shared<_GUILD_DATA>& guild) {
 }
 
 void InterGuildJoin::Send_GuildInfo(int32_t nGuildID, Callback<const Shared<_GUILD_DATA>&> response) {
-    // Every listener waiting for this reply hears it, so one that asked for another guild lets it pass.
-    const auto store = [nGuildID, response](const _PACKET_RESPONSE_GUILD_INFO& reply) {
+    // Every listener waiting for this reply hears it, so one that asked for another guild lets it pass, and a
+    // refusal is counted once, not once for each of them.
+    const int64_t fetch = ++Cache().fetchesSent;
+    const auto handle = [nGuildID, response, fetch](const _PACKET_RESPONSE_GUILD_INFO& reply) {
+        auto& cache = Cache();
+        const bool first = fetch > cache.fetchesAnswered;
+        if (first)
+            cache.fetchesAnswered = cache.fetchesSent;
+        if (reply.nReturnCode <= 0) {
+            if (first)
+                UIPlayerInfo::ErrorSign(1);
+            return;
+        }
         if (!reply.GuildData || reply.GuildData->nGuildID != nGuildID)
             return;
         InterGuildMember::SortMembers(reply.GuildData->GuildMember);
         response(reply.GuildData);
     };
-    Network::Packets().Send_GuildInfo(StoreReply(store), nGuildID);
+    Network::Packets().Send_GuildInfo(HandleReply(handle), nGuildID);
 }

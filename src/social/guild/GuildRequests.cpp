@@ -31,9 +31,10 @@ const Shared<_USER_DATA>& Player() {
     return GameData::Inst()->UserData();
 }
 
-/// The guild of a reply, which every update copies; a reply without one is as good as an empty guild.
+/// The guild of a reply, which every update copies. A reply that leaves the guild out leaves the kept one as it is.
 void Keep(const Shared<_GUILD_DATA>& guild) {
-    InterGuildMember::SetGuildData(guild);
+    if (guild)
+        InterGuildMember::SetGuildData(guild);
 }
 
 /// The listener that hands a success to `store` and counts a refusal, unless `uncounted` takes it.

@@ -337,11 +337,19 @@ void GuildMemberItem::Tooltip(::Tooltip::TextArgs& textArgs) {
         return;
     // The kept guild's entry, which is newer than the row's.
     const auto member = Extensions_Struct::FindMember(InterGuildMember::GuildData(), nPlayerID);
-    if (!member || static_cast<size_t>(*index) >= member->buffs.size())
+    if (!member)
         return;
-    const TimeSpan remain = GameUtils::GetRemainTime(member->buffs[static_cast<size_t>(*index)].second.end);
-    if (remain.TotalSeconds() > 0)
-        textArgs.text = Localize("UI_Ruby_Text_08", remain.Days(), remain.Hours(), remain.Minutes());
+    // Image i shows the i-th buff still running, as UpdateBuff() lays them out.
+    int32_t running = 0;
+    for (const auto& entry : member->buffs) {
+        const TimeSpan remain = GameUtils::GetRemainTime(entry.second.end);
+        if (remain.TotalSeconds() <= 0)
+            continue;
+        if (running++ == *index) {
+            textArgs.text = Localize("UI_Ruby_Text_08", remain.Days(), remain.Hours(), remain.Minutes());
+            return;
+        }
+    }
 }
 
 void GuildMemberItem::OnDetail() {
