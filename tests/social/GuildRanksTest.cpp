@@ -291,7 +291,8 @@ TEST_F(GuildRanksViewTest, EveryRateRowShowsItsGridRowTheRowOfThoseWhoHaveNotDra
     const auto view = ShowView("Datas/UI/Guild/UIGuildMemberDiamondPick");
     view->GetComponentInChildren<UIGuildMemberDiamondPick>(Inactive::Include)->UpdateData();
     StepFrames();
-    for (int32_t k = 0; k < UIGuildMemberDiamondPick::TierCount; ++k)
+    // The sample table has three tiers.
+    for (int32_t k = 0; k <= 3; ++k)
         EXPECT_TRUE(IsShown(Format("tier{0}", k))) << k;
     const auto notDrawn = Find("tier0");
     EXPECT_EQ(TextIn(notDrawn, "textRate"), "0%");
