@@ -44,7 +44,7 @@ Shared<_GUILD_BASE> Base(int32_t id, std::string name, int32_t joinType, int32_t
 }
 
 SharedList<Shared<_GUILD_BASE>> SampleList() {
-    return {Base(1, "Ironbark", 0, 0, 12), Base(2, "Moonlit Tide", 1, 40, 20), Base(3, "Ashen Vow", 1, 0, 3),
+    return {Base(1, "Ironbark", 0, 0, 12), Base(2, "MoonlitTide", 1, 40, 20), Base(3, "AshenVow", 1, 0, 3),
             Base(4, "Stormcallers", 0, 80, 19), Base(5, "Embergard", 1, 200, 7)};
 }
 
@@ -64,7 +64,7 @@ Shared<_GUILD_MEMBER_DATA> Member(int32_t id, std::string name, eGUILD_MEMBER_GR
 Shared<_GUILD_DATA> SampleGuild(eGUILD_MEMBER_GRADE ownGrade) {
     auto guild = MakeShared<_GUILD_DATA>();
     guild->nGuildID = 3;
-    guild->szGuildName = "Ashen Vow";
+    guild->szGuildName = "AshenVow";
     guild->szGuildIntro = "We clear the boss every day and welcome new players.";
     guild->nJoinType = 1;
     guild->nJoinLevel = 30;
