@@ -13,8 +13,9 @@ so on to any depth, each panel looked into once. A window inside a panel (such a
 back key closes before its panel, counts as a window of its own; its controls are tried too, but only one that brings
 up another window inside the panel leads anywhere, since the rest mostly buy or use something. One that shows more
 controls instead, like the menu or a tab, has those tried behind it. A few windows that the search does not come upon
-by itself are named in FURTHER_ROUTES. A window is closed with the back key, and so is each one on the way to it, the
-last first. The battle's result, which comes and goes by itself, is no window.
+by itself are named in FURTHER_ROUTES. The player first joins a guild through the lobby, so that the guild button leads
+to the guild's home window; the lobby is one of those further routes. A window is closed with the back key, and so is
+each one on the way to it, the last first. The battle's result, which comes and goes by itself, is no window.
 """
 
 import concurrent.futures
@@ -38,6 +39,7 @@ FIRST_PATTERN = 120001000  # The first pattern at level 0; each has a thousand i
 CARDS = (160041, 310041)  # A figure and a gold card of the same grade.
 SEAL = 190001  # The first seal of the treasure window, which is selected when its tab shows.
 TROPHIES = (600041, 600051)
+OPEN_GUILD = "Ember Hall"  # The sample guild that takes anyone at once.
 FIRST_GOOD = 20001  # The first good of the event market.
 # The first mercenary, trained in full, so that the next of its company can be rescued.
 TRAINED_MERCENARY, TRAINED_EXPERIENCE = 4001, 1000
@@ -263,6 +265,8 @@ FURTHER_ROUTES = (
     # The rush opens from the dungeon menu, and the contest from the hub only past the soaked zone.
     Route([(f"{OPEN}InterDungeonBreak", None)]),
     Route([(f"{OPEN}InterDungeonMaster", None)]),
+    # The guild button leads the soak's player, a guild member, to its guild: the lobby opens by its name.
+    Route([(f"{OPEN}InterGuildJoin", None)]),
     # A rescue opens from the details of a companion that is not owned yet, which lie a tap deeper than the search.
     Route(
         [
@@ -301,6 +305,29 @@ FURTHER_ROUTES = (
         [("buttonMenu", None), ("buttonRanking", "InterRank"), ("listPlayers/item_00/buttonDetail", None)],
         ["InterRank"],
     ),
+)
+
+
+# Into the sample guild that anyone joins at once, found by the first word of its name; the home window opens with the
+# day's attendance.
+JOIN_GUILD = (
+    "tap buttonMenu",
+    "tap buttonGuild",
+    "wait InterGuildJoin",
+    "tap join/buttonSearch",
+    "tap UIGuildJoinSearch/inputName",
+    f'type "{OPEN_GUILD.split()[0]}"',
+    "tap UIGuildJoinSearch/buttonSearch",
+    f'wait UIGuildJoinSearch/guilds/"{OPEN_GUILD}"',
+    "tap UIGuildJoinSearch/buttonDetail",
+    "tap UIGuildJoinGuildDetail/buttonApply",
+    "wait InterGuildJoin gone",
+    "wait InterGuildMember",
+    "wait InterReward",
+    "tap InterReward/hint",
+    "wait InterReward gone",
+    "tap InterGuildMember/closeButton",
+    "wait InterGuildMember gone",
 )
 
 
@@ -426,7 +453,9 @@ def soak(game, hours):
     # stage in the den let their windows open the sweep. An activated title leads from the title window to its level
     # rewards. The hero fights on from the first stages until a defeat sends them back to repeat a stage that they have
     # beaten, which they keep winning from then on; that is waited for at the hub, since a defeat with a window open
-    # puts up a message over it at any moment, which takes the next tap or back key, as it would a person's.
+    # puts up a message over it at any moment, which takes the next tap or back key, as it would a person's. Then the
+    # player joins the sample guild that takes anyone at once, through the lobby, so that the guild button leads to the
+    # guild's home window and its tabs; the lobby is still opened by its name.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
     reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played})
@@ -448,6 +477,7 @@ def soak(game, hours):
             "wait 1",
             f"server has nReapeat=1 within {FALL_BACK_SECONDS}",
             "wait InterBattleResult gone",
+            *JOIN_GUILD,
         ]
     )
     windows = find_windows(game)

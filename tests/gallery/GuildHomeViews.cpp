@@ -79,14 +79,14 @@ Ref<GuildMemberItem> Row(const Ref<SceneObject>& sample, std::string_view name) 
 } // namespace
 
 GALLERY_VIEW(GuildRows) {
-    GuildModify::MaxPeople = 30;
+    GuildModify::SetTable();
     UIGuildMemberBoss::listDamage = {0, 1e6, 1e9, 1e12};
     const Ref<SceneObject> sample = ShowSample("samples/GuildRows");
     StepFrames(2);
     sample->GetComponentInChildren<GuildDetail>()->SetData(SampleGuild());
 
     const auto guilds = sample->GetComponentInChildren<GuildItemScroller>();
-    guilds->guildDatas = {Base(1, "Ironbark", 0, 12), Base(2, "Moonlit Tide", 1, 30), Base(3, "Ashen Vow", 1, 3)};
+    guilds->guildDatas = {Base(1, "Ironbark", 0, 12), Base(2, "Moonlit Tide", 1, 20), Base(3, "Ashen Vow", 1, 3)};
     guilds->onDrawData = [](const Ref<GuildItem>& row, const Shared<_GUILD_BASE>&, int32_t index) {
         row->TextLeftInfo()->SetText(std::to_string(index + 1));
     };

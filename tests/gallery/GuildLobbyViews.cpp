@@ -44,7 +44,7 @@ Shared<_GUILD_BASE> Base(int32_t id, std::string name, int32_t joinType, int32_t
 }
 
 SharedList<Shared<_GUILD_BASE>> SampleList() {
-    return {Base(1, "Ironbark", 0, 0, 12), Base(2, "MoonlitTide", 1, 40, 30), Base(3, "AshenVow", 1, 0, 3),
+    return {Base(1, "Ironbark", 0, 0, 12), Base(2, "MoonlitTide", 1, 40, 20), Base(3, "AshenVow", 1, 0, 3),
             Base(4, "Stormcallers", 0, 80, 19), Base(5, "Embergard", 1, 200, 7)};
 }
 
@@ -93,7 +93,7 @@ Ref<InterGuildJoin> OpenLobby() {
 
 /// The information tab alone, as the master, with the guild kept.
 Ref<UIGuildMemberGuildDetail> ShowInfoTab(eGUILD_MEMBER_GRADE grade = eGUILD_MEMBER_GRADE_MASTER) {
-    GuildModify::MaxPeople = 30;
+    GuildModify::SetTable();
     Player().SetnGuildID(3);
     InterGuildMember::SetGuildData(SampleGuild(grade));
     Resources::AddRoot(ZELQOR_SOURCE_DIR "/tests/scenarios/resources");

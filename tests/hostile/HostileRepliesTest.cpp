@@ -74,6 +74,7 @@
 #include "social/guild/boss/UIGuildMemberBoss.h"
 #include "social/guild/boss/UIGuildMemberBossDamageReward.h"
 #include "social/guild/dungeon/UIGuildMemberDungeon.h"
+#include "social/guild/info/UIGuildMemberGuildDetail.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "social/guild/lobby/UIGuildJoinFound.h"
 #include "social/guild/lobby/UIGuildJoinGuildDetail.h"
@@ -2113,8 +2114,59 @@ std::vector<Asking> GuildHomeAskings() {
     };
 }
 
+/// Whether the kept guild has someone besides the player with this grade.
+bool KeptGuildHas(Zelqor::Enum::eGUILD_MEMBER_GRADE grade) {
+    const auto& guild = InterGuildMember::GuildData();
+    return guild && std::ranges::any_of(guild->GuildMember, [grade](const auto& member) {
+               return member && member->nPlayerID != GameData::Inst()->playerID && member->eMemberGrade == grade;
+           });
+}
+
+/// Whether the kept guild is the player's own, with the grade given, at least one applicant and one ordinary member.
+bool LeadsGuild(Zelqor::Enum::eGUILD_MEMBER_GRADE grade) {
+    using namespace Zelqor::Enum;
+    const auto& own = InterGuildMember::MyGuildMemberData();
+    return InterGuildMember::InGuild() && own && own->eMemberGrade == grade &&
+           KeptGuildHas(eGUILD_MEMBER_GRADE_AWAITER) && KeptGuildHas(eGUILD_MEMBER_GRADE_NORMAL);
+}
+
+/// The home window on the information tab of a guild that the player founded, with applicants and members; founded
+/// by the request itself at the first call. The requests under test are dropped by the server, so its record of the
+/// guild stays as it was set up, and a log-in brings it back after a reply that spoilt the kept one.
+void OpenOwnGuild(HostileRepliesTest& test,
+                  Zelqor::Enum::eGUILD_MEMBER_GRADE grade = Zelqor::Enum::eGUILD_MEMBER_GRADE_MASTER) {
+    using Test = HostileRepliesTest;
+    if (!LeadsGuild(grade)) {
+        test.LogInAgain();
+        Test::AwaitServer([] { return InterGuildMember::InGuild() && InterGuildMember::MyGuildMemberData(); });
+    }
+    if (!InterGuildMember::InGuild()) {
+        const auto& player = GameData::Inst()->UserData();
+        player->LastGuildTime = nullptr;
+        UIGuildJoinFound::Send_RegistGuild(player->dwPlayerID, player->szNickName, "Lanterns", "Hello", 0, 0, 101, 201);
+        Test::AwaitServer([] { return InterGuildMember::InGuild() && InterGuildMember::MyGuildMemberData(); });
+        test.BackToBattle();
+    }
+    if (!LeadsGuild(grade) && InterGuildMember::InGuild()) {
+        if (!KeptGuildHas(Zelqor::Enum::eGUILD_MEMBER_GRADE_AWAITER))
+            test.server.Call("guild_apply", R"({"count": 2})");
+        if (!KeptGuildHas(Zelqor::Enum::eGUILD_MEMBER_GRADE_NORMAL))
+            test.server.Call("guild_fill", R"({"count": 3})");
+        if (const auto& own = InterGuildMember::MyGuildMemberData(); own && own->eMemberGrade != grade)
+            test.server.Call("guild_edit", Format(R"({{"fields": {{"eMemberGrade": {0}}}}})", static_cast<int>(grade)));
+        Test::AwaitServer([grade] { return LeadsGuild(grade); });
+    }
+    OpenMenu(test);
+    test.TapAll({"buttonGuild"});
+    Test::AwaitServer([] {
+        const auto window = InterGuildMember::Opened();
+        return window && window->GuildDetail() && window->GuildDetail()->Object()->ActiveInHierarchy();
+    });
+}
+
 /// The guild lobby's requests: the list at its opening, a search, an application from a guild's popup and its
-/// withdrawal, and founding.
+/// withdrawal, and founding; and the information tab's management, each made by taps so that what the windows do with
+/// the reply is tried too.
 std::vector<Asking> GuildLobbyAskings() {
     using Test = HostileRepliesTest;
     // A player without a guild and without a leave penalty, in front of a guild's popup.
@@ -2162,14 +2214,63 @@ std::vector<Asking> GuildLobbyAskings() {
                                                          !popups.empty())
                                                          popups.back()->callback(true);
                                                  }),
-        Asks<_PACKET_REQUEST_REGIST_GUILD>("a guild founded",
-                                           [](Test&) {
-                                               const auto& player = GameData::Inst()->UserData();
-                                               player->SetnGuildID(0);
-                                               UIGuildJoinFound::Send_RegistGuild(player->dwPlayerID,
-                                                                                  player->szNickName, "Lanterns",
-                                                                                  "Hello", 0, 0, 101, 201);
-                                           }),
+        Asks<_PACKET_REQUEST_REGIST_GUILD>(
+            "a guild founded from the found tab",
+            [](Test& test) {
+                const auto& player = GameData::Inst()->UserData();
+                player->SetnGuildID(0);
+                player->LastGuildTime = nullptr;
+                const auto lobby = UGUIManager::Open<InterGuildJoin>();
+                test.TapAll({"tabFound", "found/inputName"});
+                if (const auto name = lobby->Object()->FindDescendant("found")->GetComponentInChildren<InputField>())
+                    name->SetText("Wayfarers");
+                test.TapAll({"buttonFound"});
+            }),
+        // The information tab's management, by taps in the player's own guild.
+        Asks<_PACKET_REQUEST_ALLOW_GUILD_MEMBER>("an applicant accepted from the applicants' list",
+                                                 [](Test& test) {
+                                                     OpenOwnGuild(test);
+                                                     test.TapAll({"buttonWaiting", "applicants/button1[0]"});
+                                                     test.AnswerPopup();
+                                                 }),
+        Asks<_PACKET_REQUEST_ALLOW_GUILD_MEMBER>("an applicant refused from the applicants' list",
+                                                 [](Test& test) {
+                                                     OpenOwnGuild(test);
+                                                     test.TapAll({"buttonWaiting", "applicants/button2[0]"});
+                                                 }),
+        Asks<_PACKET_REQUEST_KICKOUT_GUILD_MEMBER>("a member expelled from the member list",
+                                                   [](Test& test) {
+                                                       OpenOwnGuild(test);
+                                                       test.TapAll({"buttonKickout"});
+                                                       test.AnswerPopup();
+                                                   }),
+        Asks<_PACKET_REQUEST_CHANGE_GUILD_MEMBER_GRADE>("a member made sub-master from the appointments",
+                                                        [](Test& test) {
+                                                            OpenOwnGuild(test);
+                                                            test.TapAll({"buttonManagement", "management/buttonAppoint",
+                                                                         "appoint/button1[0]"});
+                                                            test.AnswerPopup();
+                                                        }),
+        Asks<_PACKET_REQUEST_CHANGE_GUILD_MEMBER_GRADE>("the guild handed over on the way out",
+                                                        [](Test& test) {
+                                                            OpenOwnGuild(test);
+                                                            test.TapAll({"buttonWithdraw"});
+                                                            test.AnswerPopup();
+                                                            test.TapAll({"mandate/button1[0]"});
+                                                            test.AnswerPopup();
+                                                        }),
+        Asks<_PACKET_REQUEST_CHANGE_GUILD_INFO>("the guild's settings applied",
+                                                [](Test& test) {
+                                                    OpenOwnGuild(test);
+                                                    test.TapAll({"buttonManagement", "management/buttonLevelPlus",
+                                                                 "management/buttonApply"});
+                                                }),
+        Asks<_PACKET_REQUEST_LEAVE_GUILD>("the withdrawal of an ordinary member",
+                                          [](Test& test) {
+                                              OpenOwnGuild(test, Zelqor::Enum::eGUILD_MEMBER_GRADE_NORMAL);
+                                              test.TapAll({"buttonWithdraw"});
+                                              test.AnswerPopup();
+                                          }),
     };
 }
 

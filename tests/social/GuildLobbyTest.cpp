@@ -153,6 +153,31 @@ TEST_F(GuildLobbyTest, TheWaitingListShowsKnownGuildsAndTellsOfARefusalOnce) {
     EXPECT_EQ(MessageBox::Inst()->LastMessage(), "seen") << "told once only";
 }
 
+TEST_F(GuildLobbyTest, AnOpenWaitingListFollowsTheApplicationsBehindTheFoundTab) {
+    UIGuildJoinJoin::GuildList = {Guild(1, 1), Guild(2, 1)};
+    player->ApplyGuildList = {MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 1}),
+                              MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 2})};
+    player->applyGuildListCount = 2;
+    const auto lobby = OpenLobby();
+    const auto list = lobby->JoinTab()->WaitList();
+    list->OnOpen();
+    StepFrames(2);
+    ASSERT_EQ(list->Scroller()->guildDatas.Count(), 2);
+
+    Get<Toggle>("tabFound")->SetIsOn(true);
+    StepFrames(2);
+    ASSERT_FALSE(lobby->JoinTab()->Object()->ActiveInHierarchy());
+    // Guild 1 refused the player meanwhile.
+    player->ApplyGuildList = {MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 2})};
+    InterGuildJoin::OnApplicationsChanged();
+    StepFrames(2);
+    EXPECT_EQ(MessageBox::Inst()->LastMessage(), Text("UI_Guild_refused"));
+    Get<Toggle>("tabJoin")->SetIsOn(true);
+    StepFrames(2);
+    ASSERT_EQ(list->Scroller()->guildDatas.Count(), 1) << "the list came back as it was";
+    EXPECT_EQ(list->Scroller()->guildDatas[0]->nGuildID, 2);
+}
+
 TEST_F(GuildLobbyTest, TheFormFiltersWhatIsTypedAndClampsTheLevel) {
     for (const char32_t c : {U'A', U'z', U'0', U'9'})
         EXPECT_TRUE(GuildModify::IsNameCharacter(c)) << static_cast<uint32_t>(c);

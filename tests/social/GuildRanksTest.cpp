@@ -1,7 +1,10 @@
 #include "engine/time/Time.h"
+#include "engine/widgets/graphics/Text.h"
 #include "net/web/WebReply.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/contents/GuildData.h"
+#include "social/guild/GuildWidgets.h"
+#include "social/guild/InterGuildMember.h"
 #include "social/guild/lottery/UIGuildMemberDiamondPick.h"
 #include "social/guild/ranking/UIGuildMemberRanking.h"
 #include "social/guild/ranking/UIGuildRanking.h"
@@ -10,6 +13,7 @@
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/GuildRows.h"
+#include "ui/UITest.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,28 @@ std::string Guild(int32_t id, int32_t ranking) {
 }
 
 class GuildRanksTest : public SamplePlayerTest {};
+
+/// The tabs and rows on the screen, over the guild kept.
+class GuildRanksViewTest : public UITest {
+protected:
+    Ref<SceneObject> ShowView(std::string_view path) {
+        const Ref<SceneObject> shown = Show(Format(R"(<Include src="{0}"/>)", path));
+        StepFrames(2);
+        return shown;
+    }
+
+    static void KeepGuild(SharedList<Shared<_GUILD_MEMBER_DATA>> members, int64_t pot = 0) {
+        auto guild = MakeShared<_GUILD_DATA>();
+        guild->nGuildID = 7;
+        guild->nSumUseDia = pot;
+        guild->GuildMember = std::move(members);
+        InterGuildMember::SetGuildData(guild);
+    }
+
+    static std::string TextIn(const Ref<SceneObject>& parent, std::string_view name) {
+        return parent->FindDescendant(name)->GetComponent<Text>()->GetText();
+    }
+};
 
 } // namespace
 
@@ -254,4 +280,69 @@ TEST_F(GuildRanksTest, ARankingIsNotFetchedAgainWithinTenSecondsCountedFromTheSt
     int answers = 0;
     UIGuildRanking::RequestTotalGuildPointRanking(true, data, [&answers] { ++answers; });
     EXPECT_EQ(answers, 1);
+}
+
+// On the screen
+
+TEST_F(GuildRanksViewTest, EveryRateRowShowsItsGridRowTheRowOfThoseWhoHaveNotDrawnToo) {
+    KeepGuild({GuildMember(1, eGUILD_MEMBER_GRADE_NORMAL), GuildMember(2, eGUILD_MEMBER_GRADE_NORMAL, 1),
+               GuildMember(3, eGUILD_MEMBER_GRADE_NORMAL), GuildMember(4, eGUILD_MEMBER_GRADE_AWAITER)},
+              1000);
+    const auto view = ShowView("Datas/UI/Guild/UIGuildMemberDiamondPick");
+    view->GetComponentInChildren<UIGuildMemberDiamondPick>(Inactive::Include)->UpdateData();
+    StepFrames();
+    // The sample table has three tiers.
+    for (int32_t k = 0; k <= 3; ++k)
+        EXPECT_TRUE(IsShown(Format("tier{0}", k))) << k;
+    const auto notDrawn = Find("tier0");
+    EXPECT_EQ(TextIn(notDrawn, "textRate"), "0%");
+    EXPECT_EQ(TextIn(notDrawn, "textReward"), "0");
+    EXPECT_EQ(TextIn(notDrawn, "textPeoples"), "2/0") << "two members have not drawn; the applicant does not count";
+}
+
+TEST_F(GuildRanksViewTest, TheMemberRankingLeavesApplicantsOutAndShowsAMedalOnlyBesideATopRow) {
+    KeepGuild({GuildMember(1, eGUILD_MEMBER_GRADE_NORMAL, 0, 500), GuildMember(2, eGUILD_MEMBER_GRADE_NORMAL),
+               GuildMember(3, eGUILD_MEMBER_GRADE_AWAITER)});
+    const auto view = ShowView("Datas/UI/Guild/UIGuildMemberRanking");
+    const auto tab = view->GetComponentInChildren<UIGuildMemberRanking>(Inactive::Include);
+    tab->OnTab1(true);
+    tab->UpdateData();
+    StepFrames(2);
+    ASSERT_EQ(tab->CurrentSeason().size(), 2U);
+    EXPECT_TRUE(std::ranges::none_of(tab->CurrentSeason(), [](const auto& entry) { return entry->nPlayerID == 3; }));
+    const auto medalShown = [&view](std::string_view slot) {
+        return view->FindDescendant(slot)->FindDescendant("medal")->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(medalShown("first"));
+    EXPECT_FALSE(medalShown("second"));
+    EXPECT_FALSE(medalShown("third"));
+    EXPECT_FALSE(IsShown("goEmptyMessageRank"));
+
+    // Nobody has points: no row on the podium, and its notice beside the total rather than over it.
+    KeepGuild({GuildMember(1, eGUILD_MEMBER_GRADE_NORMAL), GuildMember(2, eGUILD_MEMBER_GRADE_NORMAL)});
+    tab->UpdateData();
+    StepFrames(2);
+    EXPECT_FALSE(medalShown("first"));
+    ASSERT_TRUE(IsShown("goEmptyMessageRank"));
+    EXPECT_FALSE(Bounds("goEmptyMessageRank").Overlaps(Bounds("totalPoint")));
+}
+
+TEST_F(GuildRanksViewTest, AReusedMemberRowDropsTheMessageOfTheRowBefore) {
+    const auto row = Show(R"(<Include src="Datas/UI/Guild/GuildMemberItem" rank="true" message="true"/>)")
+                         ->GetComponentInChildren<GuildMemberItem>(Inactive::Include);
+    ASSERT_TRUE(row);
+    row->SetMessage(Localize("UI_Guild_Leave_NoInfo"));
+    EXPECT_TRUE(row->Object()->FindDescendant("textMessage")->ActiveSelf());
+    row->SetData(GuildMember(5, eGUILD_MEMBER_GRADE_NORMAL));
+    EXPECT_FALSE(row->Object()->FindDescendant("textMessage")->ActiveSelf());
+    row->SetMessage(Localize("UI_Guild_Leave_NoInfo"));
+    row->Clear();
+    EXPECT_FALSE(row->Object()->FindDescendant("textMessage")->ActiveSelf());
+}
+
+TEST_F(GuildRanksViewTest, TheGuildRankingsRowsSayNothingOfAJoinTypeTheirRecordsDoNotHave) {
+    const auto ranking = ShowView("Datas/UI/Guild/UIGuildRanking");
+    EXPECT_FALSE(ranking->FindDescendant("textJoinType"));
+    // The lobby's rows still say it.
+    EXPECT_TRUE(Show(R"(<Include src="Datas/UI/Guild/GuildItem"/>)")->FindDescendant("textJoinType"));
 }

@@ -227,6 +227,7 @@ void GuildMemberItem::Clear() {
     SetText(textLog, {});
     SetText(textTimeInfo, {});
     SetText(textItemValue, {});
+    HideMessage();
     for (const Ref<Image>& image : imageBuffs)
         image->Object()->SetActive(false);
 }
@@ -254,6 +255,8 @@ void GuildMemberItem::SetData(const Shared<_GUILD_MEMBER_DATA>& member) {
         }
     }
     SetText(textItemValue, GameUtils::GetDigitNumber(member->nUseDia));
+    // A reused row must not keep a message another member's row put up.
+    HideMessage();
     ShowPortrait(profile, member->nProfileID);
     for (const Ref<Image>& image : imageBuffs)
         image->Object()->SetActive(false);
@@ -274,6 +277,7 @@ void GuildMemberItem::SetData(const BossRankingData* rankData) {
         textData->SetText(
             Localize("UI_Dungeon_string55", GameUtils::GetIndex(UIGuildMemberBoss::listDamage, damage).index));
     ShowPortrait(profile, rankData->profileid);
+    HideMessage();
 
     const int32_t ranking = rankData->ranking;
     if (ranking >= 1 && ranking <= 3) {
@@ -319,6 +323,11 @@ void GuildMemberItem::SetBGType(int32_t type) {
         background->SetActive(false);
     if (type >= 0 && static_cast<size_t>(type) < BGType.size())
         BGType[static_cast<size_t>(type)]->SetActive(true);
+}
+
+void GuildMemberItem::HideMessage() {
+    if (textMessage)
+        textMessage->Object()->SetActive(false);
 }
 
 void GuildMemberItem::SetMessage(const std::string& message) {

@@ -125,6 +125,7 @@ public:
     /// One of the three backgrounds, 0 to 2.
     void SetBGType(int32_t type);
     void SetMessage(const std::string& message);
+    void HideMessage();
     /// The text of a buff image's tooltip, whose tag is "<anything>.<image index>".
     void Tooltip(::Tooltip::TextArgs& textArgs);
     void OnDetail();

@@ -105,7 +105,7 @@ void UIGuildMemberGuildDetail::OnWithdraw() {
     const auto& player = GameData::Inst()->UserData();
     const auto& guild = InterGuildMember::GuildData();
     const auto& own = InterGuildMember::MyGuildMemberData();
-    if (!player || player->nGuildID() <= 0 || guild->nGuildID <= 0 || !own)
+    if (!player || player->nGuildID() <= 0 || !guild || guild->nGuildID <= 0 || !own)
         return;
     const bool master = own->IsMaster();
     if (master && Extensions_Struct::GetMemberCount(guild) > 1) {

@@ -76,10 +76,8 @@ void InterGuildJoin::Send_ApplyGuild(int32_t nGuildID, Callback<> response) {
 void InterGuildJoin::Send_ApplyGuildCancle(int32_t nGuildID, Callback<> response) {
     const auto handle = [response](const _PACKET_RESPONSE_APPLY_GUILD_CANCLE& reply) {
         if (reply.nReturnCode <= 0) {
-#ifndef NDEBUG
-            if (reply.nReturnCode >= -99)
+            if (ZELQOR_DEVELOPMENT && reply.nReturnCode >= -99)
                 MessageBox::Set({.title = "response failed", .alignment = TextAlign::Left});
-#endif
             return;
         }
         const auto& player = GameData::Inst()->UserData();

@@ -190,7 +190,8 @@ void UIGuildJoinWaitList::OnClose() {
 }
 
 void UIGuildJoinWaitList::UpdateList() {
-    if (!Object()->ActiveInHierarchy())
+    // Open counts, also behind the found tab: the list must not come back stale with the join tab.
+    if (!Object()->ActiveSelf())
         return;
     const auto& player = GameData::Inst()->UserData();
     if (!player)

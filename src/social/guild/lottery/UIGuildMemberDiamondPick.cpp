@@ -99,7 +99,8 @@ void UIGuildMemberDiamondPick::UpdateData() {
     UpdateTable(table, nSumUseDia, members);
     for (size_t k = 0; k < rateDatas.size(); ++k) {
         const Ref<RateData>& rate = rateDatas[k];
-        const bool shown = k < table.size() && hasTier[k];
+        // Every view shows its grid row, row 0 (the members who have not drawn) too.
+        const bool shown = k < table.size();
         rate->Object()->SetActive(shown);
         if (!shown)
             continue;

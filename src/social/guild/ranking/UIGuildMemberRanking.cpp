@@ -217,10 +217,11 @@ std::string UIGuildMemberRanking::TimeLeftText() {
     const auto boundary = CurrentPlayer().DateTime.At(Enum::DATETIME_WEEKLY);
     if (!boundary)
         return {};
-    const std::string left = TableHelper::GetStringTimeSpan(
-        Extensions_Struct::GetDateTime(boundary) - GameData::Inst()->GetServerDateTimeNow(), false, false);
-    // Past the boundary, until the day's push brings the next one, there is nothing to count down.
-    return left.empty() ? std::string() : Localize("UI_GuildRanking_EndsDays", left);
+    // Past the boundary, until the day's push brings the next one, the span is empty.
+    return Localize("UI_GuildRanking_EndsDays",
+                    TableHelper::GetStringTimeSpan(Extensions_Struct::GetDateTime(boundary) -
+                                                       GameData::Inst()->GetServerDateTimeNow(),
+                                                   false, false));
 }
 
 UIGuildMemberRanking::Arrangement UIGuildMemberRanking::Arrange(const SharedList<Shared<_GUILD_POINT_RANK>>& entries,
@@ -295,10 +296,11 @@ void UIGuildMemberRanking::UpdateData() {
             textReward->SetText(Localize(claimed ? "IG_string_szText_109" : "UI_GuildRanking_GetRewards"));
     }
 
+    // Applicants wait in the same list; they are not members yet and earn nothing for the guild.
     currentSeason = SharedList<Shared<_GUILD_POINT_RANK>>::Make();
     if (guild)
         for (const auto& member : guild->GuildMember)
-            if (member) {
+            if (member && member->IsMember()) {
                 auto entry = MakeShared<_GUILD_POINT_RANK>();
                 entry->nPlayerID = member->nPlayerID;
                 entry->llPoint = member->llPoint;
@@ -326,6 +328,8 @@ void UIGuildMemberRanking::UpdateMember() {
     guildMemberItemMy->Object()->SetActive(false);
     for (const Ref<GuildMemberItem>& row : guildMemberItemRankers)
         row->Object()->SetActive(false);
+    for (const Ref<Image>& medal : rankerMedals)
+        medal->Object()->SetActive(false);
     guildMemberItemScrollerRanking->list = SharedList<Shared<_GUILD_MEMBER_DATA>>::Make();
 
     Arrangement arranged;
@@ -338,9 +342,11 @@ void UIGuildMemberRanking::UpdateMember() {
             row->Object()->SetActive(true);
             row->SetData(arranged.top[i]);
             UpdateGuildMemberItem(row, arranged.top[i]);
-            if (i < rankerMedals.size())
+            if (i < rankerMedals.size()) {
+                rankerMedals[i]->Object()->SetActive(true);
                 GameData::SetAtlasImage(rankerMedals[i], "UIAtlas",
                                         GameData::RankSpriteName[static_cast<size_t>(arranged.top[i]->Rank - 1)]);
+            }
         }
         guildMemberItemScrollerRanking->list = SharedList<Shared<_GUILD_MEMBER_DATA>>(arranged.list);
         if (arranged.showMy) {

@@ -101,7 +101,7 @@ public:
     static Arrangement Arrange(const SharedList<Shared<Zelqor::Struct::_GUILD_POINT_RANK>>& entries,
                                const Shared<Zelqor::Struct::_GUILD_DATA>& guild, int32_t myPlayerID, bool thisWeek);
 
-    /// "Ends in ..." up to the weekly boundary; empty without one, or once it has passed.
+    /// "Ends in ..." up to the weekly boundary, with nothing left in it once that has passed; empty without one.
     static std::string TimeLeftText();
 
     /// Claims the weekly member reward. False, and nothing sent, while a claim is on its way.
