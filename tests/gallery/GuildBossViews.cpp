@@ -64,6 +64,8 @@ Ref<InterGuildMember> OpenGuild(std::string_view tab) {
     guild->GuildMember.Add(Fighter(13, "Tamsin", eGUILD_MEMBER_GRADE_NORMAL, 3.1, 2));
     guild->GuildMember.Add(Fighter(14, "Oskar the Patient", eGUILD_MEMBER_GRADE_NORMAL, 0, 0));
     guild->GuildMember.Add(Fighter(15, "Brannoc", eGUILD_MEMBER_GRADE_NORMAL, 95, 1));
+    // An applicant is ranked with the members, as one not taking part.
+    guild->GuildMember.Add(Fighter(16, "Hopeful", eGUILD_MEMBER_GRADE_AWAITER, 0, 0));
     guild->GuildMember.Add(Fighter(player->dwPlayerID, player->szNickName, eGUILD_MEMBER_GRADE_NORMAL, 25, 2));
     InterGuildMember::SetGuildData(guild);
     const Ref<InterGuildMember> window = UGUIManager::Open<InterGuildMember>();

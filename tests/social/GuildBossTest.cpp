@@ -51,6 +51,19 @@ TEST_F(GuildBossTest, AStepThatTakesNothingIsReachedRatherThanDividedBy) {
     EXPECT_TRUE(UIGuildMemberBoss::IsReward());
 }
 
+TEST_F(GuildBossTest, OneShortOfALargeStepIsNotReached) {
+    for (const double threshold : {1e8, 3.7e9, 1e12, 2.5e15}) {
+        const double shortOf = threshold - 1;
+        ASSERT_LT(shortOf, threshold);
+        EXPECT_FALSE(GuildBossDamageRewardItem::Reached(shortOf, threshold)) << threshold;
+        EXPECT_LT(GuildBossDamageRewardItem::Progress(shortOf, threshold), 1) << threshold;
+        EXPECT_TRUE(GuildBossDamageRewardItem::Reached(threshold, threshold)) << threshold;
+        EXPECT_EQ(GuildBossDamageRewardItem::Progress(threshold, threshold), 1) << threshold;
+    }
+    EXPECT_TRUE(GuildBossDamageRewardItem::Reached(0, 0));
+    EXPECT_FALSE(GuildBossDamageRewardItem::Reached(0, 1));
+}
+
 TEST_F(GuildBossTest, ARewardIsDueForAStepReachedAndNotClaimed) {
     struct Case {
         double damage;

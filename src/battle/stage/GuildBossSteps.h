@@ -7,7 +7,7 @@
 namespace GuildBossSteps {
 
 struct Progress {
-    /// -1 when the table has no steps.
+    /// -1 while the guild window's boss tab has not yet filled the list of steps, or the step table has none.
     int32_t step = -1;
     /// How far into the step, 0 to 1.
     float rate = 0;

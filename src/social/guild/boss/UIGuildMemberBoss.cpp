@@ -123,14 +123,15 @@ void UIGuildMemberBoss::UpdateData() {
         row->Object()->SetActive(false);
     auto others = SharedList<Shared<_GUILD_MEMBER_DATA>>::Make();
 
-    // Applicants are listed with the members, but do not fight for the guild.
-    auto members = SharedList<Shared<_GUILD_MEMBER_DATA>>::Make();
-    if (const auto& guild = InterGuildMember::GuildData(); guild && guild->GuildMember)
+    // Everyone the guild lists is ranked, applicants too, as the member ranking tab does; one who has dealt
+    // nothing shows as not taking part.
+    std::vector<Shared<_GUILD_MEMBER_DATA>> byRank;
+    if (const auto& guild = InterGuildMember::GuildData(); guild && guild->GuildMember) {
+        RankByDamage(guild->GuildMember);
         for (const auto& member : guild->GuildMember)
-            if (member && member->IsMember())
-                members.Add(member);
-    RankByDamage(members);
-    std::vector<Shared<_GUILD_MEMBER_DATA>> byRank(members.begin(), members.end());
+            if (member)
+                byRank.push_back(member);
+    }
     StableSort(byRank, [](const auto& x, const auto& y) { return x->Rank < y->Rank; });
 
     bool anyTop = false;

@@ -19,6 +19,9 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/lists/UIReuseScrollContainer.h"
 
+#include <algorithm>
+#include <cmath>
+
 DEFINE_TYPE(GuildBossDamageRewardItem);
 DEFINE_TYPE(GuildBossDamageRewardItemScroller);
 DEFINE_TYPE(UIGuildMemberBossDamageReward);
@@ -29,11 +32,16 @@ using namespace Zelqor::Packet;
 
 // A row
 
-float GuildBossDamageRewardItem::Progress(double damage, double threshold) {
+bool GuildBossDamageRewardItem::Reached(double damage, double threshold) {
     // A step that takes nothing is reached at once, rather than divided by.
-    if (!(threshold > 0))
+    return !(threshold > 0) || damage >= threshold;
+}
+
+float GuildBossDamageRewardItem::Progress(double damage, double threshold) {
+    if (Reached(damage, threshold))
         return 1;
-    return static_cast<float>(std::clamp(damage / threshold, 0.0, 1.0));
+    // Near a large threshold the ratio rounds up to 1 as a float; the bar stays short of full until it is reached.
+    return std::min(static_cast<float>(std::clamp(damage / threshold, 0.0, 1.0)), std::nextafter(1.0F, 0.0F));
 }
 
 void GuildBossDamageRewardItem::Clear() {
@@ -59,26 +67,26 @@ void GuildBossDamageRewardItem::SetData(uint32_t tableID) {
     const auto& player = GameData::Inst()->UserData();
     const double damage = player ? player->GuildBossDamage() : 0;
     const double threshold = tbl->Damage();
-    const float progress = Progress(damage, threshold);
-    sldProgress->SetValueSilently(progress);
-    if (progress < 1)
+    const bool reached = Reached(damage, threshold);
+    sldProgress->SetValueSilently(Progress(damage, threshold));
+    if (!reached)
         txtProgress->SetText(
             Format("{0}/{1}", GameUtils::GetUnitNumber(damage, 2), GameUtils::GetUnitNumber(threshold, 2)));
     else
         txtProgress->SetText(Format("{0}/{0}", GameUtils::GetUnitNumber(threshold, 2)));
-    btnReward->Object()->SetActive(progress >= 1);
-    goProgress->SetActive(progress < 1);
+    btnReward->Object()->SetActive(reached);
+    goProgress->SetActive(!reached);
 
-    if (!player || progress < 1)
+    if (!player || !reached)
         return;
     for (const auto& entry : player->BossDamageReward) {
         if (!entry || entry->nIndex != tbl->dwID)
             continue;
-        const bool claimed = entry->nGetReward != 0;
-        // A claimed step shows its mark in place of the claim button, which the server would refuse.
-        btnReward->Object()->SetActive(!claimed);
-        goMarkNew->SetActive(!claimed);
-        goDone->SetActive(claimed);
+        // A step claimed in any way loses its claim button, which the server would refuse; the claimed mark is for
+        // a step marked claimed.
+        btnReward->Object()->SetActive(entry->nGetReward == 0);
+        goMarkNew->SetActive(entry->nGetReward == 0);
+        goDone->SetActive(entry->nGetReward == 1);
         break;
     }
 }

@@ -23,7 +23,9 @@ public:
     Shared<_TABLE_GUILDBOSS_STEP_REWARD> tbl;
     Callback<int32_t> onReward;
 
-    /// How far the player's recorded damage is towards `threshold`, 0 to 1; a threshold of 0 or less is reached.
+    /// The player's recorded damage reaches `threshold`; a threshold of 0 or less is reached at once.
+    static bool Reached(double damage, double threshold);
+    /// How far the player's recorded damage is towards `threshold`, 0 to 1; 1 only once it is reached.
     static float Progress(double damage, double threshold);
 
 private:
