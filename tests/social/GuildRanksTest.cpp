@@ -300,7 +300,7 @@ TEST_F(GuildRanksViewTest, EveryRateRowShowsItsGridRowTheRowOfThoseWhoHaveNotDra
     EXPECT_EQ(TextIn(notDrawn, "textPeoples"), "2/0") << "two members have not drawn; the applicant does not count";
 }
 
-TEST_F(GuildRanksViewTest, TheMemberRankingLeavesApplicantsOutAndShowsAMedalOnlyBesideATopRow) {
+TEST_F(GuildRanksViewTest, TheMemberRankingRanksApplicantsBelowAndShowsAMedalOnlyBesideATopRow) {
     KeepGuild({GuildMember(1, eGUILD_MEMBER_GRADE_NORMAL, 0, 500), GuildMember(2, eGUILD_MEMBER_GRADE_NORMAL),
                GuildMember(3, eGUILD_MEMBER_GRADE_AWAITER)});
     const auto view = ShowView("Datas/UI/Guild/UIGuildMemberRanking");
@@ -308,8 +308,8 @@ TEST_F(GuildRanksViewTest, TheMemberRankingLeavesApplicantsOutAndShowsAMedalOnly
     tab->OnTab1(true);
     tab->UpdateData();
     StepFrames(2);
-    ASSERT_EQ(tab->CurrentSeason().size(), 2U);
-    EXPECT_TRUE(std::ranges::none_of(tab->CurrentSeason(), [](const auto& entry) { return entry->nPlayerID == 3; }));
+    ASSERT_EQ(tab->CurrentSeason().size(), 3U);
+    EXPECT_EQ(tab->CurrentSeason()[0]->nPlayerID, 1);
     const auto medalShown = [&view](std::string_view slot) {
         return view->FindDescendant(slot)->FindDescendant("medal")->ActiveInHierarchy();
     };

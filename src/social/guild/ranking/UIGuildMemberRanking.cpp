@@ -296,11 +296,11 @@ void UIGuildMemberRanking::UpdateData() {
             textReward->SetText(Localize(claimed ? "IG_string_szText_109" : "UI_GuildRanking_GetRewards"));
     }
 
-    // Applicants wait in the same list; they are not members yet and earn nothing for the guild.
+    // Everyone the guild lists is ranked, applicants too, as the boss tab ranks them.
     currentSeason = SharedList<Shared<_GUILD_POINT_RANK>>::Make();
     if (guild)
         for (const auto& member : guild->GuildMember)
-            if (member && member->IsMember()) {
+            if (member) {
                 auto entry = MakeShared<_GUILD_POINT_RANK>();
                 entry->nPlayerID = member->nPlayerID;
                 entry->llPoint = member->llPoint;
