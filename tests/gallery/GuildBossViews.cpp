@@ -3,6 +3,7 @@
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "gallery/GuildSamples.h"
 #include "net/web/WebReply.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/StatEnums.h"
@@ -31,14 +32,7 @@ namespace {
 
 Shared<_GUILD_MEMBER_DATA> Fighter(int32_t id, std::string name, eGUILD_MEMBER_GRADE grade, double damage,
                                    int32_t unit) {
-    auto member = MakeShared<_GUILD_MEMBER_DATA>();
-    member->nPlayerID = id;
-    member->szNickName = std::move(name);
-    member->eMemberGrade = grade;
-    member->nOnline = id % 2;
-    member->nLevel = 40 + id % 30;
-    member->nLevel2 = id % 3;
-    member->nProfileID = 1 + id % 5;
+    auto member = Gallery::SampleMember(id, std::move(name), grade);
     member->dbDamage = damage;
     member->nUnit = unit;
     return member;
@@ -147,7 +141,7 @@ GALLERY_VIEW(InterPickPower_GuildBuffs) {
     const DateTime end = now.AddHours(36.5);
     auto buff = MakeShared<_BUFF_DATA>();
     buff->nBuffID = mine->dwBuff.At(0);
-    buff->nDate = end.Year() * 10000 + end.Month() * 100 + end.Day();
+    buff->nDate = Gallery::DateOf(end);
     buff->nTime = end.Hour() * 10000 + end.Minute() * 100 + end.Second();
     player->BuffData.Add(buff);
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "gallery/GuildSamples.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/player/UserData.h"
 #include "social/guild/GuildWidgets.h"
@@ -17,18 +18,12 @@ using namespace Zelqor::Struct;
 
 namespace {
 
-constexpr int32_t kFlag = 101, kEmblem = 201, kBuffIcon = 51;
+constexpr int32_t kBuffIcon = 51;
 
 Shared<_GUILD_MEMBER_DATA> SampleMember(int32_t id, std::string name, eGUILD_MEMBER_GRADE grade, int32_t online,
                                         int32_t offlineDate = 0) {
-    auto member = MakeShared<_GUILD_MEMBER_DATA>();
-    member->nPlayerID = id;
-    member->szNickName = std::move(name);
-    member->eMemberGrade = grade;
+    auto member = Gallery::SampleMember(id, std::move(name), grade);
     member->nOnline = online;
-    member->nLevel = 40 + id % 30;
-    member->nLevel2 = id % 3;
-    member->nProfileID = 1 + id % 5;
     member->fOfflineDate = offlineDate;
     member->fOfflineTime = 93000;
     member->nUseDia = id * 1370;
@@ -42,10 +37,9 @@ Shared<_GUILD_DATA> SampleGuild() {
     guild->szGuildIntro = "We clear the boss every day and help new players. Say hello in the guild chat!";
     guild->nJoinType = 1;
     guild->nJoinLevel = 30;
-    guild->nFlag = kFlag;
-    guild->nEmblem = kEmblem;
-    const DateTime yesterday = GameData::Inst()->GetServerDateTimeNow().AddDays(-1);
-    const int32_t date = yesterday.Year() * 10000 + yesterday.Month() * 100 + yesterday.Day();
+    guild->nFlag = Gallery::kGuildFlag;
+    guild->nEmblem = Gallery::kGuildEmblem;
+    const int32_t date = Gallery::DateOf(GameData::Inst()->GetServerDateTimeNow().AddDays(-1));
     guild->GuildMember.Add(SampleMember(11, "Marrow", eGUILD_MEMBER_GRADE_MASTER, 1));
     guild->GuildMember.Add(SampleMember(12, "Quillfeather", eGUILD_MEMBER_GRADE_SUB_MASTER, 0, date));
     guild->GuildMember.Add(SampleMember(13, "Tamsin", eGUILD_MEMBER_GRADE_NORMAL, 1));
@@ -53,17 +47,6 @@ Shared<_GUILD_DATA> SampleGuild() {
     guild->GuildMember.Add(SampleMember(15, "Brannoc", eGUILD_MEMBER_GRADE_NORMAL, 0, 0));
     guild->GuildMember.Add(SampleMember(16, "Hopeful", eGUILD_MEMBER_GRADE_AWAITER, 1));
     InterGuildMember::SortMembers(guild->GuildMember);
-    return guild;
-}
-
-Shared<_GUILD_BASE> Base(int32_t id, std::string name, int32_t joinType, int32_t count) {
-    auto guild = MakeShared<_GUILD_BASE>();
-    guild->nGuildID = id;
-    guild->szGuildName = std::move(name);
-    guild->nJoinType = joinType;
-    guild->GuildMemberCount = count;
-    guild->nFlag = kFlag + id % 4;
-    guild->nEmblem = kEmblem + id % 4;
     return guild;
 }
 
@@ -86,7 +69,8 @@ GALLERY_VIEW(GuildRows) {
     sample->GetComponentInChildren<GuildDetail>()->SetData(SampleGuild());
 
     const auto guilds = sample->GetComponentInChildren<GuildItemScroller>();
-    guilds->guildDatas = {Base(1, "Ironbark", 0, 12), Base(2, "Moonlit Tide", 1, 20), Base(3, "Ashen Vow", 1, 3)};
+    guilds->guildDatas = {Gallery::SampleBase(1, "Ironbark", 0, 12), Gallery::SampleBase(2, "Moonlit Tide", 1, 20),
+                          Gallery::SampleBase(3, "Ashen Vow", 1, 3)};
     guilds->onDrawData = [](const Ref<GuildItem>& row, const Shared<_GUILD_BASE>&, int32_t index) {
         row->TextLeftInfo()->SetText(std::to_string(index + 1));
     };

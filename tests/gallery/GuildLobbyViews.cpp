@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "gallery/GuildSamples.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/player/UserData.h"
 #include "social/guild/GuildWidgets.h"
@@ -24,22 +25,14 @@ using namespace Zelqor::Struct;
 
 namespace {
 
-constexpr int32_t kFlag = 101, kEmblem = 201;
-
 _USER_DATA& Player() {
     return *GameData::Inst()->UserData();
 }
 
 Shared<_GUILD_BASE> Base(int32_t id, std::string name, int32_t joinType, int32_t level, int32_t count) {
-    auto guild = MakeShared<_GUILD_BASE>();
-    guild->nGuildID = id;
-    guild->szGuildName = std::move(name);
+    auto guild = Gallery::SampleBase(id, std::move(name), joinType, count);
     guild->szGuildIntro = "Daily boss runs, friendly chat.";
-    guild->nJoinType = joinType;
     guild->nJoinLevel = level;
-    guild->GuildMemberCount = count;
-    guild->nFlag = kFlag + id % 4;
-    guild->nEmblem = kEmblem + id % 4;
     return guild;
 }
 
@@ -49,13 +42,8 @@ SharedList<Shared<_GUILD_BASE>> SampleList() {
 }
 
 Shared<_GUILD_MEMBER_DATA> Member(int32_t id, std::string name, eGUILD_MEMBER_GRADE grade, int32_t online) {
-    auto member = MakeShared<_GUILD_MEMBER_DATA>();
-    member->nPlayerID = id;
-    member->szNickName = std::move(name);
-    member->eMemberGrade = grade;
+    auto member = Gallery::SampleMember(id, std::move(name), grade);
     member->nOnline = online;
-    member->nLevel = 40 + id % 30;
-    member->nProfileID = 1 + id % 5;
     member->nUseDia = id * 910;
     return member;
 }
@@ -68,8 +56,8 @@ Shared<_GUILD_DATA> SampleGuild(eGUILD_MEMBER_GRADE ownGrade) {
     guild->szGuildIntro = "We clear the boss every day and welcome new players.";
     guild->nJoinType = 1;
     guild->nJoinLevel = 30;
-    guild->nFlag = kFlag;
-    guild->nEmblem = kEmblem;
+    guild->nFlag = Gallery::kGuildFlag;
+    guild->nEmblem = Gallery::kGuildEmblem;
     const int32_t own = Player().dwPlayerID;
     guild->GuildMember.Add(Member(own, Player().szNickName, ownGrade, 1));
     if (ownGrade != eGUILD_MEMBER_GRADE_MASTER)

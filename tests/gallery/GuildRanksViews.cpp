@@ -1,6 +1,7 @@
 #include "engine/time/Time.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "gallery/GuildSamples.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/player/UserData.h"
@@ -15,24 +16,12 @@ using namespace Zelqor::Struct;
 
 namespace {
 
-int32_t DateOf(DateTime at) {
-    return at.Year() * 10000 + at.Month() * 100 + at.Day();
-}
-
-int32_t TimeOf(DateTime at) {
-    return at.Hour() * 10000 + at.Minute() * 100 + at.Second();
-}
+using Gallery::DateOf;
+using Gallery::TimeOf;
 
 Shared<_GUILD_MEMBER_DATA> Member(int32_t id, std::string name, eGUILD_MEMBER_GRADE grade, int32_t pick, int64_t dia,
                                   int64_t points) {
-    auto member = MakeShared<_GUILD_MEMBER_DATA>();
-    member->nPlayerID = id;
-    member->szNickName = std::move(name);
-    member->eMemberGrade = grade;
-    member->nOnline = id % 2;
-    member->nLevel = 40 + id % 30;
-    member->nLevel2 = id % 3;
-    member->nProfileID = 1 + id % 5;
+    auto member = Gallery::SampleMember(id, std::move(name), grade);
     member->nPickIndex = pick;
     member->nUseDia = dia;
     member->llPoint = points;

@@ -40,16 +40,6 @@ Task ShowBuffsLater(Ref<GuildMemberItem> row) {
         row->UpdateBuff();
 }
 
-void Ask(std::string_view key, Callback<> onOk) {
-    MessageBox::Set({.message = Localize(key),
-                     .callback =
-                         [onOk](bool ok) {
-                             if (ok)
-                                 onOk();
-                         },
-                     .state = MessageBox::BS_OKCANCEL});
-}
-
 } // namespace
 
 void UIGuildMemberGuildDetail::OnCreate() {
@@ -93,7 +83,7 @@ void UIGuildMemberGuildDetail::UpdateData() {
 void UIGuildMemberGuildDetail::AskKickout(int32_t playerID) {
     if (!IsOfficer(OwnGrade()))
         return;
-    Ask("UI_Guild_expelled", [tab = Ref(this), playerID] {
+    MessageBox::Confirm(Localize("UI_Guild_expelled"), [tab = Ref(this), playerID] {
         InterGuildMember::Send_KickoutGuildMember(playerID, [tab] {
             if (tab)
                 tab->UpdateData();
@@ -110,7 +100,7 @@ void UIGuildMemberGuildDetail::OnWithdraw() {
     const bool master = own->IsMaster();
     if (master && Extensions_Struct::GetMemberCount(guild) > 1) {
         // The guild needs a master: the mastership goes first.
-        Ask("UI_Guild_LeavePenalty4", [tab = Ref(this)] {
+        MessageBox::Confirm(Localize("UI_Guild_LeavePenalty4"), [tab = Ref(this)] {
             if (!tab)
                 return;
             tab->OnManagement();
@@ -118,12 +108,13 @@ void UIGuildMemberGuildDetail::OnWithdraw() {
         });
         return;
     }
-    Ask(master ? "UI_Guild_LeavePenalty1" : "UI_Guild_LeavePenalty2", [guildID = guild->nGuildID] {
-        InterGuildMember::Send_LeaveGuild(guildID, [] {
-            if (const auto window = InterGuildMember::Opened())
-                window->OnClose();
-        });
-    });
+    MessageBox::Confirm(Localize(master ? "UI_Guild_LeavePenalty1" : "UI_Guild_LeavePenalty2"),
+                        [guildID = guild->nGuildID] {
+                            InterGuildMember::Send_LeaveGuild(guildID, [] {
+                                if (const auto window = InterGuildMember::Opened())
+                                    window->OnClose();
+                            });
+                        });
 }
 
 void UIGuildMemberGuildDetail::OnWaiting() {

@@ -49,16 +49,6 @@ bool IsMaster() {
     return own && own->IsMaster();
 }
 
-void Ask(std::string_view key, Callback<> onOk) {
-    MessageBox::Set({.message = Localize(key),
-                     .callback =
-                         [onOk](bool ok) {
-                             if (ok)
-                                 onOk();
-                         },
-                     .state = MessageBox::BS_OKCANCEL});
-}
-
 bool IsRankAndFile(eGUILD_MEMBER_GRADE grade) {
     return grade == eGUILD_MEMBER_GRADE_NORMAL || grade == eGUILD_MEMBER_GRADE_SUB_MASTER;
 }
@@ -103,7 +93,7 @@ void UIGuildMemberWaitList::Accept(int32_t playerID) {
         MessageBox::Set(Localize("ERROR_MAX_GUILD_MEMBER"));
         return;
     }
-    Ask("UI_Guild_approval", [panel = Ref(this), playerID] {
+    MessageBox::Confirm(Localize("UI_Guild_approval"), [panel = Ref(this), playerID] {
         if (!panel)
             return;
         panel->bDirty = true;
@@ -160,7 +150,7 @@ void UIGuildMemberAppoint::UpdateList() {
 void UIGuildMemberAppoint::Appoint(int32_t playerID) {
     if (!IsMaster())
         return;
-    Ask("UI_Guild_appointment2", [panel = Ref(this), playerID] {
+    MessageBox::Confirm(Localize("UI_Guild_appointment2"), [panel = Ref(this), playerID] {
         InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_SUB_MASTER, [panel] {
             if (panel)
                 panel->UpdateList();
@@ -171,7 +161,7 @@ void UIGuildMemberAppoint::Appoint(int32_t playerID) {
 void UIGuildMemberAppoint::Dismiss(int32_t playerID) {
     if (!IsMaster())
         return;
-    Ask("UI_Guild_dismissal2", [panel = Ref(this), playerID] {
+    MessageBox::Confirm(Localize("UI_Guild_dismissal2"), [panel = Ref(this), playerID] {
         InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_NORMAL, [panel] {
             if (panel)
                 panel->UpdateList();
@@ -205,7 +195,7 @@ void UIGuildMemberMandate::UpdateList() {
 void UIGuildMemberMandate::Mandate(int32_t playerID) {
     if (!IsMaster())
         return;
-    Ask("UI_Guild_mandate2", [panel = Ref(this), playerID] {
+    MessageBox::Confirm(Localize("UI_Guild_mandate2"), [panel = Ref(this), playerID] {
         InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_MASTER, [panel] {
             if (panel)
                 panel->OnClose();

@@ -52,25 +52,34 @@ void InterGuildJoin::Send_GuildList(int32_t nJoinType, Callback<const SharedList
 
 void InterGuildJoin::Send_ApplyGuild(int32_t nGuildID, Callback<> response) {
     const auto handle = [response](const _PACKET_RESPONSE_APPLY_GUILD& reply) {
-        if (reply.nReturnCode <= 0) {
-            // The leave penalty as the server sees it: its text says enough.
-            if (reply.nReturnCode != ErrorCode::ERROR_INVALID_JOIN_GUILD_TIME)
-                UIPlayerInfo::ErrorSign(1);
+        if (JoinRefused(reply.nReturnCode))
             return;
-        }
         const auto& player = GameData::Inst()->UserData();
         if (!player)
             return;
         player->ApplyGuildList = OrEmpty(reply.ApplyGuildList);
-        player->SetnGuildID(reply.GuildData ? reply.GuildData->nGuildID : 0);
-        GameData::Inst()->ChangeGuildIApplyCount();
-        if (player->nGuildID() != 0)
-            InterGuildMember::SetGuildData(reply.GuildData);
-        InterChatting::LastTicks(0);
-        BadgeManager::InstanceCheck("InterChatting.BadgeNewGuildChat");
+        KeepJoined(reply.GuildData);
         response();
     };
     Network::Packets().Send_ApplyGuild(HandleReply(handle), nGuildID);
+}
+
+bool InterGuildJoin::JoinRefused(int32_t nReturnCode) {
+    if (nReturnCode > 0)
+        return false;
+    if (nReturnCode != ErrorCode::ERROR_INVALID_JOIN_GUILD_TIME)
+        UIPlayerInfo::ErrorSign(1);
+    return true;
+}
+
+void InterGuildJoin::KeepJoined(const Shared<_GUILD_DATA>& guild) {
+    const auto& player = GameData::Inst()->UserData();
+    player->SetnGuildID(guild ? guild->nGuildID : 0);
+    GameData::Inst()->ChangeGuildIApplyCount();
+    if (player->nGuildID() != 0)
+        InterGuildMember::SetGuildData(guild);
+    InterChatting::LastTicks(0);
+    BadgeManager::InstanceCheck("InterChatting.BadgeNewGuildChat");
 }
 
 void InterGuildJoin::Send_ApplyGuildCancle(int32_t nGuildID, Callback<> response) {

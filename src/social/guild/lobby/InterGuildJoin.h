@@ -26,6 +26,13 @@ public:
     static void Send_ApplyGuild(int32_t nGuildID, Callback<> response = {});
     static void Send_ApplyGuildCancle(int32_t nGuildID, Callback<> response = {});
 
+    /// Whether an application's or a founding's reply was refused; the refusal is counted unless it is the leave
+    /// penalty, whose text says enough.
+    static bool JoinRefused(int32_t nReturnCode);
+    /// After a free join or a founding: the player is in the guild of the reply (in none without it), the guild is
+    /// kept, and its chat starts anew.
+    static void KeepJoined(const Shared<Zelqor::Struct::_GUILD_DATA>& guild);
+
     void OnOpen() override;
     void OnClose() override;
     /// 1 and 2 are the two greetings; anything else empties the bubble.

@@ -9,18 +9,15 @@
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
 #include "net/web/Leaderboard.h"
-#include "protocol/ErrorCode.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/packets/contents/GuildPackets.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/player/UserData.h"
-#include "social/chat/InterChatting.h"
 #include "social/guild/InterGuildMember.h"
 #include "social/guild/lobby/GuildModify.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "tables/Localize.h"
 #include "ui/StoreReply.h"
-#include "ui/badges/BadgeManager.h"
 #include "ui/hints/InterWhy.h"
 #include "ui/popups/MessageBox.h"
 
@@ -114,19 +111,12 @@ void UIGuildJoinFound::Send_RegistGuild(int32_t nPlayerID, const std::string& sz
                                         int32_t nJoinType, int32_t nJoinLevel, int32_t nFlag, int32_t nEmblem,
                                         Callback<> response) {
     const auto handle = [response](const _PACKET_RESPONSE_REGIST_GUILD& reply) {
-        if (reply.nReturnCode <= 0) {
-            if (reply.nReturnCode != ErrorCode::ERROR_INVALID_JOIN_GUILD_TIME)
-                UIPlayerInfo::ErrorSign(1);
+        if (InterGuildJoin::JoinRefused(reply.nReturnCode))
             return;
-        }
         const auto& player = GameData::Inst()->UserData();
         if (!player)
             return;
-        player->SetnGuildID(reply.GuildData ? reply.GuildData->nGuildID : 0);
-        GameData::Inst()->ChangeGuildIApplyCount();
-        InterGuildMember::SetGuildData(reply.GuildData);
-        InterChatting::LastTicks(0);
-        BadgeManager::InstanceCheck("InterChatting.BadgeNewGuildChat");
+        InterGuildJoin::KeepJoined(reply.GuildData);
         bool changed = false;
         Extensions_Packet::UpdatePoint(player, reply.llPoint,
                                        [&changed](const SharedList<int64_t>&) { changed = true; });
