@@ -227,9 +227,10 @@ void InterChatting::ResetChatData() {
 void InterChatting::StartChatting() {
     bIsChattingStart = true;
     Network::Packets().Send_PreviousChat([](_PACKET_RESPONSE_PREVIOUS_CHAT& reply) {
+        // A refusal is the server's answer and no fault of the game: it is counted, and noted in the log.
         if (reply.nReturnCode <= 0) {
             UIPlayerInfo::ErrorSign(1);
-            Log::Error("_PACKET_RESPONSE_PREVIOUS_CHAT retValue {0}", reply.nReturnCode);
+            Log::Info("_PACKET_RESPONSE_PREVIOUS_CHAT retValue {0}", reply.nReturnCode);
             return reply.nReturnCode;
         }
         AddPreviousChat(reply.chat);
@@ -244,7 +245,7 @@ void InterChatting::RequestChangeLanguage(int32_t language) {
         [](_PACKET_RESPONSE_CHANGE_CHAT_LANGUAGE& reply) {
             if (reply.nReturnCode <= 0) {
                 UIPlayerInfo::ErrorSign(1);
-                Log::Error("_PACKET_RESPONSE_CHANGE_CHAT_LANGUAGE retValue {0}", reply.nReturnCode);
+                Log::Info("_PACKET_RESPONSE_CHANGE_CHAT_LANGUAGE retValue {0}", reply.nReturnCode);
             } else {
                 AddPreviousChat(reply.chat);
             }
@@ -257,7 +258,7 @@ void InterChatting::RequestChatBlockList() {
     Network::Packets().Send_ChatBlockId_list([](_PACKET_RESPONSE_CHATBLOCKID_LIST& reply) {
         if (reply.nReturnCode <= 0) {
             UIPlayerInfo::ErrorSign(1);
-            Log::Error("_PACKET_RESPONSE_CHATBLOCKID_LIST retValue {0}", reply.nReturnCode);
+            Log::Info("_PACKET_RESPONSE_CHATBLOCKID_LIST retValue {0}", reply.nReturnCode);
             return reply.nReturnCode;
         }
         // The reply is the whole list: appending it to the one kept would leave a copy of an unblocked player.
