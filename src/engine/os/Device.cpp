@@ -121,3 +121,7 @@ int64_t Device::LiveHeapBytes() {
     const struct mallinfo2 figures = mallinfo2();
     return static_cast<int64_t>(figures.uordblks + figures.hblkhd);
 }
+
+void Device::ReturnFreeMemory() {
+    malloc_trim(0);
+}

@@ -42,5 +42,7 @@ int64_t PeakMemoryBytes();
 /// What the C library's allocator has handed out and not had back. A sanitizer brings an allocator of its own,
 /// which this does not see.
 int64_t LiveHeapBytes();
+/// Hands the allocator's free pages back to the system, so that what a large release left no longer counts as held.
+void ReturnFreeMemory();
 
 } // namespace Device

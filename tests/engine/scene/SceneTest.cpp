@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/Prelude.h"
+#include "engine/os/Device.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 
@@ -156,3 +157,43 @@ TEST_F(SceneTest, CallsByNameWhileInactiveAndUntilDestroyed) {
     EXPECT_EQ(TakeTrace(), "p.message a. a. b. b. ");
     EXPECT_FALSE(a->IsInvoking("Note"));
 }
+
+// A sanitizer's allocator keeps pages of its own, which the C library's allocator cannot hand back.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+namespace {
+
+/// Rows of text, as a panel's cells hold them.
+class Ballast : public Component {
+public:
+    void Fill(int count, size_t size) {
+        for (int i = 0; i < count; ++i)
+            rows.emplace_back(size, 'x');
+    }
+
+private:
+    std::vector<std::string> rows;
+
+    REFLECT(Ballast, Component);
+};
+DEFINE_TYPE(Ballast);
+
+} // namespace
+
+TEST(SceneMemoryTest, GivesBackThePagesOfALargeTreeOnceItIsDestroyed) {
+    constexpr int kRows = 400, kCount = 128;
+    constexpr size_t kSize = 500;
+    constexpr int64_t kHeld = int64_t(kRows) * kCount * kSize;
+    UseVirtualTime();
+    const Ref<SceneObject> panel = SceneObject::Create("panel");
+    for (int i = 0; i < kRows; ++i)
+        SceneObject::Create("row", panel)->AddComponent<Ballast>()->Fill(kCount, kSize);
+    // Something made later stays, so the freed pages lie below the top of the heap, where freeing alone keeps them.
+    const Ref<SceneObject> later = SceneObject::Create("later");
+    later->AddComponent<Ballast>()->Fill(1, kSize);
+    const int64_t held = Device::UsedMemoryBytes();
+    panel->Destroy();
+    StepFrames();
+    EXPECT_LT(Device::UsedMemoryBytes(), held - kHeld / 2);
+    later->DestroyNow();
+}
+#endif
