@@ -319,7 +319,7 @@ void UIRect::OnParentChanged() {
     parentRect = nullptr;
     anchorPoint = {};
     if (everPlaced)
-        arrivalPose = LocalPose();
+        arrivalPose = std::make_unique<Mat4>(LocalPose());
     InvalidateLayout();
 }
 
@@ -340,7 +340,8 @@ void UIRect::OnComponentsChanged() {
 void UIRect::OnPoseChanged() {
     const Vec2 position = Object()->LocalPosition().Xy();
     // Only re-parenting in place reports a pose that is no different, and then the anchors have moved instead.
-    const bool keptInPlace = arrivalPose && *std::exchange(arrivalPose, std::nullopt) == LocalPose();
+    const std::unique_ptr<Mat4> arrival = std::move(arrivalPose);
+    const bool keptInPlace = arrival && *arrival == LocalPose();
     if (keptInPlace || Distance(position, knownPosition) > kPositionNoise) {
         knownPosition = position;
         if (ParentRect() && !IsInLayout()) {

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/layout/LayoutTypes.h"
 
+#include <memory>
+
 class Canvas;
 class Layout;
 class Widget;
@@ -190,22 +192,24 @@ private:
     /// In the parent's space: the point that the anchored position counts from, and where the pivot was last seen.
     Vec2 anchorPoint;
     Vec2 knownPosition;
-    bool everPlaced = false;
-    /// The local pose with which a placed rectangle came to a new parent, until it is next placed or posed.
-    std::optional<Mat4> arrivalPose;
+    /// The local pose with which a placed rectangle came to a new parent, until it is next placed or posed. Held
+    /// apart, as it is seldom there and every rectangle of every panel and template would carry its room.
+    std::unique_ptr<Mat4> arrivalPose;
 
     std::optional<Extent> contentWidth;
     std::optional<Extent> contentHeight;
     float contentHeightAt = 0;
+    // Side by side, so that they share one word.
+    bool everPlaced = false;
     bool childrenPlaced = false;
     bool treeSettled = false;
+    bool childrenKnown = false;
+    bool widgetsKnown = false;
 
     // What the object and its neighbours hold, looked up again after a change.
     Ref<UIRect> parentRect;
-    bool childrenKnown = false;
     std::vector<UIRect*> shownChildren;
     std::vector<UIRect*> flowingChildren;
-    bool widgetsKnown = false;
     std::vector<Widget*> widgets;
     Layout* layout = nullptr;
     Canvas* canvas = nullptr;
