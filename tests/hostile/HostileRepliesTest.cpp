@@ -1376,6 +1376,7 @@ std::vector<Asking> RankingAskings();
 std::vector<Asking> MailAskings();
 std::vector<Asking> GuildHomeAskings();
 std::vector<Asking> GuildLobbyAskings();
+std::vector<Asking> GuildInfoAskings();
 std::vector<Asking> GuildBossAskings();
 std::vector<Asking> GuildRanksAskings();
 
@@ -1390,7 +1391,7 @@ std::vector<Asking> Askings() {
           &AuctionAskings,    &WalletAskings,    &StageAskings,       &DungeonAskings,
           &MatchedAskings,    &DayAskings,       &TitleAskings,       &EventAskings,
           &ChatAskings,       &RankingAskings,   &MailAskings,        &GuildHomeAskings,
-          &GuildLobbyAskings, &GuildBossAskings, &GuildRanksAskings})
+          &GuildLobbyAskings, &GuildInfoAskings, &GuildBossAskings,   &GuildRanksAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -2226,7 +2227,13 @@ std::vector<Asking> GuildLobbyAskings() {
                     name->SetText("Wayfarers");
                 test.TapAll({"buttonFound"});
             }),
-        // The information tab's management, by taps in the player's own guild.
+    };
+}
+
+// The information tab's management, by taps in the player's own guild.
+std::vector<Asking> GuildInfoAskings() {
+    using Test = HostileRepliesTest;
+    return {
         Asks<_PACKET_REQUEST_ALLOW_GUILD_MEMBER>("an applicant accepted from the applicants' list",
                                                  [](Test& test) {
                                                      OpenOwnGuild(test);
@@ -2338,6 +2345,10 @@ TEST_F(HostileRepliesTest, TheGuildPushesInHostileFormsLeaveTheHomeWindowAndTheB
 
 TEST_F(HostileRepliesTest, WhatTheGuildLobbyAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(GuildLobbyAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheGuildInformationTabAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GuildInfoAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheGuildBossTheExpeditionAndTheBuffShopAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
