@@ -1377,21 +1377,23 @@ std::vector<Asking> MailAskings();
 std::vector<Asking> GuildHomeAskings();
 std::vector<Asking> GuildLobbyAskings();
 std::vector<Asking> GuildInfoAskings();
+std::vector<Asking> GuildOfficerAskings();
 std::vector<Asking> GuildBossAskings();
 std::vector<Asking> GuildRanksAskings();
 
 std::vector<Asking> Askings() {
     std::vector<Asking> all;
     for (std::vector<Asking> (*group)() :
-         {&GrowthAskings,     &BlessAskings,     &BlessRerollAskings, &BlessLockAndBuyAskings,
-          &SkillAskings,      &ItemAskings,      &SlateAskings,       &StarAskings,
-          &CompanionAskings,  &OptionAskings,    &CombineAskings,     &PatternAskings,
-          &HubAskings,        &PetAskings,       &TrophyAskings,      &CardAskings,
-          &TreasureAskings,   &ShopAskings,      &SummonAskings,      &PassAskings,
-          &AuctionAskings,    &WalletAskings,    &StageAskings,       &DungeonAskings,
-          &MatchedAskings,    &DayAskings,       &TitleAskings,       &EventAskings,
-          &ChatAskings,       &RankingAskings,   &MailAskings,        &GuildHomeAskings,
-          &GuildLobbyAskings, &GuildInfoAskings, &GuildBossAskings,   &GuildRanksAskings})
+         {&GrowthAskings,     &BlessAskings,     &BlessRerollAskings,  &BlessLockAndBuyAskings,
+          &SkillAskings,      &ItemAskings,      &SlateAskings,        &StarAskings,
+          &CompanionAskings,  &OptionAskings,    &CombineAskings,      &PatternAskings,
+          &HubAskings,        &PetAskings,       &TrophyAskings,       &CardAskings,
+          &TreasureAskings,   &ShopAskings,      &SummonAskings,       &PassAskings,
+          &AuctionAskings,    &WalletAskings,    &StageAskings,        &DungeonAskings,
+          &MatchedAskings,    &DayAskings,       &TitleAskings,        &EventAskings,
+          &ChatAskings,       &RankingAskings,   &MailAskings,         &GuildHomeAskings,
+          &GuildLobbyAskings, &GuildInfoAskings, &GuildOfficerAskings, &GuildBossAskings,
+          &GuildRanksAskings})
         std::ranges::move(group(), std::back_inserter(all));
     return all;
 }
@@ -2251,6 +2253,13 @@ std::vector<Asking> GuildInfoAskings() {
                                                        test.TapAll({"buttonKickout"});
                                                        test.AnswerPopup();
                                                    }),
+    };
+}
+
+// The officers' part of it: appointments, the hand-over, the settings and an ordinary member's withdrawal.
+std::vector<Asking> GuildOfficerAskings() {
+    using Test = HostileRepliesTest;
+    return {
         Asks<_PACKET_REQUEST_CHANGE_GUILD_MEMBER_GRADE>("a member made sub-master from the appointments",
                                                         [](Test& test) {
                                                             OpenOwnGuild(test);
@@ -2349,6 +2358,10 @@ TEST_F(HostileRepliesTest, WhatTheGuildLobbyAsksIsAnsweredInHostileFormsAndTheBa
 
 TEST_F(HostileRepliesTest, WhatTheGuildInformationTabAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(GuildInfoAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheGuildsOfficersAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GuildOfficerAskings());
 }
 
 TEST_F(HostileRepliesTest, WhatTheGuildBossTheExpeditionAndTheBuffShopAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
