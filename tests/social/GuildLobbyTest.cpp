@@ -61,6 +61,21 @@ protected:
         return lobby;
     }
 
+    /// The lobby with its waiting list open, among two listed guilds, after applications to those given.
+    std::pair<Ref<InterGuildJoin>, Ref<UIGuildJoinWaitList>> OpenWaitingList(std::initializer_list<int32_t> applied,
+                                                                             int32_t pending) {
+        UIGuildJoinJoin::GuildList = {Guild(1, 1), Guild(2, 1)};
+        player->ApplyGuildList = SharedList<Shared<_GUILD_ID>>::Make();
+        for (const int32_t id : applied)
+            player->ApplyGuildList.Add(MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = id}));
+        player->applyGuildListCount = pending;
+        const auto lobby = OpenLobby();
+        const auto list = lobby->JoinTab()->WaitList();
+        list->OnOpen();
+        StepFrames(2);
+        return {lobby, list};
+    }
+
     bool Asked(int32_t replyId) const { return std::ranges::count(asked, replyId) > 0; }
     static std::string Text(std::string_view key) { return TableHelper::GetLocalization(key); }
 
@@ -133,14 +148,7 @@ TEST_F(GuildLobbyTest, TheFreeOnlyListKeepsOnlyFreeGuilds) {
 }
 
 TEST_F(GuildLobbyTest, TheWaitingListShowsKnownGuildsAndTellsOfARefusalOnce) {
-    UIGuildJoinJoin::GuildList = {Guild(1, 1), Guild(2, 1)};
-    player->ApplyGuildList = {MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 2}),
-                              MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 9})};
-    player->applyGuildListCount = 3;
-    const auto lobby = OpenLobby();
-    const auto list = lobby->JoinTab()->WaitList();
-    list->OnOpen();
-    StepFrames(2);
+    const auto list = OpenWaitingList({2, 9}, 3).second;
     ASSERT_EQ(list->Scroller()->guildDatas.Count(), 1) << "guild 9 is not in the last list";
     EXPECT_EQ(list->Scroller()->guildDatas[0]->nGuildID, 2);
     EXPECT_EQ(MessageBox::Inst()->LastMessage(), Text("UI_Guild_refused"));
@@ -154,14 +162,7 @@ TEST_F(GuildLobbyTest, TheWaitingListShowsKnownGuildsAndTellsOfARefusalOnce) {
 }
 
 TEST_F(GuildLobbyTest, AnOpenWaitingListFollowsTheApplicationsBehindTheFoundTab) {
-    UIGuildJoinJoin::GuildList = {Guild(1, 1), Guild(2, 1)};
-    player->ApplyGuildList = {MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 1}),
-                              MakeShared<_GUILD_ID>(_GUILD_ID{.nGuildID = 2})};
-    player->applyGuildListCount = 2;
-    const auto lobby = OpenLobby();
-    const auto list = lobby->JoinTab()->WaitList();
-    list->OnOpen();
-    StepFrames(2);
+    const auto [lobby, list] = OpenWaitingList({1, 2}, 2);
     ASSERT_EQ(list->Scroller()->guildDatas.Count(), 2);
 
     Get<Toggle>("tabFound")->SetIsOn(true);
