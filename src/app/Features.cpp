@@ -24,6 +24,7 @@ void ConnectEvents();
 void ConnectRanking();
 void ConnectChat();
 void ConnectGuild();
+void ConnectMine();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -49,4 +50,5 @@ void ConnectFeatures() {
     ConnectRanking();
     ConnectChat();
     ConnectGuild();
+    ConnectMine();
 }

@@ -1,0 +1,15 @@
+#include "flow/state/StateHooks.h"
+#include "mine/base/InterMineMap.h"
+#include "mine/looting/InterMineLooting.h"
+#include "mine/workshop/UIFactoryAchievement.h"
+#include "net/PushHooks.h"
+
+void ConnectMine() {
+    StateHooks::loadMine.Connect([] { InterMineMap::Send_LoadArcana(); });
+    StateHooks::zoneUnlocksChecked.Connect(&InterMineMap::CheckArcanaOpen);
+    PushHooks::arcanaQuestsChanged.Connect(&UIFactoryAchievement::LateRefresh);
+    PushHooks::plunderTicketsReset.Connect([] {
+        if (const auto looting = InterMineLooting::Opened())
+            looting->UpdateTicket();
+    });
+}
