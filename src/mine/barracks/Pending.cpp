@@ -5,7 +5,11 @@
 #include "mine/barracks/InterMineBarracks.h"
 #include "mine/barracks/SoldierSlot.h"
 
-DEFINE_TYPE(InterMineBarracks);
+// Not registered by name until its window is built, so that no template is looked for.
+const TypeInfo& InterMineBarracks::StaticType() {
+    return DescribeType<InterMineBarracks>();
+}
+
 DEFINE_TYPE(SoldierSlot);
 DEFINE_TYPE(SoldierSlotBundle);
 

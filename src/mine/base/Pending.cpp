@@ -6,7 +6,11 @@
 #include "mine/base/InterMineMap.h"
 #include "mine/base/MineBuildings.h"
 
-DEFINE_TYPE(InterMineMap);
+// Not registered by name until its window is built, so that no template is looked for.
+const TypeInfo& InterMineMap::StaticType() {
+    return DescribeType<InterMineMap>();
+}
+
 DEFINE_TYPE(InterMineMap::BarrackSlot);
 DEFINE_TYPE(MineSlot);
 DEFINE_TYPE(FactorySlot);

@@ -2,7 +2,11 @@
 #include "mine/looting/InterMineLooting.h"
 #include "mine/looting/MineLootPvp.h"
 
-DEFINE_TYPE(InterMineLooting);
+// Not registered by name until its window is built, so that no template is looked for.
+const TypeInfo& InterMineLooting::StaticType() {
+    return DescribeType<InterMineLooting>();
+}
+
 DEFINE_TYPE(MineLootPvp);
 
 Ref<InterMineLooting> InterMineLooting::Opened() {

@@ -2,7 +2,11 @@
 #include "mine/workshop/InterMineFactory.h"
 #include "mine/workshop/UIFactoryAchievement.h"
 
-DEFINE_TYPE(InterMineFactory);
+// Not registered by name until its window is built, so that no template is looked for.
+const TypeInfo& InterMineFactory::StaticType() {
+    return DescribeType<InterMineFactory>();
+}
+
 DEFINE_TYPE(UIFactoryAchievement);
 
 Ref<InterMineFactory> InterMineFactory::Opened() {
