@@ -217,3 +217,15 @@ TEST_F(MineBaseTest, AnEquipReplyOutsideThePlayersCardTabsWritesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MineRecordsTest, ATimerTakesItsEndUnderEitherPairOfKeys) {
+    for (const std::string_view json :
+         {R"({"nRewardDate":20300101,"nRewardTime":120000})", R"({"ToDate":20300101,"ToTime":120000})"}) {
+        const auto mine = Json::Read<Shared<_MINE_DATA>>(json);
+        EXPECT_EQ(std::pair(mine->date, mine->time), std::pair(20300101, 120000)) << json;
+    }
+}
+
+} // namespace

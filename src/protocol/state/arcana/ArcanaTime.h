@@ -15,7 +15,8 @@ struct _ARCANA_TIME {
     /// Call after changing `date` or `time`.
     void ResetEndTime() { endTime.reset(); }
 
-    RECORD(_ARCANA_TIME, FIELDS(date, time));
+    // The server may send the end under either pair of keys.
+    RECORD(_ARCANA_TIME, FIELDS(date, time), FIELD_AS(date, "ToDate"), FIELD_AS(time, "ToTime"));
 
 private:
     std::optional<DateTime> endTime;
