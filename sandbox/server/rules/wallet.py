@@ -45,7 +45,7 @@ MINTABLE = {
     ),
     6: ("TrophyData", "MIX_TROPHY", ErrorCode.ERROR_ALREADY_EQUIP_TROPHY, ErrorCode.ERROR_ALREADY_LOCK_TROPHY),
 }
-MINT_TYPE = 0
+MINT_TYPES = (0, 1)  # A trophy asks with 0, a guardian card with 1.
 # Token ids count up from here, for every wallet alike, so that none looks like a slot id or an item id.
 FIRST_TOKEN_ID = 7001
 _tasks = set()  # The event loop holds its tasks only weakly.
@@ -326,7 +326,7 @@ def _piece(player, slot_id):
 @rule("CREATE_NFT")
 def create_nft(player, request):
     """The item leaves the game and waits, under its serial, for the partner to mint it."""
-    require(request.nType == MINT_TYPE, ErrorCode.ERROR_CONDITION)
+    require(request.nType in MINT_TYPES, ErrorCode.ERROR_CONDITION)
     list_name, piece = _piece(player, request.nSlotID)
     player.record[list_name].remove(piece)
     serial = player.next_number("vornex.serials")

@@ -19,6 +19,7 @@
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "ui/StoreReply.h"
+#include "ui/hints/HelpPopup.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
@@ -237,10 +238,7 @@ void InterMineMap::OnSearchLooting() {
 }
 
 void InterMineMap::OnClickHelp() {
-    MessageBox::Set({.title = Localize("UI_Info_szText_1"),
-                     .message = Localize("UI_Mine_0021"),
-                     .state = MessageBox::BS_NONE,
-                     .alignment = TextAlign::Left});
+    ShowHelpPopup("UI_Mine_0021");
 }
 
 void InterMineMap::OnClickShowGoods() {

@@ -29,6 +29,7 @@
 #include "tables/rows/items/ItemRows.h"
 #include "ui/StoreReply.h"
 #include "ui/badges/BadgeManager.h"
+#include "ui/hints/HelpPopup.h"
 #include "ui/hints/InterWhy.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterWait.h"
@@ -266,10 +267,7 @@ void UIKeeperCardManager::OnMix() {
 }
 
 void UIKeeperCardManager::OnHelp() {
-    MessageBox::Set({.title = Localize("UI_Info_szText_1"),
-                     .message = Localize("UI_Sentinel_020"),
-                     .state = MessageBox::BS_NONE,
-                     .alignment = TextAlign::Left});
+    ShowHelpPopup("UI_Sentinel_020");
 }
 
 // The card as a token of the partner wallet

@@ -42,11 +42,12 @@ public:
     void OnCreateNFT();
     void RunCreateNFT();
 
+    /// What the grid does when a card is picked, or none.
+    void OnSelect(const Shared<ItemNode>& node);
     const Shared<ItemNode>& SelectedNode() const { return selectItem; }
 
 private:
     void OnCreate() override;
-    void OnSelect(const Shared<ItemNode>& node);
     Shared<Zelqor::Struct::_ITEM_DATA> SelectedCard() const;
     Shared<_TABLE_ITEM> SelectedRow() const;
     void RedrawSelection();
