@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/StateHooks.h"
 #include "inventory/MinMaxCount.h"
@@ -149,6 +150,22 @@ TEST_F(MineBaseTest, TheGaugeIsDrawnAndPricedByItsValue) {
     player->llPoint.TrySet(DIAMOND, 89999);
     EXPECT_THAT(offer(40), ElementsAre(Localize("UI_Arcana_notice_07", 90000)));
     EXPECT_EQ(Asked(_PAKCET_RESPONSE_CHARGE_SOLDIERGAGE::kId), 0) << "nothing goes out before the player agrees";
+}
+
+TEST_F(MineBaseTest, AProductWithoutAMakingTimeShowsNoProgress) {
+    const auto recipe = *TableManager::instance().mTableCraftRecipe.Values().begin();
+    ASSERT_TRUE(recipe);
+    recipe->nMakingTime = 0;
+    // Its end long past, which would fill the bar at once if the making time divided it.
+    game->UpdateArcanaData(Base(Format(R"({{"WorkShop":[{{"eArcanaWorkShop":0,"eMakingState":1,"nMakingID":{0},
+        "nComplateDate":20200101,"nComplateTime":120000}}]}})",
+                                       recipe->dwID)));
+    const Ref<InterMineMap> map = UGUIManager::Open<InterMineMap>();
+    map->UpdateData();
+    StepFrames(2);
+    const Ref<Slider> progress = Find("workshop1")->FindDescendant("progress")->GetComponent<Slider>();
+    EXPECT_TRUE(progress->Object()->ActiveSelf());
+    EXPECT_EQ(progress->GetValue(), 0.0f);
 }
 
 TEST_F(MineBaseTest, TheMineDetailFindsItsNextRowByConditionAndCutsItsFill) {
