@@ -79,6 +79,8 @@ void UIKeeperCardManager::OnCreate() {
         if (self)
             self->UpdateData(true, false, true);
     };
+    // Every card may be picked.
+    inventory->onSelectCondition = [](const Ref<ItemSlot>&, InvenKey) { return true; };
     inventory->onSelectClicked = [self = Ref(this)](const Shared<ItemNode>& node, bool /*selected*/) {
         if (self)
             self->OnSelect(node);
