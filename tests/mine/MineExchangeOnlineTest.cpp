@@ -4,6 +4,7 @@
 #include "mine/exchange/InterMineExchange.h"
 #include "mine/exchange/UIKeeperCardManager.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/enums/SlotEnums.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
@@ -12,6 +13,8 @@
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/panels/UGUIManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -47,6 +50,25 @@ TEST_F(MineExchangeOnlineTest, ACardMadeAnNftLeavesTheCardsAndTheSelection) {
     StepFrames(3);
     EXPECT_FALSE(page->SelectedNode());
     EXPECT_FALSE(Zelqor::Extensions_Struct::FindSlotID(cards, card->nSlotID));
+}
+
+TEST_F(MineExchangeOnlineTest, ACardGoesToThePositionOfItsGradeAndOneNotEquippedIsNotTakenOff) {
+    const auto card = GameData::Inst()->UserData()->GuardianCardData.At(0);
+    ASSERT_TRUE(card);
+    const auto row = TableManager::instance().mTableItem.Find(card->nItemID);
+    const Ref<InterMineExchange> exchange = UGUIManager::Open<InterMineExchange>();
+    StepFrames(2);
+    const Ref<UIKeeperCardManager> page = exchange->GetKeeperCardManager();
+    page->OnSelect(MakeShared<ItemNode>(row, card));
+    page->OnUnequip(-1);
+    StepFrames(2);
+    EXPECT_EQ(server.Count("GUARDIANCARD_EQUIP"), 0) << "the card is in no place of its type";
+
+    page->OnEquip();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("GUARDIANCARD_EQUIP") == 1; }, 10));
+    const nlohmann::json body = nlohmann::json::parse(server.Bodies("GUARDIANCARD_EQUIP").at(0));
+    EXPECT_EQ(body.at("nEquipSlot"), row->dwGradeMain - 2);
+    EXPECT_EQ(body.at("nType"), row->dwEquipItemType - Zelqor::Enum::EQUIPSLOT_GUARDIANCARD_MONARCH);
 }
 
 } // namespace
