@@ -1,6 +1,7 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/StateHooks.h"
 #include "inventory/MinMaxCount.h"
@@ -8,10 +9,13 @@
 #include "mine/base/InterMineMap.h"
 #include "mine/base/UIMineInfo.h"
 #include "mine/base/UIMineSweep.h"
+#include "mine/exchange/InterMineExchange.h"
 #include "mine/exchange/UIKeeperCardManager.h"
+#include "mine/exchange/UIMineCombine.h"
 #include "net/PacketManager.h"
 #include "protocol/packets/contents/BarrackPackets.h"
 #include "protocol/packets/contents/MinePackets.h"
+#include "protocol/packets/contents/WorkshopPackets.h"
 #include "protocol/packets/player/GuardianCardPackets.h"
 #include "protocol/state/arcana/ArcanaData.h"
 #include "protocol/state/player/EquipmentSets.h"
@@ -213,6 +217,30 @@ TEST_F(MineBaseTest, ASweepPreviewsExpectedOreAndCapsItsTickets) {
         EXPECT_EQ(Get<Button>("btnSweepReceive")->Interactable(), tickets > 0);
         EXPECT_EQ(TextOf("textButton"), Localize("UI_Mine_Sweep_05", 1)) << "one ticket, even with none";
     }
+}
+
+TEST_F(MineBaseTest, TheSoulStoneCombineCountsAtMost99AndAtLeast1AndRefusesWhatThePlayerCannotPay) {
+    UGUIManager::Open<InterMineExchange>();
+    Get<Toggle>("tabCombine")->SetIsOn(true);
+    StepFrames();
+    const Ref<UIMineCombine> combine = Get<UIMineCombine>("combine");
+    const Ref<MinMaxCount> picker = combine->Object()->FindDescendant("minMaxCount")->GetComponent<MinMaxCount>();
+    for (const ePOINT point : {MINE1_BASIC, MINE2_BAISC, MINE3_BAISC})
+        player->llPoint.TrySet(point, 150 * 50);
+    player->llPoint.TrySet(GOLD, 150 * 1000);
+    combine->CalculateMaxCount();
+    EXPECT_EQ(std::pair(picker->max, picker->count()), std::pair(int64_t{99}, int64_t{99}));
+    EXPECT_TRUE(combine->EnableCraft());
+
+    player->llPoint.TrySet(MINE2_BAISC, 0);
+    combine->CalculateMaxCount();
+    EXPECT_EQ(std::pair(picker->max, picker->count()), std::pair(int64_t{1}, int64_t{1}));
+    EXPECT_FALSE(combine->EnableCraft());
+    EXPECT_EQ(TextOf("count2"), "0/50");
+    EXPECT_EQ(Get<Text>("count2")->GetColor(), Color::Red());
+    combine->OnClickExchange();
+    EXPECT_THAT(Popups(), testing::ElementsAre(Localize("UI_Craft_00010")));
+    EXPECT_EQ(Asked(_PACKET_RESPONSE_SOULSTONE_COMBINE::kId), 0);
 }
 
 TEST_F(MineBaseTest, AnEquipReplyOutsideThePlayersCardTabsWritesNothing) {
