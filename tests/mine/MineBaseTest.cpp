@@ -172,6 +172,23 @@ TEST_F(MineBaseTest, AProductWithoutAMakingTimeShowsNoProgress) {
     EXPECT_EQ(progress->GetValue(), 0.0f);
 }
 
+TEST_F(MineBaseTest, AFinishedProductIsCollectedByATapOnItsBuilding) {
+    const Ref<InterMineMap> map = UGUIManager::Open<InterMineMap>();
+    StepFrames(2);
+    map->OnClickWorkShop(eARCANAWORKSHOP_2);
+    EXPECT_EQ(Asked(_PACKET_RESPONSE_RECIPE_REWARD::kId), 0) << "no base yet";
+
+    game->UpdateArcanaData(Base(R"({"WorkShop":[{"eArcanaWorkShop":1,"eMakingState":2,"nMakingID":20305}]})"));
+    map->UpdateData();
+    Tap("workshop2");
+    EXPECT_EQ(Asked(_PACKET_RESPONSE_RECIPE_REWARD::kId), 1);
+    auto reply = Replies::Answered<_PACKET_RESPONSE_RECIPE_REWARD>();
+    reply->WorkShop = Json::Read<Shared<_WORKSHOP_DATA>>(R"({"eArcanaWorkShop":1,"eMakingState":0})");
+    Replies::Deliver(reply);
+    EXPECT_EQ(game->ArcanaData()->GetWorkShop(eARCANAWORKSHOP_2)->eMakingState, eRECIPESTATE_NONE);
+    EXPECT_FALSE(Find("workshop2")->FindDescendant("product")->ActiveSelf());
+}
+
 TEST_F(MineBaseTest, TheMineDetailFindsItsNextRowByConditionAndCutsItsFill) {
     auto& mines = TableManager::instance().mTableMine;
     const auto next = mines.Find(10302);
