@@ -6,7 +6,7 @@ import uuid
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
-from sandbox.server.rules import guild
+from sandbox.server.rules import guild, mine
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -420,6 +420,18 @@ def guild_master(player):
     guild.prepare_master(player)
 
 
+def mine_owner(player):
+    """A mid-game player whose base is open, with ore waiting in its mines."""
+    mid_game(player)
+    mine.prepare_open(player)
+
+
+def mine_ready(player):
+    """A mid-game player one zone short of opening the base."""
+    mid_game(player)
+    mine.prepare_ready(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
@@ -431,6 +443,8 @@ PRESETS = {
     "festival": events.festival,
     "guild-member": guild_member,
     "guild-master": guild_master,
+    "mine": mine_owner,
+    "mine-ready": mine_ready,
 }
 
 

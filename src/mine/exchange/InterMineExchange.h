@@ -15,6 +15,10 @@ public:
     /// The open window, or null.
     static Ref<InterMineExchange> Opened();
 
+    /// Loads the base again for its guardian cards, then redraws the card page while it shows and asks the cards' red
+    /// dots again. For the card windows and the summon result, which change the cards.
+    static void ReloadGuardianCards();
+
     void OnOpen() override;
     const Ref<UIKeeperCardSummon>& GetKeeperCardSummon() const { return uiKeeperCardSummon; }
     const Ref<UIKeeperCardManager>& GetKeeperCardManager() const { return uiKeeperCardManager; }

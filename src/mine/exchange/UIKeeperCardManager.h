@@ -78,6 +78,5 @@ private:
     REFLECT(UIKeeperCardManager, Component,
             FIELDS(groups, equipSlots, goSelectData, itemSlot, textEnchant, textGrade, abilityScroll, inventory,
                    textSlotCount, btnEquip, btnUnequip, btnEnchnat, btnOption, btnMix),
-            OPTIONAL_FIELDS(tabs),
-            OPERATIONS(OnEquip, OnUnequip, OnEnchnat, OnOption, OnMix, OnHelp, OnCreateNFT));
+            OPTIONAL_FIELDS(tabs), OPERATIONS(OnEquip, OnUnequip, OnEnchnat, OnOption, OnMix, OnHelp, OnCreateNFT));
 };
