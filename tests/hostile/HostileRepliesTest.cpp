@@ -46,6 +46,10 @@
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "mine/base/InterMineMap.h"
+#include "mine/workshop/UIFactoryAchievement.h"
+#include "mine/workshop/UIFactoryExchange.h"
+#include "mine/workshop/UIFactoryVision.h"
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/master/InterDungeonMaster.h"
 #include "modes/pvp/InterPVPToast.h"
@@ -61,6 +65,7 @@
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/packets/contents/GuildPackets.h"
+#include "protocol/packets/contents/WorkshopPackets.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
@@ -2395,4 +2400,37 @@ TEST_F(HostileRepliesTest, TheBossRankingInHostileFormsLeavesTheGuildWindowAndTh
     }
     BackToBattle();
     ExpectTheBattleGoesOn();
+}
+
+namespace {
+
+/// The workshop window's requests: a recipe learned, a product made, collected and called off, a quest claimed.
+std::vector<Asking> MineWorkshopAskings() {
+    using Test = HostileRepliesTest;
+    using namespace Zelqor::Enum;
+    // A learned recipe and a claimed quest reload the base, whose load is not under test here.
+    const auto withoutLoads = [](Test& test) { test.server.Drop("LOAD_ARCANA", LocalServer::kAlways); };
+    return {
+        Asks<_PACKET_REQUEST_GET_WORKSHOP_RECIPE>(
+            "a recipe learned",
+            [](Test&) { UIFactoryVision::Send_GetWorkShopRecipe({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_1); }),
+        Asks<_PACKET_REQUEST_RECIPE_ACTIVE>(
+            "a product made",
+            [](Test&) { UIFactoryExchange::Send_RecipeActive({}, eARCANAWORKSHOP_2, eWORKSHOPRECIPE_1); }),
+        Asks<_PACKET_REQUEST_RECIPE_REWARD>(
+            "a product collected",
+            [](Test&) { InterMineMap::Send_RecipeReward({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_2); }),
+        Asks<_PACCKET_REQUEST_RECIPE_CANCLE>(
+            "a making called off",
+            [](Test&) { UIFactoryExchange::Send_RecipeCancel({}, eARCANAWORKSHOP_3, eWORKSHOPRECIPE_3); }),
+        Asks<_PACKET_REQUEST_ARCANA_QUEST_REWARD>(
+            "a workshop quest claimed", [](Test&) { AchievementCellView::Send_ArcanaQuestReward(70101, {}); }, 5,
+            withoutLoads),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheWorkshopsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineWorkshopAskings());
 }

@@ -1,4 +1,5 @@
-"""The base's three workshops: their recipes, the soul-stone combine of the exchange building, and their quests.
+"""The base's three workshops: their recipes and their quests. The exchange building's soul-stone combine, recipe 40101,
+lies with the mines.
 
 A recipe row is keyed workshop x 10000 + recipe x 100 + level, from 1. The row of a level says what making at that level
 takes and gives, and what reaching it costs (`dwCondition`) and waits for (`dwOpen`, a zone). A workshop's quests are
@@ -14,7 +15,6 @@ from sandbox.world.gear import items
 from sandbox.world.schema import STRING_TABLE
 
 LEVELS = range(1, 6)
-SOUL_STONE_COMBINE = 40101
 
 # Each workshop's products, recipe 1 first, with what one making of level 1 gives.
 PRODUCTS = (
@@ -66,28 +66,6 @@ def _add_recipes(world, site, ore, rare_ore):
                 )
             )
     return recipes
-
-
-def _add_soul_stone_combine(world):
-    """What the exchange building combines into a spirit stone: one of each mine's rare ore and some gold."""
-    world.add(
-        "IG_CraftRecipe",
-        SOUL_STONE_COMBINE,
-        dwFactoryType=4,
-        dwRecipeType=1,
-        szFormulaName=world.tables["IG_item"][Currency.SPIRITSTONE]["szItemName"],
-        dwIcon=items.ICON_BASE + Currency.SPIRITSTONE,
-        dwOpen=zone(1),
-        dwCondition=items.costs(),
-        dwResult=(Currency.SPIRITSTONE, 1),
-        dwMaterial=[
-            (Currency.MINE1_RARE, 2),
-            (Currency.MINE2_RARE, 2),
-            (Currency.MINE3_RARE, 1),
-            (Currency.GOLD, 1000),
-        ],
-        nMakingTime=0,
-    )
 
 
 QUEST_TEXTS = texts(
@@ -179,4 +157,3 @@ def build(world):
         name_key = world.text(f"workshop_{site}", TEXTS[workshop])
         world.add("IG_CraftFactory", site, szFactoryName=name_key, dwFormula=recipes)
         _add_quests(world, site, ore)
-    _add_soul_stone_combine(world)
