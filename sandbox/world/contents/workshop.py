@@ -73,7 +73,7 @@ QUEST_TEXTS = texts(
         "Orders": ("주문", "注文"),
         "Specialty": ("특산품", "特産品"),
         "Recipes": ("레시피", "レシピ"),
-        "Materials": ("재료", "材料"),
+        "Materials": ("재료", "素材"),
     }
 )
 ORDERS = Text("Finish {0} orders", "주문 {0}건 완료", "注文を{0}件完了")
