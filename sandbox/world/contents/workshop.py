@@ -62,7 +62,7 @@ def _add_recipes(world, site, ore, rare_ore):
                     dwCondition=[(Currency.GOLD, 2000 * recipe * level**2), (ore, 20 * recipe * level)],
                     dwResult=(product, count * level),
                     dwMaterial=materials,
-                    nMakingTime=30 * recipe,
+                    nMakingTime=2 ** (recipe + level - 2),  # A minute for the first, doubling with each
                 )
             )
     return recipes
