@@ -1,5 +1,6 @@
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "gallery/GuildSamples.h"
 #include "mine/workshop/InterMineFactory.h"
 #include "mine/workshop/UIFactoryAchievement.h"
 #include "mine/workshop/UIFactoryExchange.h"
@@ -18,14 +19,6 @@ using namespace Zelqor::Struct;
 
 namespace {
 
-int32_t DateOf(DateTime time) {
-    return time.Year() * 10000 + time.Month() * 100 + time.Day();
-}
-
-int32_t TimeOf(DateTime time) {
-    return time.Hour() * 10000 + time.Minute() * 100 + time.Second();
-}
-
 /// A workshop with its recipes at these levels, idle unless it makes `makingID`.
 Shared<_WORKSHOP_DATA> SampleWorkShop(eARCANAWORKSHOP type, std::vector<int32_t> levels, int32_t makingID = 0,
                                       eRECIPESTATE state = eRECIPESTATE_NONE) {
@@ -40,8 +33,8 @@ Shared<_WORKSHOP_DATA> SampleWorkShop(eARCANAWORKSHOP type, std::vector<int32_t>
     workShop->nMakingID = makingID;
     workShop->eMakingState = state;
     const DateTime end = GameData::Inst()->GetServerDateTimeNow().AddMinutes(83);
-    workShop->date = DateOf(end);
-    workShop->time = TimeOf(end);
+    workShop->date = Gallery::DateOf(end);
+    workShop->time = Gallery::TimeOf(end);
     return workShop;
 }
 

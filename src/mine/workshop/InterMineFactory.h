@@ -3,6 +3,7 @@
 #include "protocol/enums/MineEnums.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/panels/InterBase.h"
+#include "ui/panels/UGUIManager.h"
 
 #include <cstdint>
 
@@ -11,8 +12,9 @@ class UIFactoryAchievement;
 class UIFactoryExchange;
 class UIFactoryVision;
 
-/// The workshop window: one workshop's crafting, recipe book and quests, each a tab with its red dot.
-class InterMineFactory : public InterBase {
+/// The workshop window: one workshop's crafting, recipe book and quests, each a tab with its red dot. It is made when
+/// it loads, with its tabs hidden.
+class InterMineFactory : public InterBase, public IOldLoad {
 public:
     static constexpr int32_t TabCount = 3;
 

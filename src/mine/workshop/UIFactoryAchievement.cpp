@@ -277,12 +277,13 @@ void UIFactoryAchievement::OnHelp() {
 
 // A row
 
-void AchievementCellView::SetData(eARCANAWORKSHOP shop, int32_t row, const UIFactoryAchievement::FactoryData& data) {
+void AchievementCellView::SetData(eARCANAWORKSHOP shop, int32_t row,
+                                  const UIFactoryAchievement::FactoryData& factoryData) {
     workShop = shop;
     index = row;
-    if (!data.tbl)
+    if (!factoryData.tbl)
         return;
-    const _TABLE_CRAFTQUEST& tbl = *data.tbl;
+    const _TABLE_CRAFTQUEST& tbl = *factoryData.tbl;
     questID = tbl.dwID;
     textName->SetText(tbl.AchieveName01());
 
@@ -298,12 +299,13 @@ void AchievementCellView::SetData(eARCANAWORKSHOP shop, int32_t row, const UIFac
     if (tbl.dwQuestClearType_2 != 0) {
         const std::string titles = tbl.AchieveName02();
         const size_t breakAt = titles.find('\n');
-        drawCondition(0, std::string_view(titles).substr(0, breakAt), data.GetClearCount0(), data.GetClearPercent0());
+        drawCondition(0, std::string_view(titles).substr(0, breakAt), factoryData.GetClearCount0(),
+                      factoryData.GetClearPercent0());
         drawCondition(1,
                       breakAt == std::string::npos ? std::string_view() : std::string_view(titles).substr(breakAt + 1),
-                      data.GetClearCount1(), data.GetClearPercent1());
+                      factoryData.GetClearCount1(), factoryData.GetClearPercent1());
     } else {
-        drawCondition(0, tbl.AchieveName02(), data.GetClearCount0(), data.GetClearPercent0());
+        drawCondition(0, tbl.AchieveName02(), factoryData.GetClearCount0(), factoryData.GetClearPercent0());
         if (titleData.size() > 1)
             SetActive(titleData[1].go, false);
     }
@@ -321,9 +323,9 @@ void AchievementCellView::SetData(eARCANAWORKSHOP shop, int32_t row, const UIFac
     const Ref<SceneObject> holder = btnReward->Object()->Parent();
     holder->SetActive(false);
     btnReward->SetInteractable(false);
-    if (!data.questData)
+    if (!factoryData.questData)
         return;
-    switch (data.questData->nQuestState) {
+    switch (factoryData.questData->nQuestState) {
     case ARCANAQUESTSTATE_COMPLETE: holder->SetActive(true); break;
     case ARCANAQUESTSTATE_REGIST:
         holder->SetActive(true);

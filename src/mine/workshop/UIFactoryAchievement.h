@@ -105,7 +105,8 @@ public:
         RECORD(TitleData, FIELDS(go, textTitle, textValue, slider));
     };
 
-    void SetData(Zelqor::Enum::eARCANAWORKSHOP workShop, int32_t index, const UIFactoryAchievement::FactoryData& data);
+    void SetData(Zelqor::Enum::eARCANAWORKSHOP workShop, int32_t index,
+                 const UIFactoryAchievement::FactoryData& factoryData);
     /// Claims the quest, when the player has a record of it.
     void OnReward();
     /// The claim. The reply takes the new abilities, marks the quest claimed, shows what happened, calls `response`
