@@ -631,14 +631,16 @@ def mine_age(server, minutes, playerid=None):
 
 @command
 def mine_edit(server, mine=0, playerid=None, **members):
-    """Sets members of one mine of the player's base (its place, 0 to 2), and with `gauge` the soldier gauge."""
+    """Sets members of one mine of the player's base (its place, 0 to 2); `gauge` and `barrack_level` set the soldier
+    gauge and the barracks' level."""
     player = _player(server, playerid)
     base = arcana.base(player)
-    if "gauge" in members:
-        barrack = base.get("Barrack")
-        if not barrack:
-            raise ValueError("the base has no barrack")
-        barrack["nSoldierGage"] = int(members.pop("gauge"))
+    for member, key in (("gauge", "nSoldierGage"), ("barrack_level", "nLevel")):
+        if member in members:
+            barrack = base.get("Barrack")
+            if not barrack:
+                raise ValueError("the base has no barrack")
+            barrack[key] = int(members.pop(member))
     target = base["Mine"][int(mine)]
     target.update(records.make("_MINE_DATA", **(target | members)))
     server.store.save(player)

@@ -209,22 +209,18 @@ void InterMineMap::OnClickSoldierGage() {
         message = Localize("UI_Arcana_notice_06", price, missing, FactorPercent(rate));
     else
         message = Localize("UI_Arcana_notice_10", price, missing);
-    MessageBox::Confirm(
-        message,
-        [] {
-            const auto charged = [] {
-                if (const auto map = Opened())
-                    map->UpdateSoldierGage();
-                InterAttention::Set(Localize("UI_Arcana_notice_08"));
-            };
-            Network::Packets().Send_ChargeSoldiergage(HandleReply([charged](const auto& reply) {
-                if (reply.nReturnCode <= 0)
-                    return;
-                StoreGage(reply);
-                charged();
-            }));
-        },
-        title);
+    MessageBox::Confirm(message, &Send_ChargeSoldiergage, title);
+}
+
+void InterMineMap::Send_ChargeSoldiergage() {
+    Network::Packets().Send_ChargeSoldiergage(HandleReply([](const _PAKCET_RESPONSE_CHARGE_SOLDIERGAGE& reply) {
+        if (reply.nReturnCode <= 0)
+            return;
+        StoreGage(reply);
+        if (const auto map = Opened())
+            map->UpdateSoldierGage();
+        InterAttention::Set(Localize("UI_Arcana_notice_08"));
+    }));
 }
 
 void InterMineMap::OnAllReceive() {

@@ -72,6 +72,9 @@ public:
     /// The next barracks row when its cost is covered, else null.
     static Shared<_TABLE_BARRACK> EnableUpgradeBarrack();
     static bool CheckMineSkipTicket(Zelqor::Enum::eARCANAMINE mine);
+    /// Refills the soldier gauge for diamonds; a success redraws the open map's gauge and says so. A refusal is not
+    /// counted.
+    static void Send_ChargeSoldiergage();
     static bool CheckEnableReceiveAll();
 
     // The window.

@@ -113,6 +113,9 @@ void UIKeeperCardManager::UpdateData(bool bUpdateEquip, bool bInventory, bool bS
 }
 
 void UIKeeperCardManager::UpdateEquip(int32_t /*itemType*/, int32_t equipType) {
+    // The page shows its equipped row and its selection part once a type has been drawn.
+    for (const auto& group : groups)
+        group->SetActive(true);
     const auto places = Items::GetEquipItems(GameData::Inst()->UserData(), equipType);
     for (size_t i = 0; i < equipSlots.size(); ++i) {
         const Ref<ItemSlot>& slot = equipSlots[i];

@@ -1,5 +1,6 @@
 #include "mine/exchange/UIKeeperCardSummon.h"
 
+#include "economy/summon/InterSummon.h"
 #include "economy/summon/UISummonRateKeeperCard.h"
 #include "economy/summon/UISummonResult.h"
 #include "economy/summon/UISummonType.h"
@@ -22,6 +23,8 @@ constexpr int32_t kSummonStoreType = 37;
 } // namespace
 
 void UIKeeperCardSummon::OnCreate() {
+    // The summon panel reads the store's catalogue of summon kinds.
+    InterSummon::SetTable();
     uiSummonType->SetcostIndex(0);
     uiSummonType->SetbAD(false);
     uiSummonType->counts = {1, 5, 30};

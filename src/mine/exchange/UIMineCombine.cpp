@@ -21,6 +21,7 @@
 #include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::Struct;
+using namespace Zelqor::Packet;
 
 DEFINE_TYPE(UIMineCombine);
 
@@ -106,13 +107,19 @@ void UIMineCombine::OnClickExchange() {
         MessageBox::Set(Localize("UI_Craft_00010"));
         return;
     }
-    Network::Packets().Send_SoulStoneCombine(HandleReply([self = Ref(this)](const auto& reply) {
+    Send_SoulStoneCombine(static_cast<int32_t>(count), [self = Ref(this)] {
+        if (self)
+            self->CalculateMaxCount();
+    });
+}
+
+void UIMineCombine::Send_SoulStoneCombine(int32_t count, Callback<> response) {
+    Network::Packets().Send_SoulStoneCombine(HandleReply([response](const _PACKET_RESPONSE_SOULSTONE_COMBINE& reply) {
                                                  if (reply.nReturnCode <= 0)
                                                      return;
                                                  if (const auto& base = GameData::Inst()->ArcanaData())
                                                      base->UpdateMaterial(reply.Materials);
-                                                 if (self)
-                                                     self->CalculateMaxCount();
+                                                 response();
                                              }),
-                                             static_cast<int32_t>(count));
+                                             count);
 }

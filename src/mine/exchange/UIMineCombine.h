@@ -17,6 +17,9 @@ public:
     static constexpr uint32_t kRecipe = 40101;
     static constexpr int64_t kMostAtOnce = 99;
 
+    /// Combines `count` times; a success stores the new totals and calls `response`. A refusal is not counted.
+    static void Send_SoulStoneCombine(int32_t count, Callback<> response);
+
     void SetTable(uint32_t type);
     /// The picker's maximum and count: as many as the materials allow, at least 1 and at most 99.
     void CalculateMaxCount();
