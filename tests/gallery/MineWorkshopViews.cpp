@@ -12,6 +12,7 @@
 #include "support/Frames.h"
 #include "tables/Localize.h"
 #include "ui/panels/UGUIManager.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::Enum;
@@ -66,8 +67,8 @@ void SampleBase() {
     player.ArcanaQuestData = {};
     for (const auto& quest :
          {SampleQuest(70101, ARCANAQUESTSTATE_COMPLETE, {1, 0}), SampleQuest(70102, ARCANAQUESTSTATE_REGIST, {5, 0}),
-          SampleQuest(70201, ARCANAQUESTSTATE_NONE, {2, 0}), SampleQuest(70301, ARCANAQUESTSTATE_NONE, {0, 0}),
-          SampleQuest(70901, ARCANAQUESTSTATE_NONE, {150, 1})})
+          SampleQuest(70201, ARCANAQUESTSTATE_COMPLETE, {3, 0}), SampleQuest(70202, ARCANAQUESTSTATE_COMPLETE, {10, 0}),
+          SampleQuest(70301, ARCANAQUESTSTATE_NONE, {0, 0}), SampleQuest(70901, ARCANAQUESTSTATE_NONE, {150, 1})})
         player.ArcanaQuestData.Add(quest);
     player.llAbility[ALCHEMY_ATTACK_PERCENT] = 10300;
     player.llAbility[ALCHEMY_DEFENCE_PERCENT] = 10050;
@@ -132,4 +133,14 @@ GALLERY_VIEW(InterMineFactory_QuestHelp) {
 GALLERY_VIEW(InterMineFactory_TooPoor) {
     OpenWorkShop(eARCANAWORKSHOP_1);
     MessageBox::Set(Localize("UI_Craft_00010"));
+}
+
+GALLERY_VIEW(InterMineFactory_BeingMade) {
+    OpenWorkShop(eARCANAWORKSHOP_1);
+    MessageBox::Set(Localize("UI_Craft_00046"));
+}
+
+GALLERY_VIEW(InterMineFactory_Learned) {
+    Gallery::Choose(OpenWorkShop(eARCANAWORKSHOP_3)->Object(), "tabRecipes");
+    InterAttention::Set(Localize("UI_Craft_00042"));
 }
