@@ -18,7 +18,7 @@ def totals(reply):
 
 class WorkshopTest(ServerTest):
     def smith(self, **points):
-        return self.log_in("new", fields={"nMaxZone": 100501}, points={"GOLD": 100000, "MINE1_BASIC": 1000} | points)
+        return self.log_in("mine", fields={"nMaxZone": 100501}, points={"GOLD": 100000, "MINE1_BASIC": 1000} | points)
 
     def test_a_recipe_learned_makes_a_product_that_counts_for_a_quest_whose_claim_adds_a_bonus(self):
         client = self.smith()
@@ -38,7 +38,10 @@ class WorkshopTest(ServerTest):
         busy = client.ask("RECIPE_ACTIVE", nWorkShop=SMITHY, nRecipe=FIRST)
         self.assertEqual(busy["nReturnCode"], ErrorCode.ERROR_CONDITION, "one making at a time")
 
+        # A load finishes a making whose time is up.
+        self.assertEqual(client.ask("LOAD_ARCANA")["ArcanaMine"]["WorkShop"][SMITHY]["eMakingState"], MAKING)
         self.server.command("workshop_ready", workshop=SMITHY)
+        self.assertEqual(client.ask("LOAD_ARCANA")["ArcanaMine"]["WorkShop"][SMITHY]["eMakingState"], FINISHED)
         collected = client.ask("RECIPE_REWARD", nWorkShop=SMITHY, nRecipe=FIRST)
         self.assertGreater(collected["nReturnCode"], 0)
         self.assertEqual(collected["WorkShop"]["eMakingState"], IDLE)
@@ -60,6 +63,17 @@ class WorkshopTest(ServerTest):
         self.assertEqual(claimed["llAbility"][BONUS], 10100)
         again = client.ask("ARCANA_QUEST_REWARD", nQuestID=[FIRST_ORDER])
         self.assertEqual(again["nReturnCode"], ErrorCode.ERROR_QUEST_INVALID)
+
+    def test_a_base_not_open_yet_has_no_workshops(self):
+        client = self.log_in("new")
+        workshop = {"nWorkShop": SMITHY, "nRecipe": FIRST}
+        for name, fields in (
+            ("GET_WORKSHOP_RECIPE", workshop),
+            ("RECIPE_ACTIVE", workshop),
+            ("ARCANA_QUEST_REWARD", {"nQuestID": [FIRST_ORDER]}),
+        ):
+            with self.subTest(name):
+                self.assertEqual(client.ask(name, **fields)["nReturnCode"], ErrorCode.ERROR_ARCANA_IS_NOT_ACTIVE)
 
     def test_the_recipes_rise_together_behind_their_zones_and_prices(self):
         client = self.smith(GOLD=2500)

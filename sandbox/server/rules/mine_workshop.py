@@ -59,7 +59,12 @@ def finish_makings(player, base, moment):
         _finish(workshop, moment)
 
 
+def _require_open(player):
+    require(player.record["Arcana"]["nState"] != 0, ErrorCode.ERROR_ARCANA_IS_NOT_ACTIVE)
+
+
 def _workshop(player, number):
+    _require_open(player)
     workshops = arcana.base(player)["WorkShop"]
     require(0 <= number < len(workshops), ErrorCode.ERROR_TABLE)
     workshop = workshops[number]
@@ -244,6 +249,7 @@ def _progress(player):
 def claim(player, request):
     """Claims a finished quest, which adds its bonuses to the abilities for good; a chain's next quest must wait for
     the one before it."""
+    _require_open(player)
     require(len(request.nQuestID) == 1, ErrorCode.ERROR_QUEST_INVALID)
     key = request.nQuestID[0]
     quest = next((entry for entry in player.record["ArcanaQuestData"] if entry["nQuestID"] == key), None)
