@@ -77,7 +77,7 @@ public:
     static void Send_RecipeCancel(Callback<> response, Zelqor::Enum::eARCANAWORKSHOP workShop,
                                   Zelqor::Enum::eWORKSHOPRECIPE recipe);
 
-    /// "{hours} : {minutes}" of a number of minutes; none for a negative one.
+    /// A duration as its whole hours and its minutes; a negative one as none.
     static std::string HoursMinutes(TimeSpan time);
 
     const Ref<VisionName>& Selected() const { return selected; }
