@@ -591,6 +591,18 @@ def publish_assets(server, version, **options):
     return str(server.assets_dir)
 
 
+@command
+def workshop_ready(server, workshop=0, playerid=None):
+    """Brings the end of a workshop's making to now, as if its time had run out while the client waited on virtual
+    time; the next load of the base finds it finished."""
+    from sandbox.server.rules import mine_workshop
+
+    player = _player(server, playerid)
+    ends = mine_workshop.hurry(player, int(workshop))
+    server.store.save(player)
+    return ends
+
+
 async def _handle(request):
     # A web page cannot send this type to another origin unasked.
     if request.content_type != "application/json":

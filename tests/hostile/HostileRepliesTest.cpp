@@ -52,6 +52,9 @@
 #include "mine/base/UIMineSweep.h"
 #include "mine/exchange/UIKeeperCardManager.h"
 #include "mine/exchange/UIMineCombine.h"
+#include "mine/workshop/UIFactoryAchievement.h"
+#include "mine/workshop/UIFactoryExchange.h"
+#include "mine/workshop/UIFactoryVision.h"
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/master/InterDungeonMaster.h"
 #include "modes/pvp/InterPVPToast.h"
@@ -2455,4 +2458,31 @@ std::vector<Asking> MineBaseAskings() {
 
 TEST_F(HostileRepliesTest, WhatTheBaseAndItsMinesAndExchangeAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(MineBaseAskings());
+}
+
+namespace {
+
+/// The workshop window's requests: a recipe learned, a product made and called off, a quest claimed.
+std::vector<Asking> MineWorkshopAskings() {
+    using Test = HostileRepliesTest;
+    using namespace Zelqor::Enum;
+    return {
+        Asks<_PACKET_REQUEST_GET_WORKSHOP_RECIPE>(
+            "a recipe learned",
+            [](Test&) { UIFactoryVision::Send_GetWorkShopRecipe({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_1); }),
+        Asks<_PACKET_REQUEST_RECIPE_ACTIVE>(
+            "a product made",
+            [](Test&) { UIFactoryExchange::Send_RecipeActive({}, eARCANAWORKSHOP_2, eWORKSHOPRECIPE_1); }),
+        Asks<_PACCKET_REQUEST_RECIPE_CANCLE>(
+            "a making called off",
+            [](Test&) { UIFactoryExchange::Send_RecipeCancel({}, eARCANAWORKSHOP_3, eWORKSHOPRECIPE_3); }),
+        Asks<_PACKET_REQUEST_ARCANA_QUEST_REWARD>(
+            "a workshop quest claimed", [](Test&) { AchievementCellView::Send_ArcanaQuestReward(70101, {}); }),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheWorkshopsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineWorkshopAskings());
 }
