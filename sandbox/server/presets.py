@@ -6,7 +6,7 @@ import uuid
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
-from sandbox.server.rules import guild
+from sandbox.server.rules import guild, mine_barracks
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -420,6 +420,18 @@ def guild_master(player):
     guild.prepare_master(player)
 
 
+def barracks_unbuilt(player):
+    """A mid-game player whose base is open, with ore enough to build the barracks and recruit."""
+    mid_game(player)
+    mine_barracks.stock_ore(player)
+
+
+def barracks_built(player):
+    """A mid-game player whose barracks stand, with soldiers in both teams."""
+    mid_game(player)
+    mine_barracks.prepare(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
@@ -431,6 +443,8 @@ PRESETS = {
     "festival": events.festival,
     "guild-member": guild_member,
     "guild-master": guild_master,
+    "mine-barracks-unbuilt": barracks_unbuilt,
+    "mine-barracks": barracks_built,
 }
 
 
