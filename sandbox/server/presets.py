@@ -6,7 +6,7 @@ import uuid
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
-from sandbox.server.rules import guild, mine_barracks
+from sandbox.server.rules import guild, mine, mine_barracks
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -420,15 +420,27 @@ def guild_master(player):
     guild.prepare_master(player)
 
 
+def mine_owner(player):
+    """A mid-game player whose base is open, with ore waiting in its mines."""
+    mid_game(player)
+    mine.prepare_open(player)
+
+
+def mine_ready(player):
+    """A mid-game player one zone short of opening the base."""
+    mid_game(player)
+    mine.prepare_ready(player)
+
+
 def barracks_unbuilt(player):
     """A mid-game player whose base is open, with ore enough to build the barracks and recruit."""
-    mid_game(player)
+    mine_owner(player)
     mine_barracks.stock_ore(player)
 
 
 def barracks_built(player):
-    """A mid-game player whose barracks stand, with soldiers in both teams."""
-    mid_game(player)
+    """A mid-game player whose base is open and whose barracks stand, with soldiers in both teams."""
+    mine_owner(player)
     mine_barracks.prepare(player)
 
 
@@ -443,6 +455,8 @@ PRESETS = {
     "festival": events.festival,
     "guild-member": guild_member,
     "guild-master": guild_master,
+    "mine": mine_owner,
+    "mine-ready": mine_ready,
     "mine-barracks-unbuilt": barracks_unbuilt,
     "mine-barracks": barracks_built,
 }

@@ -24,6 +24,13 @@ public:
     /// The barracks building with its gauge.
     class BarrackSlot : public Component {
     public:
+        struct GageLook {
+            Color tint;
+            std::string_view sprite; ///< Of the atlas "Mine".
+        };
+        /// How a gauge of 0 to 100 is drawn.
+        static GageLook LookOf(int32_t gauge);
+
         void AddListener(Callback<> onClickBarrack, Callback<> onClickGage);
         /// The gauge of a built barracks, its tint, state sprite and low mark; hidden while none is built.
         void UpdateGage();
