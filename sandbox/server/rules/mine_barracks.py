@@ -259,6 +259,14 @@ PREPARED_SOLDIERS = (
 PREPARED_ORE = {"MINE1_BASIC": 5_000, "MINE1_RARE": 500, "MINE2_BAISC": 5_000, "MINE2_RARE": 500, "MINE3_BAISC": 5_000}
 
 
+def recruit_at_once(player, count):
+    """Soldiers of the barracks' present recruitment, as if that many had been recruited and collected."""
+    barracks = barracks_of(player)
+    row = tables.row("IG_Recruit", recruit_level(barracks) + world.BASIC_RECRUIT)
+    for _ in range(count):
+        make_soldier(player, barracks, row)
+
+
 def stock_ore(player):
     """Enough ore for a few level-ups, recruitments and enchants."""
     for point, amount in PREPARED_ORE.items():
