@@ -291,4 +291,22 @@ TEST_F(BarracksTest, TheUpgradeViewBrowsesLevelsAndARowWithFewerMaterialsHidesTh
     EXPECT_FALSE(view->Object()->FindDescendant("buttonNext")->GetComponent<Button>()->Interactable());
 }
 
+TEST_F(BarracksTest, ALockFromTheDetailGreysTheSaleAndShowsOnTheListsSlot) {
+    const auto window = Open();
+    const auto manage = window->SoldierManage();
+    manage->OnSelectSoldier(manage->FindSlot(3));
+    const Ref<Button> sell = manage->Object()->FindDescendant("buttonSell")->GetComponent<Button>();
+    ASSERT_TRUE(sell->Interactable());
+    const auto toggle = [](const Ref<SceneObject>& slot) {
+        return slot->FindDescendant("toggleLock")->GetComponent<Toggle>();
+    };
+    toggle(manage->Object()->FindDescendant("detailSlot"))->SetIsOn(true);
+    auto locked = Answered<_PACKET_RESPONSE_SOLDIER_LOCK>();
+    locked->nSoldierSerial = 3;
+    locked->nLock = 1;
+    Deliver(locked);
+    EXPECT_FALSE(sell->Interactable());
+    EXPECT_TRUE(toggle(manage->FindSlot(3)->Object())->IsOn());
+}
+
 } // namespace

@@ -42,6 +42,17 @@ void StoreTeams(const Reply& reply) {
     StoreIfSent(barrack->DefenceEquip, reply.DefenceEquip);
 }
 
+/// The listener of an equip or unequip reply: the view, while it lives, stores the teams and redraws what changed.
+template <class Reply>
+auto TeamsReply(Ref<UISoldierManage> view) {
+    return StoreReply([view](const Reply& reply) {
+        if (view)
+            view->EquipSoldier(reply.AttackEquip, reply.DefenceEquip);
+        else
+            StoreTeams(reply);
+    });
+}
+
 void TurnOn(const std::vector<Ref<Toggle>>& toggles, size_t k) {
     if (k < toggles.size())
         toggles[k]->SetIsOn(true);
@@ -144,7 +155,8 @@ void UISoldierManage::UpdateSoldierInfo(const Soldier& soldier) {
     goSoldierInfo->SetActive(static_cast<bool>(soldier));
     if (!soldier)
         return;
-    soldierSlot->SetData(soldier);
+    // A lock from the detail redraws the view as one from the list does.
+    soldierSlot->SetData(soldier, {}, Bind(this, &UISoldierManage::OnClickLock));
     const auto row = TableManager::instance().mTableArmyAbility.Find(soldier->AbilityID());
     for (size_t k = 0; k < abilityValue.size() && k < 3; ++k) {
         const auto ability = row ? row->dwArmyAbility.At(k) : _TABLE_ARMY_ABILITY::_ABILITY{};
@@ -211,9 +223,16 @@ void UISoldierManage::UpdateButtonState(const Soldier& soldier) {
 }
 
 void UISoldierManage::OnClickLock(Ref<SoldierSlot> slot) {
-    if (currentData && slot && slot->SoldierSerial() == currentData->nSerial) {
-        UpdateSoldierInfo(currentData);
-        UpdateButtonState(currentData);
+    if (!currentData || !slot || slot->SoldierSerial() != currentData->nSerial)
+        return;
+    UpdateSoldierInfo(currentData);
+    UpdateButtonState(currentData);
+    // Locked from the detail: the list's slot of the soldier shows the lock too.
+    const Ref<SoldierSlot> listed = slot == soldierSlot ? FindSlot(currentData->nSerial) : nullptr;
+    if (listed) {
+        listed->SetData(currentData, Bind(this, &UISoldierManage::OnSelectSoldier),
+                        Bind(this, &UISoldierManage::OnClickLock));
+        listed->SetSelected(listed == selectedSlot);
     }
 }
 
@@ -225,26 +244,14 @@ void UISoldierManage::OnClickEquipedSlot(Ref<SoldierSlot> slot) {
 void UISoldierManage::SendSoldierEquip(uint32_t serial, int32_t team) {
     if (BarracksRules::TeamOf(BarracksRules::PlayerBarrack(), serial) != BarracksRules::kNoTeam)
         return;
-    const auto drawn = [self = Ref(this)](const _PACKET_RESPONSE_SOLDIER_EQUIP& reply) {
-        if (self)
-            self->EquipSoldier(reply.AttackEquip, reply.DefenceEquip);
-        else
-            StoreTeams(reply);
-    };
-    Network::Packets().Send_ReqSoldierEquip(StoreReply(drawn), serial, team);
+    Network::Packets().Send_ReqSoldierEquip(TeamsReply<_PACKET_RESPONSE_SOLDIER_EQUIP>(Ref(this)), serial, team);
 }
 
 void UISoldierManage::SendSoldierUnequip(uint32_t serial) {
     const auto team = BarracksRules::TeamOf(BarracksRules::PlayerBarrack(), serial);
     if (team == BarracksRules::kNoTeam)
         return;
-    const auto drawn = [self = Ref(this)](const _PACKET_RESPONSE_SOLDIER_UNEQUIP& reply) {
-        if (self)
-            self->EquipSoldier(reply.AttackEquip, reply.DefenceEquip);
-        else
-            StoreTeams(reply);
-    };
-    Network::Packets().Send_ReqSoldierUnequip(StoreReply(drawn), serial, team);
+    Network::Packets().Send_ReqSoldierUnequip(TeamsReply<_PACKET_RESPONSE_SOLDIER_UNEQUIP>(Ref(this)), serial, team);
 }
 
 void UISoldierManage::EquipSoldier(const SharedList<uint32_t>& attack, const SharedList<uint32_t>& defence) {
