@@ -6,7 +6,7 @@ import uuid
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
-from sandbox.server.rules import guild, mine
+from sandbox.server.rules import guild, mine, mine_barracks
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -432,6 +432,18 @@ def mine_ready(player):
     mine.prepare_ready(player)
 
 
+def barracks_unbuilt(player):
+    """A mid-game player whose base is open, with ore enough to build the barracks and recruit."""
+    mine_owner(player)
+    mine_barracks.stock_ore(player)
+
+
+def barracks_built(player):
+    """A mid-game player whose base is open and whose barracks stand, with soldiers in both teams."""
+    mine_owner(player)
+    mine_barracks.prepare(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
@@ -445,6 +457,8 @@ PRESETS = {
     "guild-master": guild_master,
     "mine": mine_owner,
     "mine-ready": mine_ready,
+    "mine-barracks-unbuilt": barracks_unbuilt,
+    "mine-barracks": barracks_built,
 }
 
 
