@@ -190,7 +190,8 @@ void Canvas::Draw() {
     }
     const Ref<Camera> eye = GetCamera();
     const SceneObject& object = *Object();
-    if (!eye || !eye->Sees(object))
+    // Seen through its own camera, whichever scene holds it.
+    if (!eye || !eye->Sees(object.Layer()))
         return;
     const float pixelsPerUnit = eye->PixelsPerUnitAt(object.Position()) * std::abs(object.WorldScale().y);
     Painted().Draw(eye->WorldToClip() * object.LocalToWorld(), pixelsPerUnit, false);

@@ -175,9 +175,12 @@ TEST_F(CameraTest, ACameraThatKeepsToItsSceneDrawsItAloneWithItsNumbersIntoItsTe
     own->SetTarget(MakeShared<RenderTexture>(64, 64));
     const Ref<SceneObject> number =
         take(R"(<Canvas worldSpace="true" position="0.6 100 2" scale="0.01"><Image size="60" color="red"/></Canvas>)");
-    EXPECT_EQ(Camera::Seeing(*number), own);
+    EXPECT_EQ(Camera::Seeing(*number), camera);
+    const Ref<SceneObject> soldier = take("<Object/>");
+    EXPECT_EQ(Camera::Seeing(*soldier), own);
     EXPECT_EQ(Camera::Seeing(*camera->Object()), camera);
-    number->GetComponent<Canvas>()->SetCamera(Camera::Seeing(*number));
+    // As the numbers over a soldier of that scene are, which stay in the scene of the pool that lends them.
+    number->GetComponent<Canvas>()->SetCamera(Camera::Seeing(*soldier));
     Spawn(R"(<Canvas><RawImage size="200"/></Canvas>)")->GetComponentInChildren<RawImage>()->SetTexture(own->Target());
     Loop::Step();
 
