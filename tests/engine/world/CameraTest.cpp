@@ -174,7 +174,7 @@ TEST_F(CameraTest, ACameraThatKeepsToItsSceneDrawsItAloneWithItsNumbersIntoItsTe
         take(R"(<Camera position="0 100 0" background="blue" ownScene="true"/>)")->GetComponent<Camera>();
     own->SetTarget(MakeShared<RenderTexture>(64, 64));
     const Ref<SceneObject> number =
-        take(R"(<Canvas worldSpace="true" position="0.6 100 2" scale="0.01"><Image size="60" color="red"/></Canvas>)");
+        Spawn(R"(<Canvas worldSpace="true" position="0.6 100 2" scale="0.01"><Image size="60" color="red"/></Canvas>)");
     EXPECT_EQ(Camera::Seeing(*number), camera);
     const Ref<SceneObject> soldier = take("<Object/>");
     EXPECT_EQ(Camera::Seeing(*soldier), own);
