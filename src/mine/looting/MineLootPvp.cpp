@@ -240,6 +240,9 @@ void MineLootPvp::Init(const Shared<_MINE_LOOTING_DATA>& target, Outcome ret, bo
     if (const Ref<InterMineLootPvp> window = Window())
         window->OnOpen(data, renderTexture, Bind(this, &MineLootPvp::OnExit), Bind(this, &MineLootPvp::OnSkip),
                        Bind(this, &MineLootPvp::OnShut), showMessage);
+    // Entered anew even when the last battle stopped in the same state.
+    if (mode)
+        mode->Reset();
     SetcurrentState(showMessage ? State::Message : State::Ready);
 
     const auto& base = GameData::Inst()->ArcanaData();
