@@ -7,6 +7,7 @@ from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
 from sandbox.server.rules import guild
+from sandbox.server.rules import mine_looting
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -420,6 +421,12 @@ def guild_master(player):
     guild.prepare_master(player)
 
 
+def mine_raider(player):
+    """A mid-game player whose barracks have soldiers in both teams, with the day's looting tickets."""
+    mid_game(player)
+    mine_looting.prepare_raider(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
@@ -431,6 +438,7 @@ PRESETS = {
     "festival": events.festival,
     "guild-member": guild_member,
     "guild-master": guild_master,
+    "mine-raider": mine_raider,
 }
 
 

@@ -218,6 +218,7 @@ async def new_day(server, playerid=None, period="day"):
     server.store.save(player)
     kind = records.PUSHES["DAILY_INFO"]
     fields = {key: player.record[key] for key in records.types(kind) if key in player.record}
+    fields["PlunderTicket"] = player.points[ePOINT.PLUNDER_TICKET]
     for connection in server.game.logged_in(player.id):
         for message in game.pushes_of(player):
             await connection.send(message)

@@ -1,0 +1,47 @@
+"""The other players whose mines a raid may hit: their names, how far their bases have come, the ore waiting in their
+three mines and the soldiers on guard. The server offers them as targets; the soldiers are the barracks'."""
+
+from collections import namedtuple
+
+Target = namedtuple("Target", "player_id nickname profile level barrack ore guards protected")
+
+# Ore held in each of the three mines as (ore, rare ore); guards as (grade, enchant) by position, None for an empty
+# place. A protected target was raided a short while ago by someone else.
+TARGETS = (
+    Target(900001, "Brannoc", 1, 42, 2, ((900, 30), (400, 12), (0, 0)), ((0, 0), (0, 1), None, None, None), False),
+    Target(
+        900002, "Ilsevar", 2, 58, 3, ((1500, 60), (800, 25), (120, 4)), ((1, 0), (1, 2), (0, 3), (1, 1), (0, 0)), False
+    ),
+    Target(900003, "Quenna", 3, 35, 1, ((300, 8), (0, 0), (0, 0)), (None, None, None, None, None), False),
+    Target(
+        900004, "Torvald", 1, 71, 4, ((2400, 90), (1600, 48), (600, 20)), ((2, 2), (2, 1), (1, 4), (2, 0), (1, 3)), True
+    ),
+    Target(900005, "Maelis", 2, 50, 2, ((1100, 40), (500, 15), (60, 2)), ((0, 2), (1, 0), (0, 4), None, None), False),
+)
+
+
+def soldier_kinds_of(abilities, appearances):
+    """Gives grade -> the first level's soldier table ids of that grade, with the types of look that each has."""
+    looks = {}
+    for key in appearances:
+        looks.setdefault(key // 10, []).append(key % 10)
+    kinds = {}
+    for key, row in sorted(abilities.items()):
+        if row["dwIntension"] == 0 and key in looks:
+            kinds.setdefault(row["dwGradeMain"], []).append((key, sorted(looks[key])))
+    return kinds
+
+
+def build(world):
+    """Every guard of a target is a soldier that the barracks' tables know, with the enchants that they have."""
+    kinds = soldier_kinds_of(world.tables["IG_ArmyAbility"], world.tables["IG_Army_Appearance"])
+    for target in TARGETS:
+        for guard in target.guards:
+            if guard is None:
+                continue
+            grade, enchant = guard
+            if not kinds.get(grade):
+                raise KeyError(f"no soldier of grade {grade} guards {target.nickname}'s mines")
+            soldier = kinds[grade][0][0]
+            if soldier + enchant not in world.tables["IG_ArmyAbility"]:
+                raise KeyError(f"{target.nickname}'s soldier {soldier} has no enchant {enchant}")
