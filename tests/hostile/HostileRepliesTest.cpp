@@ -46,6 +46,10 @@
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "mine/looting/InterMineLooting.h"
+#include "mine/looting/UILootingInfoNode.h"
+#include "mine/looting/UIMineLooting.h"
+#include "mine/looting/UIMineLootingLog.h"
 #include "modes/dungeons/InterDungeonList.h"
 #include "modes/master/InterDungeonMaster.h"
 #include "modes/pvp/InterPVPToast.h"
@@ -61,6 +65,7 @@
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/packets/contents/GuildPackets.h"
+#include "protocol/packets/contents/MinePackets.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
@@ -2388,6 +2393,70 @@ TEST_F(HostileRepliesTest, TheBossRankingInHostileFormsLeavesTheGuildWindowAndTh
         window->Boss()->OnAllBossRanking();
         StepSeconds(1);
         window->Boss()->OnAllBossRanking();
+        StepSeconds(1);
+        window->OnClose();
+        StepFrames(2);
+        server.ClearIntercepts();
+    }
+    BackToBattle();
+    ExpectTheBattleGoesOn();
+}
+
+// The looting window's requests. The base is put in the client state by hand: the raids need only its barracks.
+std::vector<Asking> MineLootingAskings() {
+    using Test = HostileRepliesTest;
+    // The window on its search with the server's targets, one chosen, and soldiers to send.
+    const auto looting = [] {
+        GameData& game = *GameData::Inst();
+        game.UserData()->llPoint.TrySet(Zelqor::Enum::PLUNDER_TICKET, 3);
+        auto base = MakeShared<Zelqor::Struct::_ARCANAMINE_DATA>();
+        base->Barrack = MakeShared<Zelqor::Struct::_BARRACK_DATA>();
+        base->Barrack->nSoldierGage = 50;
+        base->Barrack->AttackEquip = {1};
+        game.SetArcanaData(base);
+        UGUIManager::RemoveUI<InterMineLooting>();
+        const auto window = UGUIManager::Open<InterMineLooting>();
+        StepSeconds(1);
+        const auto rows = window->Looting()->GetComponentsInChildren<UILootingInfoNode>();
+        if (!rows.empty())
+            window->Looting()->SelectNode(rows.front());
+        return window->Looting();
+    };
+    return {
+        Asks<_PACKET_REQUEST_GET_MINE_LIST>("the targets, searched again",
+                                            [looting](Test&) { looting()->OnClickSearch(); }),
+        Asks<_PACEKT_REQUEST_MINE_STEALTH_ATTACK>("a stealth raid on the chosen target",
+                                                  [looting](Test&) { looting()->OnClickStealthLooting(); }),
+        Asks<_PACKET_REQUEST_MINE_ATTACK>("a raid on the chosen target",
+                                          [looting](Test&) { looting()->OnClickLooting(); }),
+        Asks<_PACKET_REQUEST_MINE_ATTACK_END>("the end of a lost battle",
+                                              [looting](Test&) { looting()->LootPvpDone(0, 900002); }),
+    };
+}
+
+TEST_F(HostileRepliesTest, WhatTheLootingWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineLootingAskings());
+}
+
+TEST_F(HostileRepliesTest, TheRaidLogsInHostileFormsLeaveTheLootingWindowAndTheBattleGoingOn) {
+    Begin("mid-game");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::vector<std::string> answers(std::begin(kHostileWebAnswers), std::end(kHostileWebAnswers));
+    answers.push_back(Flood(3000));
+    answers.push_back(R"({"data": [null, 3, {"logserial": -1, "registtime": "never", "arcanadata": null},
+        {"registtime": "9999-12-31 23:59:59", "arcanadata": {"nResult": 2147483647, "Attack": {"AttackEquip": [-1, 5],
+         "SoldierData": [null, {"nSerial": 5, "nID": 4294967295}]}, "MineReward": [null, {"nNormalCount": -9}]}}]})");
+    for (const std::string& answer : answers) {
+        SetCurrent(Format("getminelog, answered with {0}", answer.substr(0, 60)));
+        BackToBattle();
+        server.Answer("getminelog", answer, 200, LocalServer::kAlways);
+        UGUIManager::RemoveUI<InterMineLooting>();
+        const Ref<InterMineLooting> window = UGUIManager::Open<InterMineLooting>();
+        StepFrames(2);
+        ASSERT_TRUE(window) << Current();
+        window->OnChangeTab(InterMineLooting::kTabAttackLog);
+        StepSeconds(1);
+        window->OnChangeTab(InterMineLooting::kTabDefenceLog);
         StepSeconds(1);
         window->OnClose();
         StepFrames(2);
