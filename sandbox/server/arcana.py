@@ -61,3 +61,21 @@ def end_time(timer, date="date", time="time"):
         return datetime.strptime(f"{timer[date]:08d}{timer[time]:06d}", "%Y%m%d%H%M%S")
     except (KeyError, TypeError, ValueError):
         return None
+
+
+TIMERS = (("nRewardDate", "nRewardTime"), ("nComplateDate", "nComplateTime"), ("nCompleteDate", "nCompleteTime"))
+
+
+def age(record, span):
+    """Moves every timer in the base, its parts' records within it, that span earlier."""
+    if isinstance(record, list):
+        for value in record:
+            age(value, span)
+        return
+    if not isinstance(record, dict):
+        return
+    for date, time in TIMERS:
+        if (end := end_time(record, date, time)) is not None:
+            record.update(end_of(end - span, date, time))
+    for value in record.values():
+        age(value, span)

@@ -6,7 +6,7 @@ import uuid
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
-from sandbox.server.rules import guild
+from sandbox.server.rules import guild, mine
 from sandbox.server.rules import mine_looting
 from sandbox.wire.enums import (
     eEQUIPSLOT,
@@ -421,9 +421,22 @@ def guild_master(player):
     guild.prepare_master(player)
 
 
-def mine_raider(player):
-    """A mid-game player whose barracks have soldiers in both teams, with the day's looting tickets."""
+def mine_owner(player):
+    """A mid-game player whose base is open, with ore waiting in its mines."""
     mid_game(player)
+    mine.prepare_open(player)
+
+
+def mine_ready(player):
+    """A mid-game player one zone short of opening the base."""
+    mid_game(player)
+    mine.prepare_ready(player)
+
+
+def mine_raider(player):
+    """A mid-game player whose base is open and whose barracks have soldiers in both teams, with the day's looting
+    tickets."""
+    mine_owner(player)
     mine_looting.prepare_raider(player)
 
 
@@ -438,6 +451,8 @@ PRESETS = {
     "festival": events.festival,
     "guild-member": guild_member,
     "guild-master": guild_master,
+    "mine": mine_owner,
+    "mine-ready": mine_ready,
     "mine-raider": mine_raider,
 }
 

@@ -13,6 +13,7 @@ from aiohttp import web
 
 from sandbox.server import (
     abilities,
+    arcana,
     assets,
     clock,
     downloads,
@@ -603,3 +604,30 @@ async def _handle(request):
 
 
 ROUTES = [web.post(PREFIX + "{command}", _handle)]
+
+
+# The base
+
+
+@command
+def mine_age(server, minutes, playerid=None):
+    """Moves every timer of the player's base that much earlier, as if that much time had passed; the next load
+    finishes what ran out."""
+    player = _player(server, playerid)
+    arcana.age(arcana.base(player), timedelta(minutes=float(minutes)))
+    server.store.save(player)
+
+
+@command
+def mine_edit(server, mine=0, playerid=None, **members):
+    """Sets members of one mine of the player's base (its place, 0 to 2), and with `gauge` the soldier gauge."""
+    player = _player(server, playerid)
+    base = arcana.base(player)
+    if "gauge" in members:
+        barrack = base.get("Barrack")
+        if not barrack:
+            raise ValueError("the base has no barrack")
+        barrack["nSoldierGage"] = int(members.pop("gauge"))
+    target = base["Mine"][int(mine)]
+    target.update(records.make("_MINE_DATA", **(target | members)))
+    server.store.save(player)

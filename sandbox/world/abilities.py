@@ -202,9 +202,9 @@ FINAL_STATS = ("ATTACK", "CRITICAL_DAMAGE", "SUPER_CRITICAL_DAMAGE", "HIPER_CRIT
 FIRST_FINAL_STAT = 1001
 
 # Abilities that multiply something start at 100 %. These, by index, add to something and start at nothing. The
-# dungeons' yields (51 to 55) multiply what a sweep gives.
+# dungeons' yields (51 to 55) and the mines' (242) multiply what a sweep gives.
 ADDITIVE = {14, 16, *range(43, 51), *range(57, 64), *range(69, 80, 2), 89, 93, 133, 157, 158, 159, *range(166, 170)}
-ADDITIVE |= {202, 203, *range(222, 235), 236, 242, 248, *range(263, 270)}
+ADDITIVE |= {202, 203, *range(222, 235), 236, 248, *range(263, 270)}
 
 # Health, attack and defence count squared: 1000 is a final stat of 100.
 NEW_HERO = {

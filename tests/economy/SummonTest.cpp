@@ -18,6 +18,7 @@
 #include "net/PacketManager.h"
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
+#include "protocol/packets/contents/MinePackets.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/packets/player/SummonPackets.h"
 #include "protocol/state/player/UserData.h"
@@ -436,7 +437,8 @@ TEST_F(SummonTest, ARefusedSummonCountsOneFailedRequestShowsNothingAndEndsTheSer
     }
 }
 
-TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndEveryCloseStillRefreshesTheBag) {
+TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndAClosingReloadsTheBaseThatHoldsThem) {
+    constexpr int32_t kBaseLoaded = _PACKET_RESPONSE_LOAD_ARCANA::kId;
     const Ref<InterSummon> store = Open();
     Points(SPIRITSTONE, 1000);
     const Ref<UISummonResult> panel = store->uiSummonResult;
@@ -452,7 +454,8 @@ TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndEveryCloseStillRefres
     EXPECT_EQ(Names(panel->items), expected) << "by the last digit first";
     panel->OnClose();
     StepFrames();
-    EXPECT_EQ(Sent(kInventoryAsked), 1) << "nothing reloads the guardian cards yet, so the bag is refreshed";
+    EXPECT_EQ(std::pair(Sent(kBaseLoaded), Sent(kInventoryAsked)), std::pair(1, 0))
+        << "the guardian cards come with the base, in place of the bag";
 
     StepSeconds(3);
     guardians->summonCost[1]->OnButton();
@@ -463,7 +466,7 @@ TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndEveryCloseStillRefres
     EXPECT_EQ(panel->items.size(), 600u) << "no more cards than the largest summon gives";
     panel->OnClose();
     StepFrames();
-    EXPECT_EQ(Sent(kInventoryAsked), 2) << "the guardian cards stay marked, and a later close refreshes all the same";
+    EXPECT_EQ(Sent(kBaseLoaded), 2);
 }
 
 TEST_F(SummonTest, RepliesThatLeaveOutTheSummonRecordsKeepThoseStored) {

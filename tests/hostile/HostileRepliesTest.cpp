@@ -46,6 +46,12 @@
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "mine/base/InterMineInfo.h"
+#include "mine/base/InterMineMap.h"
+#include "mine/base/UIMineInfo.h"
+#include "mine/base/UIMineSweep.h"
+#include "mine/exchange/UIKeeperCardManager.h"
+#include "mine/exchange/UIMineCombine.h"
 #include "mine/looting/InterMineLooting.h"
 #include "mine/looting/UILootingInfoNode.h"
 #include "mine/looting/UIMineLooting.h"
@@ -61,11 +67,15 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
+#include "protocol/packets/contents/BarrackPackets.h"
 #include "protocol/packets/contents/ChatPackets.h"
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
 #include "protocol/packets/contents/GuildPackets.h"
 #include "protocol/packets/contents/MinePackets.h"
+#include "protocol/packets/contents/WorkshopPackets.h"
+#include "protocol/packets/player/GuardianCardPackets.h"
+#include "protocol/state/arcana/ArcanaData.h"
 #include "protocol/state/contents/GuildData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/GrowthData.h"
@@ -2464,4 +2474,53 @@ TEST_F(HostileRepliesTest, TheRaidLogsInHostileFormsLeaveTheLootingWindowAndTheB
     }
     BackToBattle();
     ExpectTheBattleGoesOn();
+}
+
+namespace {
+
+/// The base's own requests: its load, its mines, the collection of a product, the gauge and the exchange building.
+std::vector<Asking> MineBaseAskings() {
+    using Test = HostileRepliesTest;
+    using namespace Zelqor::Enum;
+    // Something to collect, so that the button asks.
+    const auto stored = [](Test&) {
+        if (const auto& base = GameData::Inst()->ArcanaData())
+            if (const auto mine = base->GetMine(eARCANAMINE_1))
+                mine->nSave = 1;
+    };
+    return {
+        Asks<_PACKET_REQUEST_LOAD_ARCANA>("the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }),
+        Asks<_PACKET_REQUEST_LEVELUP_ARCANAMINE>("a mine levelled up",
+                                                 [](Test&) { UIMineInfo::Send_LevelUpArcanaMine(eARCANAMINE_1, {}); }),
+        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE>(
+            "a mine's storage collected", [](Test&) { UIMineInfo::Send_GetRewardArcanaMine(eARCANAMINE_2, {}); }),
+        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE_ALL>("every mine collected",
+                                                        [stored](Test& test) {
+                                                            stored(test);
+                                                            UGUIManager::GetUI<InterMineMap>()->OnAllReceive();
+                                                        }),
+        Asks<_PACKET_REQUEST_SKIP_ARCANAMINE_REWARD>(
+            "a mine swept with tickets",
+            [](Test&) {
+                // Closing the sweep forgets a request that never came back.
+                const auto info = UGUIManager::GetUI<InterMineInfo>();
+                info->Object()->GetComponentInChildren<UIMineSweep>(Inactive::Include)->OnClose();
+                UIMineSweep::Send_SkipArcanamineReward(eARCANAMINE_1, 1, {});
+            }),
+        Asks<_PACKET_REQUEST_RECIPE_REWARD>(
+            "a workshop's product collected",
+            [](Test&) { InterMineMap::Send_RecipeReward({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_1); }),
+        Asks<_PACKET_REQUEST_CHARGE_SOLDIERGAGE>("the soldier gauge refilled",
+                                                 [](Test&) { InterMineMap::Send_ChargeSoldiergage(); }),
+        Asks<_PACKET_REQUEST_GUARDIANCARD_EQUIP>(
+            "a guardian card equipped", [](Test&) { UIKeeperCardManager::Send_GuardiancardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_SOULSTONE_COMBINE>("soul stones combined",
+                                                [](Test&) { UIMineCombine::Send_SoulStoneCombine(1, {}); }),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheBaseAndItsMinesAndExchangeAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineBaseAskings());
 }

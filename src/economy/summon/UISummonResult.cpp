@@ -22,8 +22,12 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/InterInventory.h"
 #include "inventory/slots/ItemSlotThin.h"
+#include "mine/base/InterMineMap.h"
+#include "mine/exchange/InterMineExchange.h"
+#include "mine/exchange/UIKeeperCardSummon.h"
 #include "net/PacketManager.h"
 #include "protocol/EquipSlotTool.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/Extensions_Packet.h"
 #include "protocol/enums/ShopEnums.h"
 #include "protocol/packets/player/SummonPackets.h"
@@ -107,7 +111,9 @@ void UISummonResult::Send_SummonOpen(int32_t nSummonID, int64_t nCount, int32_t 
         HandleReply([response, nCount, spread](const _PACKET_RESPONSE_SUMMON_OPEN& reply) {
             if (reply.nReturnCode <= 0) {
                 response(reply.nReturnCode, 0, 0, Rewards::Make());
-                // TODO(mine): InterMineMap::Send_LoadArcana() without a callback, for the code -457.
+                // No room for more guardian cards: the base's load brings them as the server holds them.
+                if (reply.nReturnCode == Zelqor::ErrorCode::ERROR_SENTINEL_INVENTORY_OVER)
+                    InterMineMap::Send_LoadArcana();
                 UIPlayerInfo::ErrorSign(1);
                 return;
             }
@@ -477,12 +483,15 @@ void UISummonResult::OnClose() {
 void UISummonResult::OnCloseUpdate() {
     Object()->SetActive(false);
     BadgeManager::InstanceCheckMethodName("InterSummon");
-    // TODO(mine): UIKeeperCardSummon::UpdatePoint() while the exchange building is open.
-    // TODO(mine): while the guardian cards are dirty, InterMineMap::Send_LoadArcana() goes here in place of the
-    // refresh below; its callback, while the exchange building shows its card manager, redraws it
-    // (UIKeeperCardManager::UpdateData(false, true, true)) and asks the guardian-card red dots
-    // InterInventory.BadgeCheckInven.1092 to .1099. Until then nothing reloads the guardian cards or clears their mark,
-    // so every close refreshes the bag and the gold cards.
+    if (const auto exchange = InterMineExchange::Opened())
+        exchange->GetKeeperCardSummon()->UpdatePoint();
+    // Guardian cards come with the base; a summon of them reloads it in place of the bag.
+    if (InventoryData::IsDirty(Zelqor::InventoryType::GuardianCard)) {
+        InterMineExchange::ReloadGuardianCards();
+        for (auto& cache : caches)
+            cache.clear();
+        return;
+    }
     InterInventory::Send_InventoryInfo([](bool /*arrived*/) {
         InterInventory::BadgeAllCheck(0);
         BadgeManager::InstanceCheck("InterTreasure.BadgeCheckRelic1");

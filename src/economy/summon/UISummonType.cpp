@@ -12,6 +12,8 @@
 #include "flow/platform/partners/ADXManager.h"
 #include "flow/state/GameData.h"
 #include "inventory/rewards/InterReward.h"
+#include "mine/exchange/InterMineExchange.h"
+#include "mine/exchange/UIKeeperCardSummon.h"
 #include "net/PacketManager.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/ShopEnums.h"
@@ -238,7 +240,8 @@ namespace {
 Ref<UISummonResult> ResultPanel() {
     if (const auto store = UGUIManager::GetOpened<InterSummon>())
         return store->uiSummonResult;
-    // TODO(mine): the result panel of InterMineExchange's guardian-card summon view, when that window is open.
+    if (const auto exchange = InterMineExchange::Opened())
+        return exchange->GetKeeperCardSummon()->GetSummonResult();
     return {};
 }
 

@@ -16,6 +16,7 @@
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "inventory/slots/ItemSlotScroller.h"
+#include "mine/exchange/InterMineExchange.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
@@ -322,10 +323,7 @@ void UIItemFigureEnchnat::OnClose() {
             }
         });
         break;
-    case Family::GuardianCard:
-        // TODO(mine): InterMineMap::Send_LoadArcana, whose answer redraws the guardian-card manager of the exchange
-        // window with UIKeeperCardManager::UpdateData(false, true, true)
-        break;
+    case Family::GuardianCard: InterMineExchange::ReloadGuardianCards(); break;
     case Family::None: break;
     }
 }

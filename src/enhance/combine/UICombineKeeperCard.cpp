@@ -1,6 +1,7 @@
 #include "enhance/combine/UICombineKeeperCard.h"
 
 #include "flow/state/inventory/InventoryData.h"
+#include "mine/exchange/InterMineExchange.h"
 #include "protocol/state/player/EquipmentSets.h"
 #include "protocol/state/player/UserData.h"
 
@@ -20,8 +21,7 @@ std::set<int32_t> WornGuardianCards(const Zelqor::Struct::_USER_DATA& player) {
 
 } // namespace
 
-// TODO(mine): the guardian-card manager of the mine's exchange window loads this screen from its combine button, with
-// a card selected.
+// The guardian-card page of the mine's exchange window loads this screen from its combine button, with a card selected.
 
 const UICombinePiece::Traits& UICombineKeeperCard::GetTraits() const {
     // Guardian cards combine from the green grade to the red one.
@@ -39,6 +39,5 @@ void UICombineKeeperCard::OnClose() {
     // Nothing to fetch while the cards are as the server last sent them.
     if (!InventoryData::IsDirty(Zelqor::InventoryType::GuardianCard))
         return;
-    // TODO(mine): InterMineMap::Send_LoadArcana, whose answer redraws the guardian-card manager of the exchange window
-    // and checks the red dots "InterInventory.BadgeCheckInven.10" followed by 92 to 99.
+    InterMineExchange::ReloadGuardianCards();
 }

@@ -24,6 +24,8 @@
 #include "inventory/pages/UIInventoryGoldCard.h"
 #include "inventory/pages/UIInventoryMercenary.h"
 #include "inventory/slots/ItemSlot.h"
+#include "mine/exchange/InterMineExchange.h"
+#include "mine/exchange/UIKeeperCardManager.h"
 #include "protocol/EquipSlotTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/enums/ItemEnums.h"
@@ -414,7 +416,8 @@ void UIItemOption::OnClose() {
                 else if (goldcardSlotID != 0)
                     inventory->uiInventoryGoldCard->ReloadTab(Inventory2::kKeepPosition);
                 else if (guardiancardSlotID != 0) {
-                    // TODO(mine): UIKeeperCardManager::UpdateData(0, 1, 0), the guardian-card manager
+                    if (const auto exchange = InterMineExchange::Opened())
+                        exchange->GetKeeperCardManager()->UpdateData(false, true, false);
                 } else
                     inventory->UpdateInventory();
             }

@@ -1,3 +1,4 @@
+#include "engine/time/Time.h"
 #include "flow/state/GameData.h"
 #include "flow/state/StateHooks.h"
 #include "protocol/state/arcana/ArcanaData.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr std::string_view kReload = "ReloadArcanaMineData";
 /// Keeps a job that the server has not finished yet from being asked about at once.
 constexpr double kOverdueSeconds = 5;
+/// A job whose end does not read, or that the server keeps reporting as overdue, would otherwise reload the base
+/// with every reply: timed reloads keep this far apart.
+constexpr double kReloadSpacing = 5;
+/// On the scaled clock, which the reload's timer runs on.
+std::optional<double> lastTimedReload;
 
 bool HasRoom(const _MINE_DATA& mine) {
     const auto row = TableManager::instance().mTableMine.Find(mine.GetTableID());
@@ -47,10 +53,14 @@ void GameData::ReserveLoadArcanaData() {
     CancelInvoke(kReload);
     if (const auto wait = arcanaData ? UntilFirstJobEnds(*arcanaData) : std::nullopt) {
         const double seconds = wait->TotalSeconds();
-        Invoke(kReload, static_cast<float>(seconds < 0 ? std::max(seconds + kOverdueSeconds, 0.0) : seconds));
+        double delay = seconds < 0 ? std::max(seconds + kOverdueSeconds, 0.0) : seconds;
+        if (lastTimedReload)
+            delay = std::max(delay, *lastTimedReload + kReloadSpacing - Time::Scaled());
+        Invoke(kReload, static_cast<float>(delay));
     }
 }
 
 void GameData::ReloadArcanaMineData() {
+    lastTimedReload = Time::Scaled();
     StateHooks::loadMine();
 }

@@ -24,6 +24,13 @@ public:
     /// The barracks building with its gauge.
     class BarrackSlot : public Component {
     public:
+        struct GageLook {
+            Color tint;
+            std::string_view sprite; ///< Of the atlas "Mine".
+        };
+        /// How a gauge of 0 to 100 is drawn.
+        static GageLook LookOf(int32_t gauge);
+
         void AddListener(Callback<> onClickBarrack, Callback<> onClickGage);
         /// The gauge of a built barracks, its tint, state sprite and low mark; hidden while none is built.
         void UpdateGage();
@@ -65,6 +72,9 @@ public:
     /// The next barracks row when its cost is covered, else null.
     static Shared<_TABLE_BARRACK> EnableUpgradeBarrack();
     static bool CheckMineSkipTicket(Zelqor::Enum::eARCANAMINE mine);
+    /// Refills the soldier gauge for diamonds; a success redraws the open map's gauge and says so. A refusal is not
+    /// counted.
+    static void Send_ChargeSoldiergage();
     static bool CheckEnableReceiveAll();
 
     // The window.

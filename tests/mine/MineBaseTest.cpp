@@ -1,0 +1,219 @@
+#include "engine/json/Json.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
+#include "flow/state/StateHooks.h"
+#include "inventory/MinMaxCount.h"
+#include "mine/base/InterMineInfo.h"
+#include "mine/base/InterMineMap.h"
+#include "mine/base/UIMineInfo.h"
+#include "mine/base/UIMineSweep.h"
+#include "mine/exchange/UIKeeperCardManager.h"
+#include "net/PacketManager.h"
+#include "protocol/packets/contents/BarrackPackets.h"
+#include "protocol/packets/contents/MinePackets.h"
+#include "protocol/packets/player/GuardianCardPackets.h"
+#include "protocol/state/arcana/ArcanaData.h"
+#include "protocol/state/player/EquipmentSets.h"
+#include "protocol/state/player/ItemData.h"
+#include "protocol/state/player/UserData.h"
+#include "support/Replies.h"
+#include "tables/Localize.h"
+#include "tables/TableManager.h"
+#include "tables/rows/world/MineRows.h"
+#include "ui/UIPlayerInfo.h"
+#include "ui/UITest.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/MessageBox.h"
+
+#include <gmock/gmock.h>
+
+using namespace Zelqor::Enum;
+using namespace Zelqor::Struct;
+using namespace Zelqor::Packet;
+
+namespace {
+
+constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
+
+class MineBaseTest : public UITest {
+protected:
+    MineBaseTest() {
+        Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
+    }
+    ~MineBaseTest() override {
+        Network::Packets().WatchRequests({});
+        MessageBox::Clear();
+    }
+
+    /// The sample world's first mine at level 1 (row 10101, storage 500) and the other two as given.
+    static Shared<_ARCANAMINE_DATA> Base(std::string_view json) { return Json::Read<Shared<_ARCANAMINE_DATA>>(json); }
+    int Asked(int32_t replyId) const { return static_cast<int>(std::ranges::count(asked, replyId)); }
+    static std::vector<std::string> Popups() {
+        std::vector<std::string> texts;
+        for (const auto& popup : MessageBox::Inst()->MessageList())
+            texts.push_back(popup->message);
+        MessageBox::Inst()->ClearMessageList();
+        return texts;
+    }
+
+    std::vector<int32_t> asked;
+};
+
+constexpr std::string_view kEmptyMine = R"({"Mine":[{"eArcanamine":0,"nIndex":10000,"nGrade":1,"nLevel":1,
+    "nSave":0,"nRewardDate":0,"nRewardTime":0}]})";
+
+TEST_F(MineBaseTest, AnEndThatDoesNotReadReloadsAtOnceButNeverWithinFiveSecondsOfTheLastTimedReload) {
+    int loads = 0;
+    StateHooks::loadMine.Connect([&] { ++loads; });
+    game->UpdateArcanaData(Base(kEmptyMine));
+    StepFrames(2);
+    EXPECT_EQ(loads, 1) << "a mine with room whose end does not read is due at once";
+    // Each load reply plans again, and the end still does not read.
+    for (int reply = 0; reply < 3; ++reply) {
+        game->UpdateArcanaData(Base(kEmptyMine));
+        StepSeconds(1.5);
+    }
+    EXPECT_EQ(loads, 1);
+    StepSeconds(0.6);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(MineBaseTest, TheLoadReplyReplacesTheBaseAndTheCardsAndARefusalKeepsThem) {
+    int answered = 0;
+    player->nGuardianCardLockList = {7};
+    InterMineMap::Send_LoadArcana([&] { ++answered; });
+    auto reply = Replies::Answered<_PACKET_RESPONSE_LOAD_ARCANA>();
+    reply->ArcanaMine = Base(kEmptyMine);
+    reply->GuardianCardData = {Json::Read<Shared<_ITEM_DATA>>(R"({"nItemID":400021,"nSlotID":3,"nCount":1})")};
+    reply->GuardianCardTab = {MakeShared<_GUARDIANCARD_TAB>()};
+    Replies::Deliver(reply);
+    EXPECT_EQ(answered, 1);
+    ASSERT_TRUE(game->ArcanaData());
+    EXPECT_EQ(game->ArcanaData()->GetMine(eARCANAMINE_1)->GetTableID(), 10101);
+    EXPECT_EQ(player->GuardianCardData.Count(), 1u);
+    EXPECT_THAT(player->nGuardianCardLockList, testing::ElementsAre(7)) << "a reply without the list keeps it";
+
+    const auto kept = game->ArcanaData();
+    const int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+    InterMineMap::Send_LoadArcana([&] { ++answered; });
+    Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_LOAD_ARCANA>(-981));
+    EXPECT_EQ(std::tuple(answered, game->ArcanaData(), UIPlayerInfo::ErrorCount(kRefusals)),
+              std::tuple(1, kept, refusals + 1));
+}
+
+TEST_F(MineBaseTest, RedDotsReadTheBaseAndTheListedWorkshopsOnly) {
+    EXPECT_FALSE(InterMineMap::BadgeCheckMineReward({})) << "no base yet";
+    game->UpdateArcanaData(Base(R"({"Mine":[
+        {"eArcanamine":0,"nIndex":10000,"nGrade":1,"nLevel":1,"nSave":499},
+        {"eArcanamine":1,"nIndex":20000,"nGrade":1,"nLevel":1,"nSave":0,"nSave2":3}],
+        "WorkShop":[{"eArcanaWorkShop":1,"eMakingState":2}],
+        "Barrack":{"nLevel":1,"nSoldierGage":70}})"));
+    EXPECT_FALSE(InterMineMap::BadgeCheckMineReward({}));
+    EXPECT_TRUE(InterMineMap::CheckEnableReceiveAll()) << "the rare ore alone is something to collect";
+    game->ArcanaData()->GetMine(eARCANAMINE_1)->nSave = 500;
+    EXPECT_TRUE(InterMineMap::BadgeCheckMineReward({}));
+
+    EXPECT_TRUE(InterMineMap::BadgeCheckWorkShop({"1", "x"}));
+    EXPECT_FALSE(InterMineMap::BadgeCheckWorkShop({"0", "x"}));
+    EXPECT_TRUE(InterMineMap::BadgeCheckWorkShop({})) << "no arguments are all three";
+    EXPECT_TRUE(InterMineMap::BadgeCheckBarrackGageLow({}));
+    game->ArcanaData()->Barrack->nSoldierGage = 71;
+    EXPECT_FALSE(InterMineMap::BadgeCheckBarrackGageLow({}));
+}
+
+TEST_F(MineBaseTest, TheGaugeIsDrawnAndPricedByItsValue) {
+    using Look = std::pair<std::string_view, float>;
+    for (const auto& [gauge, expected] : std::vector<std::pair<int32_t, Look>>{{100, {"IconState_06", 0.4235f}},
+                                                                               {80, {"IconState_06", 0.4235f}},
+                                                                               {79, {"IconState_05", 0.996f}},
+                                                                               {20, {"IconState_03", 0.996f}},
+                                                                               {19, {"IconState_02", 0.8588f}},
+                                                                               {9, {"IconState_01", 0.8588f}}}) {
+        const auto look = InterMineMap::BarrackSlot::LookOf(gauge);
+        EXPECT_EQ(Look(look.sprite, look.tint.r), expected) << gauge;
+    }
+
+    game->UpdateArcanaData(Base(R"({"Barrack":{"nLevel":1,"nSoldierGage":100}})"));
+    const Ref<InterMineMap> map = UGUIManager::GetUI<InterMineMap>();
+    player->llPoint.TrySet(DIAMOND, 150000);
+    const auto offer = [&](int32_t gauge) {
+        game->ArcanaData()->Barrack->nSoldierGage = gauge;
+        map->OnClickSoldierGage();
+        return Popups();
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(offer(100), ElementsAre(Localize("UI_Arcana_notice_11")));
+    EXPECT_THAT(offer(40), ElementsAre(Localize("UI_Arcana_notice_10", 90000, 60)));
+    EXPECT_THAT(offer(75), ElementsAre(Localize("UI_Arcana_notice_09", 37500, 25, 20)));
+    EXPECT_THAT(offer(0), ElementsAre(Localize("UI_Arcana_notice_06", 150000, 100, 50)));
+    player->llPoint.TrySet(DIAMOND, 89999);
+    EXPECT_THAT(offer(40), ElementsAre(Localize("UI_Arcana_notice_07", 90000)));
+    EXPECT_EQ(Asked(_PAKCET_RESPONSE_CHARGE_SOLDIERGAGE::kId), 0) << "nothing goes out before the player agrees";
+}
+
+TEST_F(MineBaseTest, TheMineDetailFindsItsNextRowByConditionAndCutsItsFill) {
+    auto& mines = TableManager::instance().mTableMine;
+    const auto next = mines.Find(10302);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(UIMineInfo::NextRow(10301), next) << "the expansion follows level 3, though its key is not 10401";
+    EXPECT_EQ(UIMineInfo::NextRow(10502), nullptr);
+
+    game->UpdateArcanaData(Base(R"({"Mine":[{"eArcanamine":0,"nIndex":10000,"nGrade":1,"nLevel":1,"nSave":499,
+        "nSave2":0}]})"));
+    UGUIManager::Open<InterMineInfo>(eARCANAMINE_1);
+    StepFrames();
+    EXPECT_EQ(TextOf("textStoragePercent"), "99%") << "499 of 500 is cut, not rounded";
+    EXPECT_TRUE(Get<Button>("btnReward")->Interactable());
+
+    // A row without a storage cap reads as empty, and the rare ore alone leaves nothing to collect.
+    mines.Find(10101)->dwMaxStorage = 0;
+    game->ArcanaData()->GetMine(eARCANAMINE_1)->nSave = 0;
+    game->ArcanaData()->GetMine(eARCANAMINE_1)->nSave2 = 4;
+    InterMineInfo::Opened()->UpdateData();
+    EXPECT_EQ(TextOf("textStoragePercent"), "0%");
+    EXPECT_FALSE(Get<Button>("btnReward")->Interactable());
+}
+
+TEST_F(MineBaseTest, ASweepPreviewsExpectedOreAndCapsItsTickets) {
+    _TABLE_MINE row{.dwOreCycleTime = 30, .dwNormalOreGain = 10, .dwRareOreChance = 500, .dwRareOreGain = 4};
+    const auto gain = UIMineSweep::GainOf(row, 60, 10000, 3);
+    EXPECT_EQ(std::pair(gain.normal, gain.rare), std::pair(int64_t{60}, int64_t{1})) << "1.2 rare ore is cut to 1";
+    row.dwOreCycleTime = 0;
+    const auto none = UIMineSweep::GainOf(row, 60, 10000, 3);
+    EXPECT_EQ(std::pair(none.normal, none.rare), std::pair(int64_t{0}, int64_t{0})) << "no cycle length, no ore";
+
+    game->UpdateArcanaData(Base(kEmptyMine));
+    UGUIManager::Open<InterMineInfo>(eARCANAMINE_1);
+    for (const auto& [tickets, most] : std::vector<std::pair<int64_t, int64_t>>{{250, 100}, {0, 0}}) {
+        player->llPoint.TrySet(MINE_1_SKIP_TICKET, tickets);
+        Get<Button>("btnSweep")->click();
+        StepFrames();
+        const Ref<MinMaxCount> picker = Get<MinMaxCount>("minMaxCount");
+        picker->OnCountMax();
+        EXPECT_EQ(picker->count(), most);
+        picker->OnCountMin();
+        EXPECT_EQ(TextOf("textHave"), std::to_string(tickets));
+        EXPECT_EQ(Get<Button>("btnSweepReceive")->Interactable(), tickets > 0);
+        EXPECT_EQ(TextOf("textButton"), Localize("UI_Mine_Sweep_05", 1)) << "one ticket, even with none";
+    }
+}
+
+TEST_F(MineBaseTest, AnEquipReplyOutsideThePlayersCardTabsWritesNothing) {
+    player->GuardianCardTab = {Json::Read<Shared<_GUARDIANCARD_TAB>>(R"({"nEquipGuardianCard":[0,0,0,0,0]})")};
+    const auto equipped = [&](int32_t slotID, int32_t type, int32_t place) {
+        UIKeeperCardManager::Send_GuardiancardEquip(slotID, type, place, {});
+        auto reply = Replies::Answered<_PACKET_RESPONSE_GUARDIANCARD_EQUIP>();
+        reply->nSlotID = slotID;
+        reply->nType = type;
+        reply->nEquipSlot = place;
+        Replies::Deliver(reply);
+        return std::vector<int32_t>(player->GuardianCardTab[0]->nEquipGuardianCard.begin(),
+                                    player->GuardianCardTab[0]->nEquipGuardianCard.end());
+    };
+    EXPECT_THAT(equipped(5, 0, 2), testing::ElementsAre(0, 0, 5, 0, 0));
+    EXPECT_THAT(equipped(6, 0, 5), testing::ElementsAre(0, 0, 5, 0, 0));
+    EXPECT_THAT(equipped(7, 3, 1), testing::ElementsAre(0, 0, 5, 0, 0));
+    EXPECT_THAT(equipped(8, -1, 0), testing::ElementsAre(0, 0, 5, 0, 0));
+}
+
+} // namespace
