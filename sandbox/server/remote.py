@@ -507,6 +507,22 @@ def guild_penalty(server, hours=0, playerid=None):
 
 
 @command
+def mine_barrack(server, attack=None, gauge=None, playerid=None):
+    """Sets the attack team (serials by place) and the soldier gauge of the player's barracks. The client sees them at
+    the base's next load."""
+    player = _player(server, playerid)
+    barrack = arcana.base(player).get("Barrack")
+    if barrack is None:
+        raise ValueError("the player has no barracks")
+    if attack is not None:
+        barrack["AttackEquip"] = [int(serial) for serial in attack]
+    if gauge is not None:
+        barrack["nSoldierGage"] = int(gauge)
+    server.store.save(player)
+    return barrack
+
+
+@command
 def guild(server, guildid=None, playerid=None):
     """Gives the player's guild (or another) as the client would get it."""
     world = guilds.load_view()
