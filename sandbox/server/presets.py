@@ -6,7 +6,7 @@ import uuid
 from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
-from sandbox.server.rules import guild, mine
+from sandbox.server.rules import guild, mine, mine_barracks
 from sandbox.server.rules import mine_looting
 from sandbox.wire.enums import (
     eEQUIPSLOT,
@@ -433,6 +433,18 @@ def mine_ready(player):
     mine.prepare_ready(player)
 
 
+def barracks_unbuilt(player):
+    """A mid-game player whose base is open, with ore enough to build the barracks and recruit."""
+    mine_owner(player)
+    mine_barracks.stock_ore(player)
+
+
+def barracks_built(player):
+    """A mid-game player whose base is open and whose barracks stand, with soldiers in both teams."""
+    mine_owner(player)
+    mine_barracks.prepare(player)
+
+
 def mine_raider(player):
     """A mid-game player whose base is open and whose barracks have soldiers in both teams, with the day's looting
     tickets."""
@@ -453,6 +465,8 @@ PRESETS = {
     "guild-master": guild_master,
     "mine": mine_owner,
     "mine-ready": mine_ready,
+    "mine-barracks-unbuilt": barracks_unbuilt,
+    "mine-barracks": barracks_built,
     "mine-raider": mine_raider,
 }
 

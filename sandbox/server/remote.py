@@ -26,6 +26,7 @@ from sandbox.server import (
 )
 from sandbox.server.rules import auction, chat, contest, wallet
 from sandbox.server.rules import guild as guild_rules
+from sandbox.server.rules import mine_barracks as barracks_rules
 from sandbox.server.rules import titles as title_rules
 from sandbox.server.rules.options import option_lines
 from sandbox.server.script import Intercept
@@ -646,4 +647,13 @@ def mine_edit(server, mine=0, playerid=None, **members):
         barrack["nSoldierGage"] = int(members.pop("gauge"))
     target = base["Mine"][int(mine)]
     target.update(records.make("_MINE_DATA", **(target | members)))
+    server.store.save(player)
+
+
+@command
+def barracks_soldiers(server, count=1, playerid=None):
+    """Recruits that many soldiers into the player's barracks at once, as finished recruitments do; the next load of
+    the base brings them."""
+    player = _player(server, playerid)
+    barracks_rules.recruit_at_once(player, int(count))
     server.store.save(player)

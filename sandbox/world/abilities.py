@@ -30,6 +30,16 @@ NAMES = {
     "MOVE_SPEED_2": Text("Extra Move Speed", "추가 이동 속도", "追加移動速度"),
     "MINEATTACK_INCREASE": Text("Looting Yield", "약탈 획득량", "略奪獲得量"),
     "RELIC2_BONUS_INCREASE": Text("Extra Crystal Bonus", "추가 크리스탈 보너스", "追加クリスタルボーナス"),
+    # A soldier's special abilities: its own stats, or the whole team's.
+    "SOLDIER_SPECIAL_1_1": Text("Own Attack", "자신 공격력", "自身攻撃力"),
+    "SOLDIER_SPECIAL_1_2": Text("Own Defence", "자신 방어력", "自身防御力"),
+    "SOLDIER_SPECIAL_1_3": Text("Own Health", "자신 체력", "自身体力"),
+    "SOLDIER_SPECIAL_2_1": Text("Team Attack", "부대 공격력", "部隊攻撃力"),
+    "SOLDIER_SPECIAL_2_2": Text("Team Defence", "부대 방어력", "部隊防御力"),
+    "SOLDIER_SPECIAL_2_3": Text("Team Health", "부대 체력", "部隊体力"),
+    "SOLDIER_ATTACK_TEAM_ATTACK": Text("Attack Team Attack", "공격대 공격력", "攻撃隊攻撃力"),
+    "SOLDIER_ATTACK_TEAM_DEFENCE": Text("Attack Team Defence", "공격대 방어력", "攻撃隊防御力"),
+    "SOLDIER_ATTACK_TEAM_HP": Text("Attack Team Health", "공격대 체력", "攻撃隊体力"),
     # What the crucibles give, apart from the relics' own super abilities.
     "SUPER_ELIC_ATTACK_PERCENT": Text("Crucible Attack", "도가니 공격력", "るつぼ攻撃力"),
     "SUPER_ELIC_HP_PERCENT": Text("Crucible Health", "도가니 체력", "るつぼ体力"),

@@ -32,8 +32,14 @@ Shared<Soldier> SampleSoldier(uint32_t serial) {
     for (const auto& look : TableManager::instance().mTableArmyAppearance.Values())
         if (look && TableManager::instance().mTableArmyAbility.Find(look->dwID / 10)) {
             soldier->nID = look->dwID / 10;
-            soldier->SpeAbility = {MakeShared<_SOLDIER_DATA::_SOLDIER_ABILITY>(
-                _SOLDIER_DATA::_SOLDIER_ABILITY{.nType = int32_t(look->dwID % 10)})};
+            // Its own damage for type 2, its team's for type 3.
+            const int32_t type = int32_t(look->dwID % 10);
+            soldier->SpeAbility = {
+                MakeShared<_SOLDIER_DATA::_SOLDIER_ABILITY>(_SOLDIER_DATA::_SOLDIER_ABILITY{.nID = type == 2   ? 227
+                                                                                                   : type == 3 ? 230
+                                                                                                               : 0,
+                                                                                            .nCount = 1000,
+                                                                                            .nType = type})};
             break;
         }
     return soldier;

@@ -46,6 +46,11 @@
 #include "inventory/pages/UIInventoryEquip.h"
 #include "inventory/pages/UIInventoryFigure.h"
 #include "inventory/pages/UIInventoryGoldCard.h"
+#include "mine/barracks/InterMineBarracks.h"
+#include "mine/barracks/SoldierSlot.h"
+#include "mine/barracks/UIBarracksUpgrade.h"
+#include "mine/barracks/UISoldierManage.h"
+#include "mine/barracks/UISoldierRecruit.h"
 #include "mine/base/InterMineInfo.h"
 #include "mine/base/InterMineMap.h"
 #include "mine/base/UIMineInfo.h"
@@ -67,7 +72,6 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
-#include "protocol/packets/contents/BarrackPackets.h"
 #include "protocol/packets/contents/ChatPackets.h"
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
@@ -2412,6 +2416,150 @@ TEST_F(HostileRepliesTest, TheBossRankingInHostileFormsLeavesTheGuildWindowAndTh
     ExpectTheBattleGoesOn();
 }
 
+namespace {
+
+/// Barracks of level 2 on the client's side, afresh for each asking, whatever a hostile reply left: soldiers 1 to 6,
+/// 1 and 2 in the attack team, 3 in defence, a recruitment running in slot 0 and one finished in slot 1. The server
+/// drops the requests anyway.
+Ref<InterMineBarracks> BarracksLocally(int32_t tab = InterMineBarracks::kManage) {
+    using namespace Zelqor::Struct;
+    auto barrack = MakeShared<_BARRACK_DATA>();
+    barrack->nID = 400001;
+    barrack->nLevel = 2;
+    barrack->nSoldierSerial = 7;
+    barrack->AttackEquip = SharedList<uint32_t>(std::vector<uint32_t>{1, 2, 0, 0, 0});
+    barrack->DefenceEquip = SharedList<uint32_t>(std::vector<uint32_t>{3, 0, 0, 0, 0});
+    for (uint32_t serial = 1; serial <= 6; ++serial) {
+        auto soldier = MakeShared<_SOLDIER_DATA>();
+        soldier->nSerial = serial;
+        soldier->nID = 1000 + (serial % 3) * 10;
+        auto ability = MakeShared<_SOLDIER_DATA::_SOLDIER_ABILITY>();
+        std::tie(ability->nID, ability->nCount, ability->nType) = std::tuple(227, 200, 2 + serial % 3);
+        soldier->SpeAbility.Add(ability);
+        barrack->SoldierData.Add(soldier);
+    }
+    for (const auto state : {Zelqor::Enum::eSOLDIERRECRUITSTATE_ING, Zelqor::Enum::eSOLDIERRECRUITSTATE_REWARD,
+                             Zelqor::Enum::eSOLDIERRECRUITSTATE_NONE}) {
+        auto slot = MakeShared<_BARRACK_DATA::_RECRUIT_SLOT>();
+        slot->eRecruitState = state;
+        slot->nRecruitID = state == Zelqor::Enum::eSOLDIERRECRUITSTATE_NONE ? 0 : 10002;
+        slot->nRecruitType = Zelqor::Enum::eRECRUITTYPE_BASIC;
+        barrack->SoldierRecruit.Add(slot);
+    }
+    auto base = MakeShared<_ARCANAMINE_DATA>();
+    base->Barrack = barrack;
+    GameData::Inst()->SetArcanaData(base);
+    const Ref<InterMineBarracks> window = UGUIManager::Open<InterMineBarracks>();
+    StepFrames(3);
+    window->SelectTab(tab);
+    StepFrames(3);
+    return window;
+}
+
+/// The barracks' level-up and the three recruit requests.
+std::vector<Asking> MineBarracksAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_BARRACK_LEVELUP>(
+            "the barracks raised a level",
+            [](Test&) { BarracksLocally(InterMineBarracks::kUpgrade)->BarracksUpgrade()->OnClickUpgrade(); }),
+        Asks<_PACKET_REQUEST_SOLDIER_RECRUIT>(
+            "a recruitment started in a free slot",
+            [](Test&) { BarracksLocally(InterMineBarracks::kRecruit)->SoldierRecruit()->SendRecruit(2, 10002); }),
+        Asks<_PACKET_REQUEST_SOLDIER_IMMEDIATE_RECRUIT>(
+            "a recruitment finished for diamonds",
+            [](Test&) {
+                const auto recruit = BarracksLocally(InterMineBarracks::kRecruit)->SoldierRecruit();
+                recruit->SendRecruitImmediate(0, recruit->Slots()[0]);
+            }),
+        Asks<_PACKET_REQUEST_SOLDIER_RECRUIT_REWARD>(
+            "a finished recruitment collected",
+            [](Test&) {
+                const auto recruit = BarracksLocally(InterMineBarracks::kRecruit)->SoldierRecruit();
+                recruit->SendRecruitReward(1, recruit->Slots()[1]);
+            }),
+    };
+}
+
+/// What the management tab and the soldier slots ask.
+std::vector<Asking> MineSoldierAskings() {
+    using Test = HostileRepliesTest;
+    return {
+        Asks<_PACKET_REQUEST_SOLDIER_EQUIP>("a soldier put into the attack team",
+                                            [](Test&) { BarracksLocally()->SoldierManage()->SendSoldierEquip(4, 0); }),
+        Asks<_PACKET_REQUEST_SOLDIER_UNEQUIP>("a soldier taken out of the defence team",
+                                              [](Test&) { BarracksLocally()->SoldierManage()->SendSoldierUnequip(3); }),
+        Asks<_PACKET_REQUEST_SOLDIER_SELL>("a soldier in no team sold",
+                                           [](Test&) { BarracksLocally()->SoldierManage()->SendSoldierSell(5); }),
+        Asks<_PACKET_REQUEST_SOLDIER_ENCHANT>("a soldier enchanted",
+                                              [](Test&) { BarracksLocally()->SoldierManage()->SendSoldierEnchant(6); }),
+        Asks<_PACKET_REQUEST_SOLDIER_LOCK>("a soldier locked from its slot",
+                                           [](Test&) {
+                                               if (const auto slot = BarracksLocally()->SoldierManage()->FindSlot(4))
+                                                   slot->OnClickLock();
+                                           }),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheBarracksAndRecruitingAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineBarracksAskings());
+}
+
+TEST_F(HostileRepliesTest, WhatTheSoldiersAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineSoldierAskings());
+}
+
+namespace {
+
+/// The base's own requests: its load, its mines, the collection of a product, the gauge and the exchange building.
+std::vector<Asking> MineBaseAskings() {
+    using Test = HostileRepliesTest;
+    using namespace Zelqor::Enum;
+    // Something to collect, so that the button asks.
+    const auto stored = [](Test&) {
+        if (const auto& base = GameData::Inst()->ArcanaData())
+            if (const auto mine = base->GetMine(eARCANAMINE_1))
+                mine->nSave = 1;
+    };
+    return {
+        Asks<_PACKET_REQUEST_LOAD_ARCANA>("the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }),
+        Asks<_PACKET_REQUEST_LEVELUP_ARCANAMINE>("a mine levelled up",
+                                                 [](Test&) { UIMineInfo::Send_LevelUpArcanaMine(eARCANAMINE_1, {}); }),
+        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE>(
+            "a mine's storage collected", [](Test&) { UIMineInfo::Send_GetRewardArcanaMine(eARCANAMINE_2, {}); }),
+        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE_ALL>("every mine collected",
+                                                        [stored](Test& test) {
+                                                            stored(test);
+                                                            UGUIManager::GetUI<InterMineMap>()->OnAllReceive();
+                                                        }),
+        Asks<_PACKET_REQUEST_SKIP_ARCANAMINE_REWARD>(
+            "a mine swept with tickets",
+            [](Test&) {
+                // Closing the sweep forgets a request that never came back.
+                const auto info = UGUIManager::GetUI<InterMineInfo>();
+                info->Object()->GetComponentInChildren<UIMineSweep>(Inactive::Include)->OnClose();
+                UIMineSweep::Send_SkipArcanamineReward(eARCANAMINE_1, 1, {});
+            }),
+        Asks<_PACKET_REQUEST_RECIPE_REWARD>(
+            "a workshop's product collected",
+            [](Test&) { InterMineMap::Send_RecipeReward({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_1); }),
+        Asks<_PACKET_REQUEST_CHARGE_SOLDIERGAGE>("the soldier gauge refilled",
+                                                 [](Test&) { InterMineMap::Send_ChargeSoldiergage(); }),
+        Asks<_PACKET_REQUEST_GUARDIANCARD_EQUIP>(
+            "a guardian card equipped", [](Test&) { UIKeeperCardManager::Send_GuardiancardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_SOULSTONE_COMBINE>("soul stones combined",
+                                                [](Test&) { UIMineCombine::Send_SoulStoneCombine(1, {}); }),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheBaseAndItsMinesAndExchangeAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineBaseAskings());
+}
+
 // The looting window's requests. The base is put in the client state by hand: the raids need only its barracks.
 std::vector<Asking> MineLootingAskings() {
     using Test = HostileRepliesTest;
@@ -2474,53 +2622,4 @@ TEST_F(HostileRepliesTest, TheRaidLogsInHostileFormsLeaveTheLootingWindowAndTheB
     }
     BackToBattle();
     ExpectTheBattleGoesOn();
-}
-
-namespace {
-
-/// The base's own requests: its load, its mines, the collection of a product, the gauge and the exchange building.
-std::vector<Asking> MineBaseAskings() {
-    using Test = HostileRepliesTest;
-    using namespace Zelqor::Enum;
-    // Something to collect, so that the button asks.
-    const auto stored = [](Test&) {
-        if (const auto& base = GameData::Inst()->ArcanaData())
-            if (const auto mine = base->GetMine(eARCANAMINE_1))
-                mine->nSave = 1;
-    };
-    return {
-        Asks<_PACKET_REQUEST_LOAD_ARCANA>("the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }),
-        Asks<_PACKET_REQUEST_LEVELUP_ARCANAMINE>("a mine levelled up",
-                                                 [](Test&) { UIMineInfo::Send_LevelUpArcanaMine(eARCANAMINE_1, {}); }),
-        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE>(
-            "a mine's storage collected", [](Test&) { UIMineInfo::Send_GetRewardArcanaMine(eARCANAMINE_2, {}); }),
-        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE_ALL>("every mine collected",
-                                                        [stored](Test& test) {
-                                                            stored(test);
-                                                            UGUIManager::GetUI<InterMineMap>()->OnAllReceive();
-                                                        }),
-        Asks<_PACKET_REQUEST_SKIP_ARCANAMINE_REWARD>(
-            "a mine swept with tickets",
-            [](Test&) {
-                // Closing the sweep forgets a request that never came back.
-                const auto info = UGUIManager::GetUI<InterMineInfo>();
-                info->Object()->GetComponentInChildren<UIMineSweep>(Inactive::Include)->OnClose();
-                UIMineSweep::Send_SkipArcanamineReward(eARCANAMINE_1, 1, {});
-            }),
-        Asks<_PACKET_REQUEST_RECIPE_REWARD>(
-            "a workshop's product collected",
-            [](Test&) { InterMineMap::Send_RecipeReward({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_1); }),
-        Asks<_PACKET_REQUEST_CHARGE_SOLDIERGAGE>("the soldier gauge refilled",
-                                                 [](Test&) { InterMineMap::Send_ChargeSoldiergage(); }),
-        Asks<_PACKET_REQUEST_GUARDIANCARD_EQUIP>(
-            "a guardian card equipped", [](Test&) { UIKeeperCardManager::Send_GuardiancardEquip(0, 0, 0, {}); }),
-        Asks<_PACKET_REQUEST_SOULSTONE_COMBINE>("soul stones combined",
-                                                [](Test&) { UIMineCombine::Send_SoulStoneCombine(1, {}); }),
-    };
-}
-
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheBaseAndItsMinesAndExchangeAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MineBaseAskings());
 }

@@ -53,8 +53,9 @@ def _serial(target, place):
 
 def _guard(target, place, guard):
     kinds = looting.soldier_kinds_of(tables.table("IG_ArmyAbility"), tables.table("IG_Army_Appearance"))
-    grade, enchant = guard
-    soldier_id, types = kinds[grade][place % len(kinds[grade])]
+    rank, enchant = guard
+    kind = looting.guard_kind(kinds, rank)
+    soldier_id, types = kind[place % len(kind)]
     look = types[place % len(types)]
     specials = SPECIALS.get(look)
     ability = (
@@ -357,10 +358,9 @@ def prepare_raider(player, soldiers=7):
     """A base that is open, with built barracks and soldiers in both teams, full tickets and a rested gauge."""
     player.record["Arcana"]["nState"] = 1
     kinds = looting.soldier_kinds_of(tables.table("IG_ArmyAbility"), tables.table("IG_Army_Appearance"))
-    grades = sorted(kinds)
     owned = []
     for serial in range(1, soldiers + 1):
-        soldier_id, types = kinds[grades[min(serial // 3, len(grades) - 1)]][0]
+        soldier_id, types = looting.guard_kind(kinds, serial // 3)[0]
         look = types[serial % len(types)]
         specials = SPECIALS.get(look)
         ability = records.make(

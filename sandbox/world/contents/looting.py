@@ -5,8 +5,8 @@ from collections import namedtuple
 
 Target = namedtuple("Target", "player_id nickname profile level barrack ore guards protected")
 
-# Ore held in each of the three mines as (ore, rare ore); guards as (grade, enchant) by position, None for an empty
-# place. A protected target was raided a short while ago by someone else.
+# Ore held in each of the three mines as (ore, rare ore); guards as (rank, enchant) by position, None for an empty
+# place, where rank 0 is the lowest grade of soldier. A protected target was raided a short while ago by someone else.
 TARGETS = (
     Target(900001, "Brannoc", 1, 42, 2, ((900, 30), (400, 12), (0, 0)), ((0, 0), (0, 1), None, None, None), False),
     Target(
@@ -21,7 +21,8 @@ TARGETS = (
 
 
 def soldier_kinds_of(abilities, appearances):
-    """Gives grade -> the first level's soldier table ids of that grade, with the types of look that each has."""
+    """Gives, lowest grade first, the first level's soldier table ids of each grade, with the types of look that each
+    has."""
     looks = {}
     for key in appearances:
         looks.setdefault(key // 10, []).append(key % 10)
@@ -29,7 +30,12 @@ def soldier_kinds_of(abilities, appearances):
     for key, row in sorted(abilities.items()):
         if row["dwIntension"] == 0 and key in looks:
             kinds.setdefault(row["dwGradeMain"], []).append((key, sorted(looks[key])))
-    return kinds
+    return [kinds[grade] for grade in sorted(kinds)]
+
+
+def guard_kind(kinds, rank):
+    """The soldiers of the grade of that rank, or of the highest grade there is."""
+    return kinds[min(rank, len(kinds) - 1)]
 
 
 def build(world):
@@ -39,9 +45,9 @@ def build(world):
         for guard in target.guards:
             if guard is None:
                 continue
-            grade, enchant = guard
-            if not kinds.get(grade):
-                raise KeyError(f"no soldier of grade {grade} guards {target.nickname}'s mines")
-            soldier = kinds[grade][0][0]
+            rank, enchant = guard
+            if not kinds:
+                raise KeyError(f"no soldier guards {target.nickname}'s mines")
+            soldier = guard_kind(kinds, rank)[0][0]
             if soldier + enchant not in world.tables["IG_ArmyAbility"]:
                 raise KeyError(f"{target.nickname}'s soldier {soldier} has no enchant {enchant}")

@@ -181,8 +181,9 @@ def _add_trophies(world):
 
 
 def _add_prices(world):
-    cards, trophies, soldiers = 0, 100, 200
-    for kind in (cards, trophies, soldiers):
+    # The soldiers' rows, from 201 on, are the barracks'.
+    cards, trophies = 0, 100
+    for kind in (cards, trophies):
         for grade in items.GRADES:
             price = 5 * 2**grade
             world.add(

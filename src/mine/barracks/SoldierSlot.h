@@ -26,11 +26,17 @@ public:
     /// Asks the server to lock or unlock the soldier shown.
     void OnClickLock();
 
+    /// The lock toggle's handler.
+    void OnToggleLock(bool on);
+
     /// 0 without a soldier.
     uint32_t SoldierSerial() const;
     const Shared<Zelqor::Struct::_SOLDIER_DATA>& SoldierData() const { return soldierData; }
 
 private:
+    void OnLockAnswered(bool succeeded);
+    void ShowLock();
+
     Ref<Image> imgGrade;
     Ref<Image> imgSoldier;
     Ref<Image> imgType;
@@ -53,7 +59,7 @@ private:
     REFLECT(SoldierSlot, Component, FIELDS(imgGrade, imgSoldier, imgType),
             OPTIONAL_FIELDS(goAttack, goDefence, tglLock, goNotExist, txtIntension, goNew, goSelected, tglEnchant,
                             txtName, txtGrade),
-            OPERATIONS(OnClickSlot, OnClickLock));
+            OPERATIONS(OnClickSlot, OnClickLock, OnToggleLock));
 };
 
 /// One list row of four soldiers.
