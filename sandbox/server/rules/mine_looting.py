@@ -10,7 +10,7 @@ import struct
 from datetime import timedelta
 
 from sandbox.server import abilities, arcana, clock, records, tables
-from sandbox.server.registry import new_day, require, rule
+from sandbox.server.registry import new_day, new_player, require, rule
 from sandbox.server.web_api import web_rule
 from sandbox.wire.enums import eABILITY, eARCANAMINE, ePOINT
 from sandbox.wire.errors import ErrorCode
@@ -332,6 +332,12 @@ def attack_end(player, request):
         "PlunderTicket": _tickets(player),
         "SoldierGage": barrack["nSoldierGage"] if barrack else 0,
     }
+
+
+@new_player
+def first_tickets(player):
+    """A new player has the day's tickets."""
+    player.points[ePOINT.PLUNDER_TICKET] = TICKETS_A_DAY
 
 
 @new_day
