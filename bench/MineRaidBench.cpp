@@ -1,40 +1,14 @@
 #include "battle/actors/entities/EntityManager.h"
 #include "engine/base/Random.h"
 #include "engine/render/Display.h"
+#include "gallery/LootingSamples.h"
 #include "mine/looting/MineLootPvp.h"
 #include "support/BareStage.h"
 #include "support/Bench.h"
 #include "support/OfflineBattle.h"
 #include "support/SturdyPlayer.h"
-#include "tables/TableManager.h"
-#include "tables/rows/world/MineRows.h"
 
 using namespace Zelqor::Struct;
-
-namespace {
-
-/// A soldier of the sample tables, with the special ability whose type gives it a look.
-template <class Soldier>
-Shared<Soldier> SampleSoldier(uint32_t serial) {
-    auto soldier = MakeShared<Soldier>();
-    soldier->nSerial = serial;
-    for (const auto& look : TableManager::instance().mTableArmyAppearance.Values())
-        if (look && TableManager::instance().mTableArmyAbility.Find(look->dwID / 10)) {
-            soldier->nID = look->dwID / 10;
-            // Its own damage for type 2, its team's for type 3.
-            const int32_t type = int32_t(look->dwID % 10);
-            soldier->SpeAbility = {
-                MakeShared<_SOLDIER_DATA::_SOLDIER_ABILITY>(_SOLDIER_DATA::_SOLDIER_ABILITY{.nID = type == 2   ? 227
-                                                                                                   : type == 3 ? 230
-                                                                                                               : 0,
-                                                                                            .nCount = 1000,
-                                                                                            .nType = type})};
-            break;
-        }
-    return soldier;
-}
-
-} // namespace
 
 /// The most of any frame of a raid's battle, five soldiers a side, drawn into its window over the hub and a field zone
 /// with 50 monsters.
@@ -50,9 +24,9 @@ FIGURE("mine.raid_draw_calls") {
     auto target = MakeShared<_MINE_LOOTING_DATA>();
     target->PlayerID = 1;
     for (uint32_t serial = 1; serial <= 5; ++serial) {
-        base->Barrack->SoldierData.Add(SampleSoldier<_SOLDIER_DATA>(serial));
+        base->Barrack->SoldierData.Add(Gallery::SampleSoldier<_SOLDIER_DATA>(serial));
         base->Barrack->AttackEquip.Add(serial);
-        target->SoldierData.Add(SampleSoldier<_MINE_LOOTING_DATA::_SOLDIER_DATA>(serial));
+        target->SoldierData.Add(Gallery::SampleSoldier<_MINE_LOOTING_DATA::_SOLDIER_DATA>(serial));
         target->DefenceEquip.Add(serial);
     }
     GameData::Inst()->SetArcanaData(base);

@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
+#include "gallery/LootingSamples.h"
 #include "mine/looting/InterMineLootPvp.h"
 #include "mine/looting/InterMineLooting.h"
 #include "mine/looting/MineLootPvp.h"
@@ -13,8 +14,6 @@
 #include "protocol/packets/contents/MinePackets.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
-#include "tables/TableManager.h"
-#include "tables/rows/world/MineRows.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
@@ -23,27 +22,6 @@ using namespace Zelqor::Packet;
 using namespace Zelqor::Struct;
 
 namespace {
-
-/// A soldier of the sample tables that has a look, which the type of its first special ability picks.
-template <class Soldier>
-Shared<Soldier> SampleSoldier(uint32_t serial) {
-    auto soldier = MakeShared<Soldier>();
-    soldier->nSerial = serial;
-    for (const auto& look : TableManager::instance().mTableArmyAppearance.Values())
-        if (look && TableManager::instance().mTableArmyAbility.Find(look->dwID / 10)) {
-            soldier->nID = look->dwID / 10;
-            // Its own damage for type 2, its team's for type 3.
-            const int32_t type = int32_t(look->dwID % 10);
-            soldier->SpeAbility = {
-                MakeShared<_SOLDIER_DATA::_SOLDIER_ABILITY>(_SOLDIER_DATA::_SOLDIER_ABILITY{.nID = type == 2   ? 227
-                                                                                                   : type == 3 ? 230
-                                                                                                               : 0,
-                                                                                            .nCount = 1000,
-                                                                                            .nType = type})};
-            break;
-        }
-    return soldier;
-}
 
 Shared<_MINE_LOOTING_DATA> Target(uint32_t id, std::string name, int32_t level, int32_t ore, int32_t guards) {
     auto target = MakeShared<_MINE_LOOTING_DATA>();
@@ -61,7 +39,7 @@ Shared<_MINE_LOOTING_DATA> Target(uint32_t id, std::string name, int32_t level, 
         const bool guarded = place < guards;
         target->DefenceEquip.Add(guarded ? uint32_t(place + 1) : 0u);
         if (guarded)
-            target->SoldierData.Add(SampleSoldier<_MINE_LOOTING_DATA::_SOLDIER_DATA>(uint32_t(place + 1)));
+            target->SoldierData.Add(Gallery::SampleSoldier<_MINE_LOOTING_DATA::_SOLDIER_DATA>(uint32_t(place + 1)));
     }
     return target;
 }
@@ -79,7 +57,7 @@ void Armed() {
     auto barrack = MakeShared<_BARRACK_DATA>();
     barrack->nSoldierGage = 60;
     for (uint32_t serial = 1; serial <= 5; ++serial) {
-        barrack->SoldierData.Add(SampleSoldier<_SOLDIER_DATA>(serial));
+        barrack->SoldierData.Add(Gallery::SampleSoldier<_SOLDIER_DATA>(serial));
         barrack->AttackEquip.Add(serial);
     }
     game.ArcanaData()->Barrack = barrack;
