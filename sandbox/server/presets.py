@@ -7,6 +7,7 @@ from sandbox.server import abilities, gates, records, registry, tables
 from sandbox.server.player import Player
 from sandbox.server.rules import cards, contest, dungeons, events, mail, options, pvp, stages, titles, treasure, wallet
 from sandbox.server.rules import guild, mine, mine_barracks
+from sandbox.server.rules import mine_looting
 from sandbox.wire.enums import (
     eEQUIPSLOT,
     eITEMTYPE,
@@ -444,6 +445,13 @@ def barracks_built(player):
     mine_barracks.prepare(player)
 
 
+def mine_raider(player):
+    """A mid-game player whose base is open and whose barracks have soldiers in both teams, with the day's looting
+    tickets."""
+    mine_owner(player)
+    mine_looting.prepare_raider(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
@@ -459,6 +467,7 @@ PRESETS = {
     "mine-ready": mine_ready,
     "mine-barracks-unbuilt": barracks_unbuilt,
     "mine-barracks": barracks_built,
+    "mine-raider": mine_raider,
 }
 
 

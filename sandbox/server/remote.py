@@ -220,6 +220,7 @@ async def new_day(server, playerid=None, period="day"):
     server.store.save(player)
     kind = records.PUSHES["DAILY_INFO"]
     fields = {key: player.record[key] for key in records.types(kind) if key in player.record}
+    fields["PlunderTicket"] = player.points[ePOINT.PLUNDER_TICKET]
     for connection in server.game.logged_in(player.id):
         for message in game.pushes_of(player):
             await connection.send(message)
@@ -504,6 +505,22 @@ def guild_penalty(server, hours=0, playerid=None):
     player.record["LastGuildTime"] = clock.to_wire(clock.now() + timedelta(hours=float(hours)))
     server.store.save(player)
     return player.record["LastGuildTime"]
+
+
+@command
+def mine_barrack(server, attack=None, gauge=None, playerid=None):
+    """Sets the attack team (serials by place) and the soldier gauge of the player's barracks. The client sees them at
+    the base's next load."""
+    player = _player(server, playerid)
+    barrack = arcana.base(player).get("Barrack")
+    if barrack is None:
+        raise ValueError("the player has no barracks")
+    if attack is not None:
+        barrack["AttackEquip"] = [int(serial) for serial in attack]
+    if gauge is not None:
+        barrack["nSoldierGage"] = int(gauge)
+    server.store.save(player)
+    return barrack
 
 
 @command

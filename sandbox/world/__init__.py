@@ -4,7 +4,7 @@ import functools
 
 from sandbox.world import abilities, currencies, interface, strings, unlocks
 from sandbox.world.contents import barracks, contests, dungeons, events, field, guild, mine, monsters, quests, shop
-from sandbox.world.contents import stages, workshop
+from sandbox.world.contents import looting, stages, workshop
 from sandbox.world.gear import accessories, cards, equipment, looks, market, options, relics, slates, supplies
 from sandbox.world.hero import auras, companions, growth, pets, skills
 from sandbox.world.builder import Builder
@@ -40,6 +40,7 @@ FEATURES = (
     mine,
     workshop,
     barracks,
+    looting,
     interface,
 )
 

@@ -57,6 +57,10 @@
 #include "mine/base/UIMineSweep.h"
 #include "mine/exchange/UIKeeperCardManager.h"
 #include "mine/exchange/UIMineCombine.h"
+#include "mine/looting/InterMineLooting.h"
+#include "mine/looting/UILootingInfoNode.h"
+#include "mine/looting/UIMineLooting.h"
+#include "mine/looting/UIMineLootingLog.h"
 #include "mine/workshop/UIFactoryAchievement.h"
 #include "mine/workshop/UIFactoryExchange.h"
 #include "mine/workshop/UIFactoryVision.h"
@@ -71,7 +75,6 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
-#include "protocol/packets/contents/BarrackPackets.h"
 #include "protocol/packets/contents/ChatPackets.h"
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
@@ -2581,4 +2584,117 @@ TEST_F(HostileRepliesTest, WhatTheBarracksAndRecruitingAskIsAnsweredInHostileFor
 
 TEST_F(HostileRepliesTest, WhatTheSoldiersAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(MineSoldierAskings());
+}
+
+namespace {
+
+/// The base's own requests: its load, its mines, the collection of a product, the gauge and the exchange building.
+std::vector<Asking> MineBaseAskings() {
+    using Test = HostileRepliesTest;
+    using namespace Zelqor::Enum;
+    // Something to collect, so that the button asks.
+    const auto stored = [](Test&) {
+        if (const auto& base = GameData::Inst()->ArcanaData())
+            if (const auto mine = base->GetMine(eARCANAMINE_1))
+                mine->nSave = 1;
+    };
+    return {
+        Asks<_PACKET_REQUEST_LOAD_ARCANA>("the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }),
+        Asks<_PACKET_REQUEST_LEVELUP_ARCANAMINE>("a mine levelled up",
+                                                 [](Test&) { UIMineInfo::Send_LevelUpArcanaMine(eARCANAMINE_1, {}); }),
+        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE>(
+            "a mine's storage collected", [](Test&) { UIMineInfo::Send_GetRewardArcanaMine(eARCANAMINE_2, {}); }),
+        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE_ALL>("every mine collected",
+                                                        [stored](Test& test) {
+                                                            stored(test);
+                                                            UGUIManager::GetUI<InterMineMap>()->OnAllReceive();
+                                                        }),
+        Asks<_PACKET_REQUEST_SKIP_ARCANAMINE_REWARD>(
+            "a mine swept with tickets",
+            [](Test&) {
+                // Closing the sweep forgets a request that never came back.
+                const auto info = UGUIManager::GetUI<InterMineInfo>();
+                info->Object()->GetComponentInChildren<UIMineSweep>(Inactive::Include)->OnClose();
+                UIMineSweep::Send_SkipArcanamineReward(eARCANAMINE_1, 1, {});
+            }),
+        Asks<_PACKET_REQUEST_RECIPE_REWARD>(
+            "a workshop's product collected",
+            [](Test&) { InterMineMap::Send_RecipeReward({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_1); }),
+        Asks<_PACKET_REQUEST_CHARGE_SOLDIERGAGE>("the soldier gauge refilled",
+                                                 [](Test&) { InterMineMap::Send_ChargeSoldiergage(); }),
+        Asks<_PACKET_REQUEST_GUARDIANCARD_EQUIP>(
+            "a guardian card equipped", [](Test&) { UIKeeperCardManager::Send_GuardiancardEquip(0, 0, 0, {}); }),
+        Asks<_PACKET_REQUEST_SOULSTONE_COMBINE>("soul stones combined",
+                                                [](Test&) { UIMineCombine::Send_SoulStoneCombine(1, {}); }),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheBaseAndItsMinesAndExchangeAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineBaseAskings());
+}
+
+// The looting window's requests. The base is put in the client state by hand: the raids need only its barracks.
+std::vector<Asking> MineLootingAskings() {
+    using Test = HostileRepliesTest;
+    // The window on its search with the server's targets, one chosen, and soldiers to send.
+    const auto looting = [] {
+        GameData& game = *GameData::Inst();
+        game.UserData()->llPoint.TrySet(Zelqor::Enum::PLUNDER_TICKET, 3);
+        auto base = MakeShared<Zelqor::Struct::_ARCANAMINE_DATA>();
+        base->Barrack = MakeShared<Zelqor::Struct::_BARRACK_DATA>();
+        base->Barrack->nSoldierGage = 50;
+        base->Barrack->AttackEquip = {1};
+        game.SetArcanaData(base);
+        UGUIManager::RemoveUI<InterMineLooting>();
+        const auto window = UGUIManager::Open<InterMineLooting>();
+        StepSeconds(1);
+        const auto rows = window->Looting()->GetComponentsInChildren<UILootingInfoNode>();
+        if (!rows.empty())
+            window->Looting()->SelectNode(rows.front());
+        return window->Looting();
+    };
+    return {
+        Asks<_PACKET_REQUEST_GET_MINE_LIST>("the targets, searched again",
+                                            [looting](Test&) { looting()->OnClickSearch(); }),
+        Asks<_PACEKT_REQUEST_MINE_STEALTH_ATTACK>("a stealth raid on the chosen target",
+                                                  [looting](Test&) { looting()->OnClickStealthLooting(); }),
+        Asks<_PACKET_REQUEST_MINE_ATTACK>("a raid on the chosen target",
+                                          [looting](Test&) { looting()->OnClickLooting(); }),
+        Asks<_PACKET_REQUEST_MINE_ATTACK_END>("the end of a lost battle",
+                                              [looting](Test&) { looting()->LootPvpDone(0, 900002); }),
+    };
+}
+
+TEST_F(HostileRepliesTest, WhatTheLootingWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(MineLootingAskings());
+}
+
+TEST_F(HostileRepliesTest, TheRaidLogsInHostileFormsLeaveTheLootingWindowAndTheBattleGoingOn) {
+    Begin("mid-game");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::vector<std::string> answers(std::begin(kHostileWebAnswers), std::end(kHostileWebAnswers));
+    answers.push_back(Flood(3000));
+    answers.push_back(R"({"data": [null, 3, {"logserial": -1, "registtime": "never", "arcanadata": null},
+        {"registtime": "9999-12-31 23:59:59", "arcanadata": {"nResult": 2147483647, "Attack": {"AttackEquip": [-1, 5],
+         "SoldierData": [null, {"nSerial": 5, "nID": 4294967295}]}, "MineReward": [null, {"nNormalCount": -9}]}}]})");
+    for (const std::string& answer : answers) {
+        SetCurrent(Format("getminelog, answered with {0}", answer.substr(0, 60)));
+        BackToBattle();
+        server.Answer("getminelog", answer, 200, LocalServer::kAlways);
+        UGUIManager::RemoveUI<InterMineLooting>();
+        const Ref<InterMineLooting> window = UGUIManager::Open<InterMineLooting>();
+        StepFrames(2);
+        ASSERT_TRUE(window) << Current();
+        window->OnChangeTab(InterMineLooting::kTabAttackLog);
+        StepSeconds(1);
+        window->OnChangeTab(InterMineLooting::kTabDefenceLog);
+        StepSeconds(1);
+        window->OnClose();
+        StepFrames(2);
+        server.ClearIntercepts();
+    }
+    BackToBattle();
+    ExpectTheBattleGoesOn();
 }

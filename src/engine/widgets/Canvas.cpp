@@ -107,8 +107,21 @@ bool Canvas::AnyHidesScreen() {
 
 void Canvas::DrawAll() {
     for (Canvas* canvas : Seen())
-        if (Display::Draws(*canvas->Object()))
+        if (Display::Draws(*canvas->Object()) && !canvas->DrawsIntoTexture())
             canvas->Draw();
+}
+
+void Canvas::DrawSeenBy(const Camera& camera) {
+    for (Canvas* canvas : Shown())
+        if (canvas->worldSpace && Display::Draws(*canvas->Object()) && canvas->GetCamera().Get() == &camera)
+            canvas->Draw();
+}
+
+bool Canvas::DrawsIntoTexture() const {
+    if (!worldSpace)
+        return false;
+    const Ref<Camera> eye = GetCamera();
+    return eye && eye->Target();
 }
 
 Ref<Canvas> Canvas::Of(const Ref<SceneObject>& object) {
@@ -177,6 +190,7 @@ void Canvas::Draw() {
     }
     const Ref<Camera> eye = GetCamera();
     const SceneObject& object = *Object();
+    // Seen through its own camera, whichever scene holds it.
     if (!eye || !eye->Sees(object.Layer()))
         return;
     const float pixelsPerUnit = eye->PixelsPerUnitAt(object.Position()) * std::abs(object.WorldScale().y);

@@ -8,7 +8,8 @@ class Camera;
 /// The root of a UI tree, which it lays out and draws. Below another rectangle it is an ordinary part of that tree.
 ///
 /// A screen canvas covers the screen and scales so that the design size fits; its world space is screen pixels.
-/// A world-space canvas stands in the scene, is drawn before the screen canvases and takes no input.
+/// A world-space canvas stands in the scene, is drawn before the screen canvases and takes no input. One seen through
+/// a camera that draws into a texture is drawn into that texture, after the camera's meshes and particles.
 class Canvas : public Widget {
 public:
     static constexpr Vec2 kDesignSize{1280, 720};
@@ -21,6 +22,8 @@ public:
     static Ref<Canvas> Of(const Ref<SceneObject>& object);
     /// Whether a shown screen canvas hides the whole screen, so that nothing behind it, the world included, is drawn.
     static bool AnyHidesScreen();
+    /// Draws the world-space canvases seen through `camera` into the target that is bound.
+    static void DrawSeenBy(const Camera& camera);
 
     bool IsWorldSpace() const { return worldSpace; }
     void SetWorldSpace(bool value);
@@ -53,6 +56,7 @@ private:
     void OnDisable() override;
     void OnParentChanged() override;
     void Draw();
+    bool DrawsIntoTexture() const;
 
     bool worldSpace = false;
     int32_t sortingOrder = 0;

@@ -13,6 +13,18 @@ Ref<Camera> Camera::Main() {
     return {};
 }
 
+Ref<Camera> Camera::Seeing(const SceneObject& object) {
+    const Scene* scene = object.GetScene();
+    for (Camera* camera : EnabledList<Camera>::View())
+        if (camera->ownScene && camera->Object()->GetScene() == scene)
+            return camera;
+    return Main();
+}
+
+bool Camera::Sees(const SceneObject& object) const {
+    return Sees(object.Layer()) && (!ownScene || object.GetScene() == Object()->GetScene());
+}
+
 void Camera::AddToStack(const Ref<Camera>& camera) {
     camera->overlay = true;
     std::erase_if(stack, [&](const Ref<Camera>& other) { return !other || other == camera; });

@@ -6,14 +6,18 @@
 
 class RenderTexture;
 
-/// Looks along its object's +z. While enabled it draws the meshes and particles on the layers of its mask, lit by the
-/// `Lighting` on the same object.
+/// Looks along its object's +z. While enabled it draws the meshes, particles and world-space canvases on the layers of
+/// its mask, lit by the `Lighting` on the same object. One that keeps to its own scene draws nothing of the others,
+/// so that a scene loaded beside another can be shown on its own.
 class Camera : public Component {
 public:
     NESTED_ENUM(AntiAliasing, None, Fast, Fine);
 
     /// The first enabled camera whose object is tagged "MainCamera"; empty if there is none.
     static Ref<Camera> Main();
+    /// The camera through which `object` is seen: the first enabled one that keeps to the object's scene, or else
+    /// Main().
+    static Ref<Camera> Seeing(const SceneObject& object);
 
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }
@@ -22,6 +26,10 @@ public:
     uint32_t CullingMask() const { return cullingMask; }
     void SetCullingMask(uint32_t mask) { cullingMask = mask; }
     bool Sees(int32_t layer) const { return (cullingMask >> layer & 1) != 0; }
+    /// Its layer is in the mask, and it lies in this camera's scene when the camera keeps to it.
+    bool Sees(const SceneObject& object) const;
+    bool KeepsToOwnScene() const { return ownScene; }
+    void SetKeepsToOwnScene(bool value) { ownScene = value; }
     Color Background() const { return background; }
     void SetBackground(Color color) { background = color; }
     bool RendersShadows() const { return shadows; }
@@ -68,11 +76,13 @@ private:
     Color background = Color::Black();
     bool shadows = true;
     bool overlay = false;
+    bool ownScene = false;
     bool postProcessing = false;
     AntiAliasing antiAliasing = AntiAliasing::None;
     Shared<RenderTexture> target;
     std::vector<Ref<Camera>> stack;
 
     REFLECT(Camera, Component,
-            FIELDS(fieldOfView, near, far, cullingMask, background, shadows, overlay, postProcessing, antiAliasing));
+            FIELDS(fieldOfView, near, far, cullingMask, background, shadows, overlay, ownScene, postProcessing,
+                   antiAliasing));
 };

@@ -29,6 +29,8 @@ Ref<DamageText> DamageText::Add(const Ref<SceneObject>& target, Vec3 offset, con
     if (!number)
         return {};
 
+    // A number over a scene that is drawn into a texture belongs in that texture.
+    number->canvas->SetCamera(Camera::Seeing(*target));
     const Ref<SceneObject> object = number->Object();
     object->SetPosition(target->Position() + offset);
     object->SetAsLastSibling();
@@ -40,8 +42,7 @@ Ref<DamageText> DamageText::Add(const Ref<SceneObject>& target, Vec3 offset, con
 }
 
 void DamageText::SetData(std::string_view numText, float time, float speed) {
-    if (const Ref<Camera> camera = Camera::Main()) {
-        canvas->SetCamera(camera);
+    if (const Ref<Camera> camera = canvas->GetCamera()) {
         Object()->LookAt(Object()->Position() + camera->Object()->Forward());
     }
     text->SetText(numText);

@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/RawImage.h"
 #include "engine/world/Lighting.h"
@@ -158,4 +159,35 @@ TEST_F(CameraTest, TheShowcaseDrawsWithoutComplaint) {
     StepSeconds(2.07);
     EXPECT_TRUE(Display::SaveScreenshot(ZELQOR_BINARY_DIR "/shots/Showcase.png"));
     EXPECT_LT(Display::DrawCalls(), 20);
+}
+
+TEST_F(CameraTest, ACameraThatKeepsToItsSceneDrawsItAloneWithItsNumbersIntoItsTexture) {
+    const Ref<Scene> aside = Scene::Create("Aside");
+    const auto take = [&](std::string_view xml) {
+        const Ref<SceneObject> object = Spawn(xml);
+        aside->Take(*object);
+        return object;
+    };
+    Spawn(R"(<MeshRenderer model="TestRed" position="0 100 3"/>)");
+    take(R"(<MeshRenderer model="TestGreen" position="0 100 4" scale="3"/>)");
+    const Ref<Camera> own =
+        take(R"(<Camera position="0 100 0" background="blue" ownScene="true"/>)")->GetComponent<Camera>();
+    own->SetTarget(MakeShared<RenderTexture>(64, 64));
+    const Ref<SceneObject> number =
+        Spawn(R"(<Canvas worldSpace="true" position="0.6 100 2" scale="0.01"><Image size="60" color="red"/></Canvas>)");
+    EXPECT_EQ(Camera::Seeing(*number), camera);
+    const Ref<SceneObject> soldier = take("<Object/>");
+    EXPECT_EQ(Camera::Seeing(*soldier), own);
+    EXPECT_EQ(Camera::Seeing(*camera->Object()), camera);
+    // As the numbers over a soldier of that scene are, which stay in the scene of the pool that lends them.
+    number->GetComponent<Canvas>()->SetCamera(Camera::Seeing(*soldier));
+    Spawn(R"(<Canvas><RawImage size="200"/></Canvas>)")->GetComponentInChildren<RawImage>()->SetTexture(own->Target());
+    Loop::Step();
+
+    // The red box of the other scene stands in front of the green one, and is not drawn; the number is, in the texture.
+    const Bitmap picture = Display::Capture();
+    EXPECT_EQ(picture.At(640, 360), kGreen);
+    EXPECT_EQ(picture.At(700, 360), kRed);
+    camera->Object()->SetPosition({0.6f, 100, 1});
+    EXPECT_EQ(ColorAt({0.6f, 100, 2}), kGreen) << "the number is drawn on the screen too";
 }

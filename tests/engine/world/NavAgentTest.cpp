@@ -1,5 +1,6 @@
 #include "engine/world/navigation/NavAgent.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/world/navigation/WalkableArea.h"
 #include "support/WorldFixture.h"
 
@@ -30,4 +31,14 @@ TEST_F(NavAgentTest, ACrowdOnOneSpotSpreadsWithoutMovingItsLeader) {
         for (size_t other = 0; other < i; ++other)
             EXPECT_GT(Distance(crowd[i]->Position(), crowd[other]->Position()), 0.9f);
     }
+}
+
+TEST_F(NavAgentTest, TheNearestPointMayBeSoughtInOneSceneOnly) {
+    Spawn(R"(<WalkableArea size="4 4"/>)");
+    const Ref<Scene> aside = Scene::Create("Aside");
+    const Ref<SceneObject> far = Spawn(R"(<WalkableArea position="8 0 0" size="4 4"/>)");
+    aside->Take(*far);
+    EXPECT_EQ(WalkableArea::NearestPoint({3.5f, 0, 0}, 10), Vec3(2, 0, 0));
+    EXPECT_EQ(WalkableArea::NearestPoint({3.5f, 0, 0}, 10, aside.Get()), Vec3(6, 0, 0));
+    EXPECT_FALSE(WalkableArea::NearestPoint({-3, 0, 0}, 5, aside.Get()));
 }

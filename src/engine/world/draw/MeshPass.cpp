@@ -15,7 +15,7 @@ constexpr int kShadowUnit = 1;
 constexpr float kCullingMargin = 3;
 
 bool IsInView(const View& view, const SceneObject& object, const Model& model) {
-    if (model.vertices.empty() || !view.camera.Sees(object.Layer()))
+    if (model.vertices.empty() || !view.camera.Sees(object))
         return false;
     Bounds bounds = model.bounds.Transformed(object.LocalToWorld());
     bounds.size += Vec3::One() * (2 * kCullingMargin);

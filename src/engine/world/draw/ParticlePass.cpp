@@ -70,8 +70,8 @@ void ParticlePass::Draw(const View& view) {
     // Light goes on top of smoke, which makes sorting by depth unnecessary.
     for (const bool additive : {false, true})
         for (ParticleSystem* system : EnabledList<ParticleSystem>::View())
-            if (system->additive == additive && system->ParticleCount() > 0 &&
-                view.camera.Sees(system->Object()->Layer()) && system->GetSprite() && Display::Draws(*system->Object()))
+            if (system->additive == additive && system->ParticleCount() > 0 && view.camera.Sees(*system->Object()) &&
+                system->GetSprite() && Display::Draws(*system->Object()))
                 Add(view, *system);
     if (vertices.empty())
         return;

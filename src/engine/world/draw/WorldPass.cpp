@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Display.h"
 #include "engine/scene/EnabledList.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/world/draw/MeshPass.h"
 #include "engine/world/draw/ParticlePass.h"
 #include "engine/world/draw/View.h"
@@ -22,6 +23,12 @@ void SetSolidState() {
     glFrontFace(GL_CW);
 }
 
+/// The numbers and labels that float in a scene drawn into a texture go into the texture too.
+void DrawCanvases(const Camera& camera) {
+    Canvas::DrawSeenBy(camera);
+    SetSolidState();
+}
+
 void DrawCamera(const Camera& camera, RenderTexture* target) {
     static MeshPass meshes;
     static ParticlePass particles;
@@ -38,6 +45,8 @@ void DrawCamera(const Camera& camera, RenderTexture* target) {
     glClear(camera.IsOverlay() ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     meshes.Draw(view);
     particles.Draw(view);
+    if (target)
+        DrawCanvases(camera);
 }
 
 /// Under a cover only the cameras that draw into a texture count.

@@ -5,9 +5,11 @@
 
 DEFINE_TYPE(WalkableArea);
 
-std::optional<Vec3> WalkableArea::NearestPoint(Vec3 point, float reach) {
+std::optional<Vec3> WalkableArea::NearestPoint(Vec3 point, float reach, const Scene* scene) {
     std::optional<Vec3> nearest;
     for (const WalkableArea* area : EnabledList<WalkableArea>::View()) {
+        if (scene && area->Object()->GetScene() != scene)
+            continue;
         const Vec3 candidate = area->ClosestPoint(point);
         if (const float distance = Distance(point, candidate); distance <= reach) {
             nearest = candidate;

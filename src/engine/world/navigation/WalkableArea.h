@@ -11,8 +11,9 @@ public:
         float distance = 0;
     };
 
-    /// The nearest walkable point of any enabled area, if one is within reach.
-    static std::optional<Vec3> NearestPoint(Vec3 point, float reach);
+    /// The nearest walkable point of any enabled area, if one is within reach. With a `scene`, only its areas count,
+    /// so that the ground of another loaded scene is never taken.
+    static std::optional<Vec3> NearestPoint(Vec3 point, float reach, const Scene* scene = nullptr);
     /// The nearest point on the rim of any enabled area.
     static std::optional<Edge> NearestEdge(Vec3 point);
 
