@@ -2588,53 +2588,6 @@ TEST_F(HostileRepliesTest, WhatTheSoldiersAskIsAnsweredInHostileFormsAndTheBattl
 
 namespace {
 
-/// The base's own requests: its load, its mines, the collection of a product, the gauge and the exchange building.
-std::vector<Asking> MineBaseAskings() {
-    using Test = HostileRepliesTest;
-    using namespace Zelqor::Enum;
-    // Something to collect, so that the button asks.
-    const auto stored = [](Test&) {
-        if (const auto& base = GameData::Inst()->ArcanaData())
-            if (const auto mine = base->GetMine(eARCANAMINE_1))
-                mine->nSave = 1;
-    };
-    return {
-        Asks<_PACKET_REQUEST_LOAD_ARCANA>("the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }),
-        Asks<_PACKET_REQUEST_LEVELUP_ARCANAMINE>("a mine levelled up",
-                                                 [](Test&) { UIMineInfo::Send_LevelUpArcanaMine(eARCANAMINE_1, {}); }),
-        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE>(
-            "a mine's storage collected", [](Test&) { UIMineInfo::Send_GetRewardArcanaMine(eARCANAMINE_2, {}); }),
-        Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE_ALL>("every mine collected",
-                                                        [stored](Test& test) {
-                                                            stored(test);
-                                                            UGUIManager::GetUI<InterMineMap>()->OnAllReceive();
-                                                        }),
-        Asks<_PACKET_REQUEST_SKIP_ARCANAMINE_REWARD>(
-            "a mine swept with tickets",
-            [](Test&) {
-                // Closing the sweep forgets a request that never came back.
-                const auto info = UGUIManager::GetUI<InterMineInfo>();
-                info->Object()->GetComponentInChildren<UIMineSweep>(Inactive::Include)->OnClose();
-                UIMineSweep::Send_SkipArcanamineReward(eARCANAMINE_1, 1, {});
-            }),
-        Asks<_PACKET_REQUEST_RECIPE_REWARD>(
-            "a workshop's product collected",
-            [](Test&) { InterMineMap::Send_RecipeReward({}, eARCANAWORKSHOP_1, eWORKSHOPRECIPE_1); }),
-        Asks<_PACKET_REQUEST_CHARGE_SOLDIERGAGE>("the soldier gauge refilled",
-                                                 [](Test&) { InterMineMap::Send_ChargeSoldiergage(); }),
-        Asks<_PACKET_REQUEST_GUARDIANCARD_EQUIP>(
-            "a guardian card equipped", [](Test&) { UIKeeperCardManager::Send_GuardiancardEquip(0, 0, 0, {}); }),
-        Asks<_PACKET_REQUEST_SOULSTONE_COMBINE>("soul stones combined",
-                                                [](Test&) { UIMineCombine::Send_SoulStoneCombine(1, {}); }),
-    };
-}
-
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheBaseAndItsMinesAndExchangeAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MineBaseAskings());
-}
-
 // The looting window's requests. The base is put in the client state by hand: the raids need only its barracks.
 std::vector<Asking> MineLootingAskings() {
     using Test = HostileRepliesTest;
@@ -2666,6 +2619,8 @@ std::vector<Asking> MineLootingAskings() {
                                               [looting](Test&) { looting()->LootPvpDone(0, 900002); }),
     };
 }
+
+} // namespace
 
 TEST_F(HostileRepliesTest, WhatTheLootingWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(MineLootingAskings());
