@@ -71,7 +71,7 @@ GALLERY_VIEW(InterReward_Recruit) {
     const auto soldier = MakeShared<Zelqor::Struct::_SOLDIER_DATA>();
     soldier->nID = *TableManager::instance().mTableArmyAbility.Keys().begin();
     soldier->SpeAbility = {MakeShared<Zelqor::Struct::_SOLDIER_DATA::_SOLDIER_ABILITY>()};
-    soldier->SpeAbility[0]->nType = 1;
+    soldier->SpeAbility[0]->nType = 2; // A soldier who fights alone.
     UGUIManager::GetUI<InterReward>()->OpenRecruitReward(soldier);
 }
 
