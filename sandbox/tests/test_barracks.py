@@ -47,6 +47,23 @@ class BarracksLevelTest(ServerTest):
             self.assertTrue(succeeded(client.ask("BARRACK_LEVELUP")))
         self.assertEqual(client.ask("BARRACK_LEVELUP")["nReturnCode"], ErrorCode.ERROR_MAX_LEVEL)
 
+    def test_nothing_is_answered_before_the_base_is_open(self):
+        client = self.log_in("mine-ready")
+        before = self.server.command("player")
+        for name in (
+            "BARRACK_LEVELUP",
+            "SOLDIER_RECRUIT",
+            "SOLDIER_IMMEDIATE_RECRUIT",
+            "SOLDIER_RECRUIT_REWARD",
+            "SOLDIER_EQUIP",
+            "SOLDIER_UNEQUIP",
+            "SOLDIER_SELL",
+            "SOLDIER_ENCHANT",
+            "SOLDIER_LOCK",
+        ):
+            self.assertEqual(client.ask(name)["nReturnCode"], ErrorCode.ERROR_ARCANA_IS_NOT_ACTIVE, name)
+        self.assertEqual(self.server.command("player"), before)
+
 
 class RecruitTest(ServerTest):
     def test_a_slot_runs_is_finished_for_diamonds_and_collected(self):

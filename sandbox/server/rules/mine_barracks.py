@@ -36,6 +36,11 @@ def fresh_barracks(player):
     }
 
 
+def require_open(player):
+    """The barracks answer nothing before the base is open."""
+    require(player.record["Arcana"]["nState"] != 0, ErrorCode.ERROR_ARCANA_IS_NOT_ACTIVE)
+
+
 def barracks_of(player):
     return arcana.base(player)["Barrack"]
 
@@ -130,6 +135,7 @@ def barracks_abilities(player):
 
 @rule("BARRACK_LEVELUP")
 def level_up(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     row = tables.table("IG_Barrack").get(world.barracks_id(barracks["nLevel"] + 1))
     require(row, ErrorCode.ERROR_MAX_LEVEL)
@@ -142,6 +148,7 @@ def level_up(player, request):
 
 @rule("SOLDIER_RECRUIT")
 def recruit(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     slot = slot_of(barracks, request)
     opens_at = slot_opens_at(request.nSlot)
@@ -168,6 +175,7 @@ def recruit(player, request):
 
 @rule("SOLDIER_IMMEDIATE_RECRUIT")
 def finish_now(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     slot = slot_of(barracks, request)
     require(slot["eRecruitState"] == eSOLDIERRECRUITSTATE.eSOLDIERRECRUITSTATE_ING, ErrorCode.ERROR_CONDITION)
@@ -179,6 +187,7 @@ def finish_now(player, request):
 
 @rule("SOLDIER_RECRUIT_REWARD")
 def collect(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     slot = slot_of(barracks, request)
     require(slot["eRecruitState"] == eSOLDIERRECRUITSTATE.eSOLDIERRECRUITSTATE_REWARD, ErrorCode.ERROR_CONDITION)
@@ -188,6 +197,7 @@ def collect(player, request):
 
 @rule("SOLDIER_EQUIP")
 def equip(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     soldier_of(barracks, request.nSoldierSerial)
     require(request.nSelect in (ATTACK, DEFENCE), ErrorCode.ERROR_CONDITION)
@@ -200,6 +210,7 @@ def equip(player, request):
 
 @rule("SOLDIER_UNEQUIP")
 def unequip(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     require(request.nSelect in (ATTACK, DEFENCE), ErrorCode.ERROR_CONDITION)
     team = barracks[TEAMS[request.nSelect]]
@@ -210,6 +221,7 @@ def unequip(player, request):
 
 @rule("SOLDIER_SELL")
 def sell(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     soldier = soldier_of(barracks, request.nSoldierSerial)
     require(soldier["nLock"] == 0, ErrorCode.ERROR_ALREADY_LOCK_FIGURE)
@@ -224,6 +236,7 @@ def sell(player, request):
 
 @rule("SOLDIER_ENCHANT")
 def enchant(player, request):
+    require_open(player)
     barracks = barracks_of(player)
     soldier = soldier_of(barracks, request.nSoldierSerial)
     row = tables.row("IG_ArmyAbility", soldier["nID"] + soldier["nEnchant"])
@@ -240,6 +253,7 @@ def enchant(player, request):
 
 @rule("SOLDIER_LOCK")
 def lock(player, request):
+    require_open(player)
     soldier = soldier_of(barracks_of(player), request.nSoldierSerial)
     soldier["nLock"] = 1 - soldier["nLock"]
     return {"nSoldierSerial": soldier["nSerial"], "nLock": soldier["nLock"]}
