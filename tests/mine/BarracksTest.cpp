@@ -19,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/MineRows.h"
 #include "ui/UITest.h"
+#include "ui/popups/MessageBox.h"
 
 using namespace Replies;
 using namespace Zelqor::Enum;
@@ -125,7 +126,7 @@ TEST(SoldierRules, TheChangedSoldierIsFoundAtTheFirstPositionThatDiffers) {
                   each.changed);
 }
 
-TEST_F(BarracksTest, ASlotShowsGradeEnchantTeamAndLockAndAGradePastTheTablesHasNoFrame) {
+TEST_F(BarracksTest, ASlotShowsGradeEnchantTeamAndLockAndAGradePastTheFramesKeepsTheFrameItHad) {
     const auto window = Open();
     const auto slots = window->SoldierManage()->Object()->GetComponentsInChildren<SoldierSlot>();
     const auto shown = std::ranges::find_if(slots, [](const auto& slot) { return slot->SoldierSerial() == 3; });
@@ -162,6 +163,22 @@ TEST_F(BarracksTest, TheLockTakesTheServersAnswerAndARefusalPutsTheToggleBack) {
     Deliver(locked);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(barrack->FindSoldier(2)->nLock, 1);
+
+    // A base load while the unlock is out brings new soldier records; the slot still shows the answer.
+    toggle->SetIsOn(false);
+    auto loaded = MakeShared<_BARRACK_DATA>();
+    for (const uint32_t serial : {1u, 2u, 3u}) {
+        auto copy = MakeShared<_SOLDIER_DATA>(*barrack->FindSoldier(serial));
+        loaded->SoldierData.Add(copy);
+    }
+    game->ArcanaData()->Barrack = loaded;
+    auto unlocked = Answered<_PACKET_RESPONSE_SOLDIER_LOCK>();
+    unlocked->nSoldierSerial = 2;
+    unlocked->nLock = 0;
+    Deliver(unlocked);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(slot->SoldierData()->nLock, 0);
+    EXPECT_EQ(loaded->FindSoldier(2)->nLock, 0);
 }
 
 TEST_F(BarracksTest, TeamsShorterThanFiveLeaveThePlacesEmptyAndAnEquipReplyRedrawsTheChangedSoldier) {
@@ -207,7 +224,7 @@ TEST_F(BarracksTest, SellingIsOfferedOnlyForAFreeUnlockedSoldierAndTheReplyRemov
     EXPECT_EQ(manage->ListSoldierData().size(), 2u);
 }
 
-TEST_F(BarracksTest, AnEnchantReplyForAnUnknownSoldierStillTakesTheMaterials) {
+TEST_F(BarracksTest, AnEnchantReplyRedrawsTheSoldierItNamesAndOneForAnUnknownSoldierStillTakesTheMaterials) {
     const auto window = Open();
     const auto manage = window->SoldierManage();
     manage->SendSoldierEnchant(1);
@@ -225,6 +242,14 @@ TEST_F(BarracksTest, AnEnchantReplyForAnUnknownSoldierStillTakesTheMaterials) {
     EXPECT_EQ(barrack->FindSoldier(1)->nEnchant, 0);
     manage->SendSoldierEnchant(1);
     EXPECT_EQ(Asked(_PACKET_RESPONSE_SOLDIER_ENCHANT::kId), 2);
+
+    // The server's word on which soldier it enchanted is the one drawn.
+    auto other = Answered<_PACKET_RESPONSE_SOLDIER_ENCHANT>();
+    other->nSoldierSerial = 3;
+    other->nEnchant = 6;
+    Deliver(other);
+    EXPECT_EQ(barrack->FindSoldier(3)->nEnchant, 6);
+    EXPECT_EQ(manage->FindSlot(3)->Object()->FindDescendant("txtIntension")->GetComponent<Text>()->GetText(), "+6");
 }
 
 TEST_F(BarracksTest, ASlotViewPastTheServersRecruitListReadsAsAFreeSlot) {
@@ -289,6 +314,96 @@ TEST_F(BarracksTest, TheUpgradeViewBrowsesLevelsAndARowWithFewerMaterialsHidesTh
     view->OnNext();
     EXPECT_EQ(view->ShowLevel(), view->MaxLevel());
     EXPECT_FALSE(view->Object()->FindDescendant("buttonNext")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(BarracksTest, CostsShortenTheOwnedCountButShowTheNeededAmountInFull) {
+    auto& tables = TableManager::instance();
+    tables.mTableBarrack.Find(430001)->Material[0].dwAmount = 3600;
+    for (const auto& row : tables.mTableRecruit.Values())
+        if (!row->Material.empty())
+            row->Material[0].dwAmount = 3600;
+    for (const auto& row : tables.mTableArmyAbility.Values())
+        if (!row->Material.empty())
+            row->Material[0].dwCount = 3600;
+    const auto window = Open();
+    const auto endsInFull = [](const Ref<SceneObject>& view, std::string_view label) {
+        const std::string text = view->FindDescendant(label)->GetComponent<Text>()->GetText();
+        return text.ends_with("/ 3600") ? "" : text;
+    };
+
+    window->SelectTab(InterMineBarracks::kUpgrade);
+    StepFrames(2);
+    window->BarracksUpgrade()->OnNext();
+    EXPECT_EQ(endsInFull(window->BarracksUpgrade()->Object(), "textCost"), "");
+
+    window->SelectTab(InterMineBarracks::kRecruit);
+    StepFrames(2);
+    EXPECT_EQ(endsInFull(window->SoldierRecruit()->Slots()[0]->Object(), "textCost"), "");
+
+    window->SelectTab(InterMineBarracks::kManage);
+    StepFrames(2);
+    const auto manage = window->SoldierManage();
+    manage->OnSelectSoldier(manage->FindSlot(1));
+    manage->OnClickEnchant();
+    StepFrames(2);
+    EXPECT_EQ(endsInFull(window->Object(), "textPrice1"), "");
+}
+
+TEST_F(BarracksTest, ALevelUpRefusalChangesNothingAndASuccessTakesOnlyTheLevelIntoTheHeldBarracks) {
+    const auto window = Open();
+    window->SelectTab(InterMineBarracks::kUpgrade);
+    StepFrames(2);
+    const auto view = window->BarracksUpgrade();
+    const auto notice = [] {
+        StepFrames(2);
+        return IsShown("InterAttention") ? TextOf("labelMessage") : "";
+    };
+    auto material = MakeShared<_ARCANA_MATERIAL>();
+    material->nMaterialID = 73;
+    material->nCount = 4321;
+
+    view->OnClickUpgrade();
+    auto refused = Answered<_PACKET_RESPONSE_BARRACK_LEVELUP>(-6);
+    refused->Materials.Add(material);
+    refused->Barrack = MakeShared<_BARRACK_DATA>();
+    refused->Barrack->nLevel = 3;
+    Deliver(refused);
+    EXPECT_EQ(notice(), Localize("UI_Barrack_0002"));
+    EXPECT_EQ(barrack->nLevel, 2);
+    EXPECT_NE(Zelqor::Extensions_Struct::GetItemCount(player, 73), 4321);
+    EXPECT_EQ(view->BarrackLevel(), 2u);
+
+    view->OnClickUpgrade();
+    auto raised = Answered<_PACKET_RESPONSE_BARRACK_LEVELUP>();
+    raised->Materials.Add(material);
+    raised->Barrack = MakeShared<_BARRACK_DATA>();
+    raised->Barrack->nLevel = 3;
+    raised->Barrack->nSoldierGage = 7;
+    Deliver(raised);
+    EXPECT_EQ(notice(), Localize("UI_Barrack_0001"));
+    EXPECT_EQ(game->ArcanaData()->Barrack, barrack);
+    EXPECT_EQ(barrack->nLevel, 3);
+    EXPECT_EQ(barrack->SoldierData.size(), 3u);
+    EXPECT_NE(barrack->nSoldierGage, 7);
+    EXPECT_EQ(Zelqor::Extensions_Struct::GetItemCount(player, 73), 4321);
+    EXPECT_EQ(view->BarrackLevel(), 3u);
+}
+
+TEST_F(BarracksTest, AnUnaffordableRecruitmentSaysSoAndAsksNothing) {
+    for (const auto& row : TableManager::instance().mTableRecruit.Values())
+        for (auto& material : row->Material)
+            material.dwAmount = 1'000'000'000;
+    const auto window = Open();
+    window->SelectTab(InterMineBarracks::kRecruit);
+    StepFrames(2);
+    MessageBox::Inst()->ClearMessageList();
+    for (const std::string_view button : {"buttonRecruit", "buttonRecruitRare"})
+        window->SoldierRecruit()->Slots()[0]->Object()->FindDescendant(button)->GetComponent<Button>()->click();
+    const auto& popups = MessageBox::Inst()->MessageList();
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups.front()->message, Localize("UI_summonstore_szText33"));
+    EXPECT_EQ(Asked(_PACKET_RESPONSE_SOLDIER_RECRUIT::kId), 0);
+    MessageBox::Clear();
 }
 
 TEST_F(BarracksTest, ALockFromTheDetailGreysTheSaleAndShowsOnTheListsSlot) {

@@ -14,6 +14,9 @@
 #include "ui/Controls.h"
 #include "ui/StoreReply.h"
 
+#include <memory>
+#include <utility>
+
 using namespace Zelqor::Struct;
 using namespace Zelqor::Packet;
 
@@ -78,21 +81,26 @@ void SoldierSlot::OnClickLock() {
         return;
     }
     sendRequest = true;
-    const auto store = [](const _PACKET_RESPONSE_SOLDIER_LOCK& reply) {
+    // What the server answered, for the slot: its soldier may be another object by then, after a base load.
+    const auto answer = std::make_shared<std::pair<uint32_t, int32_t>>(0, 0);
+    const auto store = [answer](const _PACKET_RESPONSE_SOLDIER_LOCK& reply) {
+        *answer = {reply.nSoldierSerial, reply.nLock};
         const auto barrack = BarracksRules::PlayerBarrack();
         if (const auto soldier = barrack ? barrack->FindSoldier(reply.nSoldierSerial) : nullptr)
             soldier->nLock = reply.nLock;
     };
-    const auto answered = [self = Ref(this)](bool succeeded) {
+    const auto answered = [self = Ref(this), answer](bool succeeded) {
         if (self)
-            self->OnLockAnswered(succeeded);
+            self->OnLockAnswered(succeeded, answer->first, answer->second);
     };
     Network::Packets().Send_ReqSoldierLock(StoreReply(store, answered), soldierData->nSerial);
 }
 
-void SoldierSlot::OnLockAnswered(bool succeeded) {
+void SoldierSlot::OnLockAnswered(bool succeeded, uint32_t serial, int32_t lock) {
     sendRequest = false;
     // A refused lock leaves the soldier as it was, and the toggle shows that again.
+    if (succeeded && soldierData && soldierData->nSerial == serial)
+        soldierData->nLock = lock;
     ShowLock();
     if (succeeded && onClickLock)
         onClickLock(Ref(this));

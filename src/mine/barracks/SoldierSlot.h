@@ -34,7 +34,7 @@ public:
     const Shared<Zelqor::Struct::_SOLDIER_DATA>& SoldierData() const { return soldierData; }
 
 private:
-    void OnLockAnswered(bool succeeded);
+    void OnLockAnswered(bool succeeded, uint32_t serial, int32_t lock);
     void ShowLock();
 
     Ref<Image> imgGrade;

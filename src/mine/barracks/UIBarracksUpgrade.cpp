@@ -158,9 +158,8 @@ void UIBarracksUpgrade::UpdateData() {
                 Zelqor::Extensions_Struct::GetItemCount(GameData::Inst()->UserData(), material.dwItemID);
             const bool enough = owned >= material.dwAmount;
             covered = covered && enough;
-            Controls::SetText(label,
-                              Format(enough ? "{0}\n/ {1}" : "<color=\"red\">{0}</color>\n/ {1}",
-                                     GameUtils::GetUnitNumber(owned), GameUtils::GetUnitNumber(material.dwAmount)));
+            Controls::SetText(label, Format(enough ? "{0}\n/ {1}" : "<color=\"red\">{0}</color>\n/ {1}",
+                                            GameUtils::GetUnitNumber(owned), material.dwAmount));
         }
         enable = covered;
     }

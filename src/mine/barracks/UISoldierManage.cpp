@@ -21,6 +21,7 @@
 #include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
+#include <memory>
 #include <span>
 
 using namespace Zelqor::Struct;
@@ -297,7 +298,10 @@ void UISoldierManage::SendSoldierEnchant(uint32_t serial) {
     if (sendEnchant)
         return;
     sendEnchant = true;
-    const auto store = [](const _PACKET_RESPONSE_SOLDIER_ENCHANT& reply) {
+    // The soldier that the server says it enchanted is the one to redraw.
+    const auto enchanted = std::make_shared<uint32_t>(0);
+    const auto store = [enchanted](const _PACKET_RESPONSE_SOLDIER_ENCHANT& reply) {
+        *enchanted = reply.nSoldierSerial;
         const auto& base = GameData::Inst()->ArcanaData();
         if (!base)
             return;
@@ -305,9 +309,9 @@ void UISoldierManage::SendSoldierEnchant(uint32_t serial) {
         if (const auto soldier = base->Barrack ? base->Barrack->FindSoldier(reply.nSoldierSerial) : nullptr)
             soldier->nEnchant = reply.nEnchant;
     };
-    const auto answered = [self = Ref(this), serial](bool succeeded) {
+    const auto answered = [self = Ref(this), enchanted](bool succeeded) {
         if (self)
-            self->OnEnchanted(serial, succeeded);
+            self->OnEnchanted(*enchanted, succeeded);
     };
     Network::Packets().Send_ReqSoldierEnchant(StoreReply(store, answered), serial);
 }

@@ -127,7 +127,7 @@ bool UISoldierRecruitSlot::DrawCost(const Ref<ItemSlot>& slot, const Ref<Text>& 
     const int64_t owned = Zelqor::Extensions_Struct::GetItemCount(GameData::Inst()->UserData(), itemID);
     const bool enough = owned >= amount;
     Controls::SetText(label, Format(enough ? "{0}\n/ {1}" : "<color=\"red\">{0}</color>\n/ {1}",
-                                    GameUtils::GetUnitNumber(owned), GameUtils::GetUnitNumber(amount)));
+                                    GameUtils::GetUnitNumber(owned), amount));
     return enough;
 }
 

@@ -77,7 +77,7 @@ void UISoldierUpgradePopup::UpdateData(const Shared<_SOLDIER_DATA>& soldier) {
     const bool enough = owned >= cost.dwCount;
     btnUpgrade->SetInteractable(enough);
     textPrice1->SetText(Format(enough ? "{0} / {1}" : "<color=\"red\">{0}</color> / {1}",
-                               GameUtils::GetUnitNumber(owned), GameUtils::GetUnitNumber(cost.dwCount)));
+                               GameUtils::GetUnitNumber(owned), cost.dwCount));
     ShowLines(nextAbilityValue, next, true);
 }
 
