@@ -1,6 +1,11 @@
+#include "engine/base/Log.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "flow/state/StateHooks.h"
+#include "growth/stats/AbilityScroll.h"
+#include "growth/stats/AbilityValue.h"
 #include "inventory/slots/ItemSlot.h"
+#include "mine/base/InterMineMap.h"
 #include "mine/workshop/InterMineFactory.h"
 #include "mine/workshop/UIFactoryAchievement.h"
 #include "mine/workshop/UIFactoryExchange.h"
@@ -20,6 +25,7 @@
 #include "tables/TableManager.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
+#include "ui/badges/BadgeManager.h"
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +39,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int32_t kOre = 71, kGold = 2, kProduct = 3;
+constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
 
 int32_t DateOf(DateTime time) {
     return time.Year() * 10000 + time.Month() * 100 + time.Day();
@@ -237,6 +244,81 @@ TEST_F(WorkshopTest, AMakingIsStoredAndRedrawnAndTabsReloadTheBaseAtMostEveryTwo
     EXPECT_TRUE(Shows(exchange->Entries()[1], "lock"));
 }
 
+TEST_F(WorkshopTest, ACancelFreesTheWorkshopAndSaysSoWhileARefusalChangesNothing) {
+    for (int32_t recipe = 1; recipe <= 3; ++recipe)
+        Recipe(recipe, 1);
+    constexpr std::string_view kDot = "InterMineMap.BadgeCheckWorkShop.0";
+    const Ref<SceneObject> dot = Show(Format(R"(<RedDot BadgeItem.keys="{0}"/>)", kDot));
+    int loads = 0;
+    StateHooks::loadMine.Connect([&] { ++loads; });
+    StepSeconds(1.5);
+    for (const int32_t code : {1, 0}) {
+        SCOPED_TRACE(code);
+        Base({1, 1, 1}, 10101, eRECIPESTATE_MAKING);
+        const auto exchange = Open()->Exchange();
+        ASSERT_EQ(exchange->Selected(), exchange->Entries()[0]) << "the recipe being made";
+        exchange->OnClickCancel();
+        ASSERT_THAT(Popups(), ElementsAre(Localize("UI_Craft_00050")));
+        MessageBox::Inst()->MessageList().back()->callback(true);
+        MessageBox::Clear();
+        const auto record = game->ArcanaData()->GetWorkShop(eARCANAWORKSHOP_1);
+
+        const int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+        const auto reply = Replies::Answered<_PACKET_RESPONSE_RECIPE_CANCLE>(code);
+        reply->WorkShop = MakeShared<_WORKSHOP_DATA>();
+        Replies::Deliver(reply);
+        // Forced the other way, the dot shows whether the workshop was asked about again.
+        const bool lit = InterMineMap::BadgeCheckWorkShop({"0"});
+        BadgeManager::Show(kDot, !lit);
+        const bool toast = StepUntil([] { return IsShown("InterAttention"); }, 3);
+        if (toast)
+            EXPECT_EQ(TextOf("labelMessage"), Localize("UI_Craft_00052"));
+        StepSeconds(1.2);
+        const bool freed = code > 0;
+        EXPECT_EQ(toast, freed);
+        EXPECT_EQ(dot->ActiveSelf(), freed ? lit : !lit);
+        EXPECT_EQ(record->eMakingState, freed ? eRECIPESTATE_NONE : eRECIPESTATE_MAKING);
+        EXPECT_EQ(exchange->Selected(), exchange->Entries()[0]);
+        EXPECT_EQ(Shows(exchange, "buttonMake"), freed) << "reselected as idle";
+        EXPECT_EQ(Shows(exchange, "buttonCancel"), !freed);
+        EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals) << "a refused cancel is not counted";
+
+        // A reply without its workshop plans the reload too: the record, making again, ends in half a minute.
+        const int before = loads;
+        record->eMakingState = eRECIPESTATE_MAKING;
+        const DateTime end = game->GetServerDateTimeNow() + TimeSpan::FromSeconds(25);
+        record->date = DateOf(end);
+        record->time = TimeOf(end);
+        record->ResetEndTime();
+        exchange->OnClickCancel();
+        MessageBox::Inst()->MessageList().back()->callback(true);
+        MessageBox::Clear();
+        Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_RECIPE_CANCLE>(code));
+        StepSeconds(35);
+        EXPECT_EQ(loads - before, freed ? 1 : 0);
+        UGUIManager::RemoveUI<InterMineFactory>();
+        StepFrames();
+    }
+}
+
+TEST_F(WorkshopTest, ALevelThatTheTableDoesNotListYetKeepsTheNameShown) {
+    for (int32_t recipe = 1; recipe <= 3; ++recipe)
+        Recipe(recipe, 1);
+    Base({1, 1, 1});
+    const auto exchange = Open()->Exchange();
+    const auto entry = exchange->Entries()[0];
+    const std::string name = TextIn(entry, "textName"), cover = TextIn(entry, "textDisable");
+    ASSERT_FALSE(name.empty());
+
+    TableManager::instance().mTableCraftRecipe.Set(10102, nullptr);
+    game->ArcanaData()->GetWorkShop(eARCANAWORKSHOP_1)->Recipe[0]->nLevel = 2;
+    exchange->UpdateData();
+    EXPECT_EQ(entry->Level(), 2);
+    EXPECT_EQ(entry->GetFormulaID(), 10102u);
+    EXPECT_EQ(TextIn(entry, "textName"), name);
+    EXPECT_EQ(TextIn(entry, "textDisable"), cover);
+}
+
 // The recipe book
 
 TEST_F(WorkshopTest, TheRecipeBookShowsPricesCoversAndTheLastLevel) {
@@ -261,7 +343,7 @@ TEST_F(WorkshopTest, TheRecipeBookShowsPricesCoversAndTheLastLevel) {
     player->nMaxZone = 100101;
     Recipe(1, 1, {{kOre, 40}}, 1200301);
     Base({0, 3, 3});
-    TableManager::instance().mTableCraftRecipe.Set(10203, nullptr);
+    TableManager::instance().mTableCraftRecipe.Set(10204, nullptr);
     window->Vision()->UpdateData();
     StepFrames();
     EXPECT_EQ(TextIn(cells[0], "textDisable"), Localize("IG_string_szText_177", 12, 3));
@@ -421,8 +503,14 @@ TEST_F(WorkshopQuestTest, AClaimTakesTheAbilitiesAndShowsOnlyTheBonusesAbove100P
     player->llAbility[ALCHEMY_DEFENCE_PERCENT] = 12500;
     player->llAbility[ALCHEMY_ATTACK_PERCENT] = 10000;
     const auto tab = OpenQuests();
-    const auto lines = tab->Object()->FindDescendant("bonuses")->GetComponentsInChildren<Text>();
-    ASSERT_FALSE(lines.empty());
+    // One line, the health bonus's 25 %: attack at 100 % adds none.
+    const auto lines = tab->Object()->FindDescendant("bonuses")->GetComponent<AbilityScroll>();
+    ASSERT_EQ(lines->GetCount(), 1);
+    ASSERT_TRUE(lines->FindAbilityValue(ALCHEMY_DEFENCE_PERCENT + 1));
+    const auto expected = Show("<AbilityScroll/>")->GetComponent<AbilityScroll>();
+    expected->Clear();
+    EXPECT_EQ(lines->FindAbilityValue(ALCHEMY_DEFENCE_PERCENT + 1)->textValue->GetText(),
+              expected->AddAbility(ALCHEMY_DEFENCE_PERCENT + 1, 2500, 0)->textValue->GetText());
     EXPECT_FALSE(Shows(tab, "textEmptyAbility"));
 
     const auto cell = tab->Object()->GetComponentInChildren<AchievementCellView>();

@@ -38,13 +38,12 @@ std::string WorkShopBadgeKey(eARCANAWORKSHOP workShop) {
     return Format("InterMineMap.BadgeCheckWorkShop.{0}", ToInt(workShop));
 }
 
-/// The workshop record of a reply takes its order and end, and the reload follows the new end.
+/// The workshop record of a reply takes its order and end, and the reload is planned anew, record or not.
 void TakeWorkShop(const Shared<_WORKSHOP_DATA>& sent) {
     const auto& base = GameData::Inst()->ArcanaData();
-    if (!base || !sent)
-        return;
-    if (const auto workShop = base->GetWorkShop(sent->eArcanaWorkShop))
-        workShop->UpdateWorkShop(*sent);
+    if (base && sent)
+        if (const auto workShop = base->GetWorkShop(sent->eArcanaWorkShop))
+            workShop->UpdateWorkShop(*sent);
     GameData::Inst()->ReserveLoadArcanaData();
 }
 
@@ -86,7 +85,9 @@ void VisionName::UpdateData(const Shared<_WORKSHOP_DATA>& workShopData) {
     if (current != level) {
         level = current;
         formulaID = formulaInfo->GetFormulaID(level);
-        DrawName();
+        // A level that the table does not list yet keeps the name that the entry shows.
+        if (WorkshopRules::Recipe(formulaID))
+            DrawName();
     }
     if (workShopData->eMakingState == eRECIPESTATE_NONE)
         SetActive(goLock, false);
