@@ -2,9 +2,15 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/StateHooks.h"
+#include "flow/state/inventory/InventoryData.h"
+#include "flow/state/inventory/ItemNode.h"
+#include "growth/stats/AbilityScroll.h"
+#include "growth/stats/AbilityValue.h"
 #include "inventory/MinMaxCount.h"
+#include "inventory/slots/ItemSlot.h"
 #include "mine/base/InterMineInfo.h"
 #include "mine/base/InterMineMap.h"
 #include "mine/base/UIMineInfo.h"
@@ -258,6 +264,19 @@ TEST_F(MineBaseTest, TheSoulStoneCombineCountsAtMost99AndAtLeast1AndRefusesWhatT
     combine->OnClickExchange();
     EXPECT_THAT(Popups(), testing::ElementsAre(Localize("UI_Craft_00010")));
     EXPECT_EQ(Asked(_PACKET_RESPONSE_SOULSTONE_COMBINE::kId), 0);
+}
+
+TEST_F(MineBaseTest, ACombineReplySetsTheNewTotalsWithOrWithoutTheBase) {
+    for (const bool loaded : {true, false}) {
+        game->SetArcanaData(loaded ? Base(kEmptyMine) : Shared<_ARCANAMINE_DATA>());
+        player->llPoint.TrySet(MINE1_BASIC, 1000);
+        int answered = 0;
+        UIMineCombine::Send_SoulStoneCombine(2, [&] { ++answered; });
+        auto reply = Replies::Answered<_PACKET_RESPONSE_SOULSTONE_COMBINE>();
+        reply->Materials = {Json::Read<Shared<_ARCANA_MATERIAL>>(R"({"nMaterialID":71,"nCount":900})")};
+        Replies::Deliver(reply);
+        EXPECT_EQ(std::pair(answered, player->llPoint[MINE1_BASIC]), std::pair(1, int64_t{900})) << loaded;
+    }
 }
 
 TEST_F(MineBaseTest, AnEquipReplyOutsideThePlayersCardTabsWritesNothing) {

@@ -117,8 +117,9 @@ void UIMineCombine::Send_SoulStoneCombine(int32_t count, Callback<> response) {
     Network::Packets().Send_SoulStoneCombine(HandleReply([response](const _PACKET_RESPONSE_SOULSTONE_COMBINE& reply) {
                                                  if (reply.nReturnCode <= 0)
                                                      return;
-                                                 if (const auto& base = GameData::Inst()->ArcanaData())
-                                                     base->UpdateMaterial(reply.Materials);
+                                                 // The totals go to the player record, whose base may not be
+                                                 // loaded: applying them reads no base.
+                                                 _ARCANAMINE_DATA().UpdateMaterial(reply.Materials);
                                                  response();
                                              }),
                                              count);
