@@ -279,6 +279,24 @@ TEST_F(MineBaseTest, ACombineReplySetsTheNewTotalsWithOrWithoutTheBase) {
     }
 }
 
+TEST_F(MineBaseTest, ASelectedCardsStatLinesAreOnWhite) {
+    player->GuardianCardData = {
+        Json::Read<Shared<_ITEM_DATA>>(R"({"nItemID":400021,"nSlotID":9001,"nCount":1,"nEnchant":2})")};
+    player->GuardianCardTab = {Json::Read<Shared<_GUARDIANCARD_TAB>>(R"({"nEquipGuardianCard":[0,0,0,0,0]})")};
+    const Ref<InterMineExchange> exchange = UGUIManager::Open<InterMineExchange>();
+    StepFrames(2);
+    const Ref<UIKeeperCardManager> page = exchange->GetKeeperCardManager();
+    const auto card = player->GuardianCardData.At(0);
+    // Lines made from a template of another colour are still on white.
+    const auto lines = page->Object()->FindDescendant("selection")->GetComponentInChildren<AbilityScroll>();
+    lines->baseAbility->bg->SetColor(Color::Red());
+    page->OnSelect(MakeShared<ItemNode>(TableManager::instance().mTableItem.Find(card->nItemID), card));
+    ASSERT_GT(lines->GetCount(), 0);
+    ASSERT_TRUE(lines->GetAbilityValue(0)->tbl) << "the sample card has abilities";
+    for (int32_t i = 0; i < lines->GetCount(); ++i)
+        EXPECT_EQ(lines->GetAbilityValue(i)->bg->GetColor(), Color::White()) << i;
+}
+
 TEST_F(MineBaseTest, AnEquipReplyOutsideThePlayersCardTabsWritesNothing) {
     player->GuardianCardTab = {Json::Read<Shared<_GUARDIANCARD_TAB>>(R"({"nEquipGuardianCard":[0,0,0,0,0]})")};
     const auto equipped = [&](int32_t slotID, int32_t type, int32_t place) {

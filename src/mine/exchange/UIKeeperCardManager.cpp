@@ -12,6 +12,7 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "flow/state/inventory/ItemNode.h"
 #include "growth/stats/AbilityScroll.h"
+#include "growth/stats/AbilityValue.h"
 #include "inventory/InterInventory.h"
 #include "inventory/grids/Inventory2.h"
 #include "inventory/slots/ItemSlot.h"
@@ -171,7 +172,8 @@ void UIKeeperCardManager::SetSelectItemData(const Shared<_TABLE_ITEM>& tbl, cons
     int32_t lines = 0;
     TableHelper::GetAbilityGuardianCard(itemData->nItemID, itemData->nStarGradeLevel, itemData->nEnchant,
                                         [&](int32_t ability, double value) {
-                                            abilityScroll->addAbilityValue(ability, value);
+                                            if (const auto line = abilityScroll->AddAbility(ability, value, 0))
+                                                line->SetBackgroundColor(Color::White());
                                             ++lines;
                                         });
     if (lines == 0)
