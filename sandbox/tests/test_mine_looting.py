@@ -1,4 +1,5 @@
 import json
+import struct
 
 from sandbox.server.rules.mine_looting import GAUGE_LOSS, outcome
 from sandbox.tests.client import ServerTest, fetch
@@ -67,10 +68,39 @@ class MineLootingTest(ServerTest):
             ("one against five", team(1, 50, 10, 1000), team(5, 50, 10, 1000), 0),
             ("the sturdier attackers", team(3, 50, 10, 3000), team(5, 50, 10, 1000), 1),
             ("no defenders", team(2, 50, 10, 1000), [], 1),
+            ("no one on either side", [], [], 1),
+            # 0.55 in single precision is a hair above 0.55, which tips a tie of 3 against 5 to the attack.
+            ("a near tie", team(3, 50, 10, 1818.1818), team(5, 50, 10, 1000), 1),
         ]
         for name, attackers, defenders, expected in cases:
             with self.subTest(name):
                 self.assertEqual(outcome_of(attackers, defenders), expected)
+
+    def test_party_bonuses_count_only_placed_soldiers_and_the_gauge_is_single_precision(self):
+        from sandbox.server.rules import mine_looting
+
+        def soldier(kind, special=None):
+            return {"nID": kind, "nEnchant": 0, "SpeAbility": [special] if special else []}
+
+        rows = {
+            "IG_ArmyAbility": {1: {"dwArmyAbility": [{"count": 100}] * 3}, 2: {"dwArmyAbility": [{"count": 100}] * 3}},
+            # Kind 2 has no look for its party ability, so it never takes the field.
+            "IG_Army_Appearance": {10: {}, 13: {}},
+        }
+        party_hp = {"nType": 3, "nID": 232, "nCount": 5000}
+        looked_up, totals = mine_looting.tables.table, mine_looting.abilities.totals
+        try:
+            mine_looting.tables.table = rows.__getitem__
+            mine_looting.abilities.totals = lambda player: {ability: 10000 for ability in mine_looting.TEAM_ABILITIES}
+            defence, count = mine_looting._averages([soldier(1), soldier(2, party_hp)], False, None, None)
+            self.assertEqual((defence, count), ([100.0, 100.0, 100.0], 1))
+            defence, _ = mine_looting._averages([soldier(1), soldier(1, party_hp)], False, None, None)
+            self.assertEqual(defence, [100.0, 100.0, 150.0])
+            attack, _ = mine_looting._averages([soldier(1)], True, None, {"nSoldierGage": 80})
+            self.assertEqual(attack, [100 * struct.unpack("f", struct.pack("f", 1.2))[0]] * 3)
+            self.assertNotEqual(attack[0], 120.0)
+        finally:
+            mine_looting.tables.table, mine_looting.abilities.totals = looked_up, totals
 
 
 def outcome_of(attackers, defenders):

@@ -135,14 +135,22 @@ def _barrack(player):
     return arcana.base(player).get("Barrack")
 
 
-def _stats(soldier, party, attacking, player, barrack):
-    """Damage, defence and hit points of one soldier, or None when its rows are missing."""
-    row = tables.table("IG_ArmyAbility").get(soldier["nID"] + soldier["nEnchant"])
+def _first_special(soldier):
     specials = soldier["SpeAbility"]
-    first = specials[0] if specials else None
+    return specials[0] if specials else None
+
+
+def _row(soldier):
+    """The soldier's ability row, or None when a row that places it in the battle is missing."""
+    row = tables.table("IG_ArmyAbility").get(soldier["nID"] + soldier["nEnchant"])
+    first = _first_special(soldier)
     look = soldier["nID"] * 10 + (first["nType"] if first else 0)
-    if row is None or look not in tables.table("IG_Army_Appearance"):
-        return None
+    return row if look in tables.table("IG_Army_Appearance") else None
+
+
+def _stats(soldier, row, party, attacking, player, barrack):
+    """Damage, defence and hit points of one placed soldier."""
+    first = _first_special(soldier)
     stats = [float(entry["count"]) for entry in row["dwArmyAbility"][:3]] + [0.0] * 3
     stats = stats[:3]
     if first and first["nType"] == OWN and first["nID"] in SPECIALS[OWN]:
@@ -154,24 +162,28 @@ def _stats(soldier, party, attacking, player, barrack):
         team_abilities = abilities.totals(player)
         rate = _gauge_rate(barrack["nSoldierGage"])
         for place, ability in enumerate(TEAM_ABILITIES):
-            stats[place] *= team_abilities[ability] / RATE_UNIT * rate
+            stats[place] *= team_abilities[ability] / RATE_UNIT
+            stats[place] *= rate
     return stats
 
 
 def _gauge_rate(gauge):
-    return 1.2 if gauge > 70 else 1.0 if gauge > 30 else 0.8 if gauge > 0 else 0.5
+    """In single precision, as the client holds it."""
+    return _float32(1.2) if gauge > 70 else 1.0 if gauge > 30 else _float32(0.8) if gauge > 0 else 0.5
 
 
 def _averages(soldiers, attacking, player, barrack):
-    party = [0, 0, 0]
-    for soldier in soldiers:
-        first = soldier["SpeAbility"][0] if soldier["SpeAbility"] else None
-        if first and first["nType"] == PARTY and first["nID"] in SPECIALS[PARTY]:
-            party[SPECIALS[PARTY].index(first["nID"])] += first["nCount"]
-    placed = [stats for stats in (_stats(each, party, attacking, player, barrack) for each in soldiers) if stats]
+    # Only the soldiers that take the field count, for the party bonuses as for the averages.
+    placed = [(soldier, row) for soldier, row in ((each, _row(each)) for each in soldiers) if row is not None]
     if not placed:
         return None, 0
-    return [sum(stats[place] for stats in placed) / len(placed) for place in range(3)], len(placed)
+    party = [0, 0, 0]
+    for soldier, _ in placed:
+        first = _first_special(soldier)
+        if first and first["nType"] == PARTY and first["nID"] in SPECIALS[PARTY]:
+            party[SPECIALS[PARTY].index(first["nID"])] += first["nCount"]
+    stats = [_stats(soldier, row, party, attacking, player, barrack) for soldier, row in placed]
+    return [sum(each[place] for each in stats) / len(stats) for place in range(3)], len(stats)
 
 
 def outcome(player, barrack, attackers, defenders):
@@ -179,8 +191,9 @@ def outcome(player, barrack, attackers, defenders):
     attack, attack_count = _averages(attackers, True, player, barrack)
     defence, defence_count = _averages(defenders, False, player, barrack)
     if attack is None or defence is None:
-        # A side without soldiers: its averages are not numbers, and the fight itself gives the win to who stands.
-        return 1 if defence is None and attack is not None else 0
+        # A side without soldiers: its averages are not numbers, and the fight, which looks at the defence first,
+        # gives the win to the attack whenever no defender stands.
+        return 1 if defence is None else 0
     on_attacker = defence[0] - attack[1]
     on_defender = attack[0] - defence[1]
     if on_attacker <= 0:
