@@ -204,6 +204,60 @@ TEST_F(MineLootPvpTest, TheFightPlaysOutWithinAMinuteAndAnEmptyDefenceLosesAtOnc
     EXPECT_EQ(outcomes.back(), (std::pair<int32_t, uint32_t>(1, 77)));
 }
 
+TEST_F(MineLootPvpTest, TheDecidedWinnersHealAtEachLossAndTheirWipeOutTurnsTheResult) {
+    Attackers(2, {50, 10, 1000});
+    Defenders(3, {50, 10, 1000});
+    const Ref<MineLootPvp> battle = Raid();
+    ASSERT_TRUE(battle);
+    ASSERT_EQ(battle->Result(), 0);
+    StepSeconds(2.1f);
+    ASSERT_EQ(battle->currentState(), State::Battle);
+    const auto attack = battle->GroupAttack().listSoldier;
+    const auto defence = battle->GroupDefence().listSoldier;
+    const auto hp = [](const Ref<EntitySoldier>& soldier) { return static_cast<double>(soldier->hp()); };
+
+    // The defenders are to win: each of their losses heals the others by half, past their full hit points.
+    defence[1]->Sethp(100);
+    defence[2]->Sethp(1400);
+    battle->SoldierDead(defence[0]);
+    EXPECT_DOUBLE_EQ(hp(defence[1]), 150);
+    EXPECT_DOUBLE_EQ(hp(defence[2]), 2100);
+    EXPECT_GT(hp(defence[2]), static_cast<double>(defence[2]->maxHp()));
+    // The attackers' losses heal no one.
+    attack[1]->Sethp(100);
+    battle->SoldierDead(attack[0]);
+    EXPECT_EQ(hp(attack[1]), 100);
+    EXPECT_EQ(battle->currentState(), State::Battle);
+
+    battle->SoldierDead(defence[1]);
+    EXPECT_DOUBLE_EQ(hp(defence[2]), 3150);
+    battle->SoldierDead(defence[2]);
+    EXPECT_EQ(battle->Result(), 1);
+    EXPECT_EQ(battle->currentState(), State::Result);
+    StepFrames(2);
+    EXPECT_THAT(outcomes, testing::ElementsAre(std::pair<int32_t, uint32_t>(1, 77)));
+}
+
+TEST_F(MineLootPvpTest, AFightInWhichNoOneFallsEndsAfterAMinuteWithTheDecidedResult) {
+    Attackers(1, {50, 10, 1000});
+    Defenders(1, {50, 10, 1000});
+    const Ref<MineLootPvp> battle = Raid();
+    ASSERT_TRUE(battle);
+    const int32_t decided = battle->Result();
+    StepSeconds(2.1f);
+    ASSERT_EQ(battle->currentState(), State::Battle);
+    // Soldiers that stand still never meet.
+    battle->GroupAttack().listSoldier[0]->Stop();
+    battle->GroupDefence().listSoldier[0]->Stop();
+    StepSeconds(59);
+    EXPECT_EQ(battle->currentState(), State::Battle);
+    EXPECT_TRUE(outcomes.empty());
+    StepSeconds(2);
+    EXPECT_EQ(battle->currentState(), State::Result);
+    StepSeconds(2);
+    EXPECT_THAT(outcomes, testing::ElementsAre(std::pair<int32_t, uint32_t>(decided, 77)));
+}
+
 TEST_F(MineLootPvpTest, ALostConnectionEndsTheBattleSilentlyAndNoLateStepRevivesIt) {
     // A controller outside its scene stays when the battle ends, as a slow unload leaves it.
     folder.Write("Arena.xml", R"(<Object script="MineLootPvp" battleCamera="#camera" trAttackPosition="#attack"

@@ -135,23 +135,52 @@ TEST_F(MineLootingTest, NoTicketOrNoTeamStopsBothRaidsAndATiredTeamIsAskedFirst)
     barrack->AttackEquip = {1};
     EXPECT_EQ(Asked(_PACEKT_RESPONSE_MINE_STEALTH_ATTACK::kId) + Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), 0);
 
+    // The server's refusals each have their text; any other code shows nothing.
     barrack->nSoldierGage = 31;
-    looting->OnClickLooting();
-    EXPECT_EQ(Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), 1);
-    Attacked(Replies::Answered<_PACKETE_RESPONSE_MINE_ATTACK>(Zelqor::ErrorCode::ERROR_PROTECT_MINE));
-    EXPECT_EQ(Queued(), Text("UI_Plunder_0017"));
+    const std::pair<int32_t, std::string_view> refusals[] = {
+        {Zelqor::ErrorCode::ERROR_MINE_ATTACK, "UI_Arcana_notice_01"},
+        {Zelqor::ErrorCode::ERROR_EMPTY_MINE, "UI_Arcana_notice_02"},
+        {Zelqor::ErrorCode::ERROR_EMPTY_ATTACKTEAM, "UI_Arcana_notice_03"},
+        {Zelqor::ErrorCode::ERROR_PROTECT_MINE, "UI_Plunder_0017"},
+        {Zelqor::ErrorCode::ERROR_CONDITION, ""},
+    };
+    for (const auto& [code, key] : refusals) {
+        const size_t queued = MessageBox::Inst()->MessageList().size();
+        looting->OnClickLooting();
+        Attacked(Replies::Answered<_PACKETE_RESPONSE_MINE_ATTACK>(code));
+        if (key.empty())
+            EXPECT_EQ(MessageBox::Inst()->MessageList().size(), queued) << code;
+        else
+            EXPECT_EQ(Queued(), Text(key)) << code;
+    }
+    EXPECT_EQ(Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), int(std::size(refusals)));
+    EXPECT_FALSE(MineLootPvp::Inst);
 
+    asked.clear();
     barrack->nSoldierGage = 30;
     looting->OnClickLooting();
     EXPECT_EQ(Queued(), Text("UI_Plunder_0013"));
-    EXPECT_EQ(Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), 1);
+    EXPECT_EQ(Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), 0);
     Answer(false);
-    EXPECT_EQ(Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), 2);
+    EXPECT_EQ(Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), 1);
 }
 
-TEST_F(MineLootingTest, AFailedStealthRaidGoesToBattleWithoutTheGaugeQuestion) {
+TEST_F(MineLootingTest, AStealthRaidThatSlipsInEndsThereAndAFailedOneGoesToBattleWithoutTheGaugeQuestion) {
     barrack->nSoldierGage = 10;
     const auto looting = Open();
+    looting->SelectNode(RowOf(101));
+    looting->OnClickStealthLooting();
+    auto slipped = Replies::Answered<_PACEKT_RESPONSE_MINE_STEALTH_ATTACK>();
+    slipped->nResult = 1;
+    slipped->PlunderTicket = 2;
+    Replies::Deliver(slipped);
+    EXPECT_FALSE(RowOf(101)->Enabled());
+    EXPECT_EQ(looting->SelectedID(), 0u);
+    EXPECT_EQ(TextOf("txtTicket"), "2 / 3");
+    EXPECT_EQ(Asked(_PACKETE_RESPONSE_MINE_ATTACK::kId), 0);
+    EXPECT_TRUE(Queued().empty());
+
+    asked.clear();
     looting->SelectNode(RowOf(102));
     looting->OnClickStealthLooting();
     looting->OnClickStealthLooting();
