@@ -30,6 +30,7 @@
 #include "support/Replies.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/MineRows.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
@@ -313,6 +314,23 @@ TEST_F(MineBaseTest, AnEquipReplyOutsideThePlayersCardTabsWritesNothing) {
     EXPECT_THAT(equipped(6, 0, 5), testing::ElementsAre(0, 0, 5, 0, 0));
     EXPECT_THAT(equipped(7, 3, 1), testing::ElementsAre(0, 0, 5, 0, 0));
     EXPECT_THAT(equipped(8, -1, 0), testing::ElementsAre(0, 0, 5, 0, 0));
+}
+
+TEST_F(MineBaseTest, ASweepLeftUnansweredByADroppedConnectionDoesNotHoldBackTheNext) {
+    game->UpdateArcanaData(Base(kEmptyMine));
+    player->llPoint.TrySet(MINE_1_SKIP_TICKET, 5);
+    const auto sweep = [&] {
+        UGUIManager::Open<InterMineInfo>(eARCANAMINE_1);
+        StepFrames();
+        Get<Button>("btnSweep")->click();
+        StepFrames();
+        Get<Button>("btnSweepReceive")->click();
+        return Asked(_PACKET_RESPONSE_SKIP_ARCANAMINE_REWARD::kId);
+    };
+    EXPECT_EQ(sweep(), 1);
+    UGUIManager::RemoveAll();
+    StepFrames(2);
+    EXPECT_EQ(sweep(), 2);
 }
 
 } // namespace

@@ -54,6 +54,10 @@ void UIMineSweep::Send_SkipArcanamineReward(eARCANAMINE mine, int32_t nCount, Ca
                                                  mine, nCount);
 }
 
+void UIMineSweep::ForgetRequest() {
+    sendRequest = false;
+}
+
 UIMineSweep::Gain UIMineSweep::GainOf(const _TABLE_MINE& row, int32_t ticketMinutes, int64_t rate, int64_t count) {
     const double k = static_cast<double>(std::max<int64_t>(count, 1));
     const double a = static_cast<double>(rate) / 10000.0;

@@ -18,6 +18,8 @@ class UIMineSweep : public Component, public IClose {
 public:
     /// Drops the request while another one of any sweep view is unanswered.
     static void Send_SkipArcanamineReward(Zelqor::Enum::eARCANAMINE mine, int32_t nCount, Callback<> response);
+    /// A dropped connection never answers what it was asked: the next sweep may go out.
+    static void ForgetRequest();
 
     struct Gain {
         int64_t normal = 0;
