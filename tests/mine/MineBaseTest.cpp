@@ -333,6 +333,26 @@ TEST_F(MineBaseTest, ASweepLeftUnansweredByADroppedConnectionDoesNotHoldBackTheN
     EXPECT_EQ(sweep(), 2);
 }
 
+TEST_F(MineBaseTest, TheLowGaugeDotFollowsTheLoadAndTheRefill) {
+    const Ref<SceneObject> dot = Show(R"(<RedDot BadgeItem.keys="InterMineMap.BadgeCheckBarrackGageLow"/>)");
+    StepSeconds(1.5);
+    ASSERT_FALSE(dot->ActiveSelf()) << "no base yet";
+
+    InterMineMap::Send_LoadArcana();
+    auto load = Replies::Answered<_PACKET_RESPONSE_LOAD_ARCANA>();
+    load->ArcanaMine = Base(R"({"Barrack":{"nLevel":1,"nSoldierGage":40}})");
+    Replies::Deliver(load);
+    StepSeconds(1.5);
+    EXPECT_TRUE(dot->ActiveSelf());
+
+    InterMineMap::Send_ChargeSoldiergage();
+    auto charged = Replies::Answered<_PAKCET_RESPONSE_CHARGE_SOLDIERGAGE>();
+    charged->nSoldierGage = 100;
+    Replies::Deliver(charged);
+    StepSeconds(1.5);
+    EXPECT_FALSE(dot->ActiveSelf());
+}
+
 } // namespace
 
 namespace {

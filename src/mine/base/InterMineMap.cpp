@@ -220,6 +220,7 @@ void InterMineMap::Send_ChargeSoldiergage() {
         StoreGage(reply);
         if (const auto map = Opened())
             map->UpdateSoldierGage();
+        BadgeManager::InstanceCheck("InterMineMap.BadgeCheckBarrackGageLow");
         InterAttention::Set(Localize("UI_Arcana_notice_08"));
     }));
 }

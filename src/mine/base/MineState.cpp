@@ -81,7 +81,8 @@ void InterMineMap::Send_LoadArcana(Callback<> response) {
         for (const std::string_view key :
              {"InterMineMap.BadgeCheckMineReward", "InterMineMap.BadgeCheckWorkShop.0",
               "InterMineMap.BadgeCheckWorkShop.1", "InterMineMap.BadgeCheckWorkShop.2",
-              "InterMineMap.BadgeCheckBarrackRecruit", "InterMineMap.BadgeCheckBarrackUpgrade"})
+              "InterMineMap.BadgeCheckBarrackRecruit", "InterMineMap.BadgeCheckBarrackUpgrade",
+              "InterMineMap.BadgeCheckBarrackGageLow"})
             BadgeManager::InstanceCheck(key);
     };
     Network::Packets().Send_LoadArcana(StoreReply(store));
