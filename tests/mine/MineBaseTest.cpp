@@ -316,6 +316,52 @@ TEST_F(MineBaseTest, AnEquipReplyOutsideThePlayersCardTabsWritesNothing) {
     EXPECT_THAT(equipped(8, -1, 0), testing::ElementsAre(0, 0, 5, 0, 0));
 }
 
+TEST_F(MineBaseTest, ALevelUpOrACollectChangesTheMineOnlyWhenTheServerAgrees) {
+    game->UpdateArcanaData(Base(R"({"Mine":[{"eArcanamine":0,"nIndex":10000,"nGrade":1,"nLevel":1,"nSave":300,
+        "nSave2":2,"nRewardDate":20300101,"nRewardTime":0}]})"));
+    UGUIManager::Open<InterMineInfo>(eARCANAMINE_1);
+    StepFrames();
+    const Ref<UIMineInfo> info = Find("btnUpgrade")->GetComponentInParent<UIMineInfo>();
+    ASSERT_TRUE(info);
+    const auto toast = [] {
+        const Ref<SceneObject> notice = Find("InterAttention");
+        return notice && notice->ActiveInHierarchy() ? notice->GetComponentInChildren<Text>()->GetText() : "";
+    };
+    struct Case {
+        bool levelUp;
+        int32_t code;
+        int32_t level, save, refusals;
+        std::string toast;
+    };
+    for (const Case& c : std::vector<Case>{{true, 1, 2, 300, 0, Localize("UI_Mine_0023")},
+                                           {true, -982, 1, 300, 1, ""},
+                                           {false, 1, 1, 0, 0, ""},
+                                           {false, -982, 1, 300, 1, ""}}) {
+        const auto mine = game->ArcanaData()->GetMine(eARCANAMINE_1);
+        mine->nLevel = 1;
+        mine->nSave = 300;
+        info->SetData(eARCANAMINE_1);
+        StepSeconds(3.5);
+        const int32_t refusals = UIPlayerInfo::ErrorCount(kRefusals);
+        if (c.levelUp) {
+            info->OnUpgrade();
+            auto reply = Replies::Answered<_PACKET_RESPONSE_LEVELUP_ARCANAMINE>(c.code);
+            reply->eMine = eARCANAMINE_1;
+            reply->nGrade = 1;
+            reply->nLevel = 2;
+            Replies::Deliver(reply);
+        } else {
+            info->OnReceive();
+            Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_GET_REWARD_ARCANAMINE>(c.code));
+        }
+        StepFrames(2);
+        Popups();
+        EXPECT_EQ(std::tuple(mine->nLevel, mine->nSave, UIPlayerInfo::ErrorCount(kRefusals) - refusals, toast()),
+                  std::tuple(c.level, c.save, c.refusals, c.toast))
+            << (c.levelUp ? "level-up " : "collect ") << c.code;
+    }
+}
+
 TEST_F(MineBaseTest, ASweepLeftUnansweredByADroppedConnectionDoesNotHoldBackTheNext) {
     game->UpdateArcanaData(Base(kEmptyMine));
     player->llPoint.TrySet(MINE_1_SKIP_TICKET, 5);
