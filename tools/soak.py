@@ -449,16 +449,17 @@ def soak(game, hours):
     # enchant and the succession, and the plain gold cards to the collection's picker. Two trophies fill the trophy
     # window, whose details lead to their enchant and combine. Copies of the first seal lead from the treasure window's
     # seals to their level-up and option windows. Festival candy buys a good of the event market. A partner wallet
-    # linked before lets the wallet window open without asking for the log-in. A floor cleared in the quarry and a
-    # stage in the den let their windows open the sweep. An activated title leads from the title window to its level
-    # rewards. The hero fights on from the first stages until a defeat sends them back to repeat a stage that they have
-    # beaten, which they keep winning from then on; that is waited for at the hub, since a defeat with a window open
-    # puts up a message over it at any moment, which takes the next tap or back key, as it would a person's. Then the
-    # player joins the sample guild that takes anyone at once, through the lobby, so that the guild button leads to the
-    # guild's home window and its tabs; the lobby is still opened by its name.
+    # linked before lets the wallet window open without asking for the log-in. A floor cleared in the quarry and a stage
+    # in the den let their windows open the sweep. The base is open, so that the hub's base button shows. An activated
+    # title leads from the title window to its level rewards. The hero fights on from the first stages until a defeat
+    # sends them back to repeat a stage that they have beaten, which they keep winning from then on; that is waited for
+    # at the hub, since a defeat with a window open puts up a message over it at any moment, which takes the next tap or
+    # back key, as it would a person's. Then the player joins the sample guild that takes anyone at once, through the
+    # lobby, so that the guild button leads to the guild's home window and its tabs; the lobby is still opened by its
+    # name.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
-    reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played})
+    reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played, "Arcana": {"nState": 1}})
     items = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
     trained = json.dumps({str(TRAINED_MERCENARY): {"nItemExp": TRAINED_EXPERIENCE}})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
