@@ -40,6 +40,10 @@ CARDS = (160041, 310041)  # A figure and a gold card of the same grade.
 SEAL = 190001  # The first seal of the treasure window, which is selected when its tab shows.
 TROPHIES = (600041, 600051)
 OPEN_GUILD = "Ember Hall"  # The sample guild that takes anyone at once.
+# The player record's part of an open base; the base itself is the server's.
+NO_BARRACKS = {"nID": 0, "nLevel": 0, "nSoldierGage": 0, "GageTimeDate": 0, "GageTimeTime": 0, "SoldierRecruit": []}
+NO_BARRACKS |= {"nSoldierSerial": 0, "AttackEquip": [], "DefenceEquip": [], "SoldierData": []}
+OPEN_BASE = {"nState": 1, "WorkShop": [], "Barrack": NO_BARRACKS}
 FIRST_GOOD = 20001  # The first good of the event market.
 # The first mercenary, trained in full, so that the next of its company can be rescued.
 TRAINED_MERCENARY, TRAINED_EXPERIENCE = 4001, 1000
@@ -459,7 +463,7 @@ def soak(game, hours):
     # name.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
-    reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played, "Arcana": {"nState": 1}})
+    reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played, "Arcana": OPEN_BASE})
     items = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
     trained = json.dumps({str(TRAINED_MERCENARY): {"nItemExp": TRAINED_EXPERIENCE}})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
