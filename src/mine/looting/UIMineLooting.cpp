@@ -16,6 +16,7 @@
 #include "tables/TableHelper.h"
 #include "tables/rows/CurrentPlayer.h"
 #include "ui/UIPlayerInfo.h"
+#include "ui/badges/BadgeManager.h"
 #include "ui/lists/UIReuseScrollContainer.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
@@ -303,6 +304,7 @@ void UIMineLooting::LootPvpDone(int32_t result, uint32_t playerid) {
                 barrack->nSoldierGage = reply.SoldierGage;
                 if (const Ref<InterMineMap> hub = InterMineMap::Opened(); hub && hub->Barracks())
                     hub->Barracks()->UpdateGage();
+                BadgeManager::InstanceCheck("InterMineMap.BadgeCheckBarrackGageLow");
             }
         if (self) {
             self->UpdateTicket();
