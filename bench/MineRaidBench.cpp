@@ -1,10 +1,7 @@
-#include "battle/actors/entities/EntityManager.h"
-#include "engine/base/Random.h"
-#include "engine/render/Display.h"
 #include "gallery/LootingSamples.h"
 #include "mine/looting/MineLootPvp.h"
-#include "support/BareStage.h"
 #include "support/Bench.h"
+#include "support/BenchBattle.h"
 #include "support/OfflineBattle.h"
 #include "support/SturdyPlayer.h"
 
@@ -33,16 +30,5 @@ FIGURE("mine.raid_draw_calls") {
     MineLootPvp::isPlaying = [] { return true; };
     MineLootPvp::LoadScene(target, {}, false);
 
-    int most = 0;
-    for (int sample = 0; sample < 40; ++sample) {
-        StepSeconds(0.25);
-        while (EntityManager::instance()->GetMonsterCount() < kMonsters) {
-            const Vec2 spot = Random::InUnitDisc() * 8;
-            BareStage::Spawn(kFirstCreature + Random::Range(0, 4), {spot.x, 0, spot.y});
-        }
-        Display::Capture();
-        most = std::max(most, Display::DrawCalls());
-    }
-    Display::Close();
-    return most;
+    return MostDrawCallsAmidMonsters(kMonsters, kFirstCreature);
 }

@@ -4,6 +4,7 @@
 #include "flow/state/UserSetting.h"
 #include "support/BareStage.h"
 #include "support/Bench.h"
+#include "support/BenchBattle.h"
 #include "support/OfflineBattle.h"
 #include "support/SturdyPlayer.h"
 
@@ -16,18 +17,7 @@ FIGURE("battle.draw_calls") {
     const Shared<Zelqor::Struct::_USER_DATA> player = SignInSturdyPlayer();
     BeginOfflineBattle(player->nZone);
 
-    int most = 0;
-    for (int sample = 0; sample < 40; ++sample) {
-        StepSeconds(0.25);
-        while (EntityManager::instance()->GetMonsterCount() < kMonsters) {
-            const Vec2 spot = Random::InUnitDisc() * 8;
-            BareStage::Spawn(kFirstCreature + Random::Range(0, 4), {spot.x, 0, spot.y});
-        }
-        Display::Capture();
-        most = std::max(most, Display::DrawCalls());
-    }
-    Display::Close();
-    return most;
+    return MostDrawCallsAmidMonsters(kMonsters, kFirstCreature);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "support/BenchBattle.h"
 
 #include "engine/base/Random.h"
+#include "engine/render/Display.h"
 #include "flow/state/GameData.h"
 #include "support/BareStage.h"
 #include "support/Bench.h"
@@ -44,4 +45,19 @@ double SecondsPerBattleStep(int32_t monsters, const std::function<void()>& eachS
     for (int warmUp = 0; warmUp < 5; ++warmUp)
         fight();
     return SecondsPerCall(fight) / kSteps;
+}
+
+int MostDrawCallsAmidMonsters(int32_t monsters, int64_t firstCreature) {
+    int most = 0;
+    for (int sample = 0; sample < 40; ++sample) {
+        StepSeconds(0.25);
+        while (EntityManager::instance()->GetMonsterCount() < monsters) {
+            const Vec2 spot = Random::InUnitDisc() * 8;
+            BareStage::Spawn(firstCreature + Random::Range(0, 4), {spot.x, 0, spot.y});
+        }
+        Display::Capture();
+        most = std::max(most, Display::DrawCalls());
+    }
+    Display::Close();
+    return most;
 }
