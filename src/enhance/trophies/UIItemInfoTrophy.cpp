@@ -1,5 +1,6 @@
 #include "enhance/trophies/UIItemInfoTrophy.h"
 
+#include "economy/wallet/NftMinting.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -207,19 +208,11 @@ void UIItemInfoTrophy::OnOption() {
 // The token in the partner wallet
 
 void UIItemInfoTrophy::OnCreateNFT() {
-    if (!itemData())
-        return;
-    if (Items::IsEquip(GameData::Inst()->UserData(), itemData()->nItemID, itemData()->nSlotID)) {
-        MessageBox::Set(Localize("UI_NFT_1"));
-        return;
-    }
-    MessageBox::Set(
-        Localize("UI_NFT_2"),
-        [self = Ref(this)](bool ok) {
-            if (ok && self)
+    if (itemData())
+        AskToMintNft(*itemData(), Callback<>([self = Ref(this)] {
+            if (self)
                 self->RunCreateNFT();
-        },
-        0, MessageBox::BS_OKCANCEL);
+        }));
 }
 
 void UIItemInfoTrophy::RunCreateNFT() {

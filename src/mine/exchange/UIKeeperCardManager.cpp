@@ -1,5 +1,6 @@
 #include "mine/exchange/UIKeeperCardManager.h"
 
+#include "economy/wallet/NftMinting.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -277,20 +278,11 @@ void UIKeeperCardManager::OnHelp() {
 // The card as a token of the partner wallet
 
 void UIKeeperCardManager::OnCreateNFT() {
-    const auto card = SelectedCard();
-    if (!card)
-        return;
-    if (Items::IsEquip(GameData::Inst()->UserData(), card->nItemID, card->nSlotID)) {
-        MessageBox::Set(Localize("UI_NFT_1"));
-        return;
-    }
-    MessageBox::Set(
-        Localize("UI_NFT_2"),
-        [self = Ref(this)](bool ok) {
-            if (ok && self)
+    if (const auto card = SelectedCard())
+        AskToMintNft(*card, Callback<>([self = Ref(this)] {
+            if (self)
                 self->RunCreateNFT();
-        },
-        0, MessageBox::BS_OKCANCEL);
+        }));
 }
 
 void UIKeeperCardManager::RunCreateNFT() {

@@ -1,0 +1,21 @@
+#include "economy/wallet/NftMinting.h"
+
+#include "flow/state/GameData.h"
+#include "protocol/Extensions_Struct.h"
+#include "protocol/state/player/ItemData.h"
+#include "tables/Localize.h"
+#include "ui/popups/MessageBox.h"
+
+void AskToMintNft(const Zelqor::Struct::_ITEM_DATA& item, Callback<> mint) {
+    if (Zelqor::Extensions_Struct::IsEquip(GameData::Inst()->UserData(), item.nItemID, item.nSlotID)) {
+        MessageBox::Set(Localize("UI_NFT_1"));
+        return;
+    }
+    MessageBox::Set(
+        Localize("UI_NFT_2"),
+        [mint = std::move(mint)](bool ok) {
+            if (ok)
+                mint();
+        },
+        0, MessageBox::BS_OKCANCEL);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "protocol/Forward.h"
+
+/// Asks the player before an item leaves for the partner wallet as a token. One that is worn is refused with its
+/// message; otherwise `mint` runs once the player agrees.
+void AskToMintNft(const Zelqor::Struct::_ITEM_DATA& item, Callback<> mint);
