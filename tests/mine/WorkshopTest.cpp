@@ -21,6 +21,7 @@
 #include "protocol/state/contents/QuestData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Replies.h"
+#include "support/WireDates.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "ui/UIPlayerInfo.h"
@@ -40,14 +41,6 @@ namespace {
 
 constexpr int32_t kOre = 71, kGold = 2, kProduct = 3;
 constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
-
-int32_t DateOf(DateTime time) {
-    return time.Year() * 10000 + time.Month() * 100 + time.Day();
-}
-
-int32_t TimeOf(DateTime time) {
-    return time.Hour() * 10000 + time.Minute() * 100 + time.Second();
-}
 
 class WorkshopTest : public UITest {
 protected:

@@ -15,6 +15,7 @@
 #include "social/guild/info/UIGuildMemberGuildDetail.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "support/Replies.h"
+#include "support/WireDates.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "ui/UIPlayerInfo.h"
@@ -34,14 +35,6 @@ namespace {
 
 constexpr int32_t kOwnId = 5150, kGuildId = 7;
 constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
-
-int32_t DateOf(DateTime time) {
-    return time.Year() * 10000 + time.Month() * 100 + time.Day();
-}
-
-int32_t TimeOf(DateTime time) {
-    return time.Hour() * 10000 + time.Minute() * 100 + time.Second();
-}
 
 class GuildHomeTest : public UITest {
 protected:
