@@ -25,6 +25,7 @@ void ConnectRanking();
 void ConnectChat();
 void ConnectGuild();
 void ConnectMine();
+void ConnectDevtools();
 
 void ConnectFeatures() {
     ConnectTables();
@@ -51,4 +52,5 @@ void ConnectFeatures() {
     ConnectChat();
     ConnectGuild();
     ConnectMine();
+    ConnectDevtools();
 }

@@ -1,0 +1,20 @@
+#include "devtools/command/DevConsole.h"
+#include "devtools/console/UIConsole.h"
+#include "flow/state/StateHooks.h"
+#include "net/PushHooks.h"
+#include "ui/UIHooks.h"
+
+void ConnectDevtools() {
+    StateHooks::dismissDeveloperMenu.Connect([] {
+        if (!DevConsole::DisPlayMenu())
+            return false;
+        DevConsole::DisPlayMenu(false);
+        return true;
+    });
+    PushHooks::isDeveloperMenuShown.Connect([] { return DevConsole::DisPlayMenu(); });
+    StateHooks::hasLogConsole.Connect(&UIConsole::Attached);
+    UIHooks::messageLogged.Connect([](LogLevel type, std::string_view condition, std::string_view stackTrace) {
+        UIConsole::LogVelm(ToInt(type), condition, stackTrace);
+    });
+    UIHooks::errorSummaryChanged.Connect(&UIConsole::UpdateMonitor);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+class StepScroller;
+
+/// Every ability of the player broken down by the game system that adds to it, for staff to check the server's sums
+/// against the tables. Inside the character window.
+class UIAbilityDetail : public Component {
+public:
+    /// The systems' columns, after the ability's name, the server's total and the base value.
+    static constexpr size_t kSystems = 16;
+    static constexpr size_t kColumns = kSystems + 3;
+
+    struct AbilityData {
+        std::string strValue;
+        int64_t lValue = 0;
+
+        /// "-" for 0; with a rate other than 1, the product with two decimals.
+        void SetValue(int64_t v, double rate);
+    };
+
+    /// One row: the ability's index (or 1000 + k for the k-th final stat, -1 for the titles) and its group.
+    struct Row {
+        int32_t index = 0;
+        int32_t group = 0;
+        std::array<AbilityData, kColumns> cells;
+    };
+
+    /// Shows the panel and rebuilds the table from the systems' arrays, each indexed by ability index. A missing
+    /// entry reads 0.
+    void OnOpen(std::span<const SharedList<int64_t>> lAbilitys);
+    void OnClose();
+
+    const std::vector<Row>& Rows() const { return abilityDatas; }
+
+    static constexpr std::array<std::string_view, kColumns> names{
+        "",          "[server]", "Base",     "Item",      "Skill",   "Growth", "Buff",   "Title",    "Relic",  "Pvp",
+        "Mercenary", "Figure",   "GoldCard", "Conjurant", "DMaster", "Relic2", "Arcana", "Guardian", "Plunder"};
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    std::vector<Row> abilityDatas;
+    Ref<StepScroller> scroller;
+    Ref<SceneObject> axisX;
+    Ref<SceneObject> axisY;
+    bool widened = false;
+
+    REFLECT(UIAbilityDetail, Component, FIELDS(scroller, axisX, axisY), OPERATIONS(OnClose));
+};

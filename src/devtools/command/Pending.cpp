@@ -1,0 +1,6 @@
+// Stand-ins until the command window is written.
+#include "devtools/command/DevConsole.h"
+
+void DevConsole::DisPlayMenu(bool value) {
+    displayMenu = value;
+}
