@@ -263,6 +263,30 @@ TEST_F(MineBaseTest, ASweepPreviewsExpectedOreAndCapsItsTickets) {
     }
 }
 
+TEST_F(MineBaseTest, ASweepOfAMineWithOneOreOrAnUnframedGradeLeavesNoFrameOfTheMineBefore) {
+    game->UpdateArcanaData(Base(R"({"Mine":[{"eArcanamine":0,"nIndex":10000,"nGrade":1,"nLevel":1},
+        {"eArcanamine":1,"nIndex":20000,"nGrade":1,"nLevel":1}]})"));
+    const auto shown = [](std::string_view name) { return Get<Image>(name)->GetSprite() != nullptr; };
+    UGUIManager::Open<InterMineInfo>(eARCANAMINE_1);
+    Get<Button>("btnSweep")->click();
+    StepFrames();
+    for (const std::string_view icon : {"iconNormal", "iconNormalBG", "iconRare", "iconRareBG"})
+        ASSERT_TRUE(shown(icon)) << icon << " of the first mine, which has both ores";
+
+    // The second mine's row has no rare ore, and its normal ore a grade beyond the frames.
+    auto& tables = TableManager::instance();
+    const auto second = tables.mTableMine.Find(20101);
+    ASSERT_TRUE(second);
+    second->dwRareOre = 0;
+    tables.mTableItem.Find(second->dwNormalOre)->dwGradeMain = 100;
+    const Ref<UIMineSweep> sweep = Find("btnSweepReceive")->GetComponentInParent<UIMineSweep>();
+    sweep->SetData(eARCANAMINE_2, 20101);
+    StepFrames();
+    EXPECT_TRUE(shown("iconNormal"));
+    for (const std::string_view icon : {"iconNormalBG", "iconRare", "iconRareBG"})
+        EXPECT_FALSE(shown(icon)) << icon;
+}
+
 TEST_F(MineBaseTest, TheSoulStoneCombineCountsAtMost99AndAtLeast1AndRefusesWhatThePlayerCannotPay) {
     UGUIManager::Open<InterMineExchange>();
     Get<Toggle>("tabCombine")->SetIsOn(true);
