@@ -40,6 +40,13 @@ GALLERY_OPENS(InterInGame) {
     StepSeconds(0.3);
 }
 
+/// A gain written out in full, as a grant of diamonds is.
+GALLERY_VIEW(InterInGame_LargeGain) {
+    const auto hub = OpenHub(ZONETYPE_FIELD, "2-26 (3/5)");
+    hub->uiItemGetToast->AddReward(Gains({{1, 100000}, {100, 999999}}));
+    StepSeconds(0.4);
+}
+
 /// The first quest of the main chain, done and waiting to be claimed.
 GALLERY_VIEW(InterInGame_MainQuest) {
     // The new player's record of the chain, at its first quest.

@@ -2,10 +2,12 @@
 #include "engine/widgets/controls/Button.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
+#include "flow/state/inventory/ItemNode.h"
 #include "gallery/Gallery.h"
 #include "mine/base/InterMineInfo.h"
 #include "mine/base/InterMineMap.h"
 #include "mine/exchange/InterMineExchange.h"
+#include "mine/exchange/UIKeeperCardManager.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/arcana/ArcanaData.h"
 #include "protocol/state/player/EquipmentSets.h"
@@ -13,6 +15,7 @@
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
 #include "tables/TableManager.h"
+#include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/MineRows.h"
 #include "ui/panels/UGUIManager.h"
 
@@ -115,6 +118,15 @@ GALLERY_VIEW(InterMineInfo_Sweep) {
 GALLERY_OPENS(InterMineExchange) {
     SampleBase();
     UGUIManager::Open<InterMineExchange>();
+}
+
+GALLERY_VIEW(InterMineExchange_SelectedCard) {
+    SampleBase();
+    const Ref<InterMineExchange> exchange = UGUIManager::Open<InterMineExchange>();
+    StepFrames(2);
+    const auto card = GameData::Inst()->UserData()->GuardianCardData.At(0);
+    exchange->GetKeeperCardManager()->OnSelect(
+        MakeShared<ItemNode>(TableManager::instance().mTableItem.Find(card->nItemID), card));
 }
 
 GALLERY_VIEW(InterMineExchange_Summon) {

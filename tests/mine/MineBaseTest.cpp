@@ -4,7 +4,6 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
-#include "flow/state/StateHooks.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "flow/state/inventory/ItemNode.h"
 #include "growth/stats/AbilityScroll.h"
@@ -28,6 +27,7 @@
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Replies.h"
+#include "support/WireDates.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
@@ -75,19 +75,39 @@ constexpr std::string_view kEmptyMine = R"({"Mine":[{"eArcanamine":0,"nIndex":10
     "nSave":0,"nRewardDate":0,"nRewardTime":0}]})";
 
 TEST_F(MineBaseTest, AnEndThatDoesNotReadReloadsAtOnceButNeverWithinFiveSecondsOfTheLastTimedReload) {
-    int loads = 0;
-    StateHooks::loadMine.Connect([&] { ++loads; });
+    const auto loads = [this] { return Asked(_PACKET_RESPONSE_LOAD_ARCANA::kId); };
     game->UpdateArcanaData(Base(kEmptyMine));
     StepFrames(2);
-    EXPECT_EQ(loads, 1) << "a mine with room whose end does not read is due at once";
+    EXPECT_EQ(loads(), 1) << "a mine with room whose end does not read is due at once";
     // Each load reply plans again, and the end still does not read.
     for (int reply = 0; reply < 3; ++reply) {
         game->UpdateArcanaData(Base(kEmptyMine));
         StepSeconds(1.5);
     }
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(loads(), 1);
     StepSeconds(0.6);
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(loads(), 2);
+}
+
+TEST_F(MineBaseTest, AJobOverdueAtLogInReloadsAtOnceAndTimedReloadsKeepFiveSecondsApart) {
+    const auto loads = [this] { return Asked(_PACKET_RESPONSE_LOAD_ARCANA::kId); };
+    player->Arcana->nState = 1;
+    game->UpdateUserData(player);
+    EXPECT_EQ(loads(), 1) << "the log-in's own load";
+    // Its reply holds a mine with room that the server should have filled a minute ago.
+    const auto base = Base(kEmptyMine);
+    const DateTime end = game->GetServerDateTimeNow() - TimeSpan::FromMinutes(1);
+    base->Mine.At(0)->date = DateOf(end);
+    base->Mine.At(0)->time = TimeOf(end);
+    game->UpdateArcanaData(base);
+    StepFrames(2);
+    EXPECT_EQ(loads(), 2) << "the log-in's load is no timed reload, and keeps none waiting";
+    // The server still reports it overdue: the next timed reload waits five seconds from the last.
+    game->UpdateArcanaData(base);
+    StepSeconds(4.8);
+    EXPECT_EQ(loads(), 2);
+    StepSeconds(0.4);
+    EXPECT_EQ(loads(), 3);
 }
 
 TEST_F(MineBaseTest, TheLoadReplyReplacesTheBaseAndTheCardsAndARefusalKeepsThem) {
@@ -241,6 +261,30 @@ TEST_F(MineBaseTest, ASweepPreviewsExpectedOreAndCapsItsTickets) {
         EXPECT_EQ(Get<Button>("btnSweepReceive")->Interactable(), tickets > 0);
         EXPECT_EQ(TextOf("textButton"), Localize("UI_Mine_Sweep_05", 1)) << "one ticket, even with none";
     }
+}
+
+TEST_F(MineBaseTest, ASweepOfAMineWithOneOreOrAnUnframedGradeLeavesNoFrameOfTheMineBefore) {
+    game->UpdateArcanaData(Base(R"({"Mine":[{"eArcanamine":0,"nIndex":10000,"nGrade":1,"nLevel":1},
+        {"eArcanamine":1,"nIndex":20000,"nGrade":1,"nLevel":1}]})"));
+    const auto shown = [](std::string_view name) { return Get<Image>(name)->GetSprite() != nullptr; };
+    UGUIManager::Open<InterMineInfo>(eARCANAMINE_1);
+    Get<Button>("btnSweep")->click();
+    StepFrames();
+    for (const std::string_view icon : {"iconNormal", "iconNormalBG", "iconRare", "iconRareBG"})
+        ASSERT_TRUE(shown(icon)) << icon << " of the first mine, which has both ores";
+
+    // The second mine's row has no rare ore, and its normal ore a grade beyond the frames.
+    auto& tables = TableManager::instance();
+    const auto second = tables.mTableMine.Find(20101);
+    ASSERT_TRUE(second);
+    second->dwRareOre = 0;
+    tables.mTableItem.Find(second->dwNormalOre)->dwGradeMain = 100;
+    const Ref<UIMineSweep> sweep = Find("btnSweepReceive")->GetComponentInParent<UIMineSweep>();
+    sweep->SetData(eARCANAMINE_2, 20101);
+    StepFrames();
+    EXPECT_TRUE(shown("iconNormal"));
+    for (const std::string_view icon : {"iconNormalBG", "iconRare", "iconRareBG"})
+        EXPECT_FALSE(shown(icon)) << icon;
 }
 
 TEST_F(MineBaseTest, TheSoulStoneCombineCountsAtMost99AndAtLeast1AndRefusesWhatThePlayerCannotPay) {

@@ -1,6 +1,7 @@
 #include "mine/looting/MineLootPvp.h"
 
 #include "battle/actors/entities/EntitySoldier.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/widgets/controls/Slider.h"
@@ -144,6 +145,11 @@ TEST_F(MineLootPvpTest, TheBattleOpensStepByStepAndEndsWithTheDecidedResultOnce)
     Defenders(5, {50, 10, 1000});
     const Ref<MineLootPvp> battle = Raid(/*stealth=*/true);
     ASSERT_TRUE(battle);
+    // The scene brings no texture of its own, so the controller's is the one drawn into.
+    const BoundMember texture = battle->Reflection().Find("renderTexture", Member::Kind::Field);
+    ASSERT_TRUE(texture && texture->optional);
+    ASSERT_TRUE(battle->Texture());
+    EXPECT_EQ(*texture.Get().As<Shared<RenderTexture>>(), battle->Texture());
     EXPECT_EQ(battle->currentState(), State::Message);
     EXPECT_TRUE(IsShown("goMessage"));
     EXPECT_FALSE(IsShown("rawImage"));

@@ -61,7 +61,8 @@ struct ValueType {
     /// The number of elements, which lie side by side; -1 when absent.
     ptrdiff_t (*count)(const void*);
     void* (*data)(void*);
-    /// Replaces the value by one of `count` new elements, or by an absent one for -1. A fixed array keeps its length.
+    /// Replaces the value by one of `count` new elements, or by an absent one for -1. A fixed array keeps its length,
+    /// and a Shared of a type that can't be made with no arguments stays absent.
     void (*reset)(void*, ptrdiff_t count);
     /// Keeps the elements; null for a fixed array.
     void (*resize)(void*, size_t count);
@@ -104,7 +105,12 @@ constexpr void Complete(ValueType& type, Shared<T>*) {
     type.element = &kOf<T>;
     type.count = [](const void* v) -> ptrdiff_t { return As<Held>(v) ? 1 : -1; };
     type.data = [](void* v) -> void* { return As<Held>(v).Get(); };
-    type.reset = [](void* v, ptrdiff_t count) { As<Held>(v) = count < 0 ? Held() : MakeShared<T>(); };
+    type.reset = [](void* v, ptrdiff_t count) {
+        if constexpr (std::is_default_constructible_v<T>)
+            As<Held>(v) = count < 0 ? Held() : MakeShared<T>();
+        else
+            As<Held>(v) = Held();
+    };
 }
 
 template <class T>

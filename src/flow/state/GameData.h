@@ -156,6 +156,7 @@ public:
     void UpdateArcanaData(Shared<Zelqor::Struct::_ARCANAMINE_DATA> value);
     /// Plans the next reload for when the first running job ends.
     void ReserveLoadArcanaData();
+    /// The planned reload, which keeps the next one at least five seconds away.
     void ReloadArcanaMineData();
 
     // How far the two highest item grades are unlocked
@@ -265,6 +266,8 @@ private:
     Shared<Zelqor::Struct::_RAID_INFO> raidInfo;
     Shared<Zelqor::Struct::_PVP_INFO> pvpInfo;
     Shared<Zelqor::Struct::_ARCANAMINE_DATA> arcanaData;
+    /// When the reload timer last fired, on the scaled clock that it runs on. A log-in starts without one.
+    std::optional<double> lastTimedReload;
 
     /// The second in which `instanceEvent` last ran.
     int32_t lastTime = 0;

@@ -17,8 +17,6 @@ constexpr double kOverdueSeconds = 5;
 /// A job whose end does not read, or that the server keeps reporting as overdue, would otherwise reload the base
 /// with every reply: timed reloads keep this far apart.
 constexpr double kReloadSpacing = 5;
-/// On the scaled clock, which the reload's timer runs on.
-std::optional<double> lastTimedReload;
 
 bool HasRoom(const _MINE_DATA& mine) {
     const auto row = TableManager::instance().mTableMine.Find(mine.GetTableID());

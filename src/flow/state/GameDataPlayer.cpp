@@ -77,8 +77,10 @@ void GameData::UpdateUserData(Shared<_USER_DATA> value) {
     InventoryData::UpdateItemData();
     MakePresent(player.ArcanaQuestData);
     UpdateActiveGradeItem();
+    // The log-in's own load is no timed reload: a job found overdue is asked about at once.
+    lastTimedReload.reset();
     if (player.Arcana && player.Arcana->nState != 0)
-        ReloadArcanaMineData();
+        StateHooks::loadMine();
     for (const auto& pass : player.Pass)
         if (pass)
             DropForeignSteps(*pass);

@@ -81,6 +81,8 @@ void UIMineSweep::Clear() {
     textAbilityName->SetText({});
     for (const auto& icon : iconGoods)
         icon->SetSpriteName({});
+    for (const auto& frame : iconGoodsBG)
+        frame->SetSpriteName({});
     for (const auto& text : textGoods)
         text->SetText({});
     textHave->SetText({});
@@ -96,8 +98,9 @@ void UIMineSweep::SetData(eARCANAMINE type, int32_t id) {
         const std::array<int32_t, 2> ores{row->dwNormalOre, row->dwRareOre};
         for (size_t i = 0; i < ores.size(); ++i) {
             GameData::SetIcon(iconGoods[i], TableHelper::ItemIconID(ores[i]));
-            const auto item = tables.mTableItem.Find(ores[i]);
-            GameData::SetIcon(iconGoodsBG[i], GameData::GetGradeFrameIcon(item ? item->dwGradeMain : 0));
+            // A slot without an ore, or an ore of a grade without a frame, stays empty.
+            if (const auto item = tables.mTableItem.Find(ores[i]))
+                GameData::SetIcon(iconGoodsBG[i], GameData::GetGradeFrameIcon(item->dwGradeMain));
         }
         textRate->SetText(Localize("UI_Mine_Sweep_03", Format("{0:f2}", row->dwRareOreChance / 100.0)));
     }

@@ -129,5 +129,6 @@ private:
     TaskHandle delayed;
 
     REFLECT(MineLootPvp, Component, FIELDS(battleCamera, trAttackPosition, trDefencePosition),
+            OPTIONAL_FIELDS(renderTexture),
             OPERATIONS(Message_Init, Ready_Init, Fight_Init, Battle_Init, Battle_Proc, Result_Init));
 };

@@ -1,4 +1,5 @@
 #include "engine/Prelude.h"
+#include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,19 @@ struct Crate : Box {
     DERIVED_RECORD(Crate, Box, FIELDS(lid));
 };
 
+/// Made only with a size, as a render target is.
+struct Target {
+    explicit Target(int32_t width) : width(width) {}
+    int32_t width;
+};
+
+struct Holder {
+    int32_t id = 0;
+    Shared<Target> target;
+
+    RECORD(Holder, FIELDS(id), OPTIONAL_FIELDS(target));
+};
+
 /// Where the member that the search found lives.
 void* Place(const BoundMember& found) {
     return found ? found->Address(found.self) : nullptr;
@@ -67,4 +81,24 @@ TEST(TypeInfo, FindsTheMostDerivedMemberOfANameAndKindAtItsBasesAddress) {
     const BoundMember sides = type.FindMember(nullptr, "Sides", Member::Kind::Operation);
     ASSERT_TRUE(sides);
     EXPECT_EQ(*sides.Call().As<int32_t>(), 4);
+}
+
+TEST(ReflectedShared, OfATypeWithoutABareConstructorIsAFieldThatIsOnlyEverEmptied) {
+    Holder holder;
+    holder.target = MakeShared<Target>(1080);
+    const BoundMember field = Holder::StaticType().FindMember(&holder, "target", Member::Kind::Field);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->optional);
+    const ValueType& type = *field->type;
+    EXPECT_EQ(type.kind, ValueKind::Nullable);
+    EXPECT_EQ(type.count(&holder.target), 1);
+    EXPECT_EQ(static_cast<Target*>(type.data(&holder.target))->width, 1080);
+    // Nothing can make one, so asking for one leaves the field empty.
+    type.reset(&holder.target, 1);
+    EXPECT_EQ(type.count(&holder.target), -1);
+
+    holder.target = MakeShared<Target>(1080);
+    Json::Read(R"({"id":2,"target":null})", holder);
+    EXPECT_EQ(holder.id, 2);
+    EXPECT_FALSE(holder.target);
 }
