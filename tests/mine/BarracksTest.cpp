@@ -19,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/MineRows.h"
 #include "ui/UITest.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
 using namespace Replies;
@@ -68,7 +69,11 @@ protected:
         base->Barrack = barrack;
         game->SetArcanaData(base);
     }
-    ~BarracksTest() override { Network::Packets().WatchRequests({}); }
+    ~BarracksTest() override {
+        Network::Packets().WatchRequests({});
+        UGUIManager::RemoveUI<InterMineBarracks>();
+        MessageBox::Clear();
+    }
 
     Ref<InterMineBarracks> Open() {
         const auto window = UGUIManager::Open<InterMineBarracks>();

@@ -50,10 +50,13 @@ constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
 class MineBaseTest : public UITest {
 protected:
     MineBaseTest() {
+        // A case before this one in the process may have left a base.
+        game->SetArcanaData(nullptr);
         Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
     }
     ~MineBaseTest() override {
         Network::Packets().WatchRequests({});
+        UGUIManager::RemoveAll();
         MessageBox::Clear();
     }
 

@@ -388,7 +388,8 @@ TEST_F(WorkshopTest, AMakingTimeReadsInDaysHoursAndMinutes) {
 class WorkshopQuestTest : public WorkshopTest {
 protected:
     WorkshopQuestTest() {
-        // The sample world's quests step aside for each case's own.
+        // The sample world's quests step aside for each case's own, and so do the lists made of them before.
+        UIFactoryAchievement::dicQuestList.clear();
         auto& quests = TableManager::instance().mTableCraftQuest;
         for (const uint32_t id : quests.Keys().ToVector())
             if (const auto row = quests.Find(id))
