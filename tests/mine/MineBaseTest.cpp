@@ -11,6 +11,7 @@
 #include "growth/stats/AbilityValue.h"
 #include "inventory/MinMaxCount.h"
 #include "inventory/slots/ItemSlot.h"
+#include "mine/KeptRows.h"
 #include "mine/base/InterMineInfo.h"
 #include "mine/base/InterMineMap.h"
 #include "mine/base/UIMineInfo.h"
@@ -38,6 +39,8 @@
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;
@@ -71,6 +74,7 @@ protected:
         return texts;
     }
 
+    KeptRows rows;
     std::vector<int32_t> asked;
 };
 
@@ -78,19 +82,20 @@ constexpr std::string_view kEmptyMine = R"({"Mine":[{"eArcanamine":0,"nIndex":10
     "nSave":0,"nRewardDate":0,"nRewardTime":0}]})";
 
 TEST_F(MineBaseTest, AnEndThatDoesNotReadReloadsAtOnceButNeverWithinFiveSecondsOfTheLastTimedReload) {
-    int loads = 0;
-    StateHooks::loadMine.Connect([&] { ++loads; });
+    // The hook keeps its answers for the rest of the process: the count lives as long.
+    const auto loads = std::make_shared<int>(0);
+    StateHooks::loadMine.Connect([loads] { ++*loads; });
     game->UpdateArcanaData(Base(kEmptyMine));
     StepFrames(2);
-    EXPECT_EQ(loads, 1) << "a mine with room whose end does not read is due at once";
+    EXPECT_EQ(*loads, 1) << "a mine with room whose end does not read is due at once";
     // Each load reply plans again, and the end still does not read.
     for (int reply = 0; reply < 3; ++reply) {
         game->UpdateArcanaData(Base(kEmptyMine));
         StepSeconds(1.5);
     }
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(*loads, 1);
     StepSeconds(0.6);
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(*loads, 2);
 }
 
 TEST_F(MineBaseTest, TheLoadReplyReplacesTheBaseAndTheCardsAndARefusalKeepsThem) {
@@ -167,8 +172,10 @@ TEST_F(MineBaseTest, TheGaugeIsDrawnAndPricedByItsValue) {
 }
 
 TEST_F(MineBaseTest, AProductWithoutAMakingTimeShowsNoProgress) {
-    const auto recipe = *TableManager::instance().mTableCraftRecipe.Values().begin();
-    ASSERT_TRUE(recipe);
+    auto& recipes = TableManager::instance().mTableCraftRecipe;
+    const auto first = *recipes.Values().begin();
+    ASSERT_TRUE(first);
+    const auto recipe = rows.Change(recipes, first->dwID);
     recipe->nMakingTime = 0;
     // Its end long past, which would fill the bar at once if the making time divided it.
     game->UpdateArcanaData(Base(Format(R"({{"WorkShop":[{{"eArcanaWorkShop":0,"eMakingState":1,"nMakingID":{0},
@@ -214,7 +221,7 @@ TEST_F(MineBaseTest, TheMineDetailFindsItsNextRowByConditionAndCutsItsFill) {
     EXPECT_TRUE(Get<Button>("btnReward")->Interactable());
 
     // A row without a storage cap reads as empty, and the rare ore alone leaves nothing to collect.
-    mines.Find(10101)->dwMaxStorage = 0;
+    rows.Change(mines, 10101)->dwMaxStorage = 0;
     game->ArcanaData()->GetMine(eARCANAMINE_1)->nSave = 0;
     game->ArcanaData()->GetMine(eARCANAMINE_1)->nSave2 = 4;
     InterMineInfo::Opened()->UpdateData();
