@@ -452,6 +452,13 @@ def mine_raider(player):
     mine_looting.prepare_raider(player)
 
 
+def unbuilt_raider(player):
+    """A mid-game player whose base is open and whose barracks are not built yet, with ore enough to build them and
+    recruit, the day's looting tickets and a raid on its mines in the defence log."""
+    barracks_unbuilt(player)
+    mine_looting.prepare_unbuilt_raider(player)
+
+
 PRESETS = {
     "new": lambda player: None,
     "mid-game": mid_game,
@@ -468,6 +475,7 @@ PRESETS = {
     "mine-barracks-unbuilt": barracks_unbuilt,
     "mine-barracks": barracks_built,
     "mine-raider": mine_raider,
+    "mine-raider-unbuilt": unbuilt_raider,
 }
 
 

@@ -42,6 +42,15 @@ class MineLootingTest(ServerTest):
         other = self.web(client, "getminelog", playerid=client.user["dwPlayerID"] + 1, type=0)
         self.assertNotEqual(other["returncode"], 1)
 
+    def test_the_prepared_raid_on_the_players_mines_is_held_off_only_by_a_defence_team(self):
+        for preset, result in (("mine-raider", 0), ("mine-raider-unbuilt", 1)):
+            with self.subTest(preset):
+                client = self.log_in(preset)
+                (entry,) = self.web(client, "getminelog", playerid=client.user["dwPlayerID"], type=1)["data"]
+                self.assertEqual(entry["arcanadata"]["nResult"], result)
+                rewards = entry["arcanadata"]["MineReward"]
+                self.assertEqual(any(each["nNormalCount"] for each in rewards), result == 1, "a won raid takes ore")
+
     def test_refusals_and_the_stealth_raid_that_slips_in(self):
         client = self.log_in("mine-raider")
         self.assertEqual(client.ask("MINE_ATTACK", nPlayerID=PROTECTED)["nReturnCode"], ErrorCode.ERROR_PROTECT_MINE)

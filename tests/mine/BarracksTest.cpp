@@ -3,6 +3,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "growth/stats/AbilityValue.h"
+#include "mine/KeptRows.h"
 #include "mine/barracks/BarracksRules.h"
 #include "mine/barracks/InterMineBarracks.h"
 #include "mine/barracks/SoldierSlot.h"
@@ -19,6 +20,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/MineRows.h"
 #include "ui/UITest.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
 using namespace Replies;
@@ -68,7 +70,11 @@ protected:
         base->Barrack = barrack;
         game->SetArcanaData(base);
     }
-    ~BarracksTest() override { Network::Packets().WatchRequests({}); }
+    ~BarracksTest() override {
+        Network::Packets().WatchRequests({});
+        UGUIManager::RemoveUI<InterMineBarracks>();
+        MessageBox::Clear();
+    }
 
     Ref<InterMineBarracks> Open() {
         const auto window = UGUIManager::Open<InterMineBarracks>();
@@ -78,6 +84,7 @@ protected:
     int32_t Asked(int32_t replyId) const { return static_cast<int32_t>(std::ranges::count(asked, replyId)); }
 
     Shared<_BARRACK_DATA> barrack = MakeShared<_BARRACK_DATA>();
+    KeptRows rows;
     std::vector<int32_t> asked;
 };
 
@@ -318,13 +325,13 @@ TEST_F(BarracksTest, TheUpgradeViewBrowsesLevelsAndARowWithFewerMaterialsHidesTh
 
 TEST_F(BarracksTest, CostsShortenTheOwnedCountButShowTheNeededAmountInFull) {
     auto& tables = TableManager::instance();
-    tables.mTableBarrack.Find(430001)->Material[0].dwAmount = 3600;
-    for (const auto& row : tables.mTableRecruit.Values())
-        if (!row->Material.empty())
-            row->Material[0].dwAmount = 3600;
-    for (const auto& row : tables.mTableArmyAbility.Values())
-        if (!row->Material.empty())
-            row->Material[0].dwCount = 3600;
+    rows.Change(tables.mTableBarrack, 430001)->Material[0].dwAmount = 3600;
+    for (const uint32_t key : tables.mTableRecruit.Keys().ToVector())
+        if (!tables.mTableRecruit.Find(key)->Material.empty())
+            rows.Change(tables.mTableRecruit, key)->Material[0].dwAmount = 3600;
+    for (const uint32_t key : tables.mTableArmyAbility.Keys().ToVector())
+        if (!tables.mTableArmyAbility.Find(key)->Material.empty())
+            rows.Change(tables.mTableArmyAbility, key)->Material[0].dwCount = 3600;
     const auto window = Open();
     const auto endsInFull = [](const Ref<SceneObject>& view, std::string_view label) {
         const std::string text = view->FindDescendant(label)->GetComponent<Text>()->GetText();

@@ -10,6 +10,7 @@
 #include "growth/stats/AbilityValue.h"
 #include "inventory/MinMaxCount.h"
 #include "inventory/slots/ItemSlot.h"
+#include "mine/KeptRows.h"
 #include "mine/base/InterMineInfo.h"
 #include "mine/base/InterMineMap.h"
 #include "mine/base/UIMineInfo.h"
@@ -39,6 +40,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;
 using namespace Zelqor::Packet;
@@ -50,10 +53,13 @@ constexpr int32_t kRefusals = ToInt(LogLevel::Exception) + 1;
 class MineBaseTest : public UITest {
 protected:
     MineBaseTest() {
+        // A case before this one in the process may have left a base.
+        game->SetArcanaData(nullptr);
         Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
     }
     ~MineBaseTest() override {
         Network::Packets().WatchRequests({});
+        UGUIManager::RemoveAll();
         MessageBox::Clear();
     }
 
@@ -68,6 +74,7 @@ protected:
         return texts;
     }
 
+    KeptRows rows;
     std::vector<int32_t> asked;
 };
 
@@ -184,8 +191,10 @@ TEST_F(MineBaseTest, TheGaugeIsDrawnAndPricedByItsValue) {
 }
 
 TEST_F(MineBaseTest, AProductWithoutAMakingTimeShowsNoProgress) {
-    const auto recipe = *TableManager::instance().mTableCraftRecipe.Values().begin();
-    ASSERT_TRUE(recipe);
+    auto& recipes = TableManager::instance().mTableCraftRecipe;
+    const auto first = *recipes.Values().begin();
+    ASSERT_TRUE(first);
+    const auto recipe = rows.Change(recipes, first->dwID);
     recipe->nMakingTime = 0;
     // Its end long past, which would fill the bar at once if the making time divided it.
     game->UpdateArcanaData(Base(Format(R"({{"WorkShop":[{{"eArcanaWorkShop":0,"eMakingState":1,"nMakingID":{0},
@@ -231,7 +240,7 @@ TEST_F(MineBaseTest, TheMineDetailFindsItsNextRowByConditionAndCutsItsFill) {
     EXPECT_TRUE(Get<Button>("btnReward")->Interactable());
 
     // A row without a storage cap reads as empty, and the rare ore alone leaves nothing to collect.
-    mines.Find(10101)->dwMaxStorage = 0;
+    rows.Change(mines, 10101)->dwMaxStorage = 0;
     game->ArcanaData()->GetMine(eARCANAMINE_1)->nSave = 0;
     game->ArcanaData()->GetMine(eARCANAMINE_1)->nSave2 = 4;
     InterMineInfo::Opened()->UpdateData();

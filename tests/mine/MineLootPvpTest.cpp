@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/widgets/controls/Slider.h"
+#include "mine/RaidBattle.h"
 #include "mine/looting/InterMineLootPvp.h"
 #include "protocol/enums/StatEnums.h"
 #include "support/BareStage.h"
@@ -40,7 +41,14 @@ protected:
         target->szNickName = "Rival";
         target->SoldierData = SharedList<Shared<_MINE_LOOTING_DATA::_SOLDIER_DATA>>::Make();
     }
-    ~MineLootPvpTest() override { UGUIManager::RemoveUI<InterMineLootPvp>(); }
+    ~MineLootPvpTest() override {
+        // A controller of a case's own would fight on into the next case and report to this one.
+        if (arena)
+            arena->Object()->DestroyNow();
+        UGUIManager::RemoveUI<InterMineLootPvp>();
+        EndLeftBattle();
+        MineLootPvp::isPlaying = wasPlaying;
+    }
 
     /// A soldier table id of its own with these stats; its looks are the spearman's.
     static uint32_t Kind(Stats stats) {
@@ -92,8 +100,11 @@ protected:
         return Find(side == 0 ? "profileOwn" : "profileRival")->GetComponentInChildren<Slider>()->GetValue();
     }
 
+    const Delegate<bool()> wasPlaying = MineLootPvp::isPlaying;
     /// Keeps the time by which the soldiers move.
     const Ref<BareStage> stage = BareStage::Make();
+    /// A controller outside the scene, made by the case.
+    Ref<MineLootPvp> arena;
     bool playing = true;
     const Shared<_BARRACK_DATA> barrack = MakeShared<_BARRACK_DATA>();
     const Shared<_MINE_LOOTING_DATA> target = MakeShared<_MINE_LOOTING_DATA>();
@@ -269,7 +280,8 @@ TEST_F(MineLootPvpTest, ALostConnectionEndsTheBattleSilentlyAndNoLateStepRevives
     folder.Write("Arena.xml", R"(<Object script="MineLootPvp" battleCamera="#camera" trAttackPosition="#attack"
         trDefencePosition="#defence"><Camera id="camera" ownScene="true"/><Object id="attack"/>
         <Object id="defence" rotation="0 180 0"/></Object>)");
-    const Ref<MineLootPvp> battle = Resources::RequireTemplate("Arena")->Instantiate()->GetComponent<MineLootPvp>();
+    arena = Resources::RequireTemplate("Arena")->Instantiate()->GetComponent<MineLootPvp>();
+    const Ref<MineLootPvp> battle = arena;
     const auto report = [this](int32_t result, uint32_t id) { outcomes.emplace_back(result, id); };
     battle->Init(target, report, false);
     StepSeconds(0.5f);

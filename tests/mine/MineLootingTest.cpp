@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
+#include "mine/RaidBattle.h"
 #include "mine/looting/InterMineLootPvp.h"
 #include "mine/looting/InterMineLooting.h"
 #include "mine/looting/MineLootPvp.h"
@@ -40,6 +41,8 @@ protected:
         UGUIManager::RemoveUI<InterMineLootPvp>();
         UGUIManager::RemoveUI<InterMineLooting>();
         MessageBox::Clear();
+        EndLeftBattle();
+        MineLootPvp::isPlaying = wasPlaying;
     }
 
     static Shared<_MINE_LOOTING_DATA> Target(uint32_t id) {
@@ -87,6 +90,7 @@ protected:
     }
     static void Answer(bool yes) { MessageBox::Inst()->MessageList().back()->callback(yes); }
 
+    const Delegate<bool()> wasPlaying = MineLootPvp::isPlaying;
     const Shared<_BARRACK_DATA> barrack = MakeShared<_BARRACK_DATA>();
     Ref<InterMineLooting> window;
     std::vector<int32_t> asked;

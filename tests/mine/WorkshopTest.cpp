@@ -5,6 +5,7 @@
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
 #include "inventory/slots/ItemSlot.h"
+#include "mine/KeptRows.h"
 #include "mine/base/InterMineMap.h"
 #include "mine/workshop/InterMineFactory.h"
 #include "mine/workshop/UIFactoryAchievement.h"
@@ -31,6 +32,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 using namespace Zelqor;
 using namespace Zelqor::Enum;
 using namespace Zelqor::Struct;
@@ -54,11 +57,13 @@ protected:
         Network::Packets().WatchRequests({});
         UGUIManager::RemoveUI<InterMineFactory>();
         MessageBox::Clear();
+        // The quest lists made of this case's rows go with them.
+        UIFactoryAchievement::dicQuestList.clear();
     }
 
     /// A recipe row of the smithy: recipe `recipe` (from 1) at `level`, opening at `open`, with these materials.
-    static void Recipe(int32_t recipe, int32_t level, std::vector<std::pair<int32_t, int64_t>> materials = {{kOre, 40}},
-                       int32_t open = 100101, int32_t minutes = 90) {
+    void Recipe(int32_t recipe, int32_t level, std::vector<std::pair<int32_t, int64_t>> materials = {{kOre, 40}},
+                int32_t open = 100101, int32_t minutes = 90) {
         auto row = MakeShared<_TABLE_CRAFTRECIPE>();
         row->dwID = static_cast<uint32_t>(10000 + recipe * 100 + level);
         row->szFormulaName = "IG_item_szItemName3";
@@ -71,7 +76,7 @@ protected:
         for (const auto& [item, count] : materials)
             row->dwMaterial.Add({item, count});
         row->nMakingTime = minutes;
-        TableManager::instance().mTableCraftRecipe.Set(row->dwID, row);
+        rows.Set(TableManager::instance().mTableCraftRecipe, row->dwID, row);
     }
 
     /// The smithy with its three recipes at these levels, making `makingID` if given, which ends in `left`.
@@ -122,6 +127,7 @@ protected:
         return texts;
     }
 
+    KeptRows rows;
     std::vector<int32_t> asked;
 };
 
@@ -242,8 +248,9 @@ TEST_F(WorkshopTest, ACancelFreesTheWorkshopAndSaysSoWhileARefusalChangesNothing
         Recipe(recipe, 1);
     constexpr std::string_view kDot = "InterMineMap.BadgeCheckWorkShop.0";
     const Ref<SceneObject> dot = Show(Format(R"(<RedDot BadgeItem.keys="{0}"/>)", kDot));
-    int loads = 0;
-    StateHooks::loadMine.Connect([&] { ++loads; });
+    // The hook keeps its answers for the rest of the process: the count lives as long.
+    const auto loads = std::make_shared<int>(0);
+    StateHooks::loadMine.Connect([loads] { ++*loads; });
     StepSeconds(1.5);
     for (const int32_t code : {1, 0}) {
         SCOPED_TRACE(code);
@@ -277,7 +284,7 @@ TEST_F(WorkshopTest, ACancelFreesTheWorkshopAndSaysSoWhileARefusalChangesNothing
         EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals) << "a refused cancel is not counted";
 
         // A reply without its workshop plans the reload too: the record, making again, ends in half a minute.
-        const int before = loads;
+        const int before = *loads;
         record->eMakingState = eRECIPESTATE_MAKING;
         const DateTime end = game->GetServerDateTimeNow() + TimeSpan::FromSeconds(25);
         record->date = DateOf(end);
@@ -288,7 +295,7 @@ TEST_F(WorkshopTest, ACancelFreesTheWorkshopAndSaysSoWhileARefusalChangesNothing
         MessageBox::Clear();
         Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_RECIPE_CANCLE>(code));
         StepSeconds(35);
-        EXPECT_EQ(loads - before, freed ? 1 : 0);
+        EXPECT_EQ(*loads - before, freed ? 1 : 0);
         UGUIManager::RemoveUI<InterMineFactory>();
         StepFrames();
     }
@@ -303,7 +310,7 @@ TEST_F(WorkshopTest, ALevelThatTheTableDoesNotListYetKeepsTheNameShown) {
     const std::string name = TextIn(entry, "textName"), cover = TextIn(entry, "textDisable");
     ASSERT_FALSE(name.empty());
 
-    TableManager::instance().mTableCraftRecipe.Set(10102, nullptr);
+    rows.Set(TableManager::instance().mTableCraftRecipe, 10102, nullptr);
     game->ArcanaData()->GetWorkShop(eARCANAWORKSHOP_1)->Recipe[0]->nLevel = 2;
     exchange->UpdateData();
     EXPECT_EQ(entry->Level(), 2);
@@ -336,7 +343,7 @@ TEST_F(WorkshopTest, TheRecipeBookShowsPricesCoversAndTheLastLevel) {
     player->nMaxZone = 100101;
     Recipe(1, 1, {{kOre, 40}}, 1200301);
     Base({0, 3, 3});
-    TableManager::instance().mTableCraftRecipe.Set(10204, nullptr);
+    rows.Set(TableManager::instance().mTableCraftRecipe, 10204, nullptr);
     window->Vision()->UpdateData();
     StepFrames();
     EXPECT_EQ(TextIn(cells[0], "textDisable"), Localize("IG_string_szText_177", 12, 3));
@@ -388,15 +395,16 @@ TEST_F(WorkshopTest, AMakingTimeReadsInDaysHoursAndMinutes) {
 class WorkshopQuestTest : public WorkshopTest {
 protected:
     WorkshopQuestTest() {
-        // The sample world's quests step aside for each case's own.
+        // The sample world's quests step aside for each case's own, and so do the lists made of them before.
+        UIFactoryAchievement::dicQuestList.clear();
         auto& quests = TableManager::instance().mTableCraftQuest;
         for (const uint32_t id : quests.Keys().ToVector())
-            if (const auto row = quests.Find(id))
-                row->dwQuestType = 0;
+            if (quests.Find(id))
+                rows.Change(quests, id)->dwQuestType = 0;
         player->ArcanaQuestData = {};
     }
 
-    static void Quest(uint32_t id, int32_t group, int32_t target1, int32_t type2 = 0, int32_t reward2 = 0) {
+    void Quest(uint32_t id, int32_t group, int32_t target1, int32_t type2 = 0, int32_t reward2 = 0) {
         auto row = MakeShared<_TABLE_CRAFTQUEST>();
         row->dwID = id;
         row->dwQuestType = 5;
@@ -409,7 +417,7 @@ protected:
         row->dwQuestRewardCount_1 = 100;
         row->dwQuestReward_2 = reward2;
         row->dwQuestRewardCount_2 = 50;
-        TableManager::instance().mTableCraftQuest.Set(id, row);
+        rows.Set(TableManager::instance().mTableCraftQuest, id, row);
     }
     void Record(uint32_t id, eARCANAQUESTSTATE state, std::vector<int32_t> counts = {0, 0}) {
         auto quest = MakeShared<_ARCANA_QUEST_DATA>();

@@ -372,6 +372,8 @@ def mine_log(call, body):
 
 # Prepared players
 
+RAIDER_GAUGE = 60
+
 
 def prepare_raider(player, soldiers=7):
     """A base that is open, with built barracks and soldiers in both teams, full tickets and a rested gauge."""
@@ -395,14 +397,30 @@ def prepare_raider(player, soldiers=7):
         "_BARRACK_DATA",
         nID=barracks,
         nLevel=1,
-        nSoldierGage=60,
+        nSoldierGage=RAIDER_GAUGE,
         nSoldierSerial=soldiers + 1,
         AttackEquip=[1, 2, 3, 4, 5],
         DefenceEquip=[6, 7, 0, 0, 0],
         SoldierData=owned,
     )
+    _ready_to_raid(player)
+
+
+def prepare_unbuilt_raider(player):
+    """A base that is open and whose barracks are not built yet, with the raider's tickets, gauge and defence log."""
+    player.record["Arcana"]["nState"] = 1
+    arcana.base(player)["Barrack"]["nSoldierGage"] = RAIDER_GAUGE
+    _ready_to_raid(player)
+
+
+def _ready_to_raid(player):
+    """Full tickets, and one raid on the player's mines five hours ago: held off by a defence team, and won by the
+    raider, who carried off a tenth of the ore, where none stood."""
     player.points[ePOINT.PLUNDER_TICKET] = TICKETS_A_DAY
     raider = looting.TARGETS[1]
+    base = arcana.base(player)
+    won = not any(base["Barrack"]["DefenceEquip"])
+    shares = [(mine["nSave"], mine["nSave2"]) for mine in base["Mine"]] if won else [(0, 0)] * len(ORE)
     player.notes["mine_defence_log"] = [
         dict(
             logserial=1,
@@ -411,10 +429,18 @@ def prepare_raider(player, soldiers=7):
             arcanadata=dict(
                 dwPlayerID=player.id,
                 dwAttackID=raider.player_id,
-                nResult=0,
-                Defence=_side(player, arcana.base(player)["Barrack"]),
+                nResult=int(won),
+                Defence=_side(player, base["Barrack"]),
                 Attack=_target_side(raider),
-                MineReward=[dict(nNormalID=ore, nNormalCount=0, nRareID=rare, nRareCount=0) for ore, rare in ORE],
+                MineReward=[
+                    dict(
+                        nNormalID=ore,
+                        nNormalCount=stored * LOOT_SHARE // 100,
+                        nRareID=rare,
+                        nRareCount=stored_rare * LOOT_SHARE // 100,
+                    )
+                    for (ore, rare), (stored, stored_rare) in zip(ORE, shares)
+                ],
             ),
             registtime=clock.to_web(clock.now() - timedelta(hours=5)),
         )

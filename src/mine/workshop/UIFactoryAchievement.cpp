@@ -104,7 +104,6 @@ float UIFactoryAchievement::FactoryData::GetClearPercent1() const {
 // The tab
 
 const std::vector<uint32_t>& UIFactoryAchievement::GetQuestTableList(int32_t workShop, int32_t questGroup) {
-    static std::map<std::pair<int32_t, int32_t>, std::vector<uint32_t>> dicQuestList;
     const auto key = std::make_pair(workShop, questGroup);
     if (const auto found = dicQuestList.find(key); found != dicQuestList.end())
         return found->second;

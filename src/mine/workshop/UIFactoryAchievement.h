@@ -54,6 +54,8 @@ public:
 
     /// The craft quest ids of workshop `workShop` and group `questGroup`, in table order; made once and kept.
     static const std::vector<uint32_t>& GetQuestTableList(int32_t workShop, int32_t questGroup);
+    /// GetQuestTableList's lists by (workshop, group), kept for the whole run.
+    static inline std::map<std::pair<int32_t, int32_t>, std::vector<uint32_t>> dicQuestList;
     /// After quest pushes, at most once a second: the open workshop window's quest tab and red dots.
     static void LateRefresh();
     /// A row's height: room for each condition and reward.

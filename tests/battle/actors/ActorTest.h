@@ -31,9 +31,9 @@ protected:
         *ai = {.ATKDelayTime = 3, .finddistance = 20, .AttackDistance = 1.5f};
         // Tables count abilities from 1.
         *stats = {.dwability = {HP + 1, ATTACK + 1, MOVE_SPEED + 1}, .info = {100, 25, 3000}};
-        tables.mTableCreature.Add(kDummy, creature);
-        tables.mTableAI.Add(kDummy, ai);
-        tables.mTableCreatureAbility.Add(kDummy, stats);
+        tables.mTableCreature.Set(kDummy, creature);
+        tables.mTableAI.Set(kDummy, ai);
+        tables.mTableCreatureAbility.Set(kDummy, stats);
 
         hero = BareStage::PlaceHero();
         StepFrames(2);
