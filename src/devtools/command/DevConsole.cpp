@@ -96,7 +96,7 @@ void DevConsole::OnGUICommand() {
         DevGui::Row([this] {
             DevGui::TextField(strCommand, kCommandWidth);
             bool send = false;
-            DevGui::Colored(Network::Packets().IsOpen() ? Color::White() : Color::Red(),
+            DevGui::Colored(Network::Packets().IsConnected() ? Color::White() : Color::Red(),
                             [&] { send = DevGui::Button("SEND"); });
             if (send)
                 Send();
@@ -117,7 +117,7 @@ void DevConsole::Send() {
         StartTask(RaiseTestException());
         return;
     }
-    if (!Network::Packets().IsOpen() || strCommand.empty())
+    if (!Network::Packets().IsConnected() || strCommand.empty())
         return;
     const std::string command = std::exchange(strCommand, {});
     Network::PacketManager::Send_Command(command, &OnCommandAnswered);
@@ -125,6 +125,10 @@ void DevConsole::Send() {
         Prefs::DeleteAll();
         Prefs::Save();
     }
+    Remember(command);
+}
+
+void DevConsole::Remember(const std::string& command) {
     if (std::ranges::find(listCommands, command) != listCommands.end())
         return;
     listCommands.push_front(command);

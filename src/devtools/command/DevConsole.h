@@ -56,6 +56,8 @@ public:
 
     /// What "SEND" does with the field.
     void Send();
+    /// A sent command goes in front, unless the history has it already.
+    void Remember(const std::string& command);
     /// What a hot key does: its command into the field, with the current amount after a point's.
     void PutHotkey(const Hotkey& hotkey);
     /// Only a game master or a developer sees the console, as the server last said.
