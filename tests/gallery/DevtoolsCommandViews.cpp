@@ -2,6 +2,8 @@
 #include "devtools/command/DevConsole.h"
 #include "engine/render/devgui/DevGui.h"
 #include "engine/time/Loop.h"
+#include "enhance/treasure/InterTreasure.h"
+#include "enhance/treasure/UILootReward.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
 #include "protocol/Enums.h"
@@ -81,4 +83,21 @@ GALLERY_VIEW(InterInGame_DeveloperMenu) {
 
 GALLERY_VIEW(InterInGame_GameMasterMenu) {
     OpenStaffHub(PERMISSION_GAMEMASTER);
+}
+
+/// The loot table's two developer rows, which nothing in the table draws, over the table.
+GALLERY_VIEW(UILootReward_DeveloperRows) {
+    MakeStaff(PERMISSION_DEVELOPER);
+    const Ref<InterTreasure> window = UGUIManager::Open<InterTreasure>();
+    window->OnTab(InterTreasure::kLoot);
+    const Ref<UILootReward> table = window->Object()->GetComponentInChildren<UILootReward>(Inactive::Include);
+    Loop::AddSystem(Loop::Phase::Animation, [table] {
+        static Rect rect{20, 20, 480, 300};
+        if (table)
+            DevGui::Window("Loot table", rect, [&] {
+                table->DrawGetItem();
+                table->DrawTable();
+            });
+    });
+    StepFrames(3);
 }
