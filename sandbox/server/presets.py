@@ -496,8 +496,8 @@ def buy_reached_packages(player):
         player.record["LimitShopData"].append(records.make("_SHOP_DATA", nShopID=product["dwID"], nCount=count))
 
 
-def create(store, account, nickname, preset):
-    """Makes and stores the account's player."""
+def make(nickname, preset):
+    """Makes a player that is not stored yet."""
     record = records.make("_USER_DATA", szNickName=nickname, uuid=str(uuid.uuid4()), **_lengths())
     player = Player(record, notes={})
     for step in registry.NEW_PLAYER_STEPS:
@@ -505,5 +505,11 @@ def create(store, account, nickname, preset):
     PRESETS[preset](player)
     buy_reached_packages(player)
     titles.catch_up(player)
+    return player
+
+
+def create(store, account, nickname, preset):
+    """Makes and stores the account's player."""
+    player = make(nickname, preset)
     store.add_player(account, player)
     return player

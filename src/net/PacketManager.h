@@ -32,6 +32,8 @@ public:
     void Open(Shared<CommonSocket> netSocket);
     /// Whether a connection was attached, be it still connected or not.
     bool IsOpen() const { return static_cast<bool>(socket); }
+    /// Whether the attached connection is up now.
+    bool IsConnected() const;
     /// Changes whenever a connection is attached or given up.
     uint32_t ConnectionNumber() const { return connectionNumber; }
     /// Removes the open windows, after the connection was lost.
@@ -647,7 +649,6 @@ private:
 
     void SendAwaiting(int32_t replyId, const ListenerTable::Listener& action, const AnyRecord& request,
                       const DebugAction& actionDebug);
-    bool IsConnected() const;
     bool IsLoggedIn() const { return loggedInConnection == connectionNumber; }
 
     struct HeldRequest {

@@ -2,6 +2,7 @@
 #include "app/script/Targets.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "battle/stage/StageManager.h"
+#include "devtools/command/DevConsole.h"
 #include "economy/auction/InterExchange.h"
 #include "economy/auction/UIExchangeImmediateSellPopup2.h"
 #include "economy/passes/InterPopupShop.h"
@@ -75,6 +76,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/Packets.h"
+#include "protocol/packets/ConnectionPackets.h"
 #include "protocol/packets/contents/ChatPackets.h"
 #include "protocol/packets/contents/DailyPackets.h"
 #include "protocol/packets/contents/DungeonMasterPackets.h"
@@ -2652,4 +2654,29 @@ TEST_F(HostileRepliesTest, TheRaidLogsInHostileFormsLeaveTheLootingWindowAndTheB
     }
     BackToBattle();
     ExpectTheBattleGoesOn();
+}
+
+namespace {
+
+/// The command window's sends, each from a developer as the client last heard, since a hostile record may say
+/// otherwise.
+std::vector<Asking> DevCommandAskings() {
+    const auto send = [](std::string command) {
+        return [command](HostileRepliesTest&) {
+            GameData::Inst()->UserData()->ePermission = Zelqor::Enum::PERMISSION_DEVELOPER;
+            DevConsole::DisplayCommand(true);
+            DevConsole::Get()->SetCommand(command);
+            DevConsole::Get()->Send();
+        };
+    };
+    return {
+        Asks<_PACKET_REQUEST_COMMAND>("a command, whose reply replaces the player", send("get item 1 5")),
+        Asks<_PACKET_REQUEST_COMMAND>("a zone command, which moves once taken", send("zone 100101")),
+    };
+}
+
+} // namespace
+
+TEST_F(HostileRepliesTest, WhatTheCommandWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(DevCommandAskings());
 }

@@ -83,11 +83,16 @@ def _open_day(record):
     record.update(_today())
 
 
-@new_player
-def give_every_record(player):
+def start_quests_again(player):
+    """Every quest as a new player has it: the chain at its first, the others uncounted."""
     quests = [_first_of_chain()] if _first_of_chain() else []
     quests += [row["dwID"] for quest_type in LISTED_TYPES for row in _rows(quest_type)]
     player.record["QuestData"] = [_new_quest(quest_id) for quest_id in quests]
+
+
+@new_player
+def give_every_record(player):
+    start_quests_again(player)
     player.record["SpecialMissionData"] = [
         records.make("_SPECIAL_MISSION_DATA", nQuestID=day, nGroup=day, nDate=0, nTime=0) for day in _days()
     ]

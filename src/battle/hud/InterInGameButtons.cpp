@@ -4,6 +4,7 @@
 #include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterPickPower.h"
 #include "battle/stage/StageManager.h"
+#include "devtools/command/DevConsole.h"
 #include "economy/passes/InterSpecialShop.h"
 #include "engine/os/files/Settings.h"
 #include "engine/widgets/controls/ToggleGroup.h"
@@ -310,7 +311,8 @@ void InterInGame::OnNotice() {
 }
 
 void InterInGame::OnCommand() {
-    // TODO(devtools): if IsStaff(), toggle DevConsole::DisplayCommand
+    if (IsStaff())
+        DevConsole::DisplayCommand(!DevConsole::DisplayCommand());
 }
 
 void InterInGame::OnBattleRec() {
@@ -320,6 +322,8 @@ void InterInGame::OnBattleRec() {
 bool InterInGame::OnPressDoneTic() {
     if (GameData::Inst()->UserData()->ePermission != PERMISSION_DEVELOPER || StateHooks::dismissDeveloperMenu())
         return false;
-    // TODO(devtools): at the second call, set DevConsole::DisPlayMenu
-    return pressDev->Count() <= 1;
+    if (pressDev->Count() <= 1)
+        return true;
+    DevConsole::DisPlayMenu(true);
+    return false;
 }

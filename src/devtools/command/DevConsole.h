@@ -51,9 +51,24 @@ public:
     const std::deque<std::string>& History() const { return listCommands; }
     const std::string& Command() const { return strCommand; }
     int32_t PointIndex() const { return pointIndex; }
+    /// As if typed into the field.
+    void SetCommand(std::string text) { strCommand = std::move(text); }
+
+    /// What "SEND" does with the field.
+    void Send();
+    /// A sent command goes in front, unless the history has it already.
+    void Remember(const std::string& command);
+    /// What a hot key does: its command into the field, with the current amount after a point's.
+    void PutHotkey(const Hotkey& hotkey);
+    /// Only a game master or a developer sees the console, as the server last said.
+    static bool IsPermitted();
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
+    void DrawPointRow();
+    void DrawHotkeys();
+    Task RaiseTestException();
 
     static inline bool displayMenu = false;
     static inline bool displayCommand = false;
@@ -63,7 +78,9 @@ private:
     std::deque<std::string> listCommands;
     int32_t pointIndex = 0;
     std::array<std::vector<Hotkey>, 3> listHotkey;
-    Vec2 scrollPosition;
+    // The menu panels' choices.
+    int32_t stageIndex = 0;
+    int32_t rushIndex = 0;
 
     REFLECT(DevConsole, Component);
 };

@@ -1,5 +1,7 @@
 #include "enhance/treasure/UILootReward.h"
 
+#include "devtools/command/DevConsole.h"
+#include "engine/render/devgui/DevGui.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Text.h"
 #include "enhance/treasure/InterTreasure.h"
@@ -7,8 +9,10 @@
 #include "growth/stats/InterTakeAbility.h"
 #include "inventory/details/UIItemInfo.h"
 #include "inventory/slots/ItemSlot.h"
+#include "net/PacketManager.h"
 #include "protocol/state/player/ItemData.h"
 #include "tables/Localize.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/MineRows.h"
@@ -25,6 +29,17 @@ namespace {
 Shared<Zelqor::Struct::_ITEM_DATA> Owned(uint32_t itemID) {
     const Shared<ItemNode> node = InventoryData::FindItemNode({static_cast<int32_t>(itemID), 0});
     return node ? node->itemData : nullptr;
+}
+
+/// Grants by the command window's command; the reply replaces the player record, which the table then shows.
+void SendGetItem(const Ref<UILootReward>& table, int64_t itemID, int64_t count) {
+    if (!DevConsole::IsPermitted())
+        return;
+    Network::PacketManager::Send_Command(Format("get item {0} {1}", itemID, count),
+                                         [table](int32_t nReturnCode, const std::string&) {
+                                             if (nReturnCode > 0 && table)
+                                                 table->UpdateData();
+                                         });
 }
 
 } // namespace
@@ -125,4 +140,38 @@ void UILootReward::OnClickGetAbility() {
             totals.Add(row->dwAbilityIndex, int64_t{row->dwAbilityCount} * owned->nCount);
     }
     InterTakeAbility::SetData(totals, "", UGUIManager::GetUI<InterTreasure>());
+}
+
+// The developer rows
+
+void UILootReward::DrawGetItem() {
+    DevGui::Row([this] {
+        DevGui::Label("Item");
+        DevGui::TextField(getItemID, 100);
+        DevGui::Label("Count");
+        DevGui::TextField(getItemCount, 80);
+        const auto itemID = Strings::Parse<int64_t>(getItemID);
+        const auto count = Strings::Parse<int64_t>(getItemCount);
+        DevGui::Disabled(!itemID || !count, [&] {
+            if (DevGui::Button("Get"))
+                SendGetItem(Ref(this), *itemID, *count);
+        });
+    });
+}
+
+void UILootReward::DrawTable() {
+    DevGui::ScrollArea(240, [this] {
+        for (const Shared<_TABLE_PLUNDER_ABILITY>& row : TableManager::instance().mTablePlunderAbility.Values()) {
+            if (!TableManager::instance().mTableItem.Find(row->dwID))
+                continue;
+            const Shared<Zelqor::Struct::_ITEM_DATA> owned = Owned(row->dwID);
+            DevGui::Row([&] {
+                DevGui::Label(Format("Lv.{0} {1} {2}/{3}", row->dwBarrackLv,
+                                     TableHelper::GetItemName(static_cast<int32_t>(row->dwID)),
+                                     owned ? owned->nCount : 0, row->dwMax));
+                if (DevGui::Button(Format("Get {0}", row->dwID)))
+                    SendGetItem(Ref(this), row->dwID, std::max(row->dwMax, 1));
+            });
+        }
+    });
 }

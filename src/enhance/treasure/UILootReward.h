@@ -37,8 +37,13 @@ public:
     static inline Ref<ItemSlot> SelectSlot;
 
     Ref<UIItemInfo> uiItemInfo;
-    // TODO(devtools): the drawing of the developer panel that lists the loot rows and grants their items, for the
-    // developer tools' panels; nothing in the loot table opens it.
+
+    // Developer rows that grant spoils by server command. Nothing in the loot table draws them.
+
+    /// Any item by id and count.
+    void DrawGetItem();
+    /// Every spoil of the table, each granted up to its most.
+    void DrawTable();
 
 private:
     void OnCreate() override;
@@ -48,6 +53,8 @@ private:
     std::map<int32_t, Ref<UILootRewardItem>> dicItemGroup;
     /// In the order of building, for the first slot.
     std::vector<Ref<UILootRewardItem>> rows;
+    std::string getItemID;
+    std::string getItemCount = "1";
 
     REFLECT(UILootReward, Component, FIELDS(uiItemInfo, uiItemGroup, scrollRect),
             OPERATIONS(OnClickItem, OnClickGetAbility));

@@ -1,0 +1,7 @@
+#include "devtools/command/DevConsole.h"
+
+DEFINE_TYPE(EditorActive);
+
+void EditorActive::OnCreate() {
+    Object()->SetActive(false);
+}
