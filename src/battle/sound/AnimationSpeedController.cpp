@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kSlowest = 0.1f;
 constexpr float kFastest = 5;
-constexpr float kScrollHeight = 120;
+constexpr float kScrollHeight = 150;
 
 } // namespace
 

@@ -9,7 +9,6 @@ DEFINE_TYPE(NFCPopupUI);
 namespace {
 
 constexpr Rect kButtons{20, 320, 100, 90};
-constexpr float kButtonWidth = 100;
 constexpr Rect kPopup{100, 200, 300, 300};
 constexpr float kListHeight = 240;
 constexpr float kItemWidth = 260;
@@ -60,10 +59,10 @@ void NFCPopupUI::OnClickItem(int32_t index) {
 void NFCPopupUI::OnLateUpdate() {
     if (ShowButton)
         DevGui::Area(InUnits(kButtons), [this] {
-            const float width = InUnits({0, 0, kButtonWidth, 0}).width;
-            if (DevGui::Button("Show Popup", width))
+            // At least as wide as the labels, which a small screen would cut.
+            if (DevGui::Button("Show Popup"))
                 ShowNFTPopup();
-            if (DevGui::Button("Create", width))
+            if (DevGui::Button("Create"))
                 CreateNFT();
         });
     if (showPopup)

@@ -68,14 +68,15 @@ void DevGui::Window(const std::string& title, Rect& rect, const Body& body) {
 
 void DevGui::Area(const Rect& rect, const Body& body) {
     DevGuiHost& host = DevGuiHost::InFrame();
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({rect.x, rect.y});
-    ImGui::SetNextWindowSize({rect.width, rect.height});
+    ImGui::SetNextWindowSizeConstraints({rect.width, rect.height}, screen);
     ImGui::Begin(Format("##area{0},{1}", rect.x, rect.y).c_str(), nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
-                     ImGuiWindowFlags_NoSavedSettings);
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
     nextId = 0;
     Contain(body);
-    host.NoteWindow(rect);
+    host.NoteWindow({rect.x, rect.y, ImGui::GetWindowWidth(), ImGui::GetWindowHeight()});
     ImGui::End();
 }
 
