@@ -1,6 +1,7 @@
 #include "engine/render/devgui/DevGui.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Loop.h"
 
 namespace {
@@ -13,7 +14,7 @@ protected:
         Loop::AddSystem(Loop::Phase::Animation, [this] {
             gamePresses += Input::WasPointerPressed();
             if (shown)
-                DevGui::Window("Command", rect, [this] { Describe(); });
+                DevGui::Window("Command", rect, [this] { body ? body() : Describe(); });
         });
         Settle();
     }
@@ -36,6 +37,7 @@ protected:
         Settle();
     }
 
+    std::function<void()> body;
     Rect rect{500, 20, 400, 300};
     bool shown = true;
     std::string command;
@@ -65,6 +67,51 @@ TEST_F(DevGuiTest, AWindowIsDraggedByItsBody) {
     Input::Inject({.type = Type::PointerMove, .position = start - Vec2(400, 40)});
     Settle();
     EXPECT_EQ(rect, Rect(200, 50, 400, 300));
+}
+
+TEST_F(DevGuiTest, ADisabledControlIsShownGreyAndNeverPressed) {
+    bool disabled = true;
+    int presses = 0;
+    body = [&] {
+        DevGui::Disabled(disabled, [&] { presses += DevGui::Button("set"); });
+        presses += 10 * DevGui::Button("Close");
+    };
+    Settle();
+    ASSERT_TRUE(DevGui::Locate("set"));
+    EXPECT_TRUE(DevGui::IsDisabled("set"));
+    EXPECT_FALSE(DevGui::IsDisabled("Close"));
+    Tap(DevGui::Locate("set")->Center());
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(gamePresses, 0);
+
+    disabled = false;
+    Settle();
+    EXPECT_FALSE(DevGui::IsDisabled("set"));
+    Input::Inject({.type = Type::PointerMove, .position = DevGui::Locate("set")->Center()});
+    Settle();
+    Tap(DevGui::Locate("set")->Center());
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(DevGuiTest, SpaceAndAReadOnlyAreaPushTheControlsBelowThemDown) {
+    float space = 0;
+    const std::string shown = "1 (DIAMOND, 500)\n1 (Diamond)";
+    body = [&] {
+        DevGui::Label("above");
+        DevGui::Space(space);
+        DevGui::ReadOnlyArea(shown, 40);
+        DevGui::Label("below");
+    };
+    Settle();
+    const float gap = DevGui::Locate("above")->y - DevGui::Locate("below")->y;
+    EXPECT_GT(gap, 40 * Screen::Size().x / DevGui::kWidth);
+
+    space = 20;
+    Settle();
+    const float wider = DevGui::Locate("above")->y - DevGui::Locate("below")->y;
+    EXPECT_NEAR(wider - gap, 20 * Screen::Size().x / DevGui::kWidth, 1);
+    // It is no field that scripts would type into.
+    EXPECT_FALSE(DevGui::Locate("field"));
 }
 
 } // namespace

@@ -15,6 +15,8 @@ constexpr std::string_view kFieldName = "field";
 std::optional<int> controlsInRow;
 /// Tells apart controls of one window that have the same text.
 int nextId = 0;
+/// How many disabled bodies enclose the control being described.
+int disabledDepth = 0;
 
 void Place() {
     if (controlsInRow && (*controlsInRow)++ > 0)
@@ -35,8 +37,8 @@ bool Control(std::string_view name, auto&& describe) {
     ImGui::PopID();
     const ImVec2 corner = ImGui::GetItemRectMin();
     const ImVec2 size = ImGui::GetItemRectSize();
-    DevGuiHost::InFrame().NoteControl(name, {corner.x, corner.y, size.x, size.y});
-    return used;
+    DevGuiHost::InFrame().NoteControl(name, {corner.x, corner.y, size.x, size.y}, disabledDepth > 0);
+    return used && disabledDepth == 0;
 }
 
 int GrowString(ImGuiInputTextCallbackData* data) {
@@ -119,6 +121,19 @@ void DevGui::Colored(Color color, const Body& body) {
     ImGui::PopStyleColor();
 }
 
+void DevGui::Disabled(bool disabled, const Body& body) {
+    ImGui::BeginDisabled(disabled);
+    disabledDepth += disabled;
+    Guarded(body);
+    disabledDepth -= disabled;
+    ImGui::EndDisabled();
+}
+
+void DevGui::Space(float height) {
+    Place();
+    ImGui::Dummy({0, std::max(height, 0.0f)});
+}
+
 void DevGui::Label(const std::string& text) {
     Control(text, [&] {
         if (controlsInRow)
@@ -143,6 +158,13 @@ bool DevGui::Slider(const std::string& text, float& value, float min, float max)
     });
 }
 
+bool DevGui::Slider(const std::string& text, int& value, int min, int max) {
+    return Control(text, [&] {
+        ImGui::SetNextItemWidth(kFieldWidth);
+        return ImGui::SliderInt(text.c_str(), &value, min, max, "%d", ImGuiSliderFlags_AlwaysClamp);
+    });
+}
+
 bool DevGui::TextField(std::string& text, float width) {
     return Control(kFieldName, [&] {
         ImGui::SetNextItemWidth(width > 0 ? width : kFieldWidth);
@@ -156,6 +178,16 @@ bool DevGui::TextArea(std::string& text, float height) {
         return ImGui::InputTextMultiline("", text.data(), text.capacity() + 1, {2 * kFieldWidth, height},
                                          ImGuiInputTextFlags_CallbackResize, GrowString, &text);
     });
+}
+
+void DevGui::ReadOnlyArea(const std::string& text, float height) {
+    Place();
+    ImGui::PushID(nextId++);
+    // Dear ImGui wants a buffer that it could write to, though the flag keeps it from doing so.
+    std::string shown = text;
+    ImGui::InputTextMultiline("", shown.data(), shown.size() + 1, {2 * kFieldWidth, height},
+                              ImGuiInputTextFlags_ReadOnly);
+    ImGui::PopID();
 }
 
 bool DevGui::SelectionGrid(int& selected, std::span<const std::string> choices, int columns) {
@@ -182,4 +214,9 @@ bool DevGui::SelectionGrid(int& selected, std::span<const std::string> choices, 
 std::optional<Rect> DevGui::Locate(std::string_view text) {
     const DevGuiHost* host = DevGuiHost::Existing();
     return host ? host->Locate(text) : std::nullopt;
+}
+
+bool DevGui::IsDisabled(std::string_view text) {
+    const DevGuiHost* host = DevGuiHost::Existing();
+    return host && host->IsDisabled(text);
 }

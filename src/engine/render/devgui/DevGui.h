@@ -29,6 +29,10 @@ void Row(const Body& body);
 void Box(const Body& body);
 void ScrollArea(float height, const Body& body);
 void Colored(Color color, const Body& body);
+/// Greys out the controls of the body while `disabled`: they are drawn, and never pressed or changed.
+void Disabled(bool disabled, const Body& body);
+/// Empty room below the control before.
+void Space(float height);
 
 void Label(const std::string& text);
 
@@ -37,12 +41,18 @@ void Label(const std::string& text);
 bool Button(const std::string& text, float width = 0);
 bool Toggle(const std::string& text, bool& value);
 bool Slider(const std::string& text, float& value, float min, float max);
+/// Whole values only.
+bool Slider(const std::string& text, int& value, int min, int max);
 bool TextField(std::string& text, float width = 0);
 bool TextArea(std::string& text, float height);
+/// Text in a box that can be selected and copied but not changed, of the width of a text area.
+void ReadOnlyArea(const std::string& text, float height);
 bool SelectionGrid(int& selected, std::span<const std::string> choices, int columns);
 
 /// Where the button, toggle, slider or label with this text stood in the last frame, in screen pixels: for scripts
 /// and tests to tap. Text fields go by the name "field".
 std::optional<Rect> Locate(std::string_view text);
+/// Whether that control was greyed out in the last frame.
+bool IsDisabled(std::string_view text);
 
 } // namespace DevGui

@@ -139,13 +139,19 @@ void DevGuiHost::NoteWindow(const Rect& rect) {
     building.windows.push_back(ToScreen(rect));
 }
 
-void DevGuiHost::NoteControl(std::string_view text, const Rect& rect) {
-    building.controls.emplace(text, ToScreen(rect));
+void DevGuiHost::NoteControl(std::string_view text, const Rect& rect, bool disabled) {
+    // The first control of a text is the one that scripts find, and so the one whose state they see.
+    if (building.controls.emplace(text, ToScreen(rect)).second && disabled)
+        building.disabled.emplace(text);
 }
 
 std::optional<Rect> DevGuiHost::Locate(std::string_view text) const {
     const auto found = last.controls.find(text);
     return found == last.controls.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool DevGuiHost::IsDisabled(std::string_view text) const {
+    return last.disabled.contains(text);
 }
 
 void DevGuiHost::BeginFrame() {

@@ -21,16 +21,18 @@ public:
 
     // Both take the units of `DevGui`.
     void NoteWindow(const Rect& rect);
-    void NoteControl(std::string_view text, const Rect& rect);
+    void NoteControl(std::string_view text, const Rect& rect, bool disabled = false);
 
     /// In screen pixels.
     std::optional<Rect> Locate(std::string_view text) const;
+    bool IsDisabled(std::string_view text) const;
 
 private:
     /// What was described in one frame, in screen pixels.
     struct Contents {
         std::vector<Rect> windows;
         std::map<std::string, Rect, std::less<>> controls;
+        std::set<std::string, std::less<>> disabled;
     };
 
     void BeginFrame();
