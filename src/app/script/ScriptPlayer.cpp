@@ -8,6 +8,7 @@
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
 #include "engine/render/Display.h"
+#include "engine/render/devgui/DevGui.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
@@ -43,6 +44,18 @@ constexpr int kLeaveTries = 15;
 constexpr size_t kShownMoves = 40;
 /// Of a figure that a picture must show.
 constexpr double kLeastShownShare = 0.5;
+
+/// A control of the developers' panels, which are no objects: a single name or quoted text, as the panel shows it.
+std::optional<Rect> PanelControl(std::string_view target) {
+    if (Strings::Contains(target, "/"))
+        return std::nullopt;
+    const std::string_view text = target.starts_with('"') ? Unquoted(target) : target;
+    return DevGui::Locate(text);
+}
+
+bool IsPanelControlDisabled(std::string_view target) {
+    return DevGui::IsDisabled(target.starts_with('"') ? Unquoted(target) : target);
+}
 
 Obstacle Unless(bool done, std::string reason) {
     return done ? std::nullopt : Obstacle(std::move(reason));
@@ -299,6 +312,12 @@ void ScriptPlayer::SavePicture(const Bitmap& picture, std::string_view label) co
 /// Of several matches it takes the first that can be tapped, scrolling to one if need be.
 Obstacle ScriptPlayer::Reach(const ScriptStep& step, Vec2& point) const {
     const Objects matches = Targets::Find(step.Argument(0));
+    if (const std::optional<Rect> control = matches.empty() ? PanelControl(step.Argument(0)) : std::nullopt) {
+        if (IsPanelControlDisabled(step.Argument(0)))
+            return "it is greyed out";
+        point = control->Center();
+        return std::nullopt;
+    }
     if (matches.empty())
         return "there is no such object, or it is hidden";
     for (const Ref<SceneObject>& object : matches) {
@@ -325,6 +344,11 @@ Obstacle ScriptPlayer::Wait(const ScriptStep& step) {
     Objects shown = Targets::Find(step.Argument(0));
     std::erase_if(shown, std::not_fn(Targets::IsShown));
     const std::string_view until = step.arguments.size() > 1 ? std::string_view(step.arguments[1]) : "";
+    if (shown.empty() && (until.empty() || until == "gone")) {
+        const bool panel = PanelControl(step.Argument(0)).has_value();
+        if (panel || until == "gone")
+            return until == "gone" ? Unless(!panel, "it is still there") : std::nullopt;
+    }
     if (until == "gone")
         return Unless(shown.empty(), "it is still there");
     if (until == "count")
@@ -391,6 +415,13 @@ Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
 // A person taps what is greyed out too, and the game answers.
 Obstacle ScriptPlayer::Poke(const ScriptStep& step) {
     const Objects matches = Targets::Find(step.Argument(0));
+    if (const std::optional<Rect> panel = matches.empty() ? PanelControl(step.Argument(0)) : std::nullopt) {
+        if (!IsPanelControlDisabled(step.Argument(0)))
+            return "it is not greyed out";
+        Queue(InputEvent::Type::PointerDown, panel->Center(), 0);
+        Queue(InputEvent::Type::PointerUp, panel->Center(), 0);
+        return std::nullopt;
+    }
     if (matches.empty())
         return "there is no such object, or it is hidden";
     for (const Ref<SceneObject>& object : matches) {
