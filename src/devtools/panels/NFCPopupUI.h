@@ -2,7 +2,6 @@
 
 #include "core/singletons/MonoSingleton.h"
 #include "engine/Prelude.h"
-#include "engine/math/Vector.h"
 
 /// A developer's look at the player's NFTs in the partner wallet: list them, or mint one, in isolation from the
 /// shops.
@@ -24,7 +23,6 @@ private:
     void OnLateUpdate() override;
     void DrawList();
 
-    Vec2 scrollPosition;
 
     REFLECT(NFCPopupUI, Component, FIELDS(ShowButton, showPopup));
 };
