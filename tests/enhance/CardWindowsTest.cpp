@@ -1,6 +1,8 @@
 #include "core/GameUtils.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Text.h"
 #include "enhance/cards/UICollectionGoldCard.h"
 #include "enhance/cards/UIGoldCardExpansion.h"
 #include "enhance/cards/UIItemFigureEnchnat.h"
@@ -568,6 +570,44 @@ TEST_F(CardWindowsTest, RegisteringTheLastOpenSlotUsesTheCardsUpAndTakesTheColle
         [] { return !Network::Packets().IsAwaiting<_PACKET_REQUEST_GOLDCARD_FAVORITE_DELETE_COLLECTION>(); }));
     EXPECT_FALSE(Player().FavoriteCollectionList.Contains(regalia));
     EXPECT_TRUE(row->Active());
+}
+
+TEST_F(CardWindowsTest, TheRowsLogControlForgetsTheRegisteredCardsWithShiftAndRedrawsWithAlt) {
+    for (const std::string_view toggle : {"tabGoldCards", "collection"}) {
+        GameUtils::FindChildByName(toggle, window->Object())->GetComponent<Toggle>()->SetIsOn(true);
+        StepFrames(2);
+    }
+    const Ref<UICollectionGoldCard> book = window->Object()->GetComponentInChildren<UICollectionGoldCard>();
+    ASSERT_TRUE(book);
+    const Ref<CollectionCellView> cell = book->GetComponentInChildren<CollectionCellView>();
+    ASSERT_TRUE(cell && cell->Table());
+    auto record = MakeShared<Zelqor::Struct::_COLLECTION_DATA>();
+    record->nCollectionID = static_cast<int32_t>(cell->TableID());
+    record->nCollectionReward = 1;
+    record->nCollectionSlot = SharedList<int32_t>({1, 0, 0, 0, 0});
+    cell->SetData(record, false);
+    const Ref<Text> count = cell->Object()->FindDescendant("textCount")->GetComponent<Text>();
+    const std::string oneRegistered = count->GetText();
+    const auto hold = [](Key key, bool down) {
+        Input::Inject({.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, .key = key});
+        StepFrames();
+    };
+
+    record->nCollectionSlot[1] = 1;
+    cell->OnLog();
+    EXPECT_EQ(count->GetText(), oneRegistered) << "without a key held it only logs";
+    hold(Key::LeftAlt, true);
+    cell->OnLog();
+    hold(Key::LeftAlt, false);
+    EXPECT_NE(count->GetText(), oneRegistered) << "redrawn from the record";
+    EXPECT_EQ(record->nCollectionReward, 1);
+
+    hold(Key::LeftShift, true);
+    cell->OnLog();
+    hold(Key::LeftShift, false);
+    EXPECT_EQ(record->nCollectionReward, 0);
+    EXPECT_THAT(std::vector<int32_t>(record->nCollectionSlot.begin(), record->nCollectionSlot.end()), testing::Each(0));
+    EXPECT_THAT(count->GetText(), testing::StartsWith("0 /"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "enhance/options/UIItemOption.h"
 
+#include "devtools/record/PingGraph.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
@@ -205,6 +206,32 @@ TEST_F(UIItemOptionTest, AFailedRerollRedrawsNothingAndASecondWaitsForTheFirst) 
     AnswerChange(Sword({{.grade = 6}, {}, {}, {}}), -1);
     EXPECT_EQ(window->Widgets()[0].abilityValue->textGrade->GetText(), before);
     EXPECT_FALSE(UIItemOption::bSendOptionChange);
+}
+
+TEST_F(UIItemOptionTest, WithTheLatencyLogOnTheGraphShowsEachRerollsRoundTrip) {
+    Open({{.grade = 2}, {}, {}, {}});
+    const Ref<PingGraph> graph = window->Object()->GetComponentInChildren<PingGraph>(Inactive::Include);
+    ASSERT_TRUE(graph);
+    EXPECT_FALSE(graph->Object()->ActiveSelf()) << "hidden while the log is off";
+    window->OnButton();
+    ASSERT_TRUE(AwaitCount("OPTION_CHANGE", 1));
+    AnswerChange(Sword({{.grade = 2}, {}, {}, {}}));
+    EXPECT_EQ(PingGraph::Count(), 0);
+
+    PingGraph::bLog = true;
+    Open({{.grade = 2}, {}, {}, {}});
+    ASSERT_TRUE(graph->Object()->ActiveSelf());
+    window->OnButton();
+    EXPECT_TRUE(PingGraph::Sending());
+    ASSERT_TRUE(AwaitCount("OPTION_CHANGE", 2));
+    StepSeconds(0.3);
+    // A refusal is a round trip too.
+    AnswerChange(Sword({{.grade = 2}, {}, {}, {}}), -1);
+    EXPECT_FALSE(PingGraph::Sending());
+    EXPECT_EQ(PingGraph::Count(), 1);
+    EXPECT_GT(PingGraph::Pings()[1], 0.29f);
+    StepFrames();
+    EXPECT_EQ(window->Object()->FindDescendant("textMinMax")->GetComponent<Text>()->GetText().substr(0, 1), "0");
 }
 
 /// The automatic reroll with the all-slots switch on, over a sword whose first line already qualifies.

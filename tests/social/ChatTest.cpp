@@ -1,3 +1,4 @@
+#include "devtools/record/PingGraph.h"
 #include "engine/render/Screen.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/DropDown.h"
@@ -287,15 +288,17 @@ TEST_F(ChatTest, TheLineRefusesHangulAndTheCommandAndABanSendNothing) {
     window->uiChatting->OnSubmit();
     EXPECT_TRUE(window->goDev->ActiveSelf());
     EXPECT_EQ(input->GetText(), "");
-    // The ping graph's option is still to come, and says so.
+    // The ping option switches the latency log of the option window's graph, and back.
     window->options->Open();
     StepFrames(1);
     Tap("Option 2");
     StepFrames(2);
-    const Ref<SceneObject> notice = Find("InterAttention");
-    ASSERT_TRUE(notice && notice->ActiveInHierarchy());
-    EXPECT_EQ(notice->GetComponentInChildren<Text>()->GetText(), "Coming soon.");
-    EXPECT_EQ(window->options->GetValue(), DropDown::kNone);
+    EXPECT_EQ(window->options->GetValue(), 2);
+    EXPECT_FALSE(PingGraph::bLog);
+    window->OnDevSubmit();
+    EXPECT_TRUE(PingGraph::bLog);
+    window->OnDevSubmit();
+    EXPECT_FALSE(PingGraph::bLog);
     window->options->Close();
     window->OnDevClose();
     EXPECT_FALSE(window->goDev->ActiveSelf());

@@ -2,6 +2,7 @@
 
 #include "battle/actors/entities/Entity.h"
 #include "battle/camera/CameraManager.h"
+#include "devtools/panels/CameraProfileChanger.h"
 #include "engine/render/devgui/DevGui.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PostEffects.h"
@@ -54,7 +55,8 @@ void PostProcessControls(Camera& camera) {
     AntiAliasingRow(camera);
     if (const Ref<PostEffects> volume = camera.GetComponent<PostEffects>())
         VolumeControls(*volume);
-    // TODO(devtools): draw the row of the camera's CameraProfileChanger
+    if (const Ref<CameraProfileChanger> changer = camera.GetComponent<CameraProfileChanger>())
+        changer->OnGUIChangeProfile();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "battle/hud/popups/InterPickPower.h"
 #include "battle/stage/StageManager.h"
 #include "devtools/command/DevConsole.h"
+#include "devtools/record/BattleRecord.h"
 #include "economy/passes/InterSpecialShop.h"
 #include "engine/os/files/Settings.h"
 #include "engine/widgets/controls/ToggleGroup.h"
@@ -316,7 +317,8 @@ void InterInGame::OnCommand() {
 }
 
 void InterInGame::OnBattleRec() {
-    // TODO(devtools): if IsStaff(), toggle BattleRecord::DisplayInfo
+    if (IsStaff())
+        BattleRecord::DisplayInfo(!BattleRecord::DisplayInfo());
 }
 
 bool InterInGame::OnPressDoneTic() {

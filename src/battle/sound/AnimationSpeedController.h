@@ -14,6 +14,9 @@ public:
     float GetSpeed(int32_t index) const { return InRange(index, speeds.size()) ? speeds[index] : 1; }
     void SetSpeed(int32_t index, float speed);
 
+    /// A developer's sliders for the three speeds, in tenths. No window draws them.
+    void OnGUISpeedController();
+
 private:
     void OnStart() override;
 

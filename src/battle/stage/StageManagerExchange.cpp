@@ -9,6 +9,7 @@
 #include "battle/stage/StageManager.h"
 #include "battle/stage/rewards/FieldRewardManager.h"
 #include "battle/stage/screens/InterBattleResult.h"
+#include "devtools/record/BattleRecord.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
@@ -261,7 +262,9 @@ void StageManager::OnZoneWon(const _TABLE_ZONE& zone, const EndReply& reply) {
     if (reply.nZoneType != ZONETYPE_NONE)
         StoreDungeonProgress(reply);
     ReportToPowerSaving(reply, BattleTime);
-    // TODO(devtools): add the clear to the battle record, if that is on.
+    if (BattleRecord::DisplayInfo())
+        if (const Ref<BattleRecord> record = BattleRecord::Inst())
+            record->UpdateBattleInfo(BattleTime);
 }
 
 uint32_t StageManager::ZoneAfterWin(const _TABLE_ZONE& zone, const EndReply& reply) {

@@ -19,6 +19,8 @@ public:
     static void Response();
     /// The log text into a file under the data folder's developer files.
     void WriteLog();
+    /// Where WriteLog() would write now: named from the local time alone.
+    static std::string LogPath();
 
     // What the graph shows.
     static const std::array<float, kPings>& Pings() { return pings; }

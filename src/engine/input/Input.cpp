@@ -10,6 +10,7 @@ struct State {
     std::vector<InputEvent> pending;
     std::vector<InputEvent> current;
     std::map<int, Vec2> heldPointers;
+    std::set<Key> heldKeys;
     Vec2 pointerPosition;
     std::optional<Rect> textEntryArea;
     uint64_t textEntries = 0;
@@ -25,6 +26,13 @@ void TrackPointer(const InputEvent& event) {
         state.heldPointers.erase(event.pointer);
     else if (event.type == Type::PointerDown || state.heldPointers.contains(event.pointer))
         state.heldPointers[event.pointer] = event.position;
+}
+
+void TrackKey(const InputEvent& event) {
+    if (event.type == Type::KeyDown)
+        state.heldKeys.insert(event.key);
+    else if (event.type == Type::KeyUp)
+        state.heldKeys.erase(event.key);
 }
 
 bool FirstPointerDid(Type type) {
@@ -48,8 +56,10 @@ void Input::BeginFrame() {
     std::swap(state.current, state.pending);
     for (const auto& interceptor : state.interceptors)
         std::erase_if(state.current, std::cref(interceptor));
-    for (const InputEvent& event : state.current)
+    for (const InputEvent& event : state.current) {
         TrackPointer(event);
+        TrackKey(event);
+    }
 }
 
 std::span<const InputEvent> Input::Events() {
@@ -59,6 +69,10 @@ std::span<const InputEvent> Input::Events() {
 bool Input::WasKeyPressed(Key key) {
     return std::ranges::any_of(
         state.current, [key](const InputEvent& event) { return event.type == Type::KeyDown && event.key == key; });
+}
+
+bool Input::IsKeyHeld(Key key) {
+    return state.heldKeys.contains(key);
 }
 
 Vec2 Input::PointerPosition() {

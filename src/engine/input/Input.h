@@ -22,6 +22,8 @@ public:
 
     static bool WasKeyPressed(Key key);
     static bool WasBackPressed() { return WasKeyPressed(Key::Back); }
+    /// Down since an earlier or this frame's press and not yet released.
+    static bool IsKeyHeld(Key key);
 
     // The state of pointer 0.
     static Vec2 PointerPosition();

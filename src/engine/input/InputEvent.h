@@ -17,6 +17,10 @@ enum class Key {
     Down,
     Home,
     End,
+    F1,
+    F2,
+    LeftShift, ///< Held, not typed: see Input::IsKeyHeld.
+    LeftAlt,
     // The shortcuts come last.
     SelectAll,
     Copy,

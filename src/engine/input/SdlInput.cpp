@@ -34,6 +34,10 @@ Key ToKey(const SDL_Keysym& key) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_LALT: return Key::LeftAlt;
     default: return key.mod & KMOD_CTRL ? ToShortcut(key.sym) : Key::None;
     }
 }

@@ -28,17 +28,31 @@ void MeshRenderer::SetModel(std::string name) {
 }
 
 const Shared<Material>& MeshRenderer::GetMaterial() {
-    if (ownMaterial)
-        return ownMaterial;
-    if (!materialName.empty() && !(ownMaterial = Material::Load(materialName)))
+    if (materials.empty())
+        materials.emplace_back();
+    Shared<Material>& own = materials.front();
+    if (own)
+        return own;
+    if (!materialName.empty() && !(own = Material::Load(materialName)))
         Log::WarningOnce(Format("There is no material \"{0}\"", materialName));
-    if (!ownMaterial) {
-        ownMaterial = MakeShared<Material>();
-        ownMaterial->name = modelName;
-        ownMaterial->rim = GetModel() && !model->bones.empty() ? kFigureRim : 0;
+    if (!own) {
+        own = MakeShared<Material>();
+        own->name = modelName;
+        own->rim = GetModel() && !model->bones.empty() ? kFigureRim : 0;
     }
-    ownMaterial->tint = ownMaterial->tint * tint;
-    return ownMaterial;
+    own->tint = own->tint * tint;
+    return own;
+}
+
+void MeshRenderer::SetMaterial(Shared<Material> value) {
+    if (materials.empty())
+        materials.emplace_back();
+    materials.front() = std::move(value);
+}
+
+const std::vector<Shared<Material>>& MeshRenderer::Materials() {
+    GetMaterial();
+    return materials;
 }
 
 const std::vector<Ref<SceneObject>>& MeshRenderer::Bones() {

@@ -13,10 +13,16 @@ public:
     const Model* GetModel();
     void SetModel(std::string name);
 
-    /// This mesh's own copy, which is named after the model unless the template names a material.
+    /// This mesh's own copy, which is named after the model unless the template names a material. The first of
+    /// Materials().
     const Shared<Material>& GetMaterial();
-    /// Null goes back to a fresh copy.
-    void SetMaterial(Shared<Material> value) { ownMaterial = std::move(value); }
+    /// Replaces the first. Null goes back to a fresh copy.
+    void SetMaterial(Shared<Material> value);
+    /// In order, never empty. A model is one part, which the first shades; the others stay with the mesh for whoever
+    /// swaps them in.
+    const std::vector<Shared<Material>>& Materials();
+    /// An empty list, or a null first, goes back to a fresh copy.
+    void SetMaterials(std::vector<Shared<Material>> value) { materials = std::move(value); }
 
     /// In the model's order. What hangs on an empty or missing one follows the mesh's own object.
     const std::vector<Ref<SceneObject>>& Bones();
@@ -42,7 +48,7 @@ private:
     bool castShadows = true;
 
     Shared<const Model> model;
-    Shared<Material> ownMaterial;
+    std::vector<Shared<Material>> materials;
     std::vector<Ref<SceneObject>> bones;
     Ref<SceneObject> rootBone;
     bool hasBones = false;

@@ -2,6 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "engine/base/StableSort.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
@@ -160,8 +161,16 @@ void CollectionCellView::OnToggleFavorite(bool bToggle) {
 }
 
 void CollectionCellView::OnLog() {
-    // TODO(devtools): with the left Shift key held, clear the record's reward flag and slots in the client and redraw;
-    // with the left Alt key held, only redraw. The engine has no query of a held key yet.
+    // Left Shift forgets, in this client only, what was registered and claimed, to see the row as a new player would;
+    // left Alt only draws the row again.
+    const bool clear = Input::IsKeyHeld(Key::LeftShift);
+    if (clear && collectionData) {
+        collectionData->nCollectionReward = 0;
+        for (int32_t i = 0; i < collectionData->nCollectionSlot.Count(); ++i)
+            collectionData->nCollectionSlot[i] = 0;
+    }
+    if (clear || Input::IsKeyHeld(Key::LeftAlt))
+        SetData(collectionData, IsFavorite(tableID));
     Log::Info("");
 }
 

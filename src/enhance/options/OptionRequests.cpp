@@ -1,6 +1,7 @@
 // The option requests of every item family, and what their replies write into the client state.
 
 #include "battle/hud/InterInGame.h"
+#include "devtools/record/PingGraph.h"
 #include "enhance/options/UIItemOption.h"
 #include "enhance/options/UIItemOptionShop.h"
 #include "flow/state/GameData.h"
@@ -94,7 +95,7 @@ template <class Request>
 bool SendChange(auto send) {
     if (UIItemOption::bSendOptionChange || Network::Packets().IsAwaiting<Request>())
         return false;
-    // TODO(devtools): PingGraph::Send(), and PingGraph::Response() as the reply comes, once the ping graph is built.
+    PingGraph::Send();
     UIItemOption::bSendOptionChange = true;
     send();
     return true;
@@ -103,6 +104,7 @@ bool SendChange(auto send) {
 /// The reply to a reroll: the flag comes down before anything else.
 auto ChangeAnswer(auto store, Response response) {
     return [answer = Answer(store, std::move(response))](const auto& reply) {
+        PingGraph::Response();
         UIItemOption::bSendOptionChange = false;
         return answer(reply);
     };

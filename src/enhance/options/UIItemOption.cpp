@@ -1,5 +1,6 @@
 #include "enhance/options/UIItemOption.h"
 
+#include "devtools/record/PingGraph.h"
 #include "economy/summon/UISummonType.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
@@ -170,7 +171,7 @@ void UIItemOption::OnOpen(const Record& itemData) {
         buttonData->SetData1(Localize("UI_configuration33"), costItem, costValue);
     else
         buttonData->SetData(Localize("UI_configuration33"));
-    // TODO(devtools): the ping graph, shown while its bLog is on
+    SetActive(pingGraph, PingGraph::bLog);
 
     UpdateData();
 

@@ -9,6 +9,7 @@
 class AbilityScroll;
 class Image;
 class ItemSlot;
+class PingGraph;
 class SceneObject;
 class Text;
 class UIItemOptionShop;
@@ -115,6 +116,8 @@ private:
     Ref<Text> textAbilityScroll2;
     Ref<AbilityScroll> abilityScroll2;
     Ref<UIItemOptionShop> uiItemOptionShop;
+    /// The round trips of the rerolls, for developers; shown while its logging is on.
+    Ref<PingGraph> pingGraph;
 
     int32_t targetItemID = 0;
     int32_t figureSlotID = 0;
@@ -132,7 +135,8 @@ private:
     REFLECT(UIItemOption, Component,
             FIELDS(slot0, abilityScroll, textStop, uiItemOptionRate, uiItemOptionAuto, buttonShop, buttonAuto,
                    buttonData, goAuto, textAuto, textAutoCost, iconAutoCost, fxGroup),
-            OPTIONAL_FIELDS(slot1, image, goAbilityScroll2, textAbilityScroll2, abilityScroll2, uiItemOptionShop),
+            OPTIONAL_FIELDS(slot1, image, goAbilityScroll2, textAbilityScroll2, abilityScroll2, uiItemOptionShop,
+                            pingGraph),
             OPERATIONS(OnChangedLock0, OnChangedLock1, OnChangedLock2, OnChangedLock3, OnChangedLock4, OnPre, OnNext,
                        OnButton, OnButtonShop, OnButtonAuto, OnAutoOff, OnOptionRate, OnClose));
 };

@@ -1,5 +1,6 @@
 // The chat window itself, and its developer panel; the chat's state is in InterChatting.cpp.
 
+#include "devtools/record/PingGraph.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -9,16 +10,12 @@
 #include "social/chat/ChattingScroller.h"
 #include "social/chat/InterChatting.h"
 #include "social/chat/UIChatting.h"
-#include "tables/TableHelper.h"
-#include "ui/hints/GreyedHint.h"
 
 DEFINE_TYPE(InterChatting);
 
 namespace {
 
 constexpr std::string_view kCommand = "Command";
-/// Its place in the developer panel's options.
-constexpr int32_t kPingOption = 2;
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -57,10 +54,6 @@ void InterChatting::InitDev() {
     baseItemDev->Object()->SetActive(false);
     optionList = {"appinfo", "devlog", "ping option"};
     options->SetOptions(optionList);
-    // TODO(devtools): the ping graph, whose log switch "ping option" flips.
-    options->SetOptionInteractable(kPingOption, false);
-    if (const Ref<SceneObject> list = options->Popup(); list && !list->GetComponent<GreyedHint>())
-        list->AddComponent<GreyedHint>()->message = TableHelper::GetLocalization("UI_coming_soon");
     options->SetValueSilently(DropDown::kNone);
     command->SetText(kCommand);
     isDevLog = false;
@@ -105,6 +98,8 @@ void InterChatting::OnDevSubmit() {
         GameData::Inst()->SetAppInfo();
     else if (option == "devlog")
         OutDevLog();
+    else if (option == "ping option")
+        PingGraph::bLog = !PingGraph::bLog;
     command->SetText(kCommand);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/hud/HudTest.h"
 #include "battle/hud/bars/UIMoneyInfo.h"
 #include "battle/hud/bars/UIWaveBar.h"
+#include "devtools/record/BattleRecord.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/EventSystem.h"
@@ -32,6 +33,18 @@ TEST_F(HudTest, ToolsFollowThePermission) {
     EXPECT_THAT(toolsOf(PERMISSION_USER), ElementsAre(false, false, false));
     EXPECT_THAT(toolsOf(PERMISSION_GAMEMASTER), ElementsAre(true, true, false));
     EXPECT_THAT(toolsOf(PERMISSION_DEVELOPER), ElementsAre(true, true, true));
+}
+
+TEST_F(HudTest, TheRecordButtonTogglesTheBattleRecordForStaffOnly) {
+    OpenHub();
+    player->ePermission = PERMISSION_USER;
+    hub->OnBattleRec();
+    EXPECT_FALSE(BattleRecord::DisplayInfo()) << "a button left over from a higher permission";
+    player->ePermission = PERMISSION_GAMEMASTER;
+    hub->OnBattleRec();
+    EXPECT_TRUE(BattleRecord::DisplayInfo());
+    hub->OnBattleRec();
+    EXPECT_FALSE(BattleRecord::DisplayInfo());
 }
 
 TEST_F(HudTest, ThePlateShowsTheNicknameAsItWasTyped) {

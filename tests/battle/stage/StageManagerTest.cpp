@@ -4,6 +4,7 @@
 #include "battle/actors/entities/EntityMyself.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/stage/GuildBossSteps.h"
+#include "devtools/record/BattleRecord.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "modes/rush/InterDungeonBreak.h"
@@ -257,6 +258,25 @@ TEST_F(StageManagerTest, TheGameMayQuitWhileAResultShowsOverLiveMonsters) {
     ASSERT_GT(EntityManager::instance()->GetMonsterCount(), 0);
     Loop::Shutdown();
     EXPECT_FALSE(stage);
+}
+
+TEST_F(StageManagerTest, TheBattleRecordCountsTheZonesWonWhileItIsShown) {
+    Begin();
+    Win();
+    BattleRecord::DisplayInfo(true);
+    const Ref<BattleRecord> record = BattleRecord::Get();
+    EXPECT_EQ(record->ClearCount(), 0) << "a zone won while it was shut does not count";
+
+    StepSeconds(3);
+    const float battleTime = stage->BattleTime;
+    Win();
+    EXPECT_EQ(record->ClearCount(), 1);
+    EXPECT_NEAR(record->ClearTime(), battleTime, 0.1);
+
+    StepFrames(30);
+    stage->BattleEnd(Result::FailureDie);
+    NextBattle();
+    EXPECT_EQ(record->ClearCount(), 1) << "nor does a zone lost";
 }
 
 TEST(GuildBossStepsTest, TheBarIsFullInTheLastStep) {

@@ -25,6 +25,22 @@ TEST(InputTest, ATapWithinOneFrameIsSeenForExactlyThatFrame) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(3, 4));
 }
 
+TEST(InputTest, AKeyIsHeldFromItsPressToItsRelease) {
+    Input::Inject({.type = Type::KeyDown, .key = Key::LeftShift});
+    Input::InjectKey(Key::LeftAlt);
+    Loop::Step();
+    EXPECT_TRUE(Input::IsKeyHeld(Key::LeftShift) && Input::WasKeyPressed(Key::LeftShift));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::LeftAlt));
+    EXPECT_TRUE(Input::WasKeyPressed(Key::LeftAlt));
+
+    Loop::Step();
+    EXPECT_TRUE(Input::IsKeyHeld(Key::LeftShift));
+    EXPECT_FALSE(Input::WasKeyPressed(Key::LeftShift));
+    Input::Inject({.type = Type::KeyUp, .key = Key::LeftShift});
+    Loop::Step();
+    EXPECT_FALSE(Input::IsKeyHeld(Key::LeftShift));
+}
+
 TEST(InputTest, WindowEventsArriveInScreenPixels) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Display::Open({.width = 2340, .height = 1080});
@@ -36,13 +52,16 @@ TEST(InputTest, WindowEventsArriveInScreenPixels) {
     push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 585, .y = 270}});
     push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
     push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F2}}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_LALT, .mod = KMOD_LALT}}});
     push({.type = SDL_QUIT});
     Loop::Step();
 
     EXPECT_EQ(Screen::Size(), Vec2(1560, 720));
     EXPECT_EQ(Input::HeldPointers(), (std::map<int, Vec2>{{0, {390, 540}}, {1, {1560, 0}}}));
     EXPECT_FALSE(Input::WasBackPressed());
-    EXPECT_TRUE(Input::WasKeyPressed(Key::Paste));
+    EXPECT_TRUE(Input::WasKeyPressed(Key::Paste) && Input::WasKeyPressed(Key::F2));
+    EXPECT_TRUE(Input::IsKeyHeld(Key::LeftAlt));
     EXPECT_TRUE(Loop::IsQuitting());
 }
 

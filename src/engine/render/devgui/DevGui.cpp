@@ -55,11 +55,29 @@ void DevGui::Window(const std::string& title, Rect& rect, const Body& body) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({rect.x, rect.y}, ImGuiCond_Appearing);
     ImGui::SetNextWindowSizeConstraints({rect.width, std::min(rect.height, screen.y)}, screen);
-    ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse);
+    // Dear ImGui knows a window by its title; an untitled one goes by its rectangle.
+    const std::string name = title.empty() ? Format("##{0}", reinterpret_cast<uintptr_t>(&rect)) : title;
+    ImGui::Begin(name.c_str(), nullptr,
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
+                     (title.empty() ? ImGuiWindowFlags_NoTitleBar : ImGuiWindowFlags_None));
     nextId = 0;
     Contain(body);
     rect.x = ImGui::GetWindowPos().x;
     rect.y = ImGui::GetWindowPos().y;
+    host.NoteWindow({rect.x, rect.y, ImGui::GetWindowWidth(), ImGui::GetWindowHeight()});
+    ImGui::End();
+}
+
+void DevGui::Area(const Rect& rect, const Body& body) {
+    DevGuiHost& host = DevGuiHost::InFrame();
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({rect.x, rect.y});
+    ImGui::SetNextWindowSizeConstraints({rect.width, rect.height}, screen);
+    ImGui::Begin(Format("##area{0},{1}", rect.x, rect.y).c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+    nextId = 0;
+    Contain(body);
     host.NoteWindow({rect.x, rect.y, ImGui::GetWindowWidth(), ImGui::GetWindowHeight()});
     ImGui::End();
 }

@@ -15,8 +15,11 @@ constexpr float kWidth = 960;
 
 using Body = std::function<void()>;
 
-/// A window that is dragged by any free spot and grows to hold its body. `rect` follows it.
+/// A window that is dragged by any free spot and grows to hold its body. `rect` follows it. An empty title leaves
+/// out the title bar.
 void Window(const std::string& title, Rect& rect, const Body& body);
+/// Controls at a fixed place, with no window around them. It grows to hold them.
+void Area(const Rect& rect, const Body& body);
 /// Large text outside any window.
 void Banner(const std::string& text, Vec2 position, float size, Color color = {});
 

@@ -1,0 +1,65 @@
+#include "devtools/record/RecordClearTime.h"
+
+#include "engine/os/files/Paths.h"
+#include "engine/render/devgui/DevGui.h"
+
+DEFINE_TYPE(RecordClearTime);
+
+namespace {
+
+constexpr float kBannerSize = 50;
+
+} // namespace
+
+void RecordClearTime::Recording(bool value) {
+    recording = value;
+    if (const Ref<RecordClearTime> recorder = Inst())
+        recorder->Record(value);
+}
+
+void RecordClearTime::Record(bool record) {
+    if (!record) {
+        if (sw)
+            sw.reset();
+        path.clear();
+        Log::Info("Stop Record Clear Time");
+        return;
+    }
+    sw.reset();
+    path.clear();
+    zoneStartTime = DateTime::MinValue();
+    const std::string folder = Paths::DataDir() + "/devtools";
+    const std::string file = Format("{0}/ClearTime_{1}.csv", folder, Time::LocalNow().ToString("yyMMddHHmmss"));
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    std::ofstream stream(file, std::ios::trunc);
+    if (!stream)
+        return;
+    stream << "StartTime,EndTime,ZoneID,ZoneType,ClearTime,BattleResult\n" << std::flush;
+    sw = std::move(stream);
+    path = file;
+    Log::Info("Start Record Clear Time");
+}
+
+void RecordClearTime::SetZoneStartTime() {
+    zoneStartTime = Time::LocalNow();
+}
+
+void RecordClearTime::SetZoneEndTime(uint32_t zoneId, Zelqor::Enum::eZONETYPE zoneType, float clearTime,
+                                     StageManager::BattleResultType battleResult) {
+    if (zoneStartTime == DateTime::MinValue() || !sw)
+        return;
+    *sw << Format("{0},{1},{2},{3},{4},{5}", zoneStartTime.ToString("HHmmss"), Time::LocalNow().ToString("HHmmss"),
+                  zoneId, EnumName(zoneType), clearTime, EnumName(battleResult))
+        << '\n'
+        << std::flush;
+}
+
+void RecordClearTime::OnLateUpdate() {
+    DevGui::Banner("Recording Clear Time", {0, 0}, kBannerSize, Color::White());
+}
+
+void RecordClearTime::OnDestroy() {
+    sw.reset();
+    SingletonBase::OnDestroy();
+}
