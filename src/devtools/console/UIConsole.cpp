@@ -39,10 +39,11 @@ Inbox& TheInbox() {
 /// Main thread only.
 Ref<UIConsole> instance;
 
-void Queue(int32_t type, std::string_view text, std::string_view text2, bool onlyEngineMessages) {
+/// Appends a pending row while a console is attached; one of the engine's messages only while velmLog is on.
+void addText(int32_t type, std::string_view text, std::string_view text2) {
     Inbox& inbox = TheInbox();
     const std::scoped_lock lock(inbox.lock);
-    if (inbox.open && (!onlyEngineMessages || inbox.velmLog))
+    if (inbox.open && (type == UIConsole::kTyped || inbox.velmLog))
         inbox.temps.push_back({type, std::string(text), std::string(text2)});
 }
 
@@ -136,7 +137,7 @@ void UIConsole::OnClickSubmit() {
 }
 
 void UIConsole::LogVelm(int32_t type, std::string_view text, std::string_view text2) {
-    Queue(type, text, text2, true);
+    addText(type, text, text2);
 }
 
 void UIConsole::UpdateMonitor(std::string_view text) {
@@ -147,7 +148,7 @@ void UIConsole::UpdateMonitor(std::string_view text) {
 }
 
 void UIConsole::AddText(std::string_view text, std::string_view text2) {
-    Queue(kTyped, text, text2, false);
+    addText(kTyped, text, text2);
 }
 
 void UIConsole::OnLateUpdate() {
