@@ -127,6 +127,25 @@ TEST_F(AbilityDetailTest, EachAbilityIsBrokenDownBySystemUnderItsFinalStat) {
     EXPECT_EQ(panel->Rows().size(), 7u);
 }
 
+TEST_F(AbilityDetailTest, OutlandishValuesFromTheServerAreShownWithoutHarm) {
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    TableHelper::FindAbilityOrder(1)->rate = 0.01;
+    player->llAbility = {kLeast};
+    player->LastAbility = {"-12", "twelve", "", "0000000000000000000000000000000000000000001"};
+    std::vector<SharedList<int64_t>> systems(UIAbilityDetail::kSystems + 4, SharedList<int64_t>{kMost});
+    systems[0] = SharedList<int64_t>::Make(5000);
+    panel->OnOpen(systems);
+    StepFrames(2);
+    const auto& health = RowOf(0).cells;
+    EXPECT_EQ(health[1].lValue, kLeast);
+    EXPECT_THAT(health[1].strValue, testing::StartsWith("-9"));
+    EXPECT_EQ(health[3].strValue, "-");
+    EXPECT_THAT(health[4].strValue, testing::StartsWith("9"));
+    for (const UIAbilityDetail::Row& row : panel->Rows())
+        EXPECT_FALSE(row.cells[0].strValue.empty() && row.index >= 0) << row.index;
+}
+
 TEST_F(AbilityDetailTest, OnlyStaffOpenItAndItClosesOnceTheServerLowersThePermission) {
     const std::vector<SharedList<int64_t>> systems{{1, 2, 3}};
     player->ePermission = PERMISSION_USER;
