@@ -57,16 +57,18 @@ GALLERY_VIEW(UIConsole_Detail) {
 GALLERY_VIEW(InterCharacter_AbilityDetail) {
     const auto& player = GameData::Inst()->UserData();
     player->ePermission = Zelqor::Enum::PERMISSION_GAMEMASTER;
-    const auto window = UGUIManager::Open<InterCharacter>();
     auto reply = MakeShared<Zelqor::Packet::_PACKET_RESPONSE_PC_INFO>();
     reply->nReturnCode = 1;
     reply->llAbility = player->llAbility.Clone();
     reply->LastAbility = player->LastAbility.Clone();
-    reply->ItemSystem = SharedList<int64_t>::Make(player->llAbility.Count());
-    reply->ItemSystem.TrySet(1, 2529);
-    reply->GrowthSystem = SharedList<int64_t>::Make(player->llAbility.Count());
-    reply->GrowthSystem.TrySet(0, 1200);
-    reply->GrowthSystem.TrySet(1, 340);
+    // The gear, the skills and growth each lend the first stats a share.
+    int64_t share = 100;
+    for (SharedList<int64_t>* system : {&reply->ItemSystem, &reply->SkillSystem, &reply->GrowthSystem}) {
+        *system = SharedList<int64_t>::Make(player->llAbility.Count());
+        for (int32_t ability = 0; ability < 6; ability += 2)
+            system->TrySet(ability, share += 250);
+    }
+    const auto window = UGUIManager::Open<InterCharacter>();
     Network::Packets().RunEvent(reply->nID, reply);
     InterWait::Show(false);
     StepFrames(2);
