@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -41,18 +43,19 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
-/// StackTrace() and Write() are left out.
-constexpr int kOwnFrames = 2;
 constexpr int kMostFrames = 48;
 
-/// One call a line, innermost first: the function where its name is known, else the module and the offset in it.
-[[gnu::noinline]] std::string StackTrace() noexcept {
+/// One call a line, innermost first, from the one that returns to `caller`: the function where its name is known, else
+/// the module and the offset in it.
+std::string StackTrace(const void* caller) noexcept {
     std::string trace;
 #ifdef LOG_WALKS_STACK
     try {
-        std::array<void*, kMostFrames + kOwnFrames> frames{};
+        // With room for this function, Write() and whatever a sanitizer puts in between.
+        std::array<void*, kMostFrames + 4> frames{};
         const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-        for (int i = kOwnFrames; i < count; ++i) {
+        const auto own = std::find(frames.begin(), frames.begin() + count, caller);
+        for (int i = own == frames.begin() + count ? 0 : static_cast<int>(own - frames.begin()); i < count; ++i) {
             Dl_info info{};
             const bool found = dladdr(frames[i], &info) != 0;
             if (found && info.dli_sname) {
@@ -83,7 +86,7 @@ void Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     if (std::exchange(state.notifying, true))
         return;
-    const std::string trace = state.traced ? StackTrace() : std::string();
+    const std::string trace = state.traced ? StackTrace(__builtin_return_address(0)) : std::string();
     Guarded([&] {
         state.listeners(level, message);
         state.traced(level, message, trace);
