@@ -1,5 +1,6 @@
 #include "devtools/command/DevConsole.h"
 #include "devtools/console/UIConsole.h"
+#include "flow/FlowHooks.h"
 #include "flow/state/StateHooks.h"
 #include "net/PushHooks.h"
 #include "ui/UIHooks.h"
@@ -17,4 +18,7 @@ void ConnectDevtools() {
         UIConsole::LogVelm(ToInt(type), condition, stackTrace);
     });
     UIHooks::errorSummaryChanged.Connect(&UIConsole::UpdateMonitor);
+    // No tool has a root of its own to spare: the command window lives on the managers' shared root, which a reload
+    // must take down, and the log console under the hub, while what it gathers outlasts every root anyway.
+    FlowHooks::isDebugOverlay.Connect([](const Ref<SceneObject>&) { return false; });
 }

@@ -22,6 +22,7 @@
 #include "ui/pointer/PressTicEvent.h"
 
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -469,8 +470,14 @@ Obstacle ScriptPlayer::Browser(const ScriptStep& step) {
         step.Fail("expected 'fails' or 'opens'");
     Application::SetUrlOpener([fails = outcome == "fails"](const std::string&, const std::function<void()>& failed) {
         Log::Info(fails ? "A web page was asked for, and no browser opened it" : "A web page was asked for");
-        if (fails)
+        if (!fails)
+            return;
+        // As the desktop's opener does, from the thread that waited for the browser: so a scenario can watch a
+        // warning come from another thread.
+        std::thread([failed] {
+            Log::Warning("No browser could open the address (there is none off screen)");
             failed();
+        }).detach();
     });
     return std::nullopt;
 }

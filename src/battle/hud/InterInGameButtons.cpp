@@ -5,6 +5,7 @@
 #include "battle/hud/popups/InterPickPower.h"
 #include "battle/stage/StageManager.h"
 #include "devtools/command/DevConsole.h"
+#include "devtools/console/UIConsole.h"
 #include "devtools/record/BattleRecord.h"
 #include "economy/passes/InterSpecialShop.h"
 #include "engine/os/files/Settings.h"
@@ -270,9 +271,15 @@ void InterInGame::OnCouponEntered(bool confirmed) {
     const std::string code = std::exchange(couponBox->inputText, {});
     if (!confirmed)
         return;
-    if (Strings::ToLower(code) != kConsoleKeyword.Value())
+    if (Strings::ToLower(code) != kConsoleKeyword.Value()) {
         Network::Packets().Send_Coupon(&OnCouponAnswered, code);
-    // TODO(devtools): for the keyword, open UIConsole, after loading it below the hub if it does not exist yet
+        return;
+    }
+    Ref<UIConsole> console = UIConsole::Inst();
+    if (!console)
+        console = LoadUI<UIConsole>(UIConsole::fileName);
+    if (console)
+        console->OnOpen();
 }
 
 void InterInGame::OnLounge() {

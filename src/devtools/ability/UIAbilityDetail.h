@@ -2,6 +2,7 @@
 
 #include "engine/Prelude.h"
 
+class StepCellView;
 class StepScroller;
 
 /// Every ability of the player broken down by the game system that adds to it, for staff to check the server's sums
@@ -27,10 +28,16 @@ public:
         std::array<AbilityData, kColumns> cells;
     };
 
+    /// The table's width, across which it scrolls.
+    static constexpr float kTableWidth = 4000;
+    /// The first final stat's row index; the k-th is 1000 + k.
+    static constexpr int32_t kFirstFinalStat = 1000;
+
     /// Shows the panel and rebuilds the table from the systems' arrays, each indexed by ability index. A missing
-    /// entry reads 0.
+    /// entry reads 0. Only game masters and developers see it, and only while the server says that they are.
     void OnOpen(std::span<const SharedList<int64_t>> lAbilitys);
     void OnClose();
+    static bool MayInspect();
 
     const std::vector<Row>& Rows() const { return abilityDatas; }
 
@@ -41,6 +48,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnLateUpdate() override;
+    void DrawRow(Ref<StepCellView> cell, int32_t row);
 
     std::vector<Row> abilityDatas;
     Ref<StepScroller> scroller;

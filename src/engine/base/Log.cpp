@@ -1,8 +1,18 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
+
+#if __has_include(<execinfo.h>)
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+#define LOG_WALKS_STACK 1
+#endif
 
 namespace Log {
 namespace {
@@ -10,6 +20,7 @@ namespace {
 struct State {
     std::recursive_mutex mutex;
     Listener listeners;
+    TracedListener traced;
     bool notifying = false;
     bool verbose = false;
     std::set<std::string, std::less<>> warned;
@@ -32,6 +43,40 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+constexpr int kMostFrames = 48;
+
+/// One call a line, innermost first, from the one that returns to `caller`: the function where its name is known, else
+/// the module and the offset in it.
+std::string StackTrace(const void* caller) noexcept {
+    std::string trace;
+#ifdef LOG_WALKS_STACK
+    try {
+        // With room for this function, Write() and whatever a sanitizer puts in between.
+        std::array<void*, kMostFrames + 4> frames{};
+        const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+        const auto own = std::find(frames.begin(), frames.begin() + count, caller);
+        for (int i = own == frames.begin() + count ? 0 : static_cast<int>(own - frames.begin()); i < count; ++i) {
+            Dl_info info{};
+            const bool found = dladdr(frames[i], &info) != 0;
+            if (found && info.dli_sname) {
+                int status = 0;
+                char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+                trace += status == 0 && demangled ? demangled : info.dli_sname;
+                std::free(demangled); // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc
+            } else {
+                std::string_view module = found && info.dli_fname ? info.dli_fname : "?";
+                module.remove_prefix(module.find_last_of('/') + 1);
+                const auto base = reinterpret_cast<uintptr_t>(found ? info.dli_fbase : nullptr);
+                trace += Format("{0}+0x{1:x}", module, reinterpret_cast<uintptr_t>(frames[i]) - base);
+            }
+            trace += '\n';
+        }
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): out of memory; what was walked will do
+    }
+#endif
+    return trace;
+}
+
 } // namespace
 
 void Write(LogLevel level, std::string_view message) {
@@ -41,7 +86,11 @@ void Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     if (std::exchange(state.notifying, true))
         return;
-    Guarded([&] { state.listeners(level, message); });
+    const std::string trace = state.traced ? StackTrace(__builtin_return_address(0)) : std::string();
+    Guarded([&] {
+        state.listeners(level, message);
+        state.traced(level, message, trace);
+    });
     state.notifying = false;
 }
 
@@ -50,9 +99,19 @@ void AddListener(const Listener& listener) {
     TheLog().listeners += listener;
 }
 
+void AddListener(const TracedListener& listener) {
+    const std::scoped_lock lock(TheLog().mutex);
+    TheLog().traced += listener;
+}
+
 void RemoveListener(const Listener& listener) {
     const std::scoped_lock lock(TheLog().mutex);
     TheLog().listeners -= listener;
+}
+
+void RemoveListener(const TracedListener& listener) {
+    const std::scoped_lock lock(TheLog().mutex);
+    TheLog().traced -= listener;
 }
 
 void SetVerbose(bool verbose) {

@@ -13,11 +13,16 @@ namespace Log {
 
 /// Runs on the thread that logged. What it logs itself is printed, but not handed to listeners.
 using Listener = Callback<LogLevel, std::string_view>;
+/// The same, also given the calls that led to the message, innermost first, one a line. The stack is only walked
+/// while one of these listens.
+using TracedListener = Callback<LogLevel, std::string_view, std::string_view>;
 
 void Write(LogLevel level, std::string_view message);
 void AddListener(const Listener& listener);
+void AddListener(const TracedListener& listener);
 /// Once this returns, the listener is not running on any other thread.
 void RemoveListener(const Listener& listener);
+void RemoveListener(const TracedListener& listener);
 /// Whether Info lines reach stderr. Off by default; listeners get them either way.
 void SetVerbose(bool verbose);
 

@@ -56,9 +56,9 @@ void GameData::OnDestroy() {
     Log::RemoveListener(&VelmLogCallback);
 }
 
-void GameData::VelmLogCallback(LogLevel type, std::string_view condition) {
+void GameData::VelmLogCallback(LogLevel type, std::string_view condition, std::string_view stackTrace) {
     if (StateHooks::hasLogConsole())
-        UIPlayerInfo::ErrorSign(type, condition);
+        UIPlayerInfo::ErrorSign(type, condition, stackTrace);
 }
 
 void GameData::QuitProgram() {

@@ -257,7 +257,7 @@ private:
     Task AfterMaxZoneRose();
     float Penalty(float multiplier) const;
     /// Any thread.
-    static void VelmLogCallback(LogLevel type, std::string_view condition);
+    static void VelmLogCallback(LogLevel type, std::string_view condition, std::string_view stackTrace);
 
     static std::map<std::string, Shared<SpriteAtlas>, std::less<>> dicAtlas;
 

@@ -2,6 +2,7 @@
 
 #include "battle/hud/InterInGame.h"
 #include "core/numbers/BigNumber.h"
+#include "devtools/ability/UIAbilityDetail.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/DropDown.h"
@@ -248,7 +249,7 @@ void InterCharacter::OnClickAbilityDetail(int32_t ability) {
     if (!MayInspect())
         return;
     if (ability == -1) {
-        // TODO(devtools): UIAbilityDetail::OnOpen(llAbilityDetail), once the developer panels exist.
+        uiAbilityDetail->OnOpen(llAbilityDetail);
         return;
     }
     selectedAbility = ability;

@@ -14,6 +14,7 @@ class DropDown;
 class Image;
 class InterInGame;
 class Text;
+class UIAbilityDetail;
 class UILevelInfo;
 struct _TABLE_ABILITY_ORDER;
 
@@ -93,6 +94,8 @@ private:
     Ref<SceneObject> goAbilityDetail;
     /// Among the developer controls: whose stats the lists show.
     Ref<DropDown> dropShares;
+    /// The developers' table of every stat by game system.
+    Ref<UIAbilityDetail> uiAbilityDetail;
     /// By game system, from the last reply; an array that it left out is absent.
     std::array<SharedList<int64_t>, kSystems> llAbilityDetail;
     Ref<InterInGame> interInGame;
@@ -101,7 +104,7 @@ private:
 
     REFLECT(InterCharacter, InterBase,
             FIELDS(profile, uiLevelInfo, textName, textTitle, goGuild, btnNickName, btnProfile, abilityScroll1,
-                   abilityScroll2, goAbilityDetail, dropShares),
+                   abilityScroll2, goAbilityDetail, dropShares, uiAbilityDetail),
             OPTIONAL_FIELDS(textTitle1, textTitle2, guildIconFlag, guildIconEmblem, guildName),
             OPERATIONS(OnClickAbilityDetail, OnBtnProfile, OnBtnGuide, OnBtnNickName));
 };

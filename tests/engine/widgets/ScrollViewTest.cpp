@@ -178,6 +178,37 @@ TEST_F(ListViewTest, RunsSidewaysAndFillsWhileHidden) {
     EXPECT_EQ(Placed("row2"), "120 0 50 200");
 }
 
+TEST_F(ListViewTest, RowsLongerThanTheViewScrollAcross) {
+    list->SetCrossLength(600);
+    StepFrames();
+    EXPECT_EQ(Placed("row2"), "0 120 600 50");
+
+    // A drag up and to the left moves both ways, each as far as the content goes.
+    Down({640, 360});
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f})
+        Move({640 - 500 * share, 360 + 70 * share});
+    Up({140, 430});
+    StepFrames(120);
+    EXPECT_NEAR(list->ScrollOffset().x, 400, 0.2);
+    EXPECT_GE(list->ScrollPosition(), 70);
+
+    list->SetScrollPosition(600);
+    EXPECT_NEAR(list->ScrollOffset().x, 400, 0.2);
+    EXPECT_EQ(InView(), "10 11 12 13");
+
+    list->SetCrossLength(0);
+    StepFrames();
+    EXPECT_EQ(list->ScrollOffset().x, 0);
+    EXPECT_EQ(Placed("row12"), "0 720 200 50");
+    EXPECT_FALSE(list->Horizontal());
+
+    // In a copy, as a template is used.
+    Show(R"(<ListView name="list" size="200" crossLength="500"><ListCell name="even"/></ListView>)");
+    list = Get<ListView>("list");
+    EXPECT_TRUE(list->Horizontal());
+    EXPECT_EQ(list->ScrollRange().x, 300);
+}
+
 TEST_F(ListViewTest, SurvivesASourceThatThrowsOrReloads) {
     const ExpectLog expected("bad row");
     rows->onDraw = [this](int32_t row) {

@@ -10,8 +10,13 @@ void ListCell::OnAttached() {
 
 void ListView::SetDirection(Direction value) {
     direction = value;
-    SetVertical(IsVertical());
-    SetHorizontal(!IsVertical());
+    SetVertical(IsVertical() || crossLength > 0);
+    SetHorizontal(!IsVertical() || crossLength > 0);
+}
+
+void ListView::SetCrossLength(float value) {
+    crossLength = std::max(value, 0.0f);
+    ShapeContent();
 }
 
 Ref<UIRect> ListView::FindContent() {
@@ -21,8 +26,33 @@ Ref<UIRect> ListView::FindContent() {
     return rows;
 }
 
+/// Along the list the content stretches over the view, unless it is longer; then it hangs from the top left.
+void ListView::ShapeContent() {
+    SetDirection(direction);
+    const Ref<UIRect> rows = Content();
+    if (!rows)
+        return;
+    shapedLength = crossLength;
+    const int cross = CrossAxis();
+    SetScrollOffset(cross, 0);
+    Vec2 anchorMin = rows->AnchorMin(), anchorMax = rows->AnchorMax(), pivot = rows->Pivot();
+    constexpr Vec2 kTopLeft{0, 1};
+    anchorMin[cross] = crossLength > 0 ? kTopLeft[cross] : 0;
+    anchorMax[cross] = crossLength > 0 ? kTopLeft[cross] : 1;
+    pivot[cross] = kTopLeft[cross];
+    rows->SetAnchorMin(anchorMin);
+    rows->SetAnchorMax(anchorMax);
+    rows->SetPivot(pivot);
+    rows->SetLength(cross, crossLength > 0 ? UILength(crossLength) : UILength());
+    Vec2 position = rows->AnchoredPosition();
+    position[cross] = 0;
+    rows->SetAnchoredPosition(position);
+}
+
 void ListView::OnEnable() {
     ScrollView::OnEnable();
+    if (crossLength != shapedLength)
+        ShapeContent();
     // Row templates, and the rows that the copy of a filled list has inherited.
     for (const Ref<UIRect>& parent : {Viewport(), Content()})
         for (const Ref<SceneObject>& child : parent->Object()->Children())

@@ -79,6 +79,10 @@ public:
 
     bool IsVertical() const { return direction == Direction::Down; }
     void SetDirection(Direction value);
+    /// How long the rows are across the list. 0, the default, makes them as long as the view; with more, the list
+    /// scrolls across as well, from its start.
+    float CrossLength() const { return crossLength; }
+    void SetCrossLength(float value);
     float Gap() const { return gap; }
     /// As of the last reload.
     int32_t RowCount() const { return static_cast<int32_t>(rowStarts.size()) - 1; }
@@ -115,6 +119,8 @@ private:
     };
 
     int Axis() const { return IsVertical() ? kAxisY : kAxisX; }
+    int CrossAxis() const { return IsVertical() ? kAxisX : kAxisY; }
+    void ShapeContent();
     Direction GetDirection() const { return direction; }
     Ref<ListCell> TakeAnyCell(const Ref<ListCell>& cellTemplate);
     void Reload();
@@ -130,6 +136,9 @@ private:
 
     Direction direction = Direction::Down;
     float gap = 0;
+    float crossLength = 0;
+    /// The cross length that the content was last given.
+    float shapedLength = 0;
 
     Ref<ListSource> source;
     bool reloadPending = false;
@@ -146,6 +155,6 @@ private:
     int32_t revision = 0;
     std::optional<Glide> glide;
 
-    REFLECT(ListView, ScrollView, FIELDS(gap), FIELD_AS(direction, "rowDirection"),
+    REFLECT(ListView, ScrollView, FIELDS(gap, crossLength), FIELD_AS(direction, "rowDirection"),
             PROPERTY("direction", GetDirection, SetDirection));
 };

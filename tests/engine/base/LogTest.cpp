@@ -1,0 +1,85 @@
+#include "engine/base/Log.h"
+
+#include "support/ExpectLog.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+struct Heard {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+    std::string trace;
+    std::thread::id thread;
+};
+
+[[gnu::noinline]] void Complain(std::string_view text) {
+    Log::Write(LogLevel::Warning, text);
+    // Not a tail call, so that this function stays on the stack.
+    asm volatile("" ::: "memory");
+}
+
+/// Where a function lies in its module, as the trace writes it.
+std::pair<uintptr_t, std::string> OffsetOf(void (*function)(std::string_view)) {
+    Dl_info info{};
+    EXPECT_NE(dladdr(reinterpret_cast<void*>(function), &info), 0);
+    std::string_view module = info.dli_fname;
+    module.remove_prefix(module.find_last_of('/') + 1);
+    return {reinterpret_cast<uintptr_t>(function) - reinterpret_cast<uintptr_t>(info.dli_fbase), std::string(module)};
+}
+
+TEST(LogTest, TracedListenersHearTheCallsThatLedToAMessageOnItsOwnThread) {
+    const ExpectLog expected("stale table");
+    std::vector<Heard> heard;
+    std::string plain;
+    const Log::TracedListener traced = [&](LogLevel level, std::string_view text, std::string_view trace) {
+        heard.push_back({level, std::string(text), std::string(trace), std::this_thread::get_id()});
+    };
+    const Log::Listener untraced = [&](LogLevel, std::string_view text) { plain += text; };
+    Log::AddListener(traced);
+    Log::AddListener(untraced);
+
+    std::thread([] { Complain("stale table"); }).join();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].level, LogLevel::Warning);
+    EXPECT_EQ(heard[0].text, "stale table");
+    EXPECT_NE(heard[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(plain, "stale table");
+
+    // The first line is the caller of the log, and further lines lead out to the thread's start.
+    const std::string& trace = heard[0].trace;
+    ASSERT_NE(trace.find('\n'), std::string::npos);
+    EXPECT_GT(std::count(trace.begin(), trace.end(), '\n'), 1);
+    const std::string first = trace.substr(0, trace.find('\n'));
+    const auto [start, module] = OffsetOf(&Complain);
+    const size_t plus = first.rfind("+0x");
+    ASSERT_NE(plus, std::string::npos) << first;
+    EXPECT_EQ(first.substr(0, plus), module);
+    const uintptr_t at = std::stoull(first.substr(plus + 3), nullptr, 16);
+    EXPECT_GT(at, start);
+    EXPECT_LT(at, start + 256) << trace;
+
+    Log::RemoveListener(traced);
+    Log::RemoveListener(untraced);
+    Log::Info("after");
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(plain, "stale table");
+}
+
+TEST(LogTest, WhatATracedListenerLogsReachesNoListener) {
+    int calls = 0;
+    const Log::TracedListener loud = [&](LogLevel, std::string_view, std::string_view) {
+        ++calls;
+        Log::Info("heard it");
+    };
+    Log::AddListener(loud);
+    Log::Info("first");
+    Log::Info("second");
+    Log::RemoveListener(loud);
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace
