@@ -23,6 +23,5 @@ private:
     void OnLateUpdate() override;
     void DrawList();
 
-
     REFLECT(NFCPopupUI, Component, FIELDS(ShowButton, showPopup));
 };
