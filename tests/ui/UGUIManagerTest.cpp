@@ -112,6 +112,29 @@ TEST_F(UGUIManagerTest, WarmingUpBuildsTheListedTemplatesAFrameApartForTheirFirs
     EXPECT_EQ(caption("InterMail"), "after") << "a panel that is not warmed up reads its file as it loads";
 }
 
+// A kept panel needs no template: its own is let go of as it loads, so that one removed and loaded again, or one
+// warmed up after it loaded, reads its file anew.
+TEST_F(UGUIManagerTest, ALoadedPanelLetsGoOfItsTemplateAndTheWarmUpLeavesItAlone) {
+    const std::string_view warmed = PanelsToWarm().front();
+    const auto caption = [](std::string_view type) { return Root::GetUI(type).As<NotingPanel>()->caption; };
+    for (const std::string_view type : {warmed, std::string_view("InterMail")})
+        Define(type, R"(<Stack script="NotingPanel" caption="before"/>)");
+    const auto file = std::ranges::find(RegisteredPanels(), "InterMail", &RegisteredPanel::type)->fileName;
+    const Ref<SceneObject> original = Resources::LoadTemplate(file);
+    ASSERT_TRUE(original);
+    EXPECT_EQ(caption("InterMail"), "before");
+    EXPECT_FALSE(original) << "the template is freed once the panel is made";
+    EXPECT_EQ(caption(warmed), "before");
+    for (const TaskHandle warmUp = Root::WarmUp(); warmUp.IsRunning();)
+        StepFrames();
+
+    for (const std::string_view type : {warmed, std::string_view("InterMail")}) {
+        Define(type, R"(<Stack script="NotingPanel" caption="after"/>)");
+        Root::RemoveUI(type);
+        EXPECT_EQ(caption(type), "after") << type;
+    }
+}
+
 TEST_F(UGUIManagerTest, OnlyPanelsWithoutAClassAreListedAsUnconnected) {
     const std::vector<std::string> lines = Unconnected::Lines();
     for (const RegisteredPanel& panel : RegisteredPanels())

@@ -21,7 +21,8 @@ std::vector<std::string>& Roots() {
     return roots;
 }
 
-// Owns the templates, and is never freed: clones may refer to them until the very end. Null while being built.
+// Owns the templates, and is never freed: clones may refer to them until the very end. Forget() takes out one that
+// nothing refers to. Null while being built.
 std::map<std::string, SceneObject*, std::less<>>& Templates() {
     static auto* templates = new std::map<std::string, SceneObject*, std::less<>>;
     return *templates;
@@ -100,6 +101,14 @@ Ref<SceneObject> RequireTemplate(std::string_view path) {
     if (const Ref<SceneObject> found = FindOrBuild(path))
         return found;
     throw ResourceError(Format("{0}.xml:0: there is no such template", path));
+}
+
+void Forget(std::string_view path) {
+    const auto found = Templates().find(path);
+    if (found == Templates().end() || !found->second)
+        return;
+    const std::unique_ptr<SceneObject> freed(found->second);
+    Templates().erase(found);
 }
 
 Shared<AsyncResult<Ref<SceneObject>>> LoadTemplateAsync(std::string path) {

@@ -35,6 +35,8 @@ Ref<SceneObject> LoadTemplate(std::string_view path);
 /// The same, but throws ResourceError for a template that is missing or broken.
 Ref<SceneObject> RequireTemplate(std::string_view path);
 Shared<AsyncResult<Ref<SceneObject>>> LoadTemplateAsync(std::string path);
+/// Frees the template `path`, which the next load builds again. Only for one that no copy still refers to.
+void Forget(std::string_view path);
 
 /// The component on the root of a template.
 template <class T>

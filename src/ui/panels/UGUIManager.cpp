@@ -58,7 +58,8 @@ void FinishSweep() {
 Task BuildTemplates(std::span<const std::string_view> types) {
     const auto panels = RegisteredPanels();
     for (const std::string_view type : types) {
-        if (const auto found = std::ranges::find(panels, type, &RegisteredPanel::type); found != panels.end())
+        if (const auto found = std::ranges::find(panels, type, &RegisteredPanel::type);
+            found != panels.end() && !UGUIManager::IsLoad(type))
             Resources::LoadTemplate(found->fileName);
         co_await NextFrame{};
     }
@@ -127,6 +128,9 @@ Ref<InterBase> UGUIManager::GetUI(std::string_view type) {
         return entry ? entry->ui : nullptr;
 
     const Ref<SceneObject> object = LoadUI(entry->fileName, GetUIGroupTransform(entry->uiGroup));
+    // The panel is kept until it is removed, and only then is its template needed again: with a hundred panels loaded,
+    // their templates would double what they hold.
+    Resources::Forget(entry->fileName);
     const Ref<InterBase> panel = object ? object->GetComponent<InterBase>() : nullptr;
     if (!panel)
         return {};

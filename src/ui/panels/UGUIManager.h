@@ -13,7 +13,8 @@ protected:
     ~IOldLoad() = default;
 };
 
-/// The UI root: the layers, and the panels in them. A panel is loaded on first use and then kept, hidden.
+/// The UI root: the layers, and the panels in them. A panel is loaded on first use and then kept, hidden; its template
+/// is let go of meanwhile, and built again should the panel be removed and loaded anew.
 ///
 ///     UGUIManager::Open<InterMail>();
 ///     if (const auto shop = UGUIManager::GetOpened<InterShop>())
@@ -42,7 +43,7 @@ public:
     /// Loads the panel and calls its plain OnOpen().
     static Ref<InterBase> Open(std::string_view type);
     /// Builds the templates of the panels that PanelsToWarm() names, one a frame, so that their first loading only
-    /// copies them. Those built already are skipped. The handle is empty without a root.
+    /// copies them. Those built already, and the panels loaded, are skipped. The handle is empty without a root.
     static TaskHandle WarmUp();
     /// Destroys the panel; the next GetUI() loads a fresh one.
     static void RemoveUI(std::string_view type);
