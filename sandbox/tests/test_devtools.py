@@ -1,10 +1,12 @@
 from sandbox.server import tables
 from sandbox.tests.client import ServerTest
-from sandbox.wire.enums import eABILITY, ePERMISSION, ePOINT
+from sandbox.wire.enums import eABILITY, ePERMISSION, ePOINT, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
 # A box: an item that is no point, and stacks.
 SPOIL = next(item for item in tables.table("IG_item") if 500000 <= item < 550000)
+# A zone that is no field: a dungeon, which is entered its own way.
+DUNGEON = next(key for key, row in tables.table("IG_zone").items() if row["dwZoneType"] != eZONETYPE.ZONETYPE_FIELD)
 
 
 class DevtoolsTest(ServerTest):
@@ -75,12 +77,14 @@ class DevtoolsTest(ServerTest):
             "zone  100101": ErrorCode.ERROR_CONDITION,
             "zone 12": ErrorCode.ERROR_TABLE,
             "zone -100101": ErrorCode.ERROR_CONDITION,
+            f"zone {DUNGEON}": ErrorCode.ERROR_CONDITION,
             "get item 1 1e9": ErrorCode.ERROR_CONDITION,
             "get item 1 ١٢": ErrorCode.ERROR_CONDITION,
             "get item 999999999 1": ErrorCode.ERROR_TABLE,
             f"get item {SPOIL} 0": ErrorCode.ERROR_TABLE,
             f"get item {SPOIL} 101": ErrorCode.ERROR_TABLE,
-            "get item 1 99999999999999999999": ErrorCode.ERROR_TABLE,
+            "get item 1 9999999999999999999": ErrorCode.ERROR_TABLE,
+            "get item 1 " + "9" * 5000: ErrorCode.ERROR_CONDITION,
             "set level 0": ErrorCode.ERROR_TABLE,
             "tutorial 36": ErrorCode.ERROR_TABLE,
             "superman; reset account": ErrorCode.ERROR_CONDITION,

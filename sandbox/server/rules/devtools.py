@@ -13,6 +13,8 @@ from sandbox.wire.errors import ErrorCode
 from sandbox.wire.limits import MAX_POINT
 
 STAFF = (ePERMISSION.PERMISSION_GAMEMASTER, ePERMISSION.PERMISSION_DEVELOPER)
+# No id or count of the tables is longer; a longer word is refused before it is read.
+MOST_DIGITS = 19
 # What a reset keeps of the player: who it is, and what it may do.
 KEPT_ON_RESET = ("dwPlayerID", "szNickName", "uuid", "ePermission", "eAuthType", "nGuildID")
 # "get item" gives at most this many of an item that is no point; a point's item sets the amount instead.
@@ -26,7 +28,7 @@ STRENGTHS = {
 
 def _number(word, allowed):
     """Gives the number that `word` spells in plain decimal digits, if `allowed` holds it, or refuses."""
-    require(word.isascii() and word.isdigit(), ErrorCode.ERROR_CONDITION)
+    require(word.isascii() and word.isdigit() and len(word) <= MOST_DIGITS, ErrorCode.ERROR_CONDITION)
     value = int(word)
     require(value in allowed, ErrorCode.ERROR_TABLE)
     return value
@@ -50,8 +52,7 @@ def strengths(player):
 def _go_to_zone(player, word):
     """Opens the way to a field zone and makes it the one to fight in; the client then starts it."""
     zone = tables.table("IG_zone")[_number(word, tables.table("IG_zone"))]
-    if not zones.is_field(zone):
-        return
+    require(zones.is_field(zone), ErrorCode.ERROR_CONDITION)
     record = player.record
     before = next((key for key, row in tables.table("IG_zone").items() if row["dwNextStage"] == zone["dwID"]), 0)
     record["nMaxZone"] = max(record["nMaxZone"], before)
