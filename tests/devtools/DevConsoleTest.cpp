@@ -1,8 +1,10 @@
 #include "devtools/command/DevConsole.h"
 
+#include "battle/stage/StageManager.h"
 #include "engine/input/Input.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/render/devgui/DevGui.h"
+#include "engine/resources/SceneLoader.h"
 #include "flow/state/GameData.h"
 #include "protocol/Enums.h"
 #include "protocol/state/player/UserData.h"
@@ -33,6 +35,10 @@ protected:
         DevConsole::DisplayCommand(true);
         console = DevConsole::Get();
         StepFrames(3);
+    }
+    ~DevConsoleTest() override {
+        DevConsole::DisplayCommand(false);
+        DevConsole::DisPlayMenu(false);
     }
 
     Ref<DevConsole> console;
@@ -90,11 +96,13 @@ TEST_F(DevConsoleTest, TheWindowShutsOnceThePermissionIsLowered) {
     StepFrames(2);
     EXPECT_FALSE(DevGui::Locate("SEND"));
     EXPECT_TRUE(DevConsole::DisplayCommand());
+    const ExpectLog raised("[EXCEPTION TEST]", ExpectLog::Optional);
     console->SetCommand("error");
     console->Send();
     Input::Inject({.type = Type::PointerDown, .position = send.Center()});
     Input::Inject({.type = Type::PointerUp, .position = send.Center()});
     StepFrames(3);
+    EXPECT_EQ(raised.Count(), 0);
 
     player->ePermission = PERMISSION_GAMEMASTER;
     StepFrames(2);
@@ -110,6 +118,10 @@ protected:
         DevConsole::DisplayCommand(true);
         console = DevConsole::Get();
         StepFrames(2);
+    }
+    ~DevConsoleOnlineTest() override {
+        DevConsole::DisplayCommand(false);
+        DevConsole::DisPlayMenu(false);
     }
 
     void Send(std::string text) {
@@ -133,6 +145,29 @@ TEST_F(DevConsoleOnlineTest, TheHistoryKeepsFiveNewestFirstAndARepeatKeepsItsPla
                 ElementsAre("set level 6", "set level 5", "set level 4", "set level 3", "set level 2"));
     EXPECT_EQ(console->Command(), "");
     EXPECT_EQ(GameData::Inst()->UserData()->llPoint[LEVEL], 4);
+}
+
+TEST_F(DevConsoleOnlineTest, OnlyAnAcceptedZoneCommandOfTwoWordsMoves) {
+    SceneLoader::Load("Stage");
+    StepFrames();
+    ASSERT_TRUE(StepUntil([] { return StageManager::Inst && StageManager::Inst->IsBattle(); }, 60));
+    const auto startsOfTheZone = [this] {
+        return std::ranges::count_if(server.Bodies("ZONE_START"),
+                                     [](const std::string& body) { return body.find("100101") != std::string::npos; });
+    };
+    const struct {
+        int32_t nReturnCode;
+        std::string_view szCommand;
+        bool moves;
+    } cases[] = {
+        {1, "Zone 100101", false},  {1, "zone 100101 2", false}, {1, "zone  100101", false},
+        {-6, "zone 100101", false}, {1, "zone 100101", true},
+    };
+    for (const auto& [nReturnCode, szCommand, moves] : cases) {
+        const auto before = startsOfTheZone();
+        DevConsole::OnCommandAnswered(nReturnCode, std::string(szCommand));
+        EXPECT_EQ(StepUntil([&] { return startsOfTheZone() > before; }, 5), moves) << szCommand << " " << nReturnCode;
+    }
 }
 
 TEST_F(DevConsoleOnlineTest, AResetDeletesThePreferencesAtOnceWhateverTheReply) {

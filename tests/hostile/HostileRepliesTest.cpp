@@ -2679,4 +2679,5 @@ std::vector<Asking> DevCommandAskings() {
 
 TEST_F(HostileRepliesTest, WhatTheCommandWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
     AnswerInHostileForms(DevCommandAskings());
+    DevConsole::DisplayCommand(false);
 }

@@ -31,17 +31,6 @@ int64_t Amount(int32_t point) {
     return player ? player->llPoint.At(point) : 0;
 }
 
-/// A "zone N" command moves to zone N once the server has taken it.
-void OnCommandAnswered(int32_t nReturnCode, std::string szCommand) {
-    if (nReturnCode <= 0 || !szCommand.starts_with("zone"))
-        return;
-    const std::vector<std::string_view> parts = Strings::Split(szCommand, ' ');
-    if (parts.size() != 2)
-        return;
-    if (const auto zone = Strings::Parse<uint32_t>(parts[1]); zone && StageManager::Inst)
-        StageManager::Inst->StageChange(*zone);
-}
-
 } // namespace
 
 void DevConsole::DisplayCommand(bool value) {
@@ -62,6 +51,17 @@ bool DevConsole::IsPermitted() {
         return false;
     const ePERMISSION permission = game->UserData()->ePermission;
     return permission == PERMISSION_GAMEMASTER || permission == PERMISSION_DEVELOPER;
+}
+
+// Split at single blanks, so that two blanks in a row make three words and no move.
+void DevConsole::OnCommandAnswered(int32_t nReturnCode, std::string szCommand) {
+    if (nReturnCode <= 0 || !szCommand.starts_with("zone"))
+        return;
+    const std::vector<std::string_view> parts = Strings::Split(szCommand, ' ');
+    if (parts.size() != 2)
+        return;
+    if (const auto zone = Strings::Parse<uint32_t>(parts[1]); zone && StageManager::Inst)
+        StageManager::Inst->StageChange(*zone);
 }
 
 void DevConsole::OnCreate() {
@@ -120,7 +120,7 @@ void DevConsole::Send() {
     if (!Network::Packets().IsConnected() || strCommand.empty())
         return;
     const std::string command = std::exchange(strCommand, {});
-    Network::PacketManager::Send_Command(command, &OnCommandAnswered);
+    Network::PacketManager::Send_Command(command, &DevConsole::OnCommandAnswered);
     if (command == kResetCommand) {
         Prefs::DeleteAll();
         Prefs::Save();

@@ -60,7 +60,9 @@ public:
     void Remember(const std::string& command);
     /// What a hot key does: its command into the field, with the current amount after a point's.
     void PutHotkey(const Hotkey& hotkey);
-    /// Only a game master or a developer sees the console, as the server last said.
+    /// The reply to a sent command: "zone N", once taken, moves to zone N.
+    static void OnCommandAnswered(int32_t nReturnCode, std::string szCommand);
+    /// Whether the account is a game master or a developer, as the server last said. Every staff tool asks this.
     static bool IsPermitted();
 
 private:

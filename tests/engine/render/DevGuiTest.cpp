@@ -114,4 +114,20 @@ TEST_F(DevGuiTest, SpaceAndAReadOnlyAreaPushTheControlsBelowThemDown) {
     EXPECT_FALSE(DevGui::Locate("field"));
 }
 
+TEST_F(DevGuiTest, AWholeNumberSliderRunsFromItsLeastToItsMostInWholeSteps) {
+    int value = 30;
+    int changes = 0;
+    body = [&] { changes += DevGui::Slider("##point", value, 0, 69); };
+    Settle();
+    const Rect slider = DevGui::Locate("##point").value();
+    Tap({slider.x + 1, slider.Center().y});
+    EXPECT_EQ(value, 0);
+    Tap({slider.x + slider.width - 1, slider.Center().y});
+    EXPECT_EQ(value, 69);
+    Tap(slider.Center());
+    EXPECT_NEAR(value, 35, 2);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(gamePresses, 0);
+}
+
 } // namespace
