@@ -6,7 +6,7 @@
 #include "engine/render/devgui/DevGui.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
-#include "protocol/state/contents/DungeonData.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -170,11 +170,8 @@ void DevConsole::OnGUIRush() {
     DevGui::Box([this] {
         DevGui::Label("Rush");
         const auto& player = GameData::Inst()->UserData();
-        const auto best = player ? player->DungeonData.Find([](const Shared<Zelqor::Struct::_DUNGEON_DATA>& each) {
-            return each && each->nType == ToInt(ZONETYPE_RUSH_DUNGEON);
-        })
-                                 : nullptr;
-        DevGui::Label(Format("Best: {0} kills", best ? best->nDungeonID : 0));
+        const int32_t reached = player ? Zelqor::Extensions_Struct::GetDungeonIndex(player, ZONETYPE_RUSH_DUNGEON) : 0;
+        DevGui::Label(Format("Reached: {0}", reached));
         if (auto command = ZonePicker(ZonesOf(ZONETYPE_RUSH_DUNGEON), rushIndex, "##rush"))
             strCommand = std::move(*command);
     });
