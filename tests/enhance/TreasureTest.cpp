@@ -1,5 +1,7 @@
 #include "support/Treasure.h"
 
+#include "engine/render/devgui/DevGui.h"
+#include "engine/time/Loop.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
@@ -523,6 +525,33 @@ TEST_F(ConversionTest, TheAutomaticPickSizesEachCandidateAgainstTheGapBeforeTheP
 }
 
 // The loot table
+
+TEST_F(TreasureTest, TheDevelopersGetRowTakesOnlyACountAboveNothing) {
+    const Ref<UILootReward> table = Open(InterTreasure::kLoot)->uiLootReward;
+    Loop::AddSystem(Loop::Phase::Animation, [table] {
+        static Rect rect{20, 20, 480, 120};
+        if (table)
+            DevGui::Window("Loot table", rect, [&] { table->DrawGetItem(); });
+    });
+    StepFrames(2);
+    const auto type = [](std::string_view text) {
+        Input::Inject({.type = InputEvent::Type::Text, .text = std::string(text)});
+        StepFrames(2);
+    };
+    Tap(DevGui::Locate("field").value().Center());
+    type("1");
+    const Rect count = DevGui::Locate("Count").value();
+    Tap({count.x + count.width + 20, count.Center().y});
+    EXPECT_FALSE(DevGui::IsDisabled("Get")) << "item 1, count 1";
+    for (const std::string_view refused : {"0", "-2"}) {
+        for (const Key key : {Key::End, Key::Backspace, Key::Backspace}) {
+            Input::InjectKey(key);
+            StepFrames(2);
+        }
+        type(refused);
+        EXPECT_TRUE(DevGui::IsDisabled("Get")) << refused;
+    }
+}
 
 TEST_F(TreasureTest, ABarrackLevelListsTheSpoilsThatItsSlotsHoldAndTheTotalsSumTheCopiesOwned) {
     // Two relics pass for spoils of the first barrack level, before the three sample spoils; the fifth is left out.

@@ -152,7 +152,8 @@ void UILootReward::DrawGetItem() {
         DevGui::TextField(getItemCount, 80);
         const auto itemID = Strings::Parse<int64_t>(getItemID);
         const auto count = Strings::Parse<int64_t>(getItemCount);
-        DevGui::Disabled(!itemID || !count, [&] {
+        // The server grants no count below 1.
+        DevGui::Disabled(!itemID || !count || *count <= 0, [&] {
             if (DevGui::Button("Get"))
                 SendGetItem(Ref(this), *itemID, *count);
         });

@@ -40,9 +40,9 @@ public:
 
     // Developer rows that grant spoils by server command. Nothing in the loot table draws them.
 
-    /// Any item by id and count.
+    /// Any item by id and a count above 0.
     void DrawGetItem();
-    /// Every spoil of the table, each granted up to its most.
+    /// Every spoil of the table, each of which grants its most.
     void DrawTable();
 
 private:
