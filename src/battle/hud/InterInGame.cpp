@@ -11,6 +11,7 @@
 #include "battle/stage/StageManager.h"
 #include "core/CoroutineAgent.h"
 #include "core/GameUtils.h"
+#include "devtools/command/DevConsole.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/ToggleGroup.h"
@@ -85,7 +86,8 @@ bool InterInGame::CloseMenu() {
 }
 
 void InterInGame::OnCreate() {
-    pressDev->onPressTic = Bind(this, &InterInGame::OnPressDoneTic);
+    // Added behind the widget's blink, whichever was made first: the hub's answer is the last, and ends the hold.
+    pressDev->onPressTic += Bind(this, &InterInGame::OnPressDoneTic);
     txtPickPower->Object()->Parent()->SetActive(true);
     goRubyHelp->SetActive(true);
 }
@@ -134,8 +136,7 @@ void InterInGame::StartFeatures() {
 }
 
 bool InterInGame::IsStaff() {
-    const ePERMISSION permission = GameData::Inst()->UserData()->ePermission;
-    return permission == PERMISSION_GAMEMASTER || permission == PERMISSION_DEVELOPER;
+    return DevConsole::IsPermitted();
 }
 
 void InterInGame::UpdatePoint() {

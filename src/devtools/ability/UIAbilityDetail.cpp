@@ -2,6 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "core/numbers/BigNumber.h"
+#include "devtools/command/DevConsole.h"
 #include "engine/base/StableSort.h"
 #include "flow/state/GameData.h"
 #include "growth/character/AbilityItem.h"
@@ -49,8 +50,7 @@ void UIAbilityDetail::AbilityData::SetValue(int64_t v, double rate) {
 }
 
 bool UIAbilityDetail::MayInspect() {
-    const auto player = GameData::Inst() ? GameData::Inst()->UserData() : nullptr;
-    return player && (player->ePermission == PERMISSION_GAMEMASTER || player->ePermission == PERMISSION_DEVELOPER);
+    return DevConsole::IsPermitted();
 }
 
 void UIAbilityDetail::OnCreate() {

@@ -10,7 +10,8 @@ constexpr int32_t kBlinkPeriod = 3;
 
 } // namespace
 
-// The widget's other listeners decide whether the hold goes on, so the blink goes first: the last answer counts.
+// The widget's other listeners decide whether the hold goes on, so the blink goes first, also in front of those added
+// before it: the last answer counts.
 void DEV::OnCreate() {
     Delegate<bool()> tic = Bind(this, &DEV::OnPressDoneTic);
     tic += press->onPressTic;

@@ -2,23 +2,10 @@
 
 #include "battle/actors/entities/EntityManager.h"
 #include "battle/actors/entities/EntityMyself.h"
+#include "devtools/command/DevConsole.h"
 #include "engine/render/devgui/DevGui.h"
-#include "flow/state/GameData.h"
-#include "protocol/state/player/UserData.h"
 
 DEFINE_TYPE(BattleRecord);
-
-namespace {
-
-/// The server may lower the permission at any time, so this is asked at each pass and tap.
-bool IsStaff() {
-    const Ref<GameData> game = GameData::Inst();
-    const auto& user = game ? game->UserData() : nullptr;
-    return user && (user->ePermission == Zelqor::Enum::PERMISSION_GAMEMASTER ||
-                    user->ePermission == Zelqor::Enum::PERMISSION_DEVELOPER);
-}
-
-} // namespace
 
 void BattleRecord::DisplayInfo(bool value) {
     displayInfo = value;
@@ -53,11 +40,11 @@ int64_t BattleRecord::AverageFrames(int64_t sum) const {
 }
 
 void BattleRecord::OnLateUpdate() {
-    if (!displayInfo || !IsStaff())
+    if (!displayInfo || !DevConsole::IsPermitted())
         return;
     DevGui::Window("Battle Record", rc, [this] {
         DevGui::Row([this] {
-            if (DevGui::Button("Reset") && IsStaff())
+            if (DevGui::Button("Reset") && DevConsole::IsPermitted())
                 Init();
             if (DevGui::Button("Close"))
                 displayInfo = false;

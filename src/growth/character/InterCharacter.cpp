@@ -3,6 +3,7 @@
 #include "battle/hud/InterInGame.h"
 #include "core/numbers/BigNumber.h"
 #include "devtools/ability/UIAbilityDetail.h"
+#include "devtools/command/DevConsole.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/DropDown.h"
@@ -241,8 +242,7 @@ int64_t InterCharacter::GetAbility(int32_t ability, int32_t index) const {
 // The controls
 
 bool InterCharacter::MayInspect() {
-    const ePERMISSION permission = Player().ePermission;
-    return permission == PERMISSION_GAMEMASTER || permission == PERMISSION_DEVELOPER;
+    return DevConsole::IsPermitted();
 }
 
 void InterCharacter::OnClickAbilityDetail(int32_t ability) {

@@ -1,12 +1,14 @@
 #include "battle/hud/HudTest.h"
 #include "battle/hud/bars/UIMoneyInfo.h"
 #include "battle/hud/bars/UIWaveBar.h"
+#include "devtools/command/DevConsole.h"
 #include "devtools/record/BattleRecord.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/graphics/Image.h"
 #include "net/PushHooks.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/contents/RaidInfo.h"
@@ -15,6 +17,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
 #include "ui/UIPlayerInfo.h"
+#include "ui/pointer/PressTicEvent.h"
 
 using namespace Zelqor::Enum;
 using testing::ElementsAre;
@@ -35,16 +38,54 @@ TEST_F(HudTest, ToolsFollowThePermission) {
     EXPECT_THAT(toolsOf(PERMISSION_DEVELOPER), ElementsAre(true, true, true));
 }
 
-TEST_F(HudTest, TheRecordButtonTogglesTheBattleRecordForStaffOnly) {
+TEST_F(HudTest, TheCommandAndRecordButtonsToggleTheirToolsForStaffOnly) {
     OpenHub();
-    player->ePermission = PERMISSION_USER;
-    hub->OnBattleRec();
-    EXPECT_FALSE(BattleRecord::DisplayInfo()) << "a button left over from a higher permission";
+    const struct {
+        std::string_view name;
+        void (InterInGame::*press)();
+        bool (*shown)();
+    } buttons[] = {
+        {"command", &InterInGame::OnCommand, [] { return DevConsole::DisplayCommand(); }},
+        {"record", &InterInGame::OnBattleRec, [] { return BattleRecord::DisplayInfo(); }},
+    };
+    for (const auto& [name, press, shown] : buttons) {
+        player->ePermission = PERMISSION_USER;
+        ((*hub).*press)();
+        EXPECT_FALSE(shown()) << name << ": a button left over from a higher permission";
+        player->ePermission = PERMISSION_GAMEMASTER;
+        ((*hub).*press)();
+        EXPECT_TRUE(shown()) << name;
+        ((*hub).*press)();
+        EXPECT_FALSE(shown()) << name;
+    }
+}
+
+TEST_F(HudTest, ADevelopersSecondTicSetsTheMenuAndTheNextPressClearsIt) {
+    player->ePermission = PERMISSION_DEVELOPER;
+    OpenHub();
+    const Ref<PressTicEvent> press = Part("pressDev")->GetComponent<PressTicEvent>();
+    const Ref<DEV> blink = Part("pressDev")->GetComponent<DEV>();
+    const Ref<Image> look = Part("pressDev")->GetComponent<Image>();
+    ASSERT_TRUE(press && blink && look);
+
+    press->OnPointerDown({});
+    EXPECT_TRUE(press->IsPressed()) << "the first tic goes on";
+    EXPECT_EQ(look->GetColor(), blink->color1) << "no press has ended yet";
+    EXPECT_FALSE(DevConsole::DisPlayMenu());
+    press->InvokeTic();
+    EXPECT_TRUE(DevConsole::DisPlayMenu());
+    EXPECT_FALSE(press->IsPressed()) << "the hub's answer ends the hold, though the blink goes on";
+
+    press->OnPointerDown({});
+    EXPECT_EQ(look->GetColor(), blink->color0) << "one press has ended";
+    EXPECT_FALSE(DevConsole::DisPlayMenu());
+    EXPECT_FALSE(press->IsPressed());
+
     player->ePermission = PERMISSION_GAMEMASTER;
-    hub->OnBattleRec();
-    EXPECT_TRUE(BattleRecord::DisplayInfo());
-    hub->OnBattleRec();
-    EXPECT_FALSE(BattleRecord::DisplayInfo());
+    press->OnPointerDown({});
+    EXPECT_FALSE(press->IsPressed());
+    press->InvokeTic();
+    EXPECT_FALSE(DevConsole::DisPlayMenu());
 }
 
 TEST_F(HudTest, ThePlateShowsTheNicknameAsItWasTyped) {
