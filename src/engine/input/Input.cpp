@@ -54,12 +54,13 @@ void Input::InjectKey(Key key, bool shift) {
 void Input::BeginFrame() {
     state.current.clear();
     std::swap(state.current, state.pending);
+    // A key released into a focused field is released all the same.
+    for (const InputEvent& event : state.current)
+        TrackKey(event);
     for (const auto& interceptor : state.interceptors)
         std::erase_if(state.current, std::cref(interceptor));
-    for (const InputEvent& event : state.current) {
+    for (const InputEvent& event : state.current)
         TrackPointer(event);
-        TrackKey(event);
-    }
 }
 
 std::span<const InputEvent> Input::Events() {

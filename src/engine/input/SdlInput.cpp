@@ -44,8 +44,9 @@ Key ToKey(const SDL_Keysym& key) {
 
 void InjectKey(const SDL_KeyboardEvent& event) {
     const Key key = ToKey(event.keysym);
-    // A held Escape would close one window after another.
-    if (key == Key::None || (event.repeat && (key == Key::Back || key == Key::Enter)))
+    // A held Escape would close one window after another. Shift and Alt are only asked whether they are held.
+    if (key == Key::None ||
+        (event.repeat && (key == Key::Back || key == Key::Enter || key == Key::LeftShift || key == Key::LeftAlt)))
         return;
     Input::Inject({.type = event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp,
                    .key = key,

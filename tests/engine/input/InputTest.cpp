@@ -41,6 +41,27 @@ TEST(InputTest, AKeyIsHeldFromItsPressToItsRelease) {
     EXPECT_FALSE(Input::IsKeyHeld(Key::LeftShift));
 }
 
+/// Whether the panel below takes every key, as one with a focused field does.
+bool panelTakesKeys = false;
+
+TEST(InputTest, AKeyReleasedWhileAPanelTakesTheKeysIsReleasedAllTheSame) {
+    Input::AddInterceptor([](const InputEvent& event) {
+        return panelTakesKeys && (event.type == Type::KeyDown || event.type == Type::KeyUp);
+    });
+    Input::Inject({.type = Type::KeyDown, .key = Key::LeftShift});
+    Loop::Step();
+    ASSERT_TRUE(Input::IsKeyHeld(Key::LeftShift));
+
+    panelTakesKeys = true;
+    Input::Inject({.type = Type::KeyUp, .key = Key::LeftShift});
+    Loop::Step();
+    panelTakesKeys = false;
+    EXPECT_TRUE(std::ranges::none_of(Input::Events(), [](const InputEvent& event) {
+        return event.type == Type::KeyUp;
+    })) << "the game does not see it";
+    EXPECT_FALSE(Input::IsKeyHeld(Key::LeftShift));
+}
+
 TEST(InputTest, WindowEventsArriveInScreenPixels) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Display::Open({.width = 2340, .height = 1080});
@@ -63,6 +84,16 @@ TEST(InputTest, WindowEventsArriveInScreenPixels) {
     EXPECT_TRUE(Input::WasKeyPressed(Key::Paste) && Input::WasKeyPressed(Key::F2));
     EXPECT_TRUE(Input::IsKeyHeld(Key::LeftAlt));
     EXPECT_TRUE(Loop::IsQuitting());
+
+    // Held, Shift and Alt repeat; that is no new press.
+    push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_LALT, .mod = KMOD_LALT}}});
+    push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_LSHIFT, .mod = KMOD_LSHIFT}}});
+    Loop::Step();
+    EXPECT_FALSE(Input::WasKeyPressed(Key::LeftAlt) || Input::WasKeyPressed(Key::LeftShift));
+    EXPECT_TRUE(Input::IsKeyHeld(Key::LeftAlt));
+    push({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_LALT}}});
+    Loop::Step();
+    EXPECT_FALSE(Input::IsKeyHeld(Key::LeftAlt));
 }
 
 } // namespace
