@@ -180,6 +180,12 @@ TEST_F(PingGraphTest, TheBarsFollowTheRoundTripsAndTheGraphHidesWithoutTheLog) {
 
 class RecordClearTimeTest : public UITest {
 protected:
+    RecordClearTimeTest() { std::filesystem::remove_all(Folder()); }
+    ~RecordClearTimeTest() override {
+        RecordClearTime::Recording(false);
+        std::filesystem::remove_all(Folder());
+    }
+
     static std::string Folder() { return Paths::DataDir() + "/devtools"; }
 };
 
@@ -191,6 +197,7 @@ TEST_F(RecordClearTimeTest, OneLinePerZoneEndedAfterAStartInAFileOfTheDataFolder
     ASSERT_TRUE(recorder);
     const std::string path = recorder->FilePath();
     EXPECT_EQ(path, Format("{0}/ClearTime_{1}.csv", Folder(), start.ToString("yyMMddHHmmss")));
+    EXPECT_EQ(std::filesystem::status(Folder()).permissions(), std::filesystem::perms::owner_all);
 
     recorder->SetZoneEndTime(100101, ZONETYPE_FIELD, 12.5f, StageManager::BattleResultType::Success);
     recorder->SetZoneStartTime();

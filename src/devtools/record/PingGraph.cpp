@@ -52,16 +52,16 @@ void PingGraph::Response() {
 }
 
 std::string PingGraph::LogPath() {
-    return Format("{0}/devtools/pinglog_{1}.txt", Paths::DataDir(), Time::LocalNow().ToString("MMdd.HHmmss"));
+    return Format("{0}/pinglog_{1}.txt", Paths::DeveloperFiles(), Time::LocalNow().ToString("MMdd.HHmmss"));
 }
 
 void PingGraph::WriteLog() {
-    const std::string path = LogPath();
     try {
+        const std::string path = LogPath();
         Files::WriteAtomically(path, sb);
         Log::Info("The round trips are in {0}", path);
     } catch (const std::system_error& error) {
-        Log::Warning("Could not write {0}: {1}", path, error.what());
+        Log::Warning("Could not write the round trips: {0}", error.what());
     }
 }
 

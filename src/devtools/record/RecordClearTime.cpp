@@ -28,10 +28,12 @@ void RecordClearTime::Record(bool record) {
     sw.reset();
     path.clear();
     zoneStartTime = DateTime::MinValue();
-    const std::string folder = Paths::DataDir() + "/devtools";
-    const std::string file = Format("{0}/ClearTime_{1}.csv", folder, Time::LocalNow().ToString("yyMMddHHmmss"));
-    std::error_code failed;
-    std::filesystem::create_directories(folder, failed);
+    std::string file;
+    try {
+        file = Format("{0}/ClearTime_{1}.csv", Paths::DeveloperFiles(), Time::LocalNow().ToString("yyMMddHHmmss"));
+    } catch (const std::system_error&) {
+        return;
+    }
     std::ofstream stream(file, std::ios::trunc);
     if (!stream)
         return;

@@ -19,7 +19,7 @@ TEST(Paths, TheFoldersThatTheGameMakesAreForItsOwnerAlone) {
     const std::string data = folder / "named/data/";
     Paths::SetDataDir(data);
     EXPECT_EQ(Paths::DataDir(), folder / "named/data");
-    for (const std::string& made : {Paths::DataDir(), Paths::Persistent(), Paths::Cache()})
+    for (const std::string& made : {Paths::DataDir(), Paths::Persistent(), Paths::Cache(), Paths::DeveloperFiles()})
         EXPECT_EQ(ModeOf(made), perms::owner_all) << made;
 
     // As an earlier version left them. The data folder may be one that the player shares with more than the game.

@@ -88,3 +88,7 @@ std::string Paths::Persistent() {
 std::string Paths::Cache() {
     return Within("cache");
 }
+
+std::string Paths::DeveloperFiles() {
+    return Within("devtools");
+}

@@ -17,4 +17,7 @@ std::string Persistent();
 /// "<data-dir>/cache": what may be deleted at any time.
 std::string Cache();
 
+/// "<data-dir>/devtools": what the developer tools write for a developer to read.
+std::string DeveloperFiles();
+
 } // namespace Paths
