@@ -23,6 +23,7 @@ namespace {
 class BattleRecordTest : public UITest {
 protected:
     BattleRecordTest() { player->ePermission = PERMISSION_GAMEMASTER; }
+    ~BattleRecordTest() override { BattleRecord::DisplayInfo(false); }
 
     static bool Shows(std::string_view label) { return DevGui::Locate(label).has_value(); }
     static void TapControl(std::string_view label) {
@@ -99,7 +100,11 @@ TEST_F(BattleRecordTest, ItStaysShutOnceTheServerLowersThePermission) {
 
 class PingGraphTest : public UITest {
 protected:
-    PingGraphTest() { PingGraph::bLog = true; }
+    PingGraphTest() {
+        PingGraph::Reset();
+        PingGraph::bLog = true;
+    }
+    ~PingGraphTest() override { PingGraph::bLog = false; }
 
     /// One reroll's request and its answer, `seconds` apart.
     static void RoundTrip(double seconds) {

@@ -57,7 +57,9 @@ protected:
         const auto inventory = UGUIManager::Open<InterInventory>();
         StepFrames(2);
         window = inventory->uiItemInfo->itemInfoEquip->uiItemOption();
+        PingGraph::Reset();
     }
+    ~UIItemOptionTest() override { PingGraph::bLog = false; }
 
     static Item Sword(std::vector<LineOf> lines, int32_t opened = 4) {
         Item sword = Make({.nItemID = kOptionSword, .nEnchant = 200, .nExpansionLevel = opened});

@@ -24,16 +24,19 @@ void SetBarHeight(const Ref<SceneObject>& bar, float height) {
 
 } // namespace
 
+void PingGraph::Reset() {
+    fMin = 99;
+    fMax = -99;
+    pings.fill(0);
+    sb.clear();
+    count = 0;
+}
+
 void PingGraph::Send() {
     if (!bLog)
         return;
-    if (SecondsSince(start) > kResetAfterSeconds) {
-        fMin = 99;
-        fMax = -99;
-        pings.fill(0);
-        sb.clear();
-        count = 0;
-    }
+    if (SecondsSince(start) > kResetAfterSeconds)
+        Reset();
     start = Time::LocalNow();
     bSend = true;
 }

@@ -15,6 +15,8 @@ public:
 
     /// Just before a reroll is sent.
     static void Send();
+    /// The statistics afresh, as after a long pause between rerolls.
+    static void Reset();
     /// First thing in its reply's handler, whatever the answer.
     static void Response();
     /// The log text into a file under the data folder's developer files.

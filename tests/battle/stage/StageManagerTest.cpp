@@ -262,10 +262,12 @@ TEST_F(StageManagerTest, TheGameMayQuitWhileAResultShowsOverLiveMonsters) {
 
 TEST_F(StageManagerTest, TheBattleRecordCountsTheZonesWonWhileItIsShown) {
     Begin();
-    Win();
     BattleRecord::DisplayInfo(true);
+    BattleRecord::DisplayInfo(false);
     const Ref<BattleRecord> record = BattleRecord::Get();
+    Win();
     EXPECT_EQ(record->ClearCount(), 0) << "a zone won while it was shut does not count";
+    BattleRecord::DisplayInfo(true);
 
     StepSeconds(3);
     const float battleTime = stage->BattleTime;
@@ -277,6 +279,7 @@ TEST_F(StageManagerTest, TheBattleRecordCountsTheZonesWonWhileItIsShown) {
     stage->BattleEnd(Result::FailureDie);
     NextBattle();
     EXPECT_EQ(record->ClearCount(), 1) << "nor does a zone lost";
+    BattleRecord::DisplayInfo(false);
 }
 
 TEST(GuildBossStepsTest, TheBarIsFullInTheLastStep) {
