@@ -220,6 +220,11 @@ TEST_F(RecordClearTimeTest, OneLinePerZoneEndedAfterAStartInAFileOfTheDataFolder
     recorder->SetZoneStartTime();
     recorder->SetZoneEndTime(100101, ZONETYPE_FIELD, 1, StageManager::BattleResultType::Success);
     EXPECT_EQ(std::ranges::count(*Files::Read(path), '\n'), 3) << "a closed file takes no more";
+
+    StepFrames(2);
+    const std::optional<Rect> banner = DevGui::Locate("Recording Clear Time");
+    ASSERT_TRUE(banner) << "while the recorder lives";
+    EXPECT_NEAR(banner->height, 50, 0.5) << "in pixels";
 }
 
 TEST_F(RecordClearTimeTest, AFileThatCannotBeMadeLeavesTheRecorderWithout) {

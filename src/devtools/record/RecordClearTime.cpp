@@ -1,13 +1,15 @@
 #include "devtools/record/RecordClearTime.h"
 
 #include "engine/os/files/Paths.h"
+#include "engine/render/Screen.h"
 #include "engine/render/devgui/DevGui.h"
 
 DEFINE_TYPE(RecordClearTime);
 
 namespace {
 
-constexpr float kBannerSize = 50;
+/// The banner's letters are this high on any screen.
+constexpr float kBannerPixels = 50;
 
 } // namespace
 
@@ -58,7 +60,7 @@ void RecordClearTime::SetZoneEndTime(uint32_t zoneId, Zelqor::Enum::eZONETYPE zo
 }
 
 void RecordClearTime::OnLateUpdate() {
-    DevGui::Banner("Recording Clear Time", {0, 0}, kBannerSize, Color::White());
+    DevGui::Banner("Recording Clear Time", {0, 0}, kBannerPixels * DevGui::kWidth / Screen::Size().x, Color::White());
 }
 
 void RecordClearTime::OnDestroy() {
