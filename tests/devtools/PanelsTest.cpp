@@ -56,6 +56,7 @@ TEST_F(PanelsTest, F1PutsOnTheChangedMaterialsByNameAndF2TheOriginals) {
           <MeshRenderer name="cape" model="Slime" material="Cloth"/>
           <MeshRenderer name="rock" model="Slime" material="Stone"/>
           <MeshRenderer name="armour" model="Slime" material="Metal"/>
+          <MeshRenderer name="sword" model="Sword" material="Metal"/>
         </Object>)");
     const auto mesh = [&](std::string_view name) { return figure->FindDescendant(name)->GetComponent<MeshRenderer>(); };
     // Copies of a material may carry a suffix; and a material without a match leaves the list.
@@ -68,6 +69,7 @@ TEST_F(PanelsTest, F1PutsOnTheChangedMaterialsByNameAndF2TheOriginals) {
     EXPECT_EQ(mesh("cloak")->GetMaterial()->tint, Color::FromRgb(0xffd700));
     EXPECT_THAT(NamesOf(*mesh("armour")), ElementsAre("GoldMetal"));
     EXPECT_THAT(NamesOf(*mesh("rock")), ElementsAre("Stone")) << "none of its materials is in the list";
+    EXPECT_THAT(NamesOf(*mesh("sword")), ElementsAre("Metal")) << "a model without bones is no figure";
 
     Input::InjectKey(Key::F2);
     StepFrames();

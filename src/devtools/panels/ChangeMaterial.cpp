@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/world/Material.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Model.h"
 
 DEFINE_TYPE(ChangeMaterial);
 
@@ -64,6 +65,8 @@ void ChangeMaterial::OnUpdate() {
 }
 
 void ChangeMaterial::SwapAll(bool change) {
+    // Only figures: a mesh is skinned when its model has bones. What they hold keeps its look.
     for (const Ref<MeshRenderer>& mesh : Object()->GetComponentsInChildren<MeshRenderer>())
-        Swap(*mesh, change ? originals : changes, change ? changes : originals);
+        if (const Model* model = mesh->GetModel(); model && !model->bones.empty())
+            Swap(*mesh, change ? originals : changes, change ? changes : originals);
 }

@@ -5,8 +5,8 @@
 class MeshRenderer;
 struct Material;
 
-/// Tries other materials on the figures below it: F1 puts on the changed ones, F2 the originals. The two lists pair
-/// by position; a mesh's material is found in one list by its name.
+/// Tries other materials on the figures below it, the meshes whose models have bones: F1 puts on the changed ones, F2
+/// the originals. The two lists pair by position; a mesh's material is found in one list by its name.
 class ChangeMaterial : public Component {
 public:
     /// Gives each mesh below, for each of its materials found in `from`, the one at that place of `to`, in its own
