@@ -21,11 +21,14 @@ using testing::ElementsAre;
 
 namespace {
 
-/// Draws a panel's body in a developer window at each frame.
-void DrawEachFrame(std::function<void()> body) {
-    Loop::AddSystem(Loop::Phase::Animation, [body = std::move(body)] {
+/// Draws a panel's body in a developer window at each frame, while its component lives: the tests that follow see
+/// no window left over.
+template <typename T>
+void DrawEachFrame(const Ref<T>& panel, std::function<void()> body) {
+    Loop::AddSystem(Loop::Phase::Animation, [panel, body = std::move(body)] {
         static Rect rect{0, 0, 400, 300};
-        DevGui::Window("Test", rect, body);
+        if (panel)
+            DevGui::Window("Test", rect, body);
     });
 }
 
@@ -44,7 +47,15 @@ std::vector<std::string> NamesOf(MeshRenderer& mesh) {
     return names;
 }
 
-class PanelsTest : public UITest {};
+class PanelsTest : public UITest {
+protected:
+    /// What a test showed would go on drawing its panels in the tests that follow.
+    ~PanelsTest() override {
+        const auto shown = Layer(UGUIManager::UIGroup::InGame)->Children();
+        for (const Ref<SceneObject>& object : shown)
+            object->DestroyNow();
+    }
+};
 
 TEST_F(PanelsTest, F1PutsOnTheChangedMaterialsByNameAndF2TheOriginals) {
     folder.Write("materials/test.xml", R"(<Test>
@@ -90,7 +101,7 @@ TEST_F(PanelsTest, TheProfileButtonStepsThroughTheProfilesAndGivesAFreshCopyEach
         </Camera>)");
     const Ref<CameraProfileChanger> changer = view->GetComponent<CameraProfileChanger>();
     const Ref<PostEffects> volume = view->GetComponent<PostEffects>();
-    DrawEachFrame([changer] { changer->OnGUIChangeProfile(); });
+    DrawEachFrame(changer, [changer] { changer->OnGUIChangeProfile(); });
     StepFrames(3);
     EXPECT_EQ(changer->SelectedProfile(), 1) << "the volume's own profile, by name";
     EXPECT_TRUE(DevGui::Locate("Camera Profile"));
@@ -119,7 +130,7 @@ TEST_F(PanelsTest, TheSpeedSlidersWriteTenthsRoundingHalvesToEven) {
     speeds->SetSpeed(AnimationSpeedController::kMove, 1.25f);
     speeds->SetSpeed(AnimationSpeedController::kAttack, 1.75f);
     speeds->SetSpeed(AnimationSpeedController::kSkill, 2.31f);
-    DrawEachFrame([speeds] { speeds->OnGUISpeedController(); });
+    DrawEachFrame(speeds, [speeds] { speeds->OnGUISpeedController(); });
     StepFrames(2);
     EXPECT_TRUE(DevGui::Locate("Animation Speed"));
     EXPECT_FLOAT_EQ(speeds->GetSpeed(AnimationSpeedController::kMove), 1.2f);

@@ -66,6 +66,7 @@ TEST(InputTest, WindowEventsArriveInScreenPixels) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Display::Open({.width = 2340, .height = 1080});
     Screen::SetResolution(1560, 720);
+    Loop::Step(); // no developer panel of an earlier frame lies over the taps
     const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
     push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 70, .x = 0.5f, .y = 0.25f}});
     push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 71, .x = 1, .y = 1}});
