@@ -52,6 +52,18 @@ protected:
                     ->GetComponent<UIAbilityDetail>();
         panel->OnClose();
         StepFrames();
+        for (int32_t id = 1; id <= 3; ++id)
+            if (const auto order = TableHelper::FindAbilityOrder(id))
+                rates.emplace_back(order, order->rate);
+        if (const auto row = TableManager::instance().mTablePlayerAbility.Find(1))
+            base = {row, row->info.Clone()};
+    }
+    /// The tables are shared by every test; the rows bent here are put back.
+    ~AbilityDetailTest() override {
+        for (const auto& [order, rate] : rates)
+            order->rate = rate;
+        if (base.first)
+            base.first->info = base.second;
     }
 
     static std::vector<std::pair<int32_t, int32_t>> Order(const std::vector<UIAbilityDetail::Row>& rows) {
@@ -69,6 +81,8 @@ protected:
     }
 
     Ref<UIAbilityDetail> panel;
+    std::vector<std::pair<Shared<_TABLE_ABILITY_ORDER>, double>> rates;
+    std::pair<Shared<_TABLE_ABILITY>, SharedList<double>> base;
 };
 
 TEST_F(AbilityDetailTest, EachAbilityIsBrokenDownBySystemUnderItsFinalStat) {
