@@ -145,6 +145,9 @@ TEST_F(AbilityDetailTest, OutlandishValuesFromTheServerAreShownWithoutHarm) {
     constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
     TableHelper::FindAbilityOrder(1)->rate = 0.01;
+    TableHelper::FindAbilityOrder(2)->rate = 1;
+    TableHelper::FindAbilityOrder(3)->rate = 1;
+    TableManager::instance().mTablePlayerAbility.Find(1)->info = {std::nan(""), 1e30, -1e30};
     player->llAbility = {kLeast};
     player->LastAbility = {"-12", "twelve", "", "0000000000000000000000000000000000000000001"};
     std::vector<SharedList<int64_t>> systems(UIAbilityDetail::kSystems + 4, SharedList<int64_t>{kMost});
@@ -156,6 +159,10 @@ TEST_F(AbilityDetailTest, OutlandishValuesFromTheServerAreShownWithoutHarm) {
     EXPECT_THAT(health[1].strValue, testing::StartsWith("-9"));
     EXPECT_EQ(health[3].strValue, "-");
     EXPECT_THAT(health[4].strValue, testing::StartsWith("9"));
+    // The base row's values are stored as fractions, and may be out of any whole number's reach.
+    EXPECT_EQ(health[2].strValue, "-");
+    EXPECT_EQ(RowOf(1).cells[2].lValue, kMost);
+    EXPECT_EQ(RowOf(2).cells[2].lValue, kLeast);
     for (const UIAbilityDetail::Row& row : panel->Rows())
         EXPECT_FALSE(row.cells[0].strValue.empty() && row.index >= 0) << row.index;
 }

@@ -114,7 +114,7 @@ void UIAbilityDetail::OnOpen(std::span<const SharedList<int64_t>> lAbilitys) {
         row.cells[0].strValue = Format("{0} {1}", order->abilityID, order->AbilityName());
         row.cells[1].SetValue(player->llAbility.At(a), order->rate);
         if (base.Has(a))
-            row.cells[2].SetValue(static_cast<int64_t>(base[a]), order->rate);
+            row.cells[2].SetValue(TruncateToInt64(base[a]), order->rate);
         for (size_t system = 0; system < kSystems; ++system) {
             const int64_t value = system < lAbilitys.size() ? lAbilitys[system].At(a) : 0;
             row.cells[system + 3].SetValue(value, order->rate);
