@@ -142,6 +142,20 @@ TEST_F(ConsoleTest, ClearEmptiesTheListAndTheCountersAndLeavesTheMonitorUntilThe
     EXPECT_THAT(Monitor(), testing::EndsWith("Packet: 1"));
 }
 
+TEST_F(ConsoleTest, WithoutAConsoleTheLogGoesUncountedButFailedRequestsCount) {
+    console->Object()->DestroyNow();
+    console = nullptr;
+    const int32_t warnings = UIPlayerInfo::ErrorCount(2);
+    const int32_t failures = UIPlayerInfo::ErrorCount(5);
+    {
+        const ExpectLog expected("unheard");
+        Log::Warning("unheard");
+    }
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(2), warnings);
+    UIPlayerInfo::ErrorSign(1);
+    EXPECT_EQ(UIPlayerInfo::ErrorCount(5), failures + 1);
+}
+
 TEST_F(ConsoleTest, WhatComesWhileHiddenIsTakenOverOnceShown) {
     console->OnClose();
     Submit("while away");
