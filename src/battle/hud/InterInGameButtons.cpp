@@ -275,10 +275,7 @@ void InterInGame::OnCouponEntered(bool confirmed) {
         Network::Packets().Send_Coupon(&OnCouponAnswered, code);
         return;
     }
-    Ref<UIConsole> console = UIConsole::Inst();
-    if (!console)
-        console = LoadUI<UIConsole>(UIConsole::fileName);
-    if (console)
+    if (const Ref<UIConsole> console = UIConsole::Open())
         console->OnOpen();
 }
 
