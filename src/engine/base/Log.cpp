@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <vector>
 
 #if __has_include(<execinfo.h>)
 #include <cxxabi.h>
@@ -17,10 +20,17 @@
 namespace Log {
 namespace {
 
+struct Traced {
+    TracedListener listener;
+    /// Empty for one that always wants the trace.
+    Delegate<bool()> wantsTrace;
+};
+
 struct State {
     std::recursive_mutex mutex;
     Listener listeners;
-    TracedListener traced;
+    /// Replaced and never edited, so that a listener may come or go while the others are told.
+    std::shared_ptr<const std::vector<Traced>> traced = std::make_shared<std::vector<Traced>>();
     bool notifying = false;
     bool verbose = false;
     std::set<std::string, std::less<>> warned;
@@ -51,8 +61,8 @@ std::string StackTrace(const void* caller) noexcept {
     std::string trace;
 #ifdef LOG_WALKS_STACK
     try {
-        // With room for this function, Write() and whatever a sanitizer puts in between.
-        std::array<void*, kMostFrames + 4> frames{};
+        // With room for this function, those between it and Write(), and whatever a sanitizer puts in between.
+        std::array<void*, kMostFrames + 6> frames{};
         const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
         const auto own = std::find(frames.begin(), frames.begin() + count, caller);
         for (int i = own == frames.begin() + count ? 0 : static_cast<int>(own - frames.begin()); i < count; ++i) {
@@ -86,10 +96,17 @@ void Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     if (std::exchange(state.notifying, true))
         return;
-    const std::string trace = state.traced ? StackTrace(__builtin_return_address(0)) : std::string();
+    const void* const caller = __builtin_return_address(0);
     Guarded([&] {
         state.listeners(level, message);
-        state.traced(level, message, trace);
+        const std::shared_ptr<const std::vector<Traced>> traced = state.traced;
+        std::optional<std::string> trace;
+        for (const Traced& each : *traced) {
+            const bool wanted = !each.wantsTrace || each.wantsTrace();
+            if (wanted && !trace)
+                trace = StackTrace(caller);
+            each.listener(level, message, wanted ? std::string_view(*trace) : std::string_view());
+        }
     });
     state.notifying = false;
 }
@@ -100,8 +117,14 @@ void AddListener(const Listener& listener) {
 }
 
 void AddListener(const TracedListener& listener) {
+    AddListener(listener, nullptr);
+}
+
+void AddListener(const TracedListener& listener, const Delegate<bool()>& wantsTrace) {
     const std::scoped_lock lock(TheLog().mutex);
-    TheLog().traced += listener;
+    auto traced = std::make_shared<std::vector<Traced>>(*TheLog().traced);
+    traced->push_back({listener, wantsTrace});
+    TheLog().traced = std::move(traced);
 }
 
 void RemoveListener(const Listener& listener) {
@@ -111,7 +134,13 @@ void RemoveListener(const Listener& listener) {
 
 void RemoveListener(const TracedListener& listener) {
     const std::scoped_lock lock(TheLog().mutex);
-    TheLog().traced -= listener;
+    auto traced = std::make_shared<std::vector<Traced>>(*TheLog().traced);
+    const auto last =
+        std::find_if(traced->rbegin(), traced->rend(), [&](const Traced& each) { return each.listener == listener; });
+    if (last == traced->rend())
+        return;
+    traced->erase(std::next(last).base());
+    TheLog().traced = std::move(traced);
 }
 
 void SetVerbose(bool verbose) {

@@ -39,7 +39,8 @@ void GoBack() {
 
 void GameData::OnStart() {
     dicAtlas.clear();
-    Log::AddListener(&VelmLogCallback);
+    // The trace is only shown by the log console, and walking the stack for every line would slow the game.
+    Log::AddListener(&VelmLogCallback, [] { return StateHooks::hasLogConsole(); });
 }
 
 void GameData::OnUpdate() {

@@ -17,7 +17,7 @@ struct Heard {
 };
 
 [[gnu::noinline]] void Complain(std::string_view text) {
-    Log::Write(LogLevel::Warning, text);
+    Log::Warning("{0}", text);
     // Not a tail call, so that this function stays on the stack.
     asm volatile("" ::: "memory");
 }
@@ -67,6 +67,23 @@ TEST(LogTest, TracedListenersHearTheCallsThatLedToAMessageOnItsOwnThread) {
     Log::Info("after");
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(plain, "stale table");
+}
+
+TEST(LogTest, TheStackIsWalkedOnlyWhileATracedListenerWantsIt) {
+    bool wanted = false;
+    std::vector<std::string> traces;
+    const Log::TracedListener traced = [&](LogLevel, std::string_view, std::string_view trace) {
+        traces.emplace_back(trace);
+    };
+    Log::AddListener(traced, [&] { return wanted; });
+    Log::Info("unwanted");
+    wanted = true;
+    Log::Info("wanted");
+    Log::RemoveListener(traced);
+    Log::Info("after");
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_EQ(traces[0], "");
+    EXPECT_NE(traces[1], "");
 }
 
 TEST(LogTest, WhatATracedListenerLogsReachesNoListener) {
