@@ -16,19 +16,31 @@ struct Heard {
     std::thread::id thread;
 };
 
+/// Where `Complain` returns to: the trace's second line, when its first is `Complain` itself.
+const void* complainedFrom = nullptr;
+
 [[gnu::noinline]] void Complain(std::string_view text) {
+    complainedFrom = __builtin_return_address(0);
     Log::Warning("{0}", text);
     // Not a tail call, so that this function stays on the stack.
     asm volatile("" ::: "memory");
 }
 
-/// Where a function lies in its module, as the trace writes it.
-std::pair<uintptr_t, std::string> OffsetOf(void (*function)(std::string_view)) {
+/// Where an address lies in its module, as the trace writes it.
+std::pair<uintptr_t, std::string> OffsetOf(const void* address) {
     Dl_info info{};
-    EXPECT_NE(dladdr(reinterpret_cast<void*>(function), &info), 0);
+    EXPECT_NE(dladdr(address, &info), 0);
     std::string_view module = info.dli_fname;
     module.remove_prefix(module.find_last_of('/') + 1);
-    return {reinterpret_cast<uintptr_t>(function) - reinterpret_cast<uintptr_t>(info.dli_fbase), std::string(module)};
+    return {reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(info.dli_fbase), std::string(module)};
+}
+
+/// The module and offset of a trace's line.
+std::pair<uintptr_t, std::string> LineAt(std::string_view line) {
+    const size_t plus = line.rfind("+0x");
+    if (plus == std::string_view::npos)
+        return {0, std::string(line)};
+    return {std::stoull(std::string(line.substr(plus + 3)), nullptr, 16), std::string(line.substr(0, plus))};
 }
 
 TEST(LogTest, TracedListenersHearTheCallsThatLedToAMessageOnItsOwnThread) {
@@ -49,18 +61,19 @@ TEST(LogTest, TracedListenersHearTheCallsThatLedToAMessageOnItsOwnThread) {
     EXPECT_NE(heard[0].thread, std::this_thread::get_id());
     EXPECT_EQ(plain, "stale table");
 
-    // The first line is the caller of the log, and further lines lead out to the thread's start.
+    // The first line is the caller of the log, and further lines lead out to the thread's start: the second is where
+    // that caller returns to.
     const std::string& trace = heard[0].trace;
     ASSERT_NE(trace.find('\n'), std::string::npos);
     EXPECT_GT(std::count(trace.begin(), trace.end(), '\n'), 1);
-    const std::string first = trace.substr(0, trace.find('\n'));
-    const auto [start, module] = OffsetOf(&Complain);
-    const size_t plus = first.rfind("+0x");
-    ASSERT_NE(plus, std::string::npos) << first;
-    EXPECT_EQ(first.substr(0, plus), module);
-    const uintptr_t at = std::stoull(first.substr(plus + 3), nullptr, 16);
-    EXPECT_GT(at, start);
-    EXPECT_LT(at, start + 256) << trace;
+    const size_t firstEnd = trace.find('\n');
+    const std::string first = trace.substr(0, firstEnd);
+    const std::string second = trace.substr(firstEnd + 1, trace.find('\n', firstEnd + 1) - firstEnd - 1);
+    const auto [start, module] = OffsetOf(reinterpret_cast<const void*>(&Complain));
+    const auto [at, atModule] = LineAt(first);
+    EXPECT_EQ(atModule, module) << trace;
+    EXPECT_GT(at, start) << trace;
+    EXPECT_EQ(LineAt(second), OffsetOf(complainedFrom)) << trace;
 
     Log::RemoveListener(traced);
     Log::RemoveListener(untraced);
