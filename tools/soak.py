@@ -13,9 +13,13 @@ so on to any depth, each panel looked into once. A window inside a panel (such a
 back key closes before its panel, counts as a window of its own; its controls are tried too, but only one that brings
 up another window inside the panel leads anywhere, since the rest mostly buy or use something. One that shows more
 controls instead, like the menu or a tab, has those tried behind it. A few windows that the search does not come upon
-by itself are named in FURTHER_ROUTES. The player first joins a guild through the lobby, so that the guild button leads
-to the guild's home window; the lobby is one of those further routes. A window is closed with the back key, and so is
-each one on the way to it, the last first. The battle's result, which comes and goes by itself, is no window.
+by itself are named in FURTHER_ROUTES, where a step may also type. The player first joins a guild through the lobby,
+so that the guild button leads to the guild's home window; the lobby is one of those further routes. The player is a
+game master: the staff buttons of the menu and the sheet's stat table are tried too, and the log console, which the
+coupon box's keyword opens, is a further route. The command and battle record windows are drawn each frame, not made
+of objects, so they are no windows and the search taps none of their buttons; the game must send no command. A window
+is closed with the back key (or its own button, where that key passes it over), and so is each one on the way to it,
+the last first. The battle's result, which comes and goes by itself, is no window.
 """
 
 import concurrent.futures
@@ -47,6 +51,8 @@ OPEN_BASE = {"nState": 1, "WorkShop": [], "Barrack": NO_BARRACKS}
 FIRST_GOOD = 20001  # The first good of the event market.
 # The first mercenary, trained in full, so that the next of its company can be rescued.
 TRAINED_MERCENARY, TRAINED_EXPERIENCE = 4001, 1000
+# The permission of a game master, who has the staff buttons but not a developer's hold widget.
+GAME_MASTER = 1
 GROWTH_LIMIT = 1.03
 PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
@@ -65,10 +71,21 @@ BY_ITSELF = {"InterBattleResult"}
 CLAIMED = {"InterReward", "InterReward2"}
 # The box of a message, which the battle also puts up by itself.
 MESSAGE = "MessagePopup"
+# The windows that lie in the hub and not in a layer of windows, which the back key passes over to ask whether to leave
+# the game: each is closed with its own button.
+CLOSE_BUTTONS = {"UIConsole": "UIConsole/closeButton"}
 # The names that a nameless picture or text goes by.
 UNNAMED = {"Image", "Text"}
 # The step that opens a panel by its name.
 OPEN = "open "
+# The step that types into the field that has the keys.
+TYPE = "type "
+# What the coupon box takes for the log console instead of a coupon (the setting developer.couponKeyword).
+CONSOLE_KEYWORD = "/qvbtrzx"
+# The command window's button that carries out what its field holds, "reset account" among it. The staff windows are
+# drawn each frame and are not listed, so no tap comes upon their buttons; but a tap that names no object of the screen
+# would reach one by its text, and none may name this one.
+NEVER_TAPPED = {"SEND"}
 
 
 class Node:
@@ -144,7 +161,9 @@ def controls(screen):
         counts[node.name] = counts.get(node.name, 0) + 1
     found = []
     for node in nodes:
-        if node.disabled or counts[node.name] > 1 or node.depth <= PANEL_DEPTH or node.name in UNNAMED:
+        if node.disabled or counts[node.name] > 1 or node.depth <= PANEL_DEPTH:
+            continue
+        if node.name in UNNAMED or node.name in NEVER_TAPPED:
             continue
         labelled = node.children and all(child.text and not child.children for child in node.children)
         if (not node.children and node.text is None) or labelled:
@@ -216,10 +235,11 @@ class Route:
 
     def steps(self, delay=0):
         """Opens its screen, each tap waiting for the panel that it opens; with a delay, each tap may also fail soon
-        and is followed by that many seconds. A panel that no control reaches is opened by its name."""
+        and is followed by that many seconds. A panel that no control reaches is opened by its name, and text is typed
+        as it stands."""
         steps = []
         for tap, panel in self.taps:
-            if tap.startswith(OPEN):
+            if tap.startswith((OPEN, TYPE)):
                 steps += [tap]
             else:
                 steps += [f"tap {tap} within 1" if delay else f"tap {tap}"]
@@ -228,9 +248,9 @@ class Route:
         return steps
 
     def leaving(self):
-        """Back to the hub the way it came: the back key for each panel still open, the top one first. A message that
-        the battle put up meanwhile, such as a defeat's, would take the key, and so would the rewards of a claim that a
-        window makes as it opens (check-in's): each is closed first, as a person would."""
+        """Back to the hub the way it came: the back key (or a close button) for each panel still open, the top one
+        first. A message that the battle put up meanwhile, such as a defeat's, would take the key, and so would the
+        rewards of a claim that a window makes as it opens (check-in's): each is closed first, as a person would."""
         steps = []
         covers = [cover for cover in (MESSAGE, *sorted(CLAIMED)) if cover not in self.stack]
         for index, panel in enumerate(reversed(self.stack)):
@@ -242,7 +262,8 @@ class Route:
                     f"wait {cover} gone",
                     f"wait {panel}",
                 ]
-            steps += ["back", f"wait {panel} gone within 5"]
+            closing = f"tap {CLOSE_BUTTONS[panel]}" if panel in CLOSE_BUTTONS else "back"
+            steps += [closing, f"wait {panel} gone within 5"]
             steps += [f"tap {tap}" for tap in self.restore] if index == 0 else []
         return steps
 
@@ -309,6 +330,16 @@ FURTHER_ROUTES = (
         [("buttonMenu", None), ("buttonRanking", "InterRank"), ("listPlayers/item_00/buttonDetail", None)],
         ["InterRank"],
     ),
+    # The log console, which the keyword opens inside the hub from the coupon box, whose field has the keys at once.
+    Route(
+        [
+            ("buttonMenu", None),
+            ("goCoupon", MESSAGE),
+            (f'{TYPE}"{CONSOLE_KEYWORD}"', None),
+            (f"{MESSAGE}/buttonOk", None),
+        ],
+        [MESSAGE],
+    ),
 )
 
 
@@ -371,11 +402,19 @@ class Probes:
         server = scenario.Server(folder / "server")
         try:
             game = Game(self.game.game, folder, server, self.game.options)
-            return game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True)
+            lines = game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True)
+            check_no_commands(server, folder)
+            return lines
         finally:
             server.stop()
             shutil.rmtree(folder / "data", ignore_errors=True)
             shutil.rmtree(folder / "server", ignore_errors=True)
+
+
+def check_no_commands(server, folder):
+    """Fails the soak if the game sent a staff command, which might have reset the account."""
+    if sent := server.call("requests", request="COMMAND"):
+        sys.exit(f"The game sent a command, which no tap of the soak should: {sent}; see {folder}")
 
 
 def find_windows(game):
@@ -384,8 +423,8 @@ def find_windows(game):
     Every enabled control of a screen is tapped once, in a probe of its own. One that brings up a panel opens a window,
     whose own controls are tried in turn unless that panel has been looked into already; one that shows more controls
     instead, like a menu or a tab, has those tried behind it, but no further. Of the controls of a window inside a
-    panel, only one that brings up another window inside the panel leads on. A window counts only if the back key
-    closes it and each window on its way, the last first, back to the hub.
+    panel, only one that brings up another window inside the panel leads on. A window counts only if the way out
+    (the back key, or a close button) closes it and each window on its way, the last first, back to the hub.
     """
     probes = Probes(game)
     hub = probes.last_screen(["dump"])
@@ -460,10 +499,12 @@ def soak(game, hours):
     # at the hub, since a defeat with a window open puts up a message over it at any moment, which takes the next tap or
     # back key, as it would a person's. Then the player joins the sample guild that takes anyone at once, through the
     # lobby, so that the guild button leads to the guild's home window and its tabs; the lobby is still opened by its
-    # name.
+    # name. The player is a game master, whose menu has the command and battle record buttons, and whose sheet has the
+    # stat table.
     patterns = [{"nSlot": index, "nPatternID": FIRST_PATTERN + 1000 * index + (index < 6)} for index in range(7)]
     played = [{"nType": 11, "nDungeonID": 1002}, {"nType": 12, "nDungeonID": 2003}]
-    reached = json.dumps({"nMaxZone": SOAKED_ZONE, "DungeonData": played, "Arcana": OPEN_BASE})
+    reached = {"nMaxZone": SOAKED_ZONE, "DungeonData": played, "Arcana": OPEN_BASE}
+    reached = json.dumps(reached | {"ePermission": GAME_MASTER})
     items = json.dumps({"4001": 1, "8001": 1, "500001": 3, "51": 50, "101002": 1, "100002": 5, str(SEAL): 5})
     trained = json.dumps({str(TRAINED_MERCENARY): {"nItemExp": TRAINED_EXPERIENCE}})
     grown = json.dumps({"nEmblemIndex": 110048, "Bless": [BLESSING], "PatternData": patterns})
@@ -503,6 +544,7 @@ def soak(game, hours):
     game.run(steps, heard)
     if problems := game.server.call("take_problems"):
         sys.exit(f"The server objects: {problems}")
+    check_no_commands(game.server, game.folder)
 
     if len(figures) != hours or any(heap <= 0 or peak <= 0 for heap, peak in figures):
         sys.exit(f"The game measured its memory {len(figures)} times in {hours} hours: {figures}")
