@@ -37,10 +37,14 @@ def startup_file(server):
     return {"html": ERROR_PAGE, "cut": packed[: len(packed) // 2]}.get(state, packed)
 
 
+# The archive as the build packed it, if the command line names it: packing the world again takes most of a second.
+packed_archive = None
+
+
 @functools.cache
 def archive(state):
     if state == "normal":
-        return pack.archive_bytes()
+        return packed_archive.read_bytes() if packed_archive else pack.archive_bytes()
     if state == "corrupt":
         return archive("normal")[: len(archive("normal")) // 2]
     buffer = io.BytesIO(archive("normal"))

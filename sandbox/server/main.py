@@ -29,6 +29,7 @@ def parse_arguments():
     parser.add_argument("--port", type=int, default=0, help="first of three ports in a row (default: any free ones)")
     parser.add_argument("--player", default="new", help="what a new player starts as: new, mid-game, rich, developer")
     parser.add_argument("--verbose", action="store_true", help="log every request")
+    parser.add_argument("--archive", type=Path, help="the table archive that the build packed, to serve as it is")
     return parser.parse_args()
 
 
@@ -45,6 +46,7 @@ def main():
         sys.exit(f"sandbox/serve: {error}")
     print(f"http://{HOST}:{sockets.control.getsockname()[1]}{STARTUP_PATH}", flush=True)
 
-    from sandbox.server import app
+    from sandbox.server import app, downloads
 
+    downloads.packed_archive = arguments.archive
     app.run(arguments.data_dir, sockets, arguments.player, parent)

@@ -42,7 +42,9 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--uninstall", options.uninstalled,
                    "Start without this app, such as the partner wallet (com.vornex.wallet and com.vornex.wallet.store)")
         ->type_name("PACKAGE");
-    app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
+    app.add_flag("--verbose", options.verbose,
+                 "Print the whole log, not only warnings and errors, with the moment at which the start reached each "
+                 "of its steps");
     app.add_flag("--list-unconnected", options.listUnconnected,
                  "Print the hooks that nobody answers and the panels without a class");
 }

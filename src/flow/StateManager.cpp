@@ -1,5 +1,6 @@
 #include "flow/StateManager.h"
 
+#include "core/StartPhases.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/resources/SceneLoader.h"
 #include "flow/FlowHooks.h"
@@ -30,6 +31,11 @@ void StateManager::OnUIReady() {
 
 void StateManager::OnUpdate() {
     mode->Proc();
+    // A state that is left within the step that entered it, as Logo is, shares its moment with the next one.
+    const State entered = mode->Prev();
+    if (entered != std::exchange(reportedState, entered) && entered != State::None &&
+        InRange(entered, EnumValues<State>().size()))
+        StartPhases::Reached(EnumName(entered));
 }
 
 void StateManager::Logout() {

@@ -129,6 +129,8 @@ private:
     bool updateDialogOpen = false;
     /// 1 once the table loader runs, whose callbacks must then be pumped.
     int32_t patchStep = 0;
+    /// The state whose entry went to the log last, for the phases of the start.
+    State reportedState = static_cast<State>(-1);
     /// Enters the game for a player who leaves the welcome screen alone.
     TaskHandle enterInGame;
     /// Builds the templates of the windows the hub opens first, while the overlay hides the wait for the game server.

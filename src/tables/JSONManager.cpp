@@ -1,5 +1,6 @@
 #include "tables/JSONManager.h"
 
+#include "core/StartPhases.h"
 #include "core/assets/AssetBundleCommon.h"
 #include "engine/base/events/PendingWork.h"
 #include "engine/os/files/Files.h"
@@ -87,6 +88,7 @@ Task JSONManager::ReadTables() {
         }
     }
     co_await NextFrame();
+    StartPhases::Reached("tables read");
     mLoadingThread->Finish();
 
     const PendingWork waitingForWorker;

@@ -1,6 +1,7 @@
 // How the table manager drives the patch screen: first the download, then the load.
 
 #include "core/CoroutineAgent.h"
+#include "core/StartPhases.h"
 #include "core/assets/AssetBundleCommon.h"
 #include "engine/os/files/Prefs.h"
 #include "flow/startup/StartupServices.h"
@@ -75,6 +76,7 @@ void TableManager::DownloadAndLoad(Ref<Component> go, StateCallback actionState,
             DeletePastFile();
         actionState("DATA DOWNLOADING", 0, total.Elapsed());
         actionState("DATA DOWNLOAD", 0, text.empty() ? "SUCCESS" : text);
+        StartPhases::Reached("tables checked: " + text);
     };
 
     const auto load = [=] {
@@ -83,6 +85,7 @@ void TableManager::DownloadAndLoad(Ref<Component> go, StateCallback actionState,
         const auto finish = [=] {
             actionState("DATA LOADING", 0, loading.Elapsed());
             actionState("DATA TOTALTIME", 0, total.Elapsed());
+            StartPhases::Reached("tables loaded");
             actionDone(true);
             // Without its validators, the archive that lacked a table is fetched again at the next start.
             if (bResourceLoad)

@@ -1,5 +1,6 @@
 #include "flow/startup/intro.h"
 
+#include "core/StartPhases.h"
 #include "engine/os/Device.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Loop.h"
@@ -38,6 +39,7 @@ void intro::ChangeResolution(int32_t resolution) {
 }
 
 void intro::OnStart() {
+    StartPhases::Reached("first scene");
     Singletons::rebooting = false;
 
     const Ref<GameData> data = GameData::Inst();
@@ -57,6 +59,7 @@ void intro::Startup() {
 }
 
 void intro::OnStartupFile(bool usable) {
+    StartPhases::Reached(usable ? "start-up file" : "no start-up file");
     if (usable)
         Log::Info("StartupServices OK!");
     if (!usable || !StartupProc(GameData::mainServerId()))
