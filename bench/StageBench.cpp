@@ -5,6 +5,8 @@
 #include "support/BareStage.h"
 #include "support/Bench.h"
 #include "support/BenchBattle.h"
+#include "support/DriverTime.h"
+#include "support/Frames.h"
 #include "support/OfflineBattle.h"
 #include "support/SturdyPlayer.h"
 
@@ -18,6 +20,44 @@ FIGURE("battle.draw_calls") {
     BeginOfflineBattle(player->nZone);
 
     return MostDrawCallsAmidMonsters(kMonsters, kFirstCreature);
+}
+
+/// The client's own work in a drawn frame of the fight of `battle.draw_calls`, in milliseconds: the main thread's
+/// processor time over whole frames (the fixed step, the UI, the draw lists and the monsters that come to keep the
+/// field full), less its time inside the graphics driver's calls, which the software driver here spends on shading
+/// vertices and handing work to its own threads. Those threads, and waiting for them, count nowhere. Drawn into a
+/// window that nobody sees, one fixed step to a frame.
+FIGURE("battle.frame_cpu_ms") {
+    constexpr int32_t kMonsters = 50;
+    constexpr int64_t kFirstCreature = 201;
+    constexpr int kWarmUpFrames = 100;
+    constexpr int kRefills = 40;
+    constexpr double kRefillSeconds = 0.25;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Display::Open({});
+    const Shared<Zelqor::Struct::_USER_DATA> player = SignInSturdyPlayer();
+    BeginOfflineBattle(player->nZone);
+    const auto fill = [&] {
+        while (EntityManager::instance()->GetMonsterCount() < kMonsters) {
+            const Vec2 spot = Random::InUnitDisc() * 8;
+            BareStage::Spawn(kFirstCreature + Random::Range(0, 4), {spot.x, 0, spot.y});
+        }
+    };
+    fill();
+    StepFrames(kWarmUpFrames);
+
+    const int64_t firstFrame = Time::FrameCount();
+    const double start = ThreadSeconds();
+    CountDriverSeconds(true);
+    for (int refill = 0; refill < kRefills; ++refill) {
+        fill();
+        StepSeconds(kRefillSeconds);
+    }
+    CountDriverSeconds(false);
+    const double own = ThreadSeconds() - start - DriverSeconds();
+    const auto frames = static_cast<double>(Time::FrameCount() - firstFrame);
+    Display::Close();
+    return own / frames * 1e3;
 }
 
 namespace {

@@ -100,14 +100,14 @@ struct DrawList::Content {
             // As the eight bits of a vertex's colour have it.
             const auto channel = [](float value) { return std::round(Clamp01(value) * 255) / 255; };
             const Color color = items.front().colors.topLeft;
+            DrawMesh::DrawGathered();
             glClearColor(channel(color.r), channel(color.g), channel(color.b), 1);
             glClear(GL_COLOR_BUFFER_BIT);
             drawn = drawn.subspan(1);
         }
         if (drawn.empty())
             return;
-        UseFlatBlending(depthTest);
-        mesh.Draw(drawn, states, view, listToClip);
+        mesh.Draw(drawn, states, view, listToClip, depthTest);
     }
 
     std::vector<DrawItem> items;

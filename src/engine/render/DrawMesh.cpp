@@ -2,21 +2,38 @@
 
 #include "engine/render/sprites/Sprite.h"
 
+#include <GLES3/gl3.h>
+
 namespace {
 
+/// Gathered, each vertex takes its list's transform from a texture, column by column.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float saturation;
 layout(location = 4) in vec4 clearance;
+#if GATHERED
+layout(location = 5) in float list;
+uniform highp sampler2D transforms;
+#else
 uniform mat4 listToClip;
+#endif
 uniform vec2 uvScale;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vSaturation;
 out vec4 vClearance;
+#if GATHERED
+vec4 Column(int index) {
+    int at = int(list) * 4 + index;
+    return texelFetch(transforms, ivec2(at & (TEXTURE_WIDTH - 1), at / TEXTURE_WIDTH), 0);
+}
+#endif
 void main() {
+#if GATHERED
+    mat4 listToClip = mat4(Column(0), Column(1), Column(2), Column(3));
+#endif
     gl_Position = listToClip * vec4(position, 1.0);
     vUv = uv * uvScale;
     vColor = color;
@@ -47,6 +64,10 @@ constexpr float kOutlineStep = 0.25f;
 constexpr float kShiftsPerPixel = 3;
 /// Glyph gradients run from the baseline to this height, in ems.
 constexpr float kGradientHeight = 0.75f;
+
+/// Of the texture that holds the transforms of gathered meshes, in texels.
+constexpr int kTransformTextureWidth = 1024;
+constexpr int kTransformsUnit = 1;
 
 float RoundTo(float value, float step) {
     return std::round(value / step) * step;
@@ -264,12 +285,125 @@ private:
     Vec2 nudge;
 };
 
+namespace {
+
+/// Each run of triangles with its picture, up to where the next begins.
+template <class Run>
+void DrawRuns(GlShader& shader, const GlMesh& mesh, const std::vector<Run>& runs, size_t indexCount) {
+    PictureCache& pictures = PictureCache::Instance();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
+        if constexpr (requires { run.depthTest; })
+            UseFlatBlending(run.depthTest);
+        if (run.texture)
+            run.texture->Bind();
+        else
+            pictures.Bind();
+        shader.Set("uvScale", run.texture ? Vec2::One() : pictures.PixelSize());
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : indexCount;
+        mesh.Draw(run.firstIndex, end - run.firstIndex);
+    }
+}
+
+} // namespace
+
+struct DrawMesh::Gathered {
+    struct Vertex {
+        DrawMesh::Vertex vertex;
+        /// Its list's place among the transforms.
+        float list;
+    };
+
+    /// Of one picture.
+    struct Run {
+        Shared<Texture> texture;
+        bool depthTest = false;
+        size_t firstIndex = 0;
+    };
+
+    /// A mesh alone so far goes out from its own buffers.
+    struct Waiting {
+        DrawMesh* mesh = nullptr;
+        Mat4 listToClip;
+        bool depthTest = false;
+    };
+
+    Gathered()
+        : mesh(sizeof(Vertex), {{3, offsetof(Vertex, vertex.position)},
+                                {2, offsetof(Vertex, vertex.uv)},
+                                {4, offsetof(Vertex, vertex.color), GlAttribute::Type::NormalizedByte},
+                                {1, offsetof(Vertex, vertex.saturation)},
+                                {4, offsetof(Vertex, vertex.clearance)},
+                                {1, offsetof(Vertex, list)}}),
+          shader(Format("#define GATHERED 1\n#define TEXTURE_WIDTH {0}\n", kTransformTextureWidth) + kVertexShader,
+                 kFragmentShader) {}
+
+    /// Never destroyed: lists may outlive the statics.
+    static Gathered& Instance() {
+        static Gathered& gathered = *new Gathered;
+        return gathered;
+    }
+
+    /// Puts the one that waits with the others.
+    void StopWaiting() {
+        if (const std::optional<Waiting> alone = std::exchange(waiting, std::nullopt))
+            alone->mesh->AddTo(*this, alone->listToClip, alone->depthTest);
+    }
+
+    void UploadTransforms() {
+        if (!transformTexture)
+            transformTexture = GlObject(GlObject::Kind::Texture);
+        const int width = kTransformTextureWidth;
+        const int rows = static_cast<int>(transforms.size() - 1) / width + 1;
+        transforms.resize(static_cast<size_t>(rows) * width);
+        glActiveTexture(GL_TEXTURE0 + kTransformsUnit);
+        glBindTexture(GL_TEXTURE_2D, transformTexture.Id());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, rows, 0, GL_RGBA, GL_FLOAT, transforms.data());
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void Draw() {
+        if (const std::optional<Waiting> alone = std::exchange(waiting, std::nullopt))
+            return alone->mesh->DrawNow(alone->listToClip, alone->depthTest);
+        if (runs.empty())
+            return;
+        mesh.Upload(vertices, indices);
+        UploadTransforms();
+        shader.Use();
+        shader.Set("transforms", kTransformsUnit);
+        DrawRuns(shader, mesh, runs, indices.size());
+        vertices.clear();
+        indices.clear();
+        runs.clear();
+        transforms.clear();
+    }
+
+    int depth = 0;
+    std::optional<Waiting> waiting;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Run> runs;
+    /// Column by column.
+    std::vector<std::array<float, 4>> transforms;
+    GlMesh mesh;
+    GlShader shader;
+    GlObject transformTexture;
+};
+
 DrawMesh::DrawMesh()
     : mesh(sizeof(Vertex), {{3, offsetof(Vertex, position)},
                             {2, offsetof(Vertex, uv)},
                             {4, offsetof(Vertex, color), GlAttribute::Type::NormalizedByte},
                             {1, offsetof(Vertex, saturation)},
                             {4, offsetof(Vertex, clearance)}}) {}
+
+DrawMesh::~DrawMesh() {
+    Gathered& gathered = Gathered::Instance();
+    if (gathered.waiting && gathered.waiting->mesh == this)
+        gathered.StopWaiting();
+}
 
 void DrawMesh::Build(std::span<const DrawItem> items, std::span<const DrawState> states, const View& view) {
     vertices.clear();
@@ -279,27 +413,74 @@ void DrawMesh::Build(std::span<const DrawItem> items, std::span<const DrawState>
     pictureGeneration = PictureCache::Instance().Generation();
     for (const DrawItem& item : items)
         Builder(*this, item, states[item.state], view).Add();
-    mesh.Upload(vertices, indices);
+    // Gathered, the triangles go out with the others' instead.
+    uploaded = false;
 }
 
 void DrawMesh::Draw(std::span<const DrawItem> items, std::span<const DrawState> states, const View& view,
-                    const Mat4& listToClip) {
+                    const Mat4& listToClip, bool depthTest) {
+    Gathered& gathered = Gathered::Instance();
+    // What waits must not change under it.
+    if (gathered.waiting && gathered.waiting->mesh == this)
+        gathered.StopWaiting();
     PictureCache& pictures = PictureCache::Instance();
     // The page may fill up and start afresh halfway through the first attempt.
     for (int attempt = 0; attempt < 2 && (builtFor != view || pictureGeneration != pictures.Generation()); ++attempt)
         Build(items, states, view);
 
-    static GlShader shader(kVertexShader, kFragmentShader);
+    if (gathered.depth == 0)
+        DrawNow(listToClip, depthTest);
+    else if (batches.empty())
+        return;
+    else if (gathered.runs.empty() && !gathered.waiting)
+        gathered.waiting = Gathered::Waiting{this, listToClip, depthTest};
+    else {
+        gathered.StopWaiting();
+        AddTo(gathered, listToClip, depthTest);
+    }
+}
+
+void DrawMesh::DrawNow(const Mat4& listToClip, bool depthTest) {
+    if (!uploaded || !mesh.IsUploaded()) {
+        mesh.Upload(vertices, indices);
+        uploaded = true;
+    }
+    UseFlatBlending(depthTest);
+    static GlShader shader(std::string("#define GATHERED 0\n") + kVertexShader, kFragmentShader);
     shader.Use();
     shader.Set("listToClip", listToClip);
+    DrawRuns(shader, mesh, batches, indices.size());
+}
+
+void DrawMesh::AddTo(Gathered& gathered, const Mat4& listToClip, bool depthTest) const {
+    const float list = static_cast<float>(gathered.transforms.size() / 4);
+    for (int column = 0; column < 4; ++column)
+        gathered.transforms.push_back({listToClip.m[column * 4], listToClip.m[column * 4 + 1],
+                                       listToClip.m[column * 4 + 2], listToClip.m[column * 4 + 3]});
+    const auto base = static_cast<uint32_t>(gathered.vertices.size());
+    for (const Vertex& vertex : vertices)
+        gathered.vertices.push_back({vertex, list});
     for (size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
-        if (batch.texture)
-            batch.texture->Bind();
-        else
-            pictures.Bind();
-        shader.Set("uvScale", batch.texture ? Vec2::One() : pictures.PixelSize());
+        std::vector<Gathered::Run>& runs = gathered.runs;
+        if (runs.empty() || runs.back().texture != batch.texture || runs.back().depthTest != depthTest)
+            runs.push_back({batch.texture, depthTest, gathered.indices.size()});
         const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
-        mesh.Draw(batch.firstIndex, end - batch.firstIndex);
+        for (size_t index = batch.firstIndex; index < end; ++index)
+            gathered.indices.push_back(base + indices[index]);
     }
+}
+
+DrawMesh::Gathering::Gathering() {
+    ++Gathered::Instance().depth;
+}
+
+DrawMesh::Gathering::~Gathering() {
+    Gathered& gathered = Gathered::Instance();
+    if (--gathered.depth == 0)
+        gathered.Draw();
+}
+
+void DrawMesh::DrawGathered() {
+    Gathered::Instance().Draw();
 }

@@ -1,6 +1,7 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/render/Display.h"
+#include "engine/render/DrawMesh.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/EventSystem.h"
@@ -106,12 +107,14 @@ bool Canvas::AnyHidesScreen() {
 }
 
 void Canvas::DrawAll() {
+    const DrawMesh::Gathering together;
     for (Canvas* canvas : Seen())
         if (Display::Draws(*canvas->Object()) && !canvas->DrawsIntoTexture())
             canvas->Draw();
 }
 
 void Canvas::DrawSeenBy(const Camera& camera) {
+    const DrawMesh::Gathering together;
     for (Canvas* canvas : Shown())
         if (canvas->worldSpace && Display::Draws(*canvas->Object()) && canvas->GetCamera().Get() == &camera)
             canvas->Draw();

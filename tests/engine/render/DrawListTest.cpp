@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Display.h"
+#include "engine/render/DrawMesh.h"
 #include "engine/render/art/ArtLibrary.h"
 #include "engine/render/art/SpriteArt.h"
 #include "engine/render/sprites/PictureCache.h"
@@ -109,6 +110,64 @@ TEST_F(DrawListTest, AKeptListSurvivesThePageGrowingFillingUpAndClosing) {
     Display::Close();
     Capture();
     EXPECT_EQ(At(50, 90), kRed);
+}
+
+TEST_F(DrawListTest, GatheredListsLookAsIfDrawnOneByOneInFewerCalls) {
+    // Each in a space of its own: mirrored and clipped, or shown through another view.
+    std::array<DrawList, 3> lists;
+    lists[0].AddSprite(flag, {0, 0, 60, 100});
+    lists[1].SetTransform(Mat4::Trs({100, 0, 0}, {}, {-1, 1, 1}));
+    lists[1].PushClip({0, 0, 50, 50});
+    lists[1].AddRect({0, 0, 100, 100}, Color::Red().WithAlpha(0.5f));
+    lists[1].PopClip();
+    lists[1].AddTexture(MakeShared<Texture>(flag.Paint(1)), {30, 30, 40, 40});
+    lists[1].AddRect({0, 60, 100, 10}, Color::Blue());
+    TextLayout label;
+    label.SetText("Zz", {.size = 30});
+    label.Arrange({0, 0, 100, 60});
+    lists[2].AddText(label, {.color = Color::White(), .outlineWidth = 2});
+    bool gathered = false;
+    Display::AddPass(Display::Stage::Canvases, [&] {
+        std::optional<DrawMesh::Gathering> together;
+        if (gathered)
+            together.emplace();
+        lists[0].Draw({0, 0, kSide, kSide});
+        lists[1].Draw({0, 0, kSide, kSide});
+        lists[2].Draw({-20, -20, 2 * kSide, 2 * kSide});
+    });
+    Capture();
+    const Bitmap oneByOne = picture;
+    const int callsOneByOne = Display::DrawCalls();
+    gathered = true;
+    Capture();
+
+    EXPECT_TRUE(picture.pixels == oneByOne.pixels);
+    EXPECT_EQ(At(20, 80), kRed);
+    // The texture comes between the page's pictures.
+    EXPECT_EQ(callsOneByOne, 5);
+    EXPECT_EQ(Display::DrawCalls(), 3);
+}
+
+TEST_F(DrawListTest, GatheredListsAreDrawnBeforeThePageStartsAfresh) {
+    Capture();
+    std::array<DrawList, 3> lists;
+    lists[0].AddSprite(flag, {0, 0, 100, 100});
+    lists[1].AddRect({0, 0, 10, 10}, Color::Blue());
+    // More large pictures than a page holds.
+    std::deque<Sprite> fillers;
+    for (int i = 0; i < 70; ++i)
+        lists[2].AddSprite(fillers.emplace_back(SpriteOf(R"(<Sprite size="500"/>)")), {-200, -200, 500, 500});
+    Display::AddPass(Display::Stage::Canvases, [&] {
+        const DrawMesh::Gathering together;
+        for (DrawList& each : lists)
+            each.Draw({0, 0, kSide, kSide});
+    });
+    const unsigned generation = PictureCache::Instance().Generation();
+    Capture();
+
+    EXPECT_NE(PictureCache::Instance().Generation(), generation);
+    EXPECT_EQ(At(50, 90), kRed);
+    EXPECT_EQ(At(5, 5), kBlue);
 }
 
 TEST_F(DrawListTest, OffScreenOnlyCapturesAreDrawnAndStagesKeepTheirOrder) {

@@ -80,6 +80,30 @@ TEST_F(CameraTest, CopiesShareDrawCallsAndKeepTheirOwnMaterials) {
     EXPECT_EQ(ColorAt({}), kBlue);
 }
 
+TEST_F(CameraTest, SingleMeshesOfDifferentModelsShareACall) {
+    Spawn(R"(<MeshRenderer model="TestRed" position="-1 0 0"/>)");
+    Display::Capture();
+    const int callsForOne = Display::DrawCalls();
+    Spawn(R"(<MeshRenderer model="TestGreen" position="1 0 0" scale="0.5"/>)");
+    EXPECT_EQ(ColorAt({-1, 0, 0}), kRed);
+    EXPECT_EQ(ColorAt({1, 0, 0}), kGreen);
+    EXPECT_EQ(ColorAt({1, 0.4f, 0}), kBlue);
+    EXPECT_EQ(Display::DrawCalls(), callsForOne);
+}
+
+TEST_F(CameraTest, ACopyThatFadesIsDrawnApartButItsShadowIsNot) {
+    Spawn(R"(<MeshRenderer model="TestFloor" position="0 -2 0"/>)");
+    const Ref<MeshRenderer> first = Spawn(R"(<MeshRenderer model="TestRed"/>)")->GetComponent<MeshRenderer>();
+    camera->Object()->AddComponent<Lighting>()->sunAngles = {45, 90, 0};
+    const Ref<SceneObject> copy = first->Object()->Instantiate({2, 0, 0}, {});
+    first->Object()->Instantiate({-2, 0, 0}, {});
+    Display::Capture();
+    const int calls = Display::DrawCalls();
+    copy->GetComponent<MeshRenderer>()->GetMaterial()->fade = 0.5f;
+    Display::Capture();
+    EXPECT_EQ(Display::DrawCalls(), calls + 1);
+}
+
 TEST_F(CameraTest, AFadedMeshLetsWhatIsBehindItShowThrough) {
     const Ref<MeshRenderer> front = Spawn(R"(<MeshRenderer model="TestRed"/>)")->GetComponent<MeshRenderer>();
     Spawn(R"(<MeshRenderer model="TestGreen" position="0 0 2" scale="3"/>)");

@@ -1,5 +1,6 @@
 #include "engine/render/sprites/PictureCache.h"
 
+#include "engine/render/DrawMesh.h"
 #include "engine/render/sprites/Sprite.h"
 
 #include <GLES3/gl3.h>
@@ -114,6 +115,8 @@ void PictureCache::Bind() {
 }
 
 void PictureCache::Reset() {
+    // What waits to be drawn still points at the old pictures.
+    DrawMesh::DrawGathered();
     ++generation;
     shelves.clear();
     sprites.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/scene/EnabledList.h"
+#include "engine/time/Time.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/draw/View.h"
 
@@ -32,6 +33,9 @@ size_t IndicesBefore(const Model& model, int layer) {
 } // namespace
 
 void MeshPass::Prepare(const View& view) {
+    readied.clear();
+    const int64_t frame = Time::FrameCount();
+    std::erase_if(joined, [&](const Joined& mesh) { return frame - mesh.lastUsed > 1; });
     Collect(view);
     shadowed = view.camera.RendersShadows() && !texels.empty();
     if (texels.empty())
@@ -111,22 +115,82 @@ void MeshPass::UploadInstances() {
 }
 
 void MeshPass::DrawLayers(const View& view, bool depthOnly, Model::Layer first, Model::Layer last) {
+    const bool backwards = first == Model::kTranslucent;
+    const auto variantOf = [&](const Batch& batch) {
+        return MeshShaderVariant{depthOnly, shadowed && !depthOnly, batch.key.burning, batch.key.fading && !depthOnly};
+    };
+    const auto isDrawn = [&](const Batch& batch) {
+        const Model& model = *batch.key.model;
+        return !batch.meshes.empty() && (!depthOnly || batch.key.castsShadows) &&
+               IndicesBefore(model, last + 1) > IndicesBefore(model, first);
+    };
+    static const auto kPartTexels = [] {
+        std::array<std::string, kJoinedParts> names;
+        for (size_t i = 0; i < names.size(); ++i)
+            names[i] = Format("partTexels[{0}]", i);
+        return names;
+    }();
+    // For the models' own meshes, which have no parts.
+    glVertexAttrib1f(kPartAttribute, -1);
     std::optional<MeshShaderVariant> variantInUse;
     GlShader* shader = nullptr;
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const Batch& batch = batches[first == Model::kTranslucent ? batches.size() - 1 - i : i];
-        const Model& model = *batch.key.model;
-        const size_t firstIndex = IndicesBefore(model, first);
-        const size_t indexCount = IndicesBefore(model, last + 1) - firstIndex;
-        if (batch.meshes.empty() || indexCount == 0 || (depthOnly && !batch.key.castsShadows))
-            continue;
-        const MeshShaderVariant variant{depthOnly, shadowed && !depthOnly, batch.key.burning,
-                                        batch.key.fading && !depthOnly};
+    const auto use = [&](const MeshShaderVariant& variant) -> GlShader& {
         if (std::exchange(variantInUse, variant) != variant)
             shader = &UseShader(view, variant);
-        shader->Set("firstTexel", batch.firstTexel);
-        shader->Set("texelsPerInstance", kMaterialTexels + kJointTexels * static_cast<int>(model.bones.size() + 1));
-        Uploaded(model).Draw(firstIndex, indexCount, batch.meshes.size());
+        return *shader;
+    };
+
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[backwards ? batches.size() - 1 - i : i];
+        if (!isDrawn(batch))
+            continue;
+        const Model& model = *batch.key.model;
+        const MeshShaderVariant variant = variantOf(batch);
+
+        // Single meshes of other models that the same shader draws next go out in the same call, as one mesh.
+        const auto joins = [&](const Batch& other) { return other.meshes.size() == 1 && variantOf(other) == variant; };
+        if (!backwards && joins(batch)) {
+            parts.assign(1, &batch);
+            size_t lastPart = i;
+            for (size_t next = i + 1; next < batches.size() && parts.size() < kJoinedParts; ++next) {
+                if (!isDrawn(batches[next]))
+                    continue;
+                if (!joins(batches[next]))
+                    break;
+                parts.push_back(&batches[next]);
+                lastPart = next;
+            }
+            if (parts.size() > 1) {
+                GlShader& joinedShader = use(variant);
+                for (size_t part = 0; part < parts.size(); ++part)
+                    joinedShader.Set(kPartTexels[part].c_str(), parts[part]->firstTexel);
+                Joining(parts, first, last).Draw();
+                i = lastPart;
+                continue;
+            }
+        }
+
+        const size_t firstIndex = IndicesBefore(model, first);
+        const size_t indexCount = IndicesBefore(model, last + 1) - firstIndex;
+        const int texelsPerInstance = kMaterialTexels + kJointTexels * static_cast<int>(model.bones.size() + 1);
+        // The instances of the next batches of the model follow on in the texture: where the same shader draws them,
+        // they go out in the same call, in the same order.
+        size_t instances = batch.meshes.size();
+        for (; !backwards && i + 1 < batches.size(); ++i) {
+            const Batch& next = batches[i + 1];
+            const bool drawn = !next.meshes.empty() && (!depthOnly || next.key.castsShadows);
+            if (next.key.model != &model || next.firstTexel != batch.firstTexel + int(instances) * texelsPerInstance ||
+                (drawn && variantOf(next) != variant))
+                break;
+            if (drawn)
+                instances += next.meshes.size();
+            else if (!next.meshes.empty())
+                break;
+        }
+        GlShader& instancedShader = use(variant);
+        instancedShader.Set("firstTexel", batch.firstTexel);
+        instancedShader.Set("texelsPerInstance", texelsPerInstance);
+        Uploaded(model).Draw(firstIndex, indexCount, instances);
     }
 }
 
@@ -135,6 +199,9 @@ GlShader& MeshPass::UseShader(const View& view, MeshShaderVariant variant) {
         shaders.emplace(variant, MakeMeshShader(variant));
     GlShader& shader = shaders.at(variant);
     shader.Use();
+    // A program keeps its uniforms, and these hold for the whole view.
+    if (!readied.insert(variant).second)
+        return shader;
     shader.Set("instances", kInstanceUnit);
     shader.Set("shadowMap", kShadowUnit);
     shader.Set("worldToClip", variant.depthOnly ? shadowMap.WorldToClip() : view.worldToClip);
@@ -164,4 +231,43 @@ const GlMesh& MeshPass::Uploaded(const Model& model) {
         mesh.Upload(model.vertices, indices);
     }
     return mesh;
+}
+
+const GlMesh& MeshPass::Joining(std::span<const Batch* const> parts, Model::Layer first, Model::Layer last) {
+    const auto isThis = [&](const Joined& mesh) {
+        return mesh.first == first && mesh.last == last &&
+               std::ranges::equal(mesh.models, parts, {}, {}, [](const Batch* batch) { return batch->key.model; });
+    };
+    auto found = std::ranges::find_if(joined, isThis);
+    if (found == joined.end()) {
+        struct Vertex {
+            Model::Vertex vertex;
+            float part;
+        };
+        const std::vector<GlAttribute> attributes = {
+            {3, offsetof(Vertex, vertex.position)},
+            {3, offsetof(Vertex, vertex.normal)},
+            {4, offsetof(Vertex, vertex.color), GlAttribute::Type::NormalizedByte},
+            {2, offsetof(Vertex, vertex.joint)},
+            {1, offsetof(Vertex, part)}};
+        Joined& made = joined.emplace_back(Joined{.mesh = GlMesh(sizeof(Vertex), attributes)});
+        made.first = first;
+        made.last = last;
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        for (size_t part = 0; part < parts.size(); ++part) {
+            const Model& model = *parts[part]->key.model;
+            made.models.push_back(&model);
+            const auto base = static_cast<uint32_t>(vertices.size());
+            for (const Model::Vertex& vertex : model.vertices)
+                vertices.push_back({vertex, static_cast<float>(part)});
+            for (int layer = first; layer <= last; ++layer)
+                for (const uint32_t index : model.indices[layer])
+                    indices.push_back(base + index);
+        }
+        made.mesh.Upload(vertices, indices);
+        found = std::prev(joined.end());
+    }
+    found->lastUsed = Time::FrameCount();
+    return found->mesh;
 }

@@ -29,6 +29,15 @@ private:
         int firstTexel = 0;
     };
 
+    /// The single meshes of several models, one after another, as one.
+    struct Joined {
+        std::vector<const Model*> models;
+        Model::Layer first = Model::kCastsShadow;
+        Model::Layer last = Model::kCastsShadow;
+        GlMesh mesh;
+        int64_t lastUsed = 0;
+    };
+
     using Texel = std::array<float, 4>;
 
     void Collect(const View& view);
@@ -37,6 +46,7 @@ private:
     void DrawLayers(const View& view, bool depthOnly, Model::Layer first, Model::Layer last);
     GlShader& UseShader(const View& view, MeshShaderVariant variant);
     const GlMesh& Uploaded(const Model& model);
+    const GlMesh& Joining(std::span<const Batch* const> parts, Model::Layer first, Model::Layer last);
 
     /// Kept from frame to frame, smallest model first: figures hide scenery before it is shaded. What is translucent is
     /// drawn the other way round, so that a blob shadow lies on top of a path.
@@ -46,6 +56,11 @@ private:
     ShadowMap shadowMap;
     bool shadowed = false;
     std::map<MeshShaderVariant, GlShader> shaders;
+    /// The shaders whose uniforms hold the view's light and matrices.
+    std::set<MeshShaderVariant> readied;
     /// Models live as long as the process.
     std::map<const Model*, GlMesh> uploads;
+    /// Those drawn lately.
+    std::vector<Joined> joined;
+    std::vector<const Batch*> parts;
 };

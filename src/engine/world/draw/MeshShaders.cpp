@@ -7,10 +7,13 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 jointAndGlow;
+// Of a mesh that joins several, which of them the vertex belongs to; otherwise negative.
+layout(location = 4) in float part;
 
 uniform highp sampler2D instances;
 uniform int firstTexel;
 uniform int texelsPerInstance;
+uniform int partTexels[JOINED_PARTS];
 uniform mat4 worldToClip;
 uniform mat4 worldToShadow;
 uniform vec3 eye;
@@ -36,7 +39,7 @@ flat out float fade;
 #endif
 
 vec4 Texel(int index) {
-    int at = firstTexel + gl_InstanceID * texelsPerInstance + index;
+    int at = (part < 0.0 ? firstTexel + gl_InstanceID * texelsPerInstance : partTexels[int(part)]) + index;
     return texelFetch(instances, ivec2(at & (TEXTURE_WIDTH - 1), at / TEXTURE_WIDTH), 0);
 }
 
@@ -131,6 +134,7 @@ GlShader MakeMeshShader(MeshShaderVariant variant) {
         {"TEXTURE_WIDTH", kInstanceTextureWidth},
         {"MATERIAL_TEXELS", kMaterialTexels},
         {"JOINT_TEXELS", kJointTexels},
+        {"JOINED_PARTS", kJoinedParts},
     };
     std::string defines;
     for (const auto& [name, value] : constants)

@@ -18,5 +18,9 @@ struct MeshShaderVariant {
 constexpr int kInstanceTextureWidth = 1024;
 constexpr int kMaterialTexels = 3;
 constexpr int kJointTexels = 3;
+/// The most models that one mesh joins, each with one instance.
+constexpr int kJoinedParts = 16;
+/// The vertex attribute that tells them apart.
+constexpr int kPartAttribute = 4;
 
 GlShader MakeMeshShader(MeshShaderVariant variant);
