@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,22 @@ struct JsonError : std::runtime_error {
 /// an error, as is any other wrong type or a number out of range.
 class JsonReader {
 public:
+    /// How far past a text's end the parser reads.
+    static constexpr size_t kPadding = 64;
+
+    /// While one lives, Parse() reads a text that lies inside `buffer` with kPadding bytes behind it where it lies,
+    /// instead of copying it out first. Those bytes must be readable; what they hold does not matter. This thread only.
+    class PaddedBuffer {
+    public:
+        explicit PaddedBuffer(std::span<const char> buffer);
+        ~PaddedBuffer();
+        PaddedBuffer(const PaddedBuffer&) = delete;
+        PaddedBuffer& operator=(const PaddedBuffer&) = delete;
+
+    private:
+        std::span<const char> outer;
+    };
+
     JsonReader();
     ~JsonReader();
 

@@ -4,6 +4,7 @@
 
 #include <simdjson.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -11,6 +12,8 @@
 namespace {
 
 using simdjson::dom::element;
+using simdjson::internal::tape_ref;
+using simdjson::internal::tape_type;
 
 /// On its way out, each level puts its own step in front of the path.
 struct Mismatch {
@@ -18,7 +21,21 @@ struct Mismatch {
     std::string path;
 };
 
-void ReadValue(element json, const ValueType& type, void* value);
+// Records, lists and whole numbers are read straight from the parser's tape,
+// whose walk costs a few loads a value; the library's own accessors check every
+// step again. A value of the other kinds goes through them.
+static_assert(sizeof(element) == sizeof(tape_ref) && std::is_trivially_copyable_v<element> &&
+              std::is_trivially_copyable_v<tape_ref>);
+
+element ToElement(tape_ref json) {
+    return std::bit_cast<element>(json);
+}
+
+tape_ref ToTape(element json) {
+    return std::bit_cast<tape_ref>(json);
+}
+
+void ReadValue(tape_ref json, const ValueType& type, void* value);
 
 template <class T>
 T Expect(element json, const char* problem) {
@@ -39,13 +56,15 @@ int64_t WholeReal(element json) {
     return static_cast<int64_t>(real);
 }
 
-void ReadInteger(element json, const ValueType& type, void* value) {
+void ReadInteger(tape_ref json, const ValueType& type, void* value) {
     int64_t number = 0;
-    if (json.get(number)) {
+    if (json.is_int64()) {
+        number = json.next_tape_value<int64_t>();
+    } else if (const element other = ToElement(json); other.get(number)) {
         if (type.kind == ValueKind::Unsigned && type.size == sizeof(uint64_t) &&
-            !json.get(*static_cast<uint64_t*>(value)))
+            !other.get(*static_cast<uint64_t*>(value)))
             return;
-        number = WholeReal(json);
+        number = WholeReal(other);
     }
     if (!StoreInteger(type, value, number))
         throw Mismatch{"the number is out of range"};
@@ -59,6 +78,12 @@ void ReadReal(element json, const ValueType& type, void* value) {
         throw Mismatch{"the number is out of range"};
 }
 
+std::string_view ExpectText(tape_ref json) {
+    if (json.tape_ref_type() != tape_type::STRING)
+        throw Mismatch{"expected a text"};
+    return json.get_string_view();
+}
+
 template <class Word>
 bool HaveSameEnds(std::string_view a, std::string_view b) {
     const size_t last = a.size() - sizeof(Word);
@@ -66,7 +91,8 @@ bool HaveSameEnds(std::string_view a, std::string_view b) {
            std::memcmp(a.data() + last, b.data() + last, sizeof(Word)) == 0;
 }
 
-/// Most keys are covered by a word from each end, which is far cheaper than a call of the library's comparison.
+/// Most keys are covered by a word from each end, which is far cheaper than a
+/// call of the library's comparison.
 bool IsSameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -75,19 +101,45 @@ bool IsSameKey(std::string_view a, std::string_view b) {
     return a.size() < sizeof(uint64_t) ? HaveSameEnds<uint32_t>(a, b) : HaveSameEnds<uint64_t>(a, b);
 }
 
-/// The short way for the commonest field, a 32-bit number that fits. Gives false for all else.
-bool ReadInt32(element json, const ValueType& type, void* value) {
-    int64_t number = 0;
-    if (type.kind != ValueKind::Signed || type.size != sizeof(int32_t) || json.get(number) ||
-        !std::in_range<int32_t>(number))
+/// The short way for the commonest fields, whole numbers. Gives false for all
+/// other values and types.
+bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* value) {
+    if (tape[at] >> 56 != static_cast<uint64_t>(tape_type::INT64))
         return false;
-    *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
-    return true;
+    int64_t number = 0;
+    std::memcpy(&number, &tape[at + 1], sizeof number);
+    switch (type.kind) {
+    case ValueKind::Signed:
+        if (type.size == sizeof(int32_t) && std::in_range<int32_t>(number)) {
+            *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
+            return true;
+        }
+        [[fallthrough]];
+    case ValueKind::Unsigned:
+    case ValueKind::Char16:
+    case ValueKind::Enum:
+        if (!StoreInteger(type, value, number))
+            throw Mismatch{"the number is out of range"};
+        return true;
+    default: return false;
+    }
+}
+
+/// Where the value after the one at `at` begins.
+size_t After(const uint64_t* tape, size_t at) {
+    switch (static_cast<tape_type>(tape[at] >> 56)) {
+    case tape_type::START_ARRAY:
+    case tape_type::START_OBJECT: return static_cast<uint32_t>(tape[at]);
+    case tape_type::INT64:
+    case tape_type::UINT64:
+    case tape_type::DOUBLE: return at + 2;
+    default: return at + 1;
+    }
 }
 
 /// Writers keep the declared order, so the search starts behind the last hit.
 const TypeInfo::Field* FindField(std::span<const TypeInfo::Field> fields, std::string_view key, size_t& next,
-                                 simdjson::dom::object object) {
+                                 tape_ref object) {
     for (size_t tried = 0; tried < fields.size(); ++tried) {
         const TypeInfo::Field& field = fields[next];
         next = next + 1 == fields.size() ? 0 : next + 1;
@@ -95,19 +147,32 @@ const TypeInfo::Field* FindField(std::span<const TypeInfo::Field> fields, std::s
             return &field;
     }
     for (const TypeInfo::Field& field : fields)
-        if (Strings::EqualsIgnoreCase(field.Name(), key) && object.at_key(field.Name()).error())
+        if (Strings::EqualsIgnoreCase(field.Name(), key) && ToElement(object).get_object().at_key(field.Name()).error())
             return &field;
     return nullptr;
 }
 
-void ReadRecord(element json, const TypeInfo& type, void* record) {
-    const auto object = Expect<simdjson::dom::object>(json, "expected an object");
+void ReadRecord(tape_ref json, const TypeInfo& type, void* record) {
+    if (json.tape_ref_type() != tape_type::START_OBJECT)
+        throw Mismatch{"expected an object"};
+    const uint64_t* const tape = json.doc->tape.get();
+    const uint8_t* const strings = json.doc->string_buf.get();
+    const std::span<const TypeInfo::Field> fields = type.Fields();
+    // A key and then its value, up to the closing brace.
+    const size_t end = json.after_element() - 1;
     size_t next = 0;
-    for (const auto [key, member] : object) {
-        const TypeInfo::Field* field = FindField(type.Fields(), key, next, object);
+    for (size_t at = json.json_index + 1; at < end; at = After(tape, at + 1)) {
+        const uint8_t* const key = strings + (tape[at] & simdjson::internal::JSON_VALUE_MASK);
+        uint32_t length = 0;
+        std::memcpy(&length, key, sizeof length);
+        const TypeInfo::Field* field =
+            FindField(fields, {reinterpret_cast<const char*>(key + sizeof length), length}, next, json);
+        if (!field)
+            continue;
+        void* const address = field->Address(record);
         try {
-            if (field && !ReadInt32(member, field->Type(), field->Address(record)))
-                ReadValue(member, field->Type(), field->Address(record));
+            if (!ReadWhole(tape, at + 1, field->Type(), address))
+                ReadValue(tape_ref(json.doc, at + 1), field->Type(), address);
         } catch (Mismatch& mismatch) {
             mismatch.path = Format(".{0}{1}", field->Name(), mismatch.path);
             throw;
@@ -115,21 +180,27 @@ void ReadRecord(element json, const TypeInfo& type, void* record) {
     }
 }
 
-void ReadList(element json, const ValueType& type, void* list) {
-    const auto array = Expect<simdjson::dom::array>(json, "expected an array");
+void ReadList(tape_ref json, const ValueType& type, void* list) {
+    if (json.tape_ref_type() != tape_type::START_ARRAY)
+        throw Mismatch{"expected an array"};
     // The parser's own count stops at 24 bits.
     constexpr size_t kSaturated = 0xFFFFFF;
-    const auto count = static_cast<ptrdiff_t>(array.size());
-    if (array.size() == kSaturated)
+    const auto count = static_cast<ptrdiff_t>(json.scope_count());
+    if (json.scope_count() == kSaturated)
         throw Mismatch{"too many elements"};
     type.reset(list, count);
     if (type.count(list) < count)
         throw Mismatch{"too many elements"};
     auto* const first = static_cast<char*>(type.data(list));
+    const size_t end = json.after_element() - 1;
     size_t index = 0;
     try {
-        for (const element item : array) {
-            ReadValue(item, *type.element, first + index * type.element->size);
+        const uint64_t* const tape = json.doc->tape.get();
+        const ValueType& item = *type.element;
+        for (size_t at = json.json_index + 1; at < end; at = After(tape, at)) {
+            void* const value = first + index * item.size;
+            if (!ReadWhole(tape, at, item, value))
+                ReadValue(tape_ref(json.doc, at), item, value);
             ++index;
         }
     } catch (Mismatch& mismatch) {
@@ -154,22 +225,24 @@ bool ReadNull(const ValueType& type, void* value) {
     }
 }
 
-void ReadValue(element json, const ValueType& type, void* value) {
-    if (json.is_null() && ReadNull(type, value))
+void ReadValue(tape_ref json, const ValueType& type, void* value) {
+    if (json.is_null_on_tape() && ReadNull(type, value))
         return;
     switch (type.kind) {
-    case ValueKind::Bool: *static_cast<bool*>(value) = Expect<bool>(json, "expected true or false"); break;
+    case ValueKind::Bool:
+        if (!json.is_true() && !json.is_false())
+            throw Mismatch{"expected true or false"};
+        *static_cast<bool*>(value) = json.is_true();
+        break;
     case ValueKind::Signed:
     case ValueKind::Unsigned:
     case ValueKind::Char16:
     case ValueKind::Enum: ReadInteger(json, type, value); break;
-    case ValueKind::Real: ReadReal(json, type, value); break;
-    case ValueKind::String:
-        *static_cast<std::string*>(value) = Expect<std::string_view>(json, "expected a text");
-        break;
-    case ValueKind::Json: static_cast<RawJson*>(value)->text = simdjson::minify(json); break;
+    case ValueKind::Real: ReadReal(ToElement(json), type, value); break;
+    case ValueKind::String: *static_cast<std::string*>(value) = ExpectText(json); break;
+    case ValueKind::Json: static_cast<RawJson*>(value)->text = simdjson::minify(ToElement(json)); break;
     case ValueKind::Textual:
-        if (!type.parse(Expect<std::string_view>(json, "expected a text"), value))
+        if (!type.parse(ExpectText(json), value))
             throw Mismatch{"the text is malformed"};
         break;
     case ValueKind::Record: ReadRecord(json, type.record(), value); break;
@@ -190,7 +263,25 @@ JsonError Describe(std::string_view root, const Mismatch& mismatch) {
     return JsonError(Format("{0}{1}: {2}", root, mismatch.path, mismatch.problem));
 }
 
+/// The buffer of the innermost JsonReader::PaddedBuffer of this thread.
+thread_local std::span<const char> paddedBuffer;
+
+bool IsPadded(std::string_view text) {
+    const auto begin = reinterpret_cast<uintptr_t>(paddedBuffer.data());
+    const auto start = reinterpret_cast<uintptr_t>(text.data());
+    return !paddedBuffer.empty() && start >= begin && start - begin <= paddedBuffer.size() &&
+           text.size() + JsonReader::kPadding <= paddedBuffer.size() - (start - begin);
+}
+
 } // namespace
+
+static_assert(JsonReader::kPadding == simdjson::SIMDJSON_PADDING);
+
+JsonReader::PaddedBuffer::PaddedBuffer(std::span<const char> buffer) : outer(std::exchange(paddedBuffer, buffer)) {}
+
+JsonReader::PaddedBuffer::~PaddedBuffer() {
+    paddedBuffer = outer;
+}
 
 struct JsonReader::State {
     element Root() const {
@@ -212,7 +303,9 @@ void JsonReader::Parse(std::string_view text) {
         text.remove_prefix(kByteOrderMark.size());
     state->root.reset();
     element root;
-    if (const auto error = text.empty() ? simdjson::EMPTY : state->parser.parse(text.data(), text.size()).get(root))
+    const bool copy = !IsPadded(text);
+    if (const auto error =
+            text.empty() ? simdjson::EMPTY : state->parser.parse(text.data(), text.size(), copy).get(root))
         throw JsonError(Format("Not JSON: {0}", simdjson::error_message(error)));
     state->root = root;
 }
@@ -224,7 +317,7 @@ std::optional<int64_t> JsonReader::Integer(std::string_view key) const {
 
 void JsonReader::Read(const ValueType& type, void* value) const {
     try {
-        ReadValue(state->Root(), type, value);
+        ReadValue(ToTape(state->Root()), type, value);
     } catch (const Mismatch& mismatch) {
         throw Describe(RootName(type), mismatch);
     }
@@ -232,7 +325,7 @@ void JsonReader::Read(const ValueType& type, void* value) const {
 
 void JsonReader::Read(const TypeInfo& type, void* record) const {
     try {
-        ReadRecord(state->Root(), type, record);
+        ReadRecord(ToTape(state->Root()), type, record);
     } catch (const Mismatch& mismatch) {
         throw Describe(type.Name(), mismatch);
     }

@@ -23,7 +23,7 @@ void AppendLength(std::string& frame, size_t length) {
 
 ProtocolProcessor::ProtocolProcessor()
     : joinBuffer(std::make_unique_for_overwrite<char[]>(MAX_ERROR_LENGHT)),
-      DecompBuffer(std::make_unique_for_overwrite<char[]>(MAX_DECOMP_BUFFER)),
+      DecompBuffer(std::make_unique_for_overwrite<char[]>(MAX_DECOMP_BUFFER + JsonReader::kPadding)),
       CompBuffer(std::make_unique_for_overwrite<char[]>(MAX_DECOMP_BUFFER)) {}
 
 void ProtocolProcessor::Send(FrameSocket* socket, const AnyRecord& record) {
@@ -68,7 +68,9 @@ bool ProtocolProcessor::Advance(FrameSocket& socket) {
             const std::string_view payload = Decompress(compressedLength);
             if (std::ssize(payload) == ReadLength(kRawLengthAt)) {
                 recvBuffer.Skip(frameLength);
-                // A payload that is refused must not hold up the frames behind it.
+                // The payload is read where it was decoded. A payload that is refused must not hold up the frames
+                // behind it.
+                const JsonReader::PaddedBuffer padded({DecompBuffer.get(), MAX_DECOMP_BUFFER + JsonReader::kPadding});
                 Guarded([&] { socket.ReceivePacket(payload); });
                 return true;
             }
@@ -100,6 +102,8 @@ std::string_view ProtocolProcessor::Decompress(int32_t compressedLength) {
     const size_t length = lzf_decompress(data, compressedLength, DecompBuffer.get(), MAX_DECOMP_BUFFER);
     if (length == 0)
         Log::Error("packet decompress error!!");
+    // The parser reads a little past the payload, so those bytes are set as well.
+    std::fill_n(DecompBuffer.get() + length, JsonReader::kPadding, '\0');
     return {DecompBuffer.get(), length};
 }
 

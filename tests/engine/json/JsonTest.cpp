@@ -68,3 +68,17 @@ TEST(Json, FailsTheRecordNamingTheField) {
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { Json::Read<Item>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
 }
+
+TEST(Json, ReadsATextInAPaddedBufferAsOneCopiedOut) {
+    const std::string text = R"({"nID":3,"lines":[{"nID":4}],"extra":{"a":"}"}})";
+    // What follows the text must not reach the reading, nor a text too close to the buffer's end be read in place.
+    for (const size_t behind : {JsonReader::kPadding, JsonReader::kPadding - 1, size_t{0}}) {
+        std::string buffer = text + std::string(behind, '"');
+        const JsonReader::PaddedBuffer padded(buffer);
+        JsonReader reader;
+        reader.Parse(std::string_view(buffer).substr(0, text.size()));
+        Item item;
+        reader.Read(item);
+        EXPECT_EQ(Json::Write(item), Json::Write(Json::Read<Item>(text))) << behind;
+    }
+}
