@@ -21,9 +21,8 @@ struct Mismatch {
     std::string path;
 };
 
-// Records, lists and whole numbers are read straight from the parser's tape,
-// whose walk costs a few loads a value; the library's own accessors check every
-// step again. A value of the other kinds goes through them.
+// Records, lists and whole numbers are read straight from the parser's tape, whose walk costs a few loads a value; the
+// library's own accessors check every step again. A value of the other kinds goes through them.
 static_assert(sizeof(element) == sizeof(tape_ref) && std::is_trivially_copyable_v<element> &&
               std::is_trivially_copyable_v<tape_ref>);
 
@@ -91,8 +90,7 @@ bool HaveSameEnds(std::string_view a, std::string_view b) {
            std::memcmp(a.data() + last, b.data() + last, sizeof(Word)) == 0;
 }
 
-/// Most keys are covered by a word from each end, which is far cheaper than a
-/// call of the library's comparison.
+/// Most keys are covered by a word from each end, which is far cheaper than a call of the library's comparison.
 bool IsSameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -101,8 +99,7 @@ bool IsSameKey(std::string_view a, std::string_view b) {
     return a.size() < sizeof(uint64_t) ? HaveSameEnds<uint32_t>(a, b) : HaveSameEnds<uint64_t>(a, b);
 }
 
-/// The short way for the commonest fields, whole numbers. Gives false for all
-/// other values and types.
+/// The short way for the commonest fields, whole numbers. Gives false for all other values and types.
 bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* value) {
     if (tape[at] >> 56 != static_cast<uint64_t>(tape_type::INT64))
         return false;
