@@ -84,9 +84,8 @@ void UIRect::LayOutNow() {
 }
 
 void UIRect::Resolve() {
-    const Ref<SceneObject> above = Object()->Parent();
-    if (above && !ParentRect() && above->GetComponentInParent<UIRect>())
-        Of(above);
+    if (!ParentRect() && !OutsideUI())
+        Of(Object()->Parent());
     UIRect* parent = ParentRect();
     if (!parent)
         return ResolveAsRoot();
