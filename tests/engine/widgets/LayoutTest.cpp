@@ -221,4 +221,27 @@ TEST_F(LayoutTest, RestsWhileNothingShownChanges) {
     EXPECT_EQ(UIRect::LayoutWork(), work);
 }
 
+// A rectangle with no UI tree above it is a root, until its object, or one above it, joins a tree.
+TEST_F(LayoutTest, ARootJoinsTheUITreeThatItOrAnObjectAboveComesInto) {
+    Show(R"(<Stack name="panel" size="200 100"/>)");
+    StepFrames();
+    const Ref<SceneObject> actor = SceneObject::Create("actor");
+    const Ref<UIRect> bar = UIRect::Of(SceneObject::Create("bar", actor));
+    bar->LayOutNow();
+    ASSERT_EQ(bar->ParentRect(), nullptr);
+
+    actor->SetParent(Find("panel"), false);
+    bar->LayOutNow();
+    ASSERT_TRUE(actor->GetComponent<UIRect>());
+    EXPECT_EQ(bar->ParentRect(), actor->GetComponent<UIRect>().Get());
+
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    const Ref<UIRect> mark = UIRect::Of(SceneObject::Create("mark", other));
+    mark->LayOutNow();
+    ASSERT_EQ(mark->ParentRect(), nullptr);
+    const Ref<UIRect> frame = UIRect::Of(other);
+    EXPECT_EQ(mark->ParentRect(), frame.Get());
+    other->DestroyNow();
+}
+
 } // namespace
