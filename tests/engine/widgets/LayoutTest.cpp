@@ -244,4 +244,19 @@ TEST_F(LayoutTest, ARootJoinsTheUITreeThatItOrAnObjectAboveComesInto) {
     other->DestroyNow();
 }
 
+// A world-space canvas is laid out again only after a change, and then takes the size of what it holds.
+TEST_F(LayoutTest, AWorldSpaceCanvasTakesTheSizeOfWhatItHoldsAfterEachChange) {
+    const Ref<SceneObject> bar = SceneObject::Create("bar");
+    bar->AddComponent<Canvas>()->SetWorldSpace(true);
+    const Ref<UIRect> inner = UIRect::Of(SceneObject::Create("inner", bar));
+    inner->SetSize({30, 10});
+    StepFrames();
+    EXPECT_EQ(UIRect::Of(bar)->Size(), Vec2(30, 10));
+    StepFrames();
+    inner->SetSize({50, 20});
+    StepFrames();
+    EXPECT_EQ(UIRect::Of(bar)->Size(), Vec2(50, 20));
+    bar->DestroyNow();
+}
+
 } // namespace
