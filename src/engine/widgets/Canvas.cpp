@@ -2,6 +2,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ParentWatch.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/world/Camera.h"
@@ -28,6 +29,40 @@ Registry& Canvases() {
     static Registry& registry = *new Registry;
     return registry;
 }
+
+/// Where a root canvas comes among the others; ties go by the order in which they were shown.
+std::pair<bool, int32_t> Layer(const Canvas* canvas) {
+    return {!canvas->IsWorldSpace(), canvas->SortingOrder()};
+}
+
+/// Whether an enabled canvas other than `besides` lies on `top` or below it, so that whether it is a root may change.
+bool AnyBelow(const Registry& registry, const SceneObject& top, const Canvas* besides = nullptr) {
+    return std::ranges::any_of(registry.enabled, [&](const Canvas* canvas) {
+        if (canvas == besides)
+            return false;
+        for (const SceneObject* object = canvas->Object().Get(); object; object = object->Parent().Get())
+            if (object == &top)
+                return true;
+        return false;
+    });
+}
+
+bool HoldsCanvas(const SceneObject& object) {
+    const auto isCanvas = [](const Component* component) {
+        return component->Type().DerivesFrom(Canvas::StaticType());
+    };
+    return std::ranges::any_of(object.ComponentsView(), isCanvas) ||
+           std::ranges::any_of(object.ChildrenView(), [](const SceneObject* child) { return HoldsCanvas(*child); });
+}
+
+// An object that moves may take canvases into another one or out of it. Most that move, such as effects, hold none.
+void HearMove(const SceneObject& moved) {
+    Registry& registry = Canvases();
+    if (registry.rootsKnown && HoldsCanvas(moved) && AnyBelow(registry, moved))
+        registry.rootsKnown = false;
+}
+
+[[maybe_unused]] const bool kWatchesMoves = (ParentWatch::Listen(HearMove), true);
 
 Mat4 ScaleAbout(Vec2 centre, float scale) {
     return Mat4::Trs(Vec3(centre * (1 - scale)), {}, {scale, scale, 1});
@@ -216,15 +251,25 @@ void Canvas::OnEnable() {
     }
     shownAs = ++registry.showings;
     registry.enabled.push_back(this);
-    registry.rootsKnown = false;
+    // Most canvases come alone, as a bar or a number over the field: the known roots take them in where they belong,
+    // and this one, the last shown, goes after those of its layer.
+    if (registry.rootsKnown && AnyBelow(registry, *Object(), this))
+        registry.rootsKnown = false;
+    else if (registry.rootsKnown && Of(Object()) == this)
+        registry.roots.insert(std::ranges::upper_bound(registry.roots, Layer(this), {}, Layer), this);
     painted = false;
     if (!worldSpace)
         Box().LocalRect(); // Takes its pose before the components below read theirs.
 }
 
 void Canvas::OnDisable() {
-    std::erase(Canvases().enabled, this);
-    Canvases().rootsKnown = false;
+    Registry& registry = Canvases();
+    std::erase(registry.enabled, this);
+    const SceneObject* object = Object().Get();
+    if (registry.rootsKnown && (!object || AnyBelow(registry, *object, this)))
+        registry.rootsKnown = false;
+    else
+        std::erase(registry.roots, this);
 }
 
 void Canvas::OnParentChanged() {

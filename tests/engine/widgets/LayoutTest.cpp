@@ -259,4 +259,57 @@ TEST_F(LayoutTest, AWorldSpaceCanvasTakesTheSizeOfWhatItHoldsAfterEachChange) {
     bar->DestroyNow();
 }
 
+// The outermost canvases are laid out and drawn world-space ones first, then by sorting order, then in the order in
+// which they were shown; a canvas inside another one is not among them.
+TEST_F(LayoutTest, TheOutermostCanvasesStayInOrderAsCanvasesComeGoAndMove) {
+    std::vector<Ref<SceneObject>> made;
+    const auto canvas = [&](const std::string& name, int32_t order = 0) {
+        made.push_back(SceneObject::Create(name));
+        made.back()->AddComponent<Canvas>()->SetSortingOrder(order);
+        return made.back();
+    };
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Canvas* shownCanvas : Canvas::Shown())
+            if (std::ranges::find(made, shownCanvas->Object()) != made.end())
+                names.push_back(shownCanvas->Object()->Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+
+    const Ref<SceneObject> a = canvas("a");
+    const Ref<SceneObject> b = canvas("b", 5);
+    const Ref<SceneObject> c = canvas("c");
+    EXPECT_EQ(shown(), (Names{"a", "c", "b"}));
+    a->SetActive(false);
+    EXPECT_EQ(shown(), (Names{"c", "b"}));
+    a->SetActive(true);
+    EXPECT_EQ(shown(), (Names{"c", "a", "b"}));
+
+    made.push_back(SceneObject::Create("holder"));
+    const Ref<SceneObject> holder = made.back();
+    c->SetParent(holder);
+    EXPECT_EQ(shown(), (Names{"c", "a", "b"}));
+    holder->AddComponent<Canvas>();
+    EXPECT_EQ(shown(), (Names{"a", "holder", "b"}));
+    c->SetParent(nullptr);
+    EXPECT_EQ(shown(), (Names{"c", "a", "holder", "b"}));
+    a->SetParent(b);
+    EXPECT_EQ(shown(), (Names{"c", "holder", "b"}));
+    holder->SetParent(c);
+    EXPECT_EQ(shown(), (Names{"c", "b"}));
+
+    const Ref<SceneObject> world = canvas("world", 9);
+    world->GetComponent<Canvas>()->SetWorldSpace(true);
+    EXPECT_EQ(shown(), (Names{"world", "c", "b"}));
+    b->SetActive(false);
+    EXPECT_EQ(shown(), (Names{"world", "c"}));
+    // A disabled canvas still holds what lies inside it.
+    c->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(shown(), (Names{"world"}));
+    for (const Ref<SceneObject>& object : made)
+        if (object && !object->Parent())
+            object->DestroyNow();
+}
+
 } // namespace
