@@ -35,30 +35,20 @@ std::pair<bool, int32_t> Layer(const Canvas* canvas) {
     return {!canvas->IsWorldSpace(), canvas->SortingOrder()};
 }
 
-/// Whether an enabled canvas other than `besides` lies on `top` or below it, so that whether it is a root may change.
-bool AnyBelow(const Registry& registry, const SceneObject& top, const Canvas* besides = nullptr) {
-    return std::ranges::any_of(registry.enabled, [&](const Canvas* canvas) {
-        if (canvas == besides)
-            return false;
-        for (const SceneObject* object = canvas->Object().Get(); object; object = object->Parent().Get())
-            if (object == &top)
-                return true;
-        return false;
-    });
-}
-
-bool HoldsCanvas(const SceneObject& object) {
-    const auto isCanvas = [](const Component* component) {
-        return component->Type().DerivesFrom(Canvas::StaticType());
+/// Whether a canvas other than `besides` lies on `object` or below it, so that which canvases are outermost may change.
+bool HoldsCanvas(const SceneObject& object, const Canvas* besides = nullptr) {
+    const auto isOther = [besides](const Component* component) {
+        return component != besides && component->Type().DerivesFrom(Canvas::StaticType());
     };
-    return std::ranges::any_of(object.ComponentsView(), isCanvas) ||
-           std::ranges::any_of(object.ChildrenView(), [](const SceneObject* child) { return HoldsCanvas(*child); });
+    return std::ranges::any_of(object.ComponentsView(), isOther) ||
+           std::ranges::any_of(object.ChildrenView(),
+                               [besides](const SceneObject* child) { return HoldsCanvas(*child, besides); });
 }
 
 // An object that moves may take canvases into another one or out of it. Most that move, such as effects, hold none.
 void HearMove(const SceneObject& moved) {
     Registry& registry = Canvases();
-    if (registry.rootsKnown && HoldsCanvas(moved) && AnyBelow(registry, moved))
+    if (registry.rootsKnown && HoldsCanvas(moved))
         registry.rootsKnown = false;
 }
 
@@ -253,7 +243,7 @@ void Canvas::OnEnable() {
     registry.enabled.push_back(this);
     // Most canvases come alone, as a bar or a number over the field: the known roots take them in where they belong,
     // and this one, the last shown, goes after those of its layer.
-    if (registry.rootsKnown && AnyBelow(registry, *Object(), this))
+    if (registry.rootsKnown && HoldsCanvas(*Object(), this))
         registry.rootsKnown = false;
     else if (registry.rootsKnown && Of(Object()) == this)
         registry.roots.insert(std::ranges::upper_bound(registry.roots, Layer(this), {}, Layer), this);
@@ -266,7 +256,7 @@ void Canvas::OnDisable() {
     Registry& registry = Canvases();
     std::erase(registry.enabled, this);
     const SceneObject* object = Object().Get();
-    if (registry.rootsKnown && (!object || AnyBelow(registry, *object, this)))
+    if (registry.rootsKnown && (!object || HoldsCanvas(*object, this)))
         registry.rootsKnown = false;
     else
         std::erase(registry.roots, this);
