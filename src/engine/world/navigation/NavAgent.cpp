@@ -60,31 +60,17 @@ private:
         }
     }
 
-    /// Empties only the cells that the last step filled, which are few beside the whole grid.
     void BuildGrid() {
-        for (const int cell : filledCells)
-            firstInCell[cell] = kEnd;
-        filledCells.clear();
+        firstInCell.fill(kEnd);
         for (int i = 0; i < std::ssize(bodies); ++i) {
             Body& body = bodies[i];
-            if (body.radius <= 0)
-                continue;
-            const int cell = CellIndex(CellOf(body.position.x), CellOf(body.position.z));
-            if (firstInCell[cell] == kEnd)
-                filledCells.push_back(cell);
-            body.nextInCell = std::exchange(firstInCell[cell], i);
+            if (body.radius > 0)
+                body.nextInCell = std::exchange(Cell(CellOf(body.position.x), CellOf(body.position.z)), i);
         }
     }
 
-    static std::array<int, kGridSide * kGridSide> EmptyGrid() {
-        std::array<int, kGridSide * kGridSide> grid;
-        grid.fill(kEnd);
-        return grid;
-    }
-
     uint32_t CellOf(float coordinate) const { return FloorToInt(coordinate / cellSize); }
-    static int CellIndex(uint32_t x, uint32_t z) { return static_cast<int>(x % kGridSide * kGridSide + z % kGridSide); }
-    int& Cell(uint32_t x, uint32_t z) { return firstInCell[CellIndex(x, z)]; }
+    int& Cell(uint32_t x, uint32_t z) { return firstInCell[x % kGridSide * kGridSide + z % kGridSide]; }
 
     Vec3 PushOn(int index) {
         const uint32_t x = CellOf(bodies[index].position.x);
@@ -115,8 +101,7 @@ private:
     }
 
     std::vector<Body> bodies;
-    std::array<int, kGridSide * kGridSide> firstInCell = EmptyGrid();
-    std::vector<int> filledCells;
+    std::array<int, kGridSide * kGridSide> firstInCell{};
     float cellSize = 1;
 };
 
