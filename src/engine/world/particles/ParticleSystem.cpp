@@ -26,18 +26,6 @@ Vec3 PointIn(ParticleSystem::Shape shape, RandomStream& random) {
     return {};
 }
 
-/// Particles inside particles shown on a canvas are stepped and drawn by those. Sought by the components' types, which
-/// is quicker than casting each of them on the way up, as every effect that comes into play does.
-bool InsideUIParticles(const SceneObject& object) {
-    const auto isUIParticles = [](const Component* component) {
-        return component->Type().DerivesFrom(UIParticles::StaticType());
-    };
-    for (const SceneObject* above = &object; above; above = above->Parent().Get())
-        if (std::ranges::any_of(above->ComponentsView(), isUIParticles))
-            return true;
-    return false;
-}
-
 } // namespace
 
 void ParticleSystem::Play() {
@@ -95,7 +83,7 @@ const Sprite* ParticleSystem::GetSprite() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (!InsideUIParticles(*Object()))
+    if (!GetComponentInParent<UIParticles>())
         EnabledList<ParticleSystem>::Add(this);
     const Ref<SceneObject> parent = Object()->Parent();
     if (playOnEnable && !(parent && parent->GetComponent<ParticleSystem>()))
