@@ -44,9 +44,20 @@ AnimationGraph::AnimationGraph(const XmlElement& definition) {
     }
     if (states.empty())
         definition.Fail("a graph needs a state");
+    FindWaysOut();
 }
 
-AnimationGraph::AnimationGraph(const Shared<const AnimationClip>& clip) : states{{clip->name, clip}} {}
+AnimationGraph::AnimationGraph(const Shared<const AnimationClip>& clip) : states{{clip->name, clip}} {
+    FindWaysOut();
+}
+
+void AnimationGraph::FindWaysOut() {
+    waysOut.assign(states.size(), {});
+    for (int state = 0; state < std::ssize(states); ++state)
+        for (int index = 0; index < std::ssize(transitions); ++index)
+            if (Leaves(transitions[index], state))
+                waysOut[state].push_back(index);
+}
 
 Shared<const AnimationGraph> AnimationGraph::Find(std::string_view name) {
     return Graphs().Get(name);

@@ -59,8 +59,11 @@ struct AnimationGraph {
     std::vector<State> states;
     /// In order of precedence.
     std::vector<Transition> transitions;
+    /// For each state, the indices of the transitions that leave it, in the same order.
+    std::vector<std::vector<int>> waysOut;
 
 private:
+    void FindWaysOut();
     void ReadParameter(const XmlElement& element);
     void ReadState(const XmlElement& element);
     Transition ReadTransition(const XmlElement& element) const;

@@ -144,9 +144,9 @@ void Animator::TakeTransition() {
     const auto holds = [this](const AnimationGraph::Condition& condition) {
         return (parameters[condition.parameter] == condition.value) == condition.equal;
     };
-    for (const AnimationGraph::Transition& transition : graph->transitions) {
-        if ((transition.waitsForEnd && !ended) || !std::ranges::all_of(transition.conditions, holds) ||
-            !graph->Leaves(transition, current.state))
+    for (const int way : graph->waysOut[current.state]) {
+        const AnimationGraph::Transition& transition = graph->transitions[way];
+        if ((transition.waitsForEnd && !ended) || !std::ranges::all_of(transition.conditions, holds))
             continue;
         for (const AnimationGraph::Condition& condition : transition.conditions)
             if (graph->parameters[condition.parameter].isTrigger)

@@ -32,7 +32,7 @@ Poser::Poser(SceneObject& root, const AnimationGraph& graph) : graph(graph) {
 }
 
 void Poser::Apply(Moment from, Moment to, float weight) {
-    for (const Target& target : targets) {
+    for (Target& target : targets) {
         Departure pose = Sample(target, to);
         if (weight < 1) {
             const Departure old = Sample(target, from);
@@ -44,7 +44,7 @@ void Poser::Apply(Moment from, Moment to, float weight) {
 }
 
 void Poser::ReturnToRest() {
-    for (const Target& target : targets)
+    for (Target& target : targets)
         Write(target, {});
 }
 
@@ -69,7 +69,7 @@ Poser::Departure Poser::Sample(const Target& target, Moment moment) const {
             track.scale.Sample(moment.progress, Vec3::One()), track.opacity.Sample(moment.progress, Vec3::One()).x};
 }
 
-void Poser::Write(const Target& target, const Departure& departure) {
+void Poser::Write(Target& target, const Departure& departure) {
     SceneObject* object = target.object.Get();
     if (!object)
         return;
@@ -82,6 +82,9 @@ void Poser::Write(const Target& target, const Departure& departure) {
         object->SetLocalRotation(target.rest.rotation * departure.rotation);
     if (target.scales)
         object->SetLocalScale(target.rest.scale * departure.scale);
-    if (target.fades)
-        object->GetOrAddComponent<FadeGroup>()->SetAlpha(departure.opacity);
+    if (target.fades) {
+        if (!target.fade)
+            target.fade = object->GetOrAddComponent<FadeGroup>();
+        target.fade->SetAlpha(departure.opacity);
+    }
 }

@@ -3,6 +3,7 @@
 #include "engine/Prelude.h"
 
 struct AnimationGraph;
+class FadeGroup;
 class UIRect;
 
 /// Moves the objects that the clips of a graph name. Their pose when it is made counts as their pose at rest.
@@ -40,11 +41,13 @@ private:
         bool turns = false;
         bool scales = false;
         bool fades = false;
+        /// What a fading object fades with, found or added at its first fade.
+        Ref<FadeGroup> fade;
     };
 
     Target& TargetFor(const Ref<SceneObject>& object);
     Departure Sample(const Target& target, Moment moment) const;
-    static void Write(const Target& target, const Departure& departure);
+    static void Write(Target& target, const Departure& departure);
 
     const AnimationGraph& graph;
     std::vector<Target> targets;

@@ -3,12 +3,32 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Cloner.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ParentWatch.h"
 #include "engine/scene/Reaper.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
 
 DEFINE_TYPE(SceneObject);
+
+namespace {
+
+/// Never destroyed: objects may move until the very end.
+std::vector<ParentWatch::Listener>& Listeners() {
+    static auto* listeners = new std::vector<ParentWatch::Listener>;
+    return *listeners;
+}
+
+} // namespace
+
+void ParentWatch::Listen(Listener listener) {
+    Listeners().push_back(listener);
+}
+
+void ParentWatch::Tell(const SceneObject& moved) {
+    for (const Listener listener : Listeners())
+        listener(moved);
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     auto* object = new SceneObject(std::move(name));
@@ -167,6 +187,7 @@ void SceneObject::Link(SceneObject* newParent, Scene* newScene) {
     if (std::vector<SceneObject*>* siblings = Siblings())
         siblings->push_back(this);
     InvalidateWorldPose();
+    ParentWatch::Tell(*this);
     NotifyComponents(&Component::OnParentChanged);
     if (parent)
         parent->NotifyComponents(&Component::OnChildrenChanged);

@@ -19,6 +19,8 @@ struct Registry {
     std::vector<Canvas*> enabled;
     std::vector<Canvas*> roots;
     bool rootsKnown = true;
+    /// A new sorting order changes where a canvas comes, not which are roots.
+    bool orderKnown = true;
     int64_t showings = 0;
 };
 
@@ -80,10 +82,13 @@ std::span<Canvas* const> Canvas::Shown() {
         for (Canvas* canvas : registry.enabled)
             if (Of(canvas->Object()) == canvas)
                 registry.roots.push_back(canvas);
+        registry.orderKnown = false;
+    }
+    // Each canvas was shown at another count, so the order has no ties.
+    if (!std::exchange(registry.orderKnown, true))
         std::ranges::sort(registry.roots, {}, [](const Canvas* canvas) {
             return std::tuple(!canvas->worldSpace, canvas->sortingOrder, canvas->shownAs);
         });
-    }
     return registry.roots;
 }
 
@@ -127,11 +132,16 @@ bool Canvas::DrawsIntoTexture() const {
     return eye && eye->Target();
 }
 
+// By the components' types, which is quicker than casting each of them on the way up.
 Ref<Canvas> Canvas::Of(const Ref<SceneObject>& object) {
-    Ref<Canvas> outermost;
-    for (Ref<SceneObject> above = object; above; above = above->Parent())
-        if (const Ref<Canvas> canvas = above->GetComponent<Canvas>())
-            outermost = canvas;
+    Canvas* outermost = nullptr;
+    for (const SceneObject* above = object.Get(); above; above = above->Parent().Get()) {
+        const std::span<Component* const> components = above->ComponentsView();
+        const auto canvas = std::ranges::find_if(
+            components, [](const Component* component) { return component->Type().DerivesFrom(StaticType()); });
+        if (canvas != components.end())
+            outermost = static_cast<Canvas*>(*canvas);
+    }
     return outermost;
 }
 
@@ -142,7 +152,7 @@ void Canvas::SetWorldSpace(bool value) {
 
 void Canvas::SetSortingOrder(int32_t value) {
     sortingOrder = value;
-    Canvases().rootsKnown = false;
+    Canvases().orderKnown = false;
 }
 
 Ref<Camera> Canvas::GetCamera() const {

@@ -4,6 +4,7 @@
 #include "battle/camera/CameraManager.h"
 #include "battle/camera/ClearView.h"
 #include "engine/base/Random.h"
+#include "engine/os/files/Checksums.h"
 #include "engine/os/files/Files.h"
 #include "engine/render/Display.h"
 #include "support/OfflineBattle.h"
@@ -86,4 +87,29 @@ TEST(Replay, FadingWhoStandsBeforeTheHeroChangesNothing) {
     ASSERT_EQ(plain.lines.size(), faded.lines.size());
     for (size_t frame = 0; frame < plain.lines.size(); ++frame)
         ASSERT_EQ(plain.lines[frame], faded.lines[frame]);
+}
+
+/// Any change to what a field battle does, to anybody's hit points or place in any frame, changes these sums. Drawing
+/// a frame changes nothing, so a battle has the same sum drawn or not.
+TEST(Replay, FieldBattlesFromFixedSeedsGoAsTheyAlwaysHave) {
+    struct Battle {
+        uint64_t seed;
+        bool drawn;
+        uint32_t sum;
+    };
+    const Battle battles[] = {
+        {7, false, 2631608534},
+        {7, true, 2631608534},
+        {8, false, 1917388980},
+        {31, true, 241576071},
+    };
+    for (const Battle& battle : battles) {
+        SCOPED_TRACE(Format("seed {0}, {1}", battle.seed, battle.drawn ? "drawn" : "not drawn"));
+        const std::vector<std::string> lines = FightApart(battle.seed, battle.drawn).lines;
+        ASSERT_THAT(lines, testing::Contains(testing::HasSubstr("wave 2")));
+        uint32_t sum = 0;
+        for (const std::string& line : lines)
+            sum = Crc32(line + '\n', sum);
+        EXPECT_EQ(sum, battle.sum) << lines.size() << " frames";
+    }
 }

@@ -221,4 +221,95 @@ TEST_F(LayoutTest, RestsWhileNothingShownChanges) {
     EXPECT_EQ(UIRect::LayoutWork(), work);
 }
 
+// A rectangle with no UI tree above it is a root, until its object, or one above it, joins a tree.
+TEST_F(LayoutTest, ARootJoinsTheUITreeThatItOrAnObjectAboveComesInto) {
+    Show(R"(<Stack name="panel" size="200 100"/>)");
+    StepFrames();
+    const Ref<SceneObject> actor = SceneObject::Create("actor");
+    const Ref<UIRect> bar = UIRect::Of(SceneObject::Create("bar", actor));
+    bar->LayOutNow();
+    ASSERT_EQ(bar->ParentRect(), nullptr);
+
+    actor->SetParent(Find("panel"), false);
+    bar->LayOutNow();
+    ASSERT_TRUE(actor->GetComponent<UIRect>());
+    EXPECT_EQ(bar->ParentRect(), actor->GetComponent<UIRect>().Get());
+
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    const Ref<UIRect> mark = UIRect::Of(SceneObject::Create("mark", other));
+    mark->LayOutNow();
+    ASSERT_EQ(mark->ParentRect(), nullptr);
+    const Ref<UIRect> frame = UIRect::Of(other);
+    EXPECT_EQ(mark->ParentRect(), frame.Get());
+    other->DestroyNow();
+}
+
+// A world-space canvas is laid out again only after a change, and then takes the size of what it holds.
+TEST_F(LayoutTest, AWorldSpaceCanvasTakesTheSizeOfWhatItHoldsAfterEachChange) {
+    const Ref<SceneObject> bar = SceneObject::Create("bar");
+    bar->AddComponent<Canvas>()->SetWorldSpace(true);
+    const Ref<UIRect> inner = UIRect::Of(SceneObject::Create("inner", bar));
+    inner->SetSize({30, 10});
+    StepFrames();
+    EXPECT_EQ(UIRect::Of(bar)->Size(), Vec2(30, 10));
+    StepFrames();
+    inner->SetSize({50, 20});
+    StepFrames();
+    EXPECT_EQ(UIRect::Of(bar)->Size(), Vec2(50, 20));
+    bar->DestroyNow();
+}
+
+// The outermost canvases are laid out and drawn world-space ones first, then by sorting order, then in the order in
+// which they were shown; a canvas inside another one is not among them.
+TEST_F(LayoutTest, TheOutermostCanvasesStayInOrderAsCanvasesComeGoAndMove) {
+    std::vector<Ref<SceneObject>> made;
+    const auto canvas = [&](const std::string& name, int32_t order = 0) {
+        made.push_back(SceneObject::Create(name));
+        made.back()->AddComponent<Canvas>()->SetSortingOrder(order);
+        return made.back();
+    };
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Canvas* shownCanvas : Canvas::Shown())
+            if (std::ranges::find(made, shownCanvas->Object()) != made.end())
+                names.push_back(shownCanvas->Object()->Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+
+    const Ref<SceneObject> a = canvas("a");
+    const Ref<SceneObject> b = canvas("b", 5);
+    const Ref<SceneObject> c = canvas("c");
+    EXPECT_EQ(shown(), (Names{"a", "c", "b"}));
+    a->SetActive(false);
+    EXPECT_EQ(shown(), (Names{"c", "b"}));
+    a->SetActive(true);
+    EXPECT_EQ(shown(), (Names{"c", "a", "b"}));
+
+    made.push_back(SceneObject::Create("holder"));
+    const Ref<SceneObject> holder = made.back();
+    c->SetParent(holder);
+    EXPECT_EQ(shown(), (Names{"c", "a", "b"}));
+    holder->AddComponent<Canvas>();
+    EXPECT_EQ(shown(), (Names{"a", "holder", "b"}));
+    c->SetParent(nullptr);
+    EXPECT_EQ(shown(), (Names{"c", "a", "holder", "b"}));
+    a->SetParent(b);
+    EXPECT_EQ(shown(), (Names{"c", "holder", "b"}));
+    holder->SetParent(c);
+    EXPECT_EQ(shown(), (Names{"c", "b"}));
+
+    const Ref<SceneObject> world = canvas("world", 9);
+    world->GetComponent<Canvas>()->SetWorldSpace(true);
+    EXPECT_EQ(shown(), (Names{"world", "c", "b"}));
+    b->SetActive(false);
+    EXPECT_EQ(shown(), (Names{"world", "c"}));
+    // A disabled canvas still holds what lies inside it.
+    c->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(shown(), (Names{"world"}));
+    for (const Ref<SceneObject>& object : made)
+        if (object && !object->Parent())
+            object->DestroyNow();
+}
+
 } // namespace

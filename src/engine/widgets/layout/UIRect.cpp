@@ -2,6 +2,7 @@
 
 #include "engine/widgets/layout/UIRect.h"
 
+#include "engine/scene/ParentWatch.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/layout/Layout.h"
 
@@ -11,6 +12,28 @@ namespace {
 
 /// Re-parenting in place leaves this much rounding in a position, which is not a move.
 constexpr float kPositionNoise = 0.005f;
+
+/// Whether the object or one above it has a rectangle. The class is final, so its type names it exactly, which is
+/// quicker to compare than casting every component on the way up.
+bool InUITree(const SceneObject& object) {
+    const TypeInfo& rect = UIRect::StaticType();
+    for (const SceneObject* above = &object; above; above = above->Parent().Get())
+        for (const Component* component : above->ComponentsView())
+            if (&component->Type() == &rect)
+                return true;
+    return false;
+}
+
+/// Counts what may give an object a rectangle where it had none above it: a new rectangle, cloned ones too, or a
+/// move into a UI tree.
+int64_t uiChanges = 0;
+
+[[maybe_unused]] const bool kWatchesMoves =
+    (ParentWatch::Listen([](const SceneObject& moved) {
+         if (const Ref<SceneObject> parent = moved.Parent(); parent && InUITree(*parent))
+             ++uiChanges;
+     }),
+     true);
 
 struct AnchorPreset {
     Anchor name;
@@ -49,6 +72,10 @@ UIRect& Widget::Box() const {
     if (!box)
         box = UIRect::Of(Object());
     return *box;
+}
+
+UIRect::UIRect() {
+    ++uiChanges;
 }
 
 UIRect::~UIRect() {
@@ -250,10 +277,22 @@ void UIRect::InvalidatePaint() {
         root->canvas->MarkUnpainted();
 }
 
+bool UIRect::OutsideUI() {
+    if (outsideUISince == uiChanges)
+        return true;
+    if (const Ref<SceneObject> above = Object()->Parent(); above && InUITree(*above))
+        return false;
+    outsideUISince = uiChanges;
+    return true;
+}
+
 UIRect* UIRect::ParentRect() {
-    if (!parentRect)
+    if (!parentRect && noParentRectSince != uiChanges) {
         if (const Ref<SceneObject> parent = Object()->Parent())
             parentRect = parent->GetComponent<UIRect>();
+        if (!parentRect)
+            noParentRectSince = uiChanges;
+    }
     return parentRect.Get();
 }
 
@@ -317,6 +356,8 @@ void UIRect::OnAttached() {
 
 void UIRect::OnParentChanged() {
     parentRect = nullptr;
+    noParentRectSince = -1;
+    outsideUISince = -1;
     anchorPoint = {};
     if (everPlaced)
         arrivalPose = std::make_unique<Mat4>(LocalPose());

@@ -21,6 +21,7 @@ public:
     /// The object's rectangle, which is added if it has none.
     static Ref<UIRect> Of(const Ref<SceneObject>& object) { return object->GetOrAddComponent<UIRect>(); }
 
+    UIRect();
     ~UIRect() override;
 
     Vec2 Size();
@@ -174,6 +175,9 @@ private:
     Extent MeasureContent(int axis, float width);
     Extent MeasureOverlay(int axis, float width);
     float Limit(int axis, float length) const;
+    /// No object above has a rectangle, so that this one is a root; one that is in a UI tree but has no parent
+    /// rectangle is to get one.
+    bool OutsideUI();
     void Resolve();
     void ResolveAsRoot();
     void PlaceChildren();
@@ -208,6 +212,10 @@ private:
 
     // What the object and its neighbours hold, looked up again after a change.
     Ref<UIRect> parentRect;
+    /// The count of changes to UI trees when the parent object was last found to have no rectangle, and when no object
+    /// above was, or -1. Until the next change, or a move of the object to another parent, that still holds.
+    int64_t noParentRectSince = -1;
+    int64_t outsideUISince = -1;
     std::vector<UIRect*> shownChildren;
     std::vector<UIRect*> flowingChildren;
     std::vector<Widget*> widgets;

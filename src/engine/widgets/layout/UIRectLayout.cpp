@@ -84,12 +84,17 @@ void UIRect::LayOutNow() {
 }
 
 void UIRect::Resolve() {
-    const Ref<SceneObject> above = Object()->Parent();
-    if (above && !ParentRect() && above->GetComponentInParent<UIRect>())
-        Of(above);
+    if (!ParentRect() && !OutsideUI())
+        Of(Object()->Parent());
     UIRect* parent = ParentRect();
-    if (!parent)
+    if (!parent) {
+        // Sized as a root and settled since, it keeps its size, as any change to its rules or to what it holds
+        // unsettles it. A screen canvas follows the screen, which tells nobody.
+        RefreshWidgets();
+        if (treeSettled && !everPlaced && !(canvas && !canvas->IsWorldSpace()))
+            return;
         return ResolveAsRoot();
+    }
     parent->Resolve();
     if (Object()->ActiveSelf())
         parent->PlaceChildren();
