@@ -89,6 +89,11 @@ TEST_F(CameraTest, SingleMeshesOfDifferentModelsShareACall) {
     EXPECT_EQ(ColorAt({1, 0, 0}), kGreen);
     EXPECT_EQ(ColorAt({1, 0.4f, 0}), kBlue);
     EXPECT_EQ(Display::DrawCalls(), callsForOne);
+
+    // A new context, as after the game comes back to the front on a phone: the shared mesh is made again.
+    Display::Close();
+    EXPECT_EQ(ColorAt({-1, 0, 0}), kRed) << "in a new context";
+    EXPECT_EQ(ColorAt({1, 0, 0}), kGreen) << "in a new context";
 }
 
 TEST_F(CameraTest, ACopyThatFadesIsDrawnApartButItsShadowIsNot) {

@@ -165,6 +165,8 @@ void MeshPass::DrawLayers(const View& view, bool depthOnly, Model::Layer first, 
                 for (size_t part = 0; part < parts.size(); ++part)
                     joinedShader.Set(kPartTexels[part].c_str(), parts[part]->firstTexel);
                 Joining(parts, first, last).Draw();
+                // The part's value is not kept through a draw that read it from an array.
+                glVertexAttrib1f(kPartAttribute, -1);
                 i = lastPart;
                 continue;
             }
@@ -239,6 +241,11 @@ const GlMesh& MeshPass::Joining(std::span<const Batch* const> parts, Model::Laye
                std::ranges::equal(mesh.models, parts, {}, {}, [](const Batch* batch) { return batch->key.model; });
     };
     auto found = std::ranges::find_if(joined, isThis);
+    // A mesh made for a context that has gone is made again, as a model's own mesh is.
+    if (found != joined.end() && !found->mesh.IsUploaded()) {
+        joined.erase(found);
+        found = joined.end();
+    }
     if (found == joined.end()) {
         struct Vertex {
             Model::Vertex vertex;
