@@ -140,6 +140,7 @@ DRIVER_CALL(void, glUniform4f, (GLint location, GLfloat v0, GLfloat v1, GLfloat 
 DRIVER_CALL(void, glUniformMatrix4fv, (GLint location, GLsizei count, GLboolean transpose, const GLfloat* value),
             location, count, transpose, value)
 DRIVER_CALL(void, glUseProgram, (GLuint program), program)
+DRIVER_CALL(void, glVertexAttrib1f, (GLuint index, GLfloat x), index, x)
 DRIVER_CALL(void, glVertexAttribPointer,
             (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer), index,
             size, type, normalized, stride, pointer)
