@@ -33,9 +33,12 @@ void StateManager::OnUpdate() {
     mode->Proc();
     // A state that is left within the step that entered it, as Logo is, shares its moment with the next one.
     const State entered = mode->Prev();
-    if (entered != std::exchange(reportedState, entered) && entered != State::None &&
-        InRange(entered, EnumValues<State>().size()))
-        StartPhases::Reached(EnumName(entered));
+    if (entered == std::exchange(reportedState, entered) || entered == State::None || startReported ||
+        !InRange(entered, EnumValues<State>().size()))
+        return;
+    StartPhases::Reached(EnumName(entered));
+    // The start ends where the game begins; the states after it are the game's own.
+    startReported = entered == State::InGame || entered == State::Field;
 }
 
 void StateManager::Logout() {

@@ -131,6 +131,8 @@ private:
     int32_t patchStep = 0;
     /// The state whose entry went to the log last, for the phases of the start.
     State reportedState = static_cast<State>(-1);
+    /// Set once the game has begun: the states after it are no steps of the start.
+    bool startReported = false;
     /// Enters the game for a player who leaves the welcome screen alone.
     TaskHandle enterInGame;
     /// Builds the templates of the windows the hub opens first, while the overlay hides the wait for the game server.
