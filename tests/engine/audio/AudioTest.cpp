@@ -52,6 +52,9 @@ TEST_F(AudioTest, PlayingIsTheSameWithAndWithoutADevice) {
         SCOPED_TRACE(driver);
         setenv("SDL_AUDIODRIVER", driver, 1);
         Audio::OpenDevice();
+        // Music got ready ahead plays as any; music that is never played is let go with the device.
+        Audio::PrepareMusic("tune");
+        Audio::PrepareMusic("hiss");
         Audio::PlayMusic("highBeep");
         Audio::PlayMusic("tune");
         Audio::Play("beep", {.delay = 0.5f});
