@@ -7,6 +7,8 @@ namespace FlowHooks {
 
 /// Music goes through whoever applies the player's volume.
 inline Hook<void(std::string_view id)> playStartMusic{"playStartMusic"};
+/// What the logo plays.
+inline constexpr std::string_view kStartMusic = "bgm_pregame";
 
 /// The player is logged in, and the battle scene is about to load.
 inline Hook<void()> fetchWalletSettings{"fetchWalletSettings"};

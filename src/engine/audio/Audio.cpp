@@ -145,6 +145,12 @@ void Audio::StopCategory(std::string_view category, float fadeSeconds) {
             voice.fadePerSecond = 1 / std::max(fadeSeconds, kShortestRepeat);
 }
 
+void Audio::PrepareMusic(std::string_view id, bool loop) {
+    if (TheMixer().speaker)
+        if (const Shared<const Sound> sound = Sound::Find(id))
+            TheMixer().speaker->Prepare(sound, loop || sound->loop);
+}
+
 void Audio::PlayMusic(std::string_view id, const PlayOptions& options) {
     StopMusic();
     AddVoice(id, options, true);

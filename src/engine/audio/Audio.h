@@ -30,6 +30,9 @@ void Stop(std::string_view id);
 /// Fades out what the category is playing now; sounds that start later are not affected.
 void StopCategory(std::string_view category, float fadeSeconds);
 
+/// Gets the music ready on another thread, where there is a device, so that `PlayMusic` with the same loop can start
+/// it sooner. What is heard is the same either way.
+void PrepareMusic(std::string_view id, bool loop = true);
 /// Takes the place of the music that is playing.
 void PlayMusic(std::string_view id, const PlayOptions& options = {.loop = true});
 bool IsMusicPlaying();

@@ -6,6 +6,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <future>
+
 namespace {
 
 constexpr int kChannelCount = 32;
@@ -29,8 +31,12 @@ void QuietAlsa() {
 } // namespace
 
 struct Speaker::Recording {
+    /// Kept for the thread that synthesises it.
+    Shared<const Sound> sound;
+    std::future<std::vector<int16_t>> synthesis;
     std::vector<int16_t> samples;
     Mix_Chunk chunk{};
+    bool ready = false;
 };
 
 Speaker::Speaker() = default;
@@ -54,13 +60,26 @@ Speaker::~Speaker() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Speaker::Prepare(const Shared<const Sound>& sound, bool loop) {
+    if (!sound)
+        return;
+    std::unique_ptr<Recording>& recording = recordings[{sound.Get(), loop}];
+    if (recording)
+        return;
+    recording = std::make_unique<Recording>(Recording{.sound = sound});
+    recording->synthesis = std::async(std::launch::async, [&sound = *sound, loop] { return Synthesize(sound, loop); });
+}
+
 int Speaker::Start(const Sound& sound, bool loop, bool isMusic, float volume) {
     std::unique_ptr<Recording>& recording = recordings[{&sound, loop}];
-    if (!recording) {
-        recording = std::make_unique<Recording>(Recording{Synthesize(sound, loop)});
+    if (!recording)
+        recording = std::make_unique<Recording>();
+    if (!recording->ready) {
+        recording->samples = recording->synthesis.valid() ? recording->synthesis.get() : Synthesize(sound, loop);
         recording->chunk = {.abuf = reinterpret_cast<Uint8*>(recording->samples.data()),
                             .alen = static_cast<Uint32>(recording->samples.size() * sizeof(int16_t)),
                             .volume = MIX_MAX_VOLUME};
+        recording->ready = true;
     }
     // The channel is chosen first so that its volume is right from the first sample.
     int channel = kMusicChannel;

@@ -4,7 +4,7 @@
 
 struct Sound;
 
-/// The audio device. Sounds are synthesised when they are first heard, and kept.
+/// The audio device. Sounds are synthesised when they are first heard, or ahead of that when asked to, and kept.
 class Speaker {
 public:
     static constexpr int kNoChannel = -1;
@@ -15,6 +15,8 @@ public:
     Speaker& operator=(const Speaker&) = delete;
     ~Speaker();
 
+    /// Synthesises the sound on another thread, so that its first start need not wait for it, or less long.
+    void Prepare(const Shared<const Sound>& sound, bool loop);
     /// Gives `kNoChannel` when too much is playing already. One channel is kept free for music.
     int Start(const Sound& sound, bool loop, bool isMusic, float volume);
     void SetVolume(int channel, float volume);

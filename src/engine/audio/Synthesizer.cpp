@@ -1,7 +1,10 @@
 #include "engine/audio/Synthesizer.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/Parallel.h"
 #include "engine/base/Random.h"
+
+#include <span>
 
 namespace {
 
@@ -12,6 +15,11 @@ constexpr float kReleaseSeconds = 0.02f;
 constexpr int kAudibleEchoes = 4;
 /// Pitch and loudness change slowly, so they are worked out once for this many samples.
 constexpr size_t kBlockSize = 16;
+/// A tune is played out in stretches this long side by side. A tone that crosses into a stretch is played from its
+/// start again there, so that each stretch hears it exactly as a whole run would.
+constexpr float kStretchSeconds = 4;
+/// The loudness curve is cheap; fewer samples than this go faster on one thread.
+constexpr size_t kCurveGrain = 1 << 16;
 
 size_t SampleCount(float seconds) {
     return SaturatingCast<size_t>(seconds * kSampleRate);
@@ -56,10 +64,10 @@ float Frequency(const Sound::Tone& tone, float time) {
     return tone.pitch.x * std::exp2(std::log2(tone.pitch.y / tone.pitch.x) * time / tone.length + wobble);
 }
 
-void AddTone(const Sound::Tone& tone, std::vector<float>& mix) {
+/// Adds the samples of the tone that fall in [begin, end) of the mix, which is long enough for them.
+void AddTone(const Sound::Tone& tone, std::span<float> mix, size_t begin, size_t end) {
     const size_t first = SampleCount(tone.start);
-    const size_t count = SampleCount(tone.length);
-    mix.resize(std::max(mix.size(), first + count));
+    const size_t count = std::min(SampleCount(tone.length), end > first ? end - first : 0);
     float* samples = mix.data() + first;
 
     const float follow = tone.cutoff > 0 ? 1 - std::exp(-kTurn * tone.cutoff / kSampleRate) : 1;
@@ -74,8 +82,21 @@ void AddTone(const Sound::Tone& tone, std::vector<float>& mix) {
             frequency = Frequency(tone, time);
         }
         filtered += (oscillator.Next(frequency) - filtered) * follow;
-        samples[i] += filtered * loudness;
+        if (first + i >= begin)
+            samples[i] += filtered * loudness;
     }
+}
+
+/// Each sample gets the tones that sound in it, in their order, as if they were added one after another.
+void AddTones(const std::vector<Sound::Tone>& tones, std::vector<float>& mix) {
+    for (const Sound::Tone& tone : tones)
+        mix.resize(std::max(mix.size(), SampleCount(tone.start) + SampleCount(tone.length)));
+    ParallelFor(mix.size(), SampleCount(kStretchSeconds), [&](size_t begin, size_t end) {
+        for (const Sound::Tone& tone : tones) {
+            if (SampleCount(tone.start) < end && SampleCount(tone.start) + SampleCount(tone.length) > begin)
+                AddTone(tone, mix, begin, end);
+        }
+    });
 }
 
 void AddEcho(float strength, std::vector<float>& mix) {
@@ -95,8 +116,7 @@ void WrapAround(size_t length, std::vector<float>& mix) {
 
 std::vector<int16_t> Synthesize(const Sound& sound, bool loop) {
     std::vector<float> mix(SampleCount(sound.length));
-    for (const Sound::Tone& tone : sound.tones)
-        AddTone(tone, mix);
+    AddTones(sound.tones, mix);
     if (sound.echo > 0)
         AddEcho(sound.echo, mix);
     if (loop)
@@ -104,8 +124,10 @@ std::vector<int16_t> Synthesize(const Sound& sound, bool loop) {
 
     std::vector<int16_t> samples(mix.size());
     // The curve rounds off peaks that would otherwise clip.
-    std::ranges::transform(mix, samples.begin(), [&](float sample) {
-        return SaturatingCast<int16_t>(std::tanh(sample * sound.volume) * std::numeric_limits<int16_t>::max());
+    ParallelFor(mix.size(), kCurveGrain, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            samples[i] =
+                SaturatingCast<int16_t>(std::tanh(mix[i] * sound.volume) * std::numeric_limits<int16_t>::max());
     });
     return samples;
 }

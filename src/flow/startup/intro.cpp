@@ -1,9 +1,11 @@
 #include "flow/startup/intro.h"
 
 #include "core/StartPhases.h"
+#include "engine/audio/Audio.h"
 #include "engine/os/Device.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Loop.h"
+#include "flow/FlowHooks.h"
 #include "flow/StateManager.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/platform/partners/AdjustMng.h"
@@ -50,6 +52,8 @@ void intro::OnStart() {
     Loop::SetTargetFrameRate(frameRate);
 
     Analytics::Analytics::instance()->Setup();
+    // Played out while the start-up file is on its way, so that the logo need not wait for its music.
+    Audio::PrepareMusic(FlowHooks::kStartMusic);
     Startup();
     AdjustMng::instance()->AdjustStart();
 }

@@ -36,7 +36,7 @@ Shared<StartNotice> FirstValidNotice(const Network::WebReply& reply) {
 void StateManager::Logo_Init() {
     ADXManager::instance()->Init();
     Zelqor::ErrorCodeTool::Lineup();
-    FlowHooks::playStartMusic("bgm_pregame");
+    FlowHooks::playStartMusic(FlowHooks::kStartMusic);
     UGUIManager::Open<InterLogo>();
     SetState(State::Notice);
 }

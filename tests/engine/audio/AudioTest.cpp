@@ -13,7 +13,10 @@ protected:
         Define("sounds", R"(
             <Sound name="beep"><Tone pitch="500" length="1" decay="0"/></Sound>
             <Sound name="highBeep" base="beep" transpose="12"/>
-            <Sound name="tune" category="BGM" tempo="60"><Tone notes="A4 - A3:0.5 A5" decay="0"/></Sound>)");
+            <Sound name="tune" category="BGM" tempo="60"><Tone notes="A4 - A3:0.5 A5" decay="0"/></Sound>
+            <Sound name="hiss"><Tone wave="Noise" pitch="3000 200" length="11" cutoff="900" vibrato="1"/></Sound>
+            <Sound name="lateHiss"><Tone wave="Noise" pitch="3000 200" start="1" length="11" cutoff="900" vibrato="1"/>
+            </Sound>)");
     }
 };
 
@@ -36,11 +39,22 @@ TEST_F(AudioTest, TonesAndNotesHaveTheirPitchAndTime) {
     EXPECT_NEAR(Cycles(tune, 2.5, 3), 440, 2);
 }
 
+// A long tune is played out in stretches side by side; each has to hear a tone that crosses into it as it goes on.
+TEST_F(AudioTest, AToneSoundsTheSameWhereverItStarts) {
+    const std::vector<int16_t> early = Synthesize(*Sound::Find("hiss"), false);
+    const std::vector<int16_t> late = Synthesize(*Sound::Find("lateHiss"), false);
+    ASSERT_EQ(late.size(), early.size() + kSampleRate);
+    EXPECT_TRUE(std::ranges::equal(early, std::span(late).subspan(kSampleRate)));
+}
+
 TEST_F(AudioTest, PlayingIsTheSameWithAndWithoutADevice) {
     for (const char* driver : {"no such driver", "dummy"}) {
         SCOPED_TRACE(driver);
         setenv("SDL_AUDIODRIVER", driver, 1);
         Audio::OpenDevice();
+        // Music got ready ahead plays as any; music that is never played is let go with the device.
+        Audio::PrepareMusic("tune");
+        Audio::PrepareMusic("hiss");
         Audio::PlayMusic("highBeep");
         Audio::PlayMusic("tune");
         Audio::Play("beep", {.delay = 0.5f});

@@ -1,4 +1,5 @@
 #include "engine/Prelude.h"
+#include "engine/base/Parallel.h"
 #include "engine/base/Random.h"
 #include "engine/base/text/Utf.h"
 
@@ -156,4 +157,24 @@ TEST(Random, RepeatsForASeedAndKeepsItsBounds) {
     }
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+TEST(ParallelFor, CoversEachItemOnceInWholeSlicesAndPassesOnWhatASliceThrows) {
+    for (const size_t count : {size_t(0), size_t(1), size_t(999), size_t(100'000)}) {
+        std::vector<std::atomic<int>> visits(count);
+        std::atomic<bool> sliceTooSmall = false;
+        ParallelFor(count, 100, [&](size_t begin, size_t end) {
+            sliceTooSmall = sliceTooSmall || (end - begin < 100 && end != count);
+            for (size_t i = begin; i < end; ++i)
+                ++visits[i];
+        });
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const auto& visit) { return visit == 1; })) << count;
+        EXPECT_FALSE(sliceTooSmall) << count;
+    }
+    EXPECT_THROW(ParallelFor(100'000, 10,
+                             [](size_t begin, size_t) {
+                                 if (begin > 50'000)
+                                     throw std::runtime_error("slice failed");
+                             }),
+                 std::runtime_error);
 }

@@ -9,17 +9,19 @@ void BoxBlurTransposed(const Grid<float>& source, Grid<float>& target, float rad
     const int whole = int(radius);
     const float fraction = radius - float(whole);
     const float weight = 1 / (2 * radius + 1);
-    for (int y = 0; y < source.height; ++y) {
-        const float* row = &source.At(0, y);
-        const auto at = [&](int x) { return row[Clamp(x, 0, source.width - 1)]; };
-        float sum = 0;
-        for (int x = -whole; x <= whole; ++x)
-            sum += at(x);
-        for (int x = 0; x < source.width; ++x) {
-            target.At(y, x) = (sum + fraction * (at(x - whole - 1) + at(x + whole + 1))) * weight;
-            sum += at(x + whole + 1) - at(x - whole);
+    ForRows(0, source.height, source.width, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const float* row = &source.At(0, y);
+            const auto at = [&](int x) { return row[Clamp(x, 0, source.width - 1)]; };
+            float sum = 0;
+            for (int x = -whole; x <= whole; ++x)
+                sum += at(x);
+            for (int x = 0; x < source.width; ++x) {
+                target.At(y, x) = (sum + fraction * (at(x - whole - 1) + at(x + whole + 1))) * weight;
+                sum += at(x + whole + 1) - at(x - whole);
+            }
         }
-    }
+    });
 }
 
 /// The nearest bit of edge that a pixel has heard of.
@@ -31,18 +33,20 @@ struct Nearest {
 /// The pixels that the edge runs through, each with where it runs.
 Grid<Nearest> FindEdge(const Grid<float>& coverage) {
     Grid<Nearest> nearest(coverage.width, coverage.height);
-    for (int y = 0; y < coverage.height; ++y) {
-        for (int x = 0; x < coverage.width; ++x) {
-            const float own = coverage.At(x, y);
-            const float sides[] = {coverage.Clamped(x - 1, y), coverage.Clamped(x + 1, y), coverage.Clamped(x, y - 1),
-                                   coverage.Clamped(x, y + 1)};
-            if (std::ranges::none_of(sides, [=](float side) { return (side >= 0.5f) != (own >= 0.5f); }))
-                continue;
-            const Vec2 inwards = Vec2(sides[1] - sides[0], sides[3] - sides[2]).Normalized();
-            const float outside = 0.5f - own;
-            nearest.At(x, y) = {Vec2(float(x), float(y)) + inwards * outside, outside * outside};
+    ForRows(0, coverage.height, coverage.width, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            for (int x = 0; x < coverage.width; ++x) {
+                const float own = coverage.At(x, y);
+                const float sides[] = {coverage.Clamped(x - 1, y), coverage.Clamped(x + 1, y),
+                                       coverage.Clamped(x, y - 1), coverage.Clamped(x, y + 1)};
+                if (std::ranges::none_of(sides, [=](float side) { return (side >= 0.5f) != (own >= 0.5f); }))
+                    continue;
+                const Vec2 inwards = Vec2(sides[1] - sides[0], sides[3] - sides[2]).Normalized();
+                const float outside = 0.5f - own;
+                nearest.At(x, y) = {Vec2(float(x), float(y)) + inwards * outside, outside * outside};
+            }
         }
-    }
+    });
     return nearest;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Parallel.h"
 #include "engine/math/Vector.h"
 
 #include <vector>
@@ -35,3 +36,14 @@ void Blur(Grid<float>& grid, float sigma);
 
 /// Turns coverage into the distance from the edge in pixels, negative inside.
 Grid<float> DistancesFromCoverage(const Grid<float>& coverage);
+
+/// Runs `work(first, end)` over slices of the rows [first, end) of a picture `width` pixels wide, several slices side
+/// by side when the picture is large. Each row is worked on as a whole, by one thread.
+template <class Work>
+void ForRows(int first, int end, int width, const Work& work) {
+    constexpr int kPixelsPerSlice = 8192;
+    if (end <= first)
+        return;
+    ParallelFor(size_t(end - first), size_t(std::max(1, kPixelsPerSlice / std::max(width, 1))),
+                [&](size_t begin, size_t stop) { work(first + int(begin), first + int(stop)); });
+}

@@ -1,6 +1,7 @@
 #include "engine/render/art/SpriteArt.h"
 
 #include "engine/render/art/Figure.h"
+#include "engine/render/art/Grid.h"
 
 #include <algorithm>
 #include <array>
@@ -154,10 +155,13 @@ public:
         MeasureDistances();
         PrepareEffects();
 
-        for (int y = std::max(0, -top); y < std::min(distances.height, canvas.height - top); ++y) {
-            for (int x = std::max(0, -left); x < std::min(distances.width, canvas.width - left); ++x)
-                Blend(Shade(x, y) * layer.opacity, canvas.At(left + x, top + y));
-        }
+        ForRows(std::max(0, -top), std::min(distances.height, canvas.height - top), distances.width,
+                [&](int firstRow, int endRow) {
+                    for (int y = firstRow; y < endRow; ++y) {
+                        for (int x = std::max(0, -left); x < std::min(distances.width, canvas.width - left); ++x)
+                            Blend(Shade(x, y) * layer.opacity, canvas.At(left + x, top + y));
+                    }
+                });
     }
 
 private:
@@ -171,14 +175,16 @@ private:
     }
 
     void MeasureDistances() {
-        for (int y = 0; y < distances.height; ++y) {
-            for (int x = 0; x < distances.width; ++x) {
-                float distance = figure->Distance(FigurePoint(x, y)) - layer.grow;
-                if (layer.hollow > 0)
-                    distance = std::abs(distance + layer.hollow / 2) - layer.hollow / 2;
-                distances.At(x, y) = distance * scale;
+        ForRows(0, distances.height, distances.width, [&](int firstRow, int endRow) {
+            for (int y = firstRow; y < endRow; ++y) {
+                for (int x = 0; x < distances.width; ++x) {
+                    float distance = figure->Distance(FigurePoint(x, y)) - layer.grow;
+                    if (layer.hollow > 0)
+                        distance = std::abs(distance + layer.hollow / 2) - layer.hollow / 2;
+                    distances.At(x, y) = distance * scale;
+                }
             }
-        }
+        });
     }
 
     Grid<float> Silhouette(float spread, float blur) const {
@@ -310,9 +316,11 @@ Bitmap SpriteArt::Paint(float scale) const {
 
     // Slicing would stretch the dither into streaks.
     const float dither = border.IsEmpty() ? 0.45f : 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x)
-            bitmap.At(x, y) = ToPixel(canvas.At(x, y), dither * Hash(x, y));
-    }
+    ForRows(0, bitmap.height, bitmap.width, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            for (int x = 0; x < bitmap.width; ++x)
+                bitmap.At(x, y) = ToPixel(canvas.At(x, y), dither * Hash(x, y));
+        }
+    });
     return bitmap;
 }
