@@ -90,12 +90,20 @@ std::string_view ExpectText(tape_ref json) {
     return json.get_string_view();
 }
 
-/// The short way for the commonest fields, whole numbers. Gives false for all other values and types.
-bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* value) {
-    if (tape[at] >> 56 != static_cast<uint64_t>(tape_type::INT64))
+bool Is(const uint64_t* tape, size_t at, tape_type type) {
+    return tape[at] >> 56 == static_cast<uint64_t>(type);
+}
+
+/// Gives false when the value at `at` is no whole number.
+bool LoadWhole(const uint64_t* tape, size_t at, int64_t& number) {
+    if (!Is(tape, at, tape_type::INT64))
         return false;
-    int64_t number = 0;
     std::memcpy(&number, &tape[at + 1], sizeof number);
+    return true;
+}
+
+/// Gives false for a type that takes no whole number this way.
+bool StoreWhole(int64_t number, const ValueType& type, void* value) {
     switch (type.kind) {
     case ValueKind::Signed:
         if (type.size == sizeof(int32_t) && std::in_range<int32_t>(number)) {
@@ -111,6 +119,12 @@ bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* val
         return true;
     default: return false;
     }
+}
+
+/// The short way for the commonest fields, whole numbers. Gives false for all other values and types.
+bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* value) {
+    int64_t number = 0;
+    return LoadWhole(tape, at, number) && StoreWhole(number, type, value);
 }
 
 /// Where the value after the one at `at` begins.
@@ -243,10 +257,9 @@ const Slot* FindField(std::span<const Slot> slots, const uint8_t* key, uint32_t 
 
 /// The short way for a field of a whole number. Gives false for all other values.
 bool ReadWhole(const uint64_t* tape, size_t at, const Slot& slot, void* value) {
-    if (tape[at] >> 56 != static_cast<uint64_t>(tape_type::INT64))
-        return false;
     int64_t number = 0;
-    std::memcpy(&number, &tape[at + 1], sizeof number);
+    if (!LoadWhole(tape, at, number))
+        return false;
     switch (slot.whole) {
     case Whole::Int32:
         if (!std::in_range<int32_t>(number))
@@ -254,15 +267,11 @@ bool ReadWhole(const uint64_t* tape, size_t at, const Slot& slot, void* value) {
         *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
         return true;
     case Whole::Int64: *static_cast<int64_t*>(value) = number; return true;
-    default: return ReadWhole(tape, at, *slot.type, value);
+    default: return StoreWhole(number, *slot.type, value);
     }
 }
 
 void ReadList(tape_ref json, const ValueType& type, void* list, BlockArena* arena);
-
-bool Is(const uint64_t* tape, size_t at, tape_type type) {
-    return tape[at] >> 56 == static_cast<uint64_t>(type);
-}
 
 void ReadRecord(tape_ref json, const Plan& plan, void* record, BlockArena* arena) {
     if (json.tape_ref_type() != tape_type::START_OBJECT)
