@@ -4,10 +4,14 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -34,7 +38,10 @@ tape_ref ToTape(element json) {
     return std::bit_cast<tape_ref>(json);
 }
 
-void ReadValue(tape_ref json, const ValueType& type, void* value);
+struct Plan;
+
+/// Records made while `arena` is set take their blocks from it.
+void ReadValue(tape_ref json, const ValueType& type, void* value, BlockArena* arena, const Plan* plan = nullptr);
 
 template <class T>
 T Expect(element json, const char* problem) {
@@ -83,28 +90,20 @@ std::string_view ExpectText(tape_ref json) {
     return json.get_string_view();
 }
 
-template <class Word>
-bool HaveSameEnds(std::string_view a, std::string_view b) {
-    const size_t last = a.size() - sizeof(Word);
-    return std::memcmp(a.data(), b.data(), sizeof(Word)) == 0 &&
-           std::memcmp(a.data() + last, b.data() + last, sizeof(Word)) == 0;
+bool Is(const uint64_t* tape, size_t at, tape_type type) {
+    return tape[at] >> 56 == static_cast<uint64_t>(type);
 }
 
-/// Most keys are covered by a word from each end, which is far cheaper than a call of the library's comparison.
-bool IsSameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+/// Gives false when the value at `at` is no whole number.
+bool LoadWhole(const uint64_t* tape, size_t at, int64_t& number) {
+    if (!Is(tape, at, tape_type::INT64))
         return false;
-    if (a.size() < sizeof(uint32_t) || a.size() > 2 * sizeof(uint64_t))
-        return a == b;
-    return a.size() < sizeof(uint64_t) ? HaveSameEnds<uint32_t>(a, b) : HaveSameEnds<uint64_t>(a, b);
-}
-
-/// The short way for the commonest fields, whole numbers. Gives false for all other values and types.
-bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* value) {
-    if (tape[at] >> 56 != static_cast<uint64_t>(tape_type::INT64))
-        return false;
-    int64_t number = 0;
     std::memcpy(&number, &tape[at + 1], sizeof number);
+    return true;
+}
+
+/// Gives false for a type that takes no whole number this way.
+bool StoreWhole(int64_t number, const ValueType& type, void* value) {
     switch (type.kind) {
     case ValueKind::Signed:
         if (type.size == sizeof(int32_t) && std::in_range<int32_t>(number)) {
@@ -122,6 +121,12 @@ bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* val
     }
 }
 
+/// The short way for the commonest fields, whole numbers. Gives false for all other values and types.
+bool ReadWhole(const uint64_t* tape, size_t at, const ValueType& type, void* value) {
+    int64_t number = 0;
+    return LoadWhole(tape, at, number) && StoreWhole(number, type, value);
+}
+
 /// Where the value after the one at `at` begins.
 size_t After(const uint64_t* tape, size_t at) {
     switch (static_cast<tape_type>(tape[at] >> 56)) {
@@ -134,50 +139,187 @@ size_t After(const uint64_t* tape, size_t at) {
     }
 }
 
-/// Writers keep the declared order, so the search starts behind the last hit.
-const TypeInfo::Field* FindField(std::span<const TypeInfo::Field> fields, std::string_view key, size_t& next,
-                                 tape_ref object) {
-    for (size_t tried = 0; tried < fields.size(); ++tried) {
-        const TypeInfo::Field& field = fields[next];
-        next = next + 1 == fields.size() ? 0 : next + 1;
-        if (IsSameKey(field.Name(), key))
-            return &field;
+static_assert(std::endian::native == std::endian::little);
+
+uint64_t LoadWord(const void* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+/// The first `length` bytes of a word, for a length up to eight.
+uint64_t Prefix(uint64_t word, size_t length) {
+    return length >= sizeof word ? word : word & ((uint64_t{1} << (8 * length)) - 1);
+}
+
+/// How a field is filled from a whole number on the tape without going through its type.
+enum class Whole : uint8_t { Other, Int32, Int64 };
+
+/// A field as the walk needs it, all in one place: its name as two words, where it lies and its type.
+struct Slot {
+    uint64_t head; ///< The name's first eight bytes, zero past its end.
+    uint64_t mask; ///< Covers those of the eight that the name has.
+    uint64_t tail; ///< Its last eight bytes, for a name of nine to sixteen.
+    uint32_t length;
+    uint32_t offset;
+    const ValueType* type;
+    const TypeInfo::Field* field;
+    Whole whole;
+    bool list;
+};
+
+/// The fields of a record type laid out for the walk, made once for each type.
+struct Plan {
+    explicit Plan(const TypeInfo& type) {
+        for (const TypeInfo::Field& field : type.Fields()) {
+            const std::string_view name = field.Name();
+            Slot& slot = slots.emplace_back(Slot{.mask = Prefix(~uint64_t{0}, name.size()),
+                                                 .length = static_cast<uint32_t>(name.size()),
+                                                 .offset = field.offset,
+                                                 .type = &field.Type(),
+                                                 .field = &field,
+                                                 .whole = Whole::Other,
+                                                 .list = field.Type().kind == ValueKind::List});
+            std::memcpy(&slot.head, name.data(), std::min(name.size(), sizeof slot.head));
+            if (name.size() > sizeof slot.head && name.size() <= 2 * sizeof slot.tail)
+                slot.tail = LoadWord(name.data() + name.size() - sizeof slot.tail);
+            const ValueKind kind = slot.type->kind;
+            if ((kind == ValueKind::Signed || kind == ValueKind::Enum) && slot.type->size == sizeof(int32_t))
+                slot.whole = Whole::Int32;
+            else if (kind == ValueKind::Signed && slot.type->size == sizeof(int64_t))
+                slot.whole = Whole::Int64;
+        }
     }
-    for (const TypeInfo::Field& field : fields)
-        if (Strings::EqualsIgnoreCase(field.Name(), key) && ToElement(object).get_object().at_key(field.Name()).error())
-            return &field;
+
+    std::vector<Slot> slots;
+};
+
+/// Plans are kept for good, like the types; each thread remembers the few that it used last.
+const Plan& PlanOf(const TypeInfo& type) {
+    struct Recent {
+        const TypeInfo* type;
+        const Plan* plan;
+    };
+    constexpr size_t kRecent = 16;
+    thread_local std::array<Recent, kRecent> recent{};
+    Recent& entry = recent[(std::bit_cast<uintptr_t>(&type) / alignof(TypeInfo)) % kRecent];
+    if (entry.type == &type)
+        return *entry.plan;
+    static std::mutex mutex;
+    static auto* const plans = new std::unordered_map<const TypeInfo*, std::unique_ptr<const Plan>>();
+    const std::scoped_lock lock(mutex);
+    std::unique_ptr<const Plan>& plan = (*plans)[&type];
+    if (!plan)
+        plan = std::make_unique<const Plan>(type);
+    entry = {&type, plan.get()};
+    return *plan;
+}
+
+/// The plan for the records that a value of this type holds directly or through a Shared; null for other types.
+const Plan* PlanFor(const ValueType& type) {
+    if (type.kind == ValueKind::Record)
+        return &PlanOf(type.record());
+    if (type.kind == ValueKind::Nullable && type.element->kind == ValueKind::Record)
+        return &PlanOf(type.element->record());
     return nullptr;
 }
 
-void ReadRecord(tape_ref json, const TypeInfo& type, void* record) {
+/// A key in the parser's string buffer, which is always longer than what it holds by more than a word.
+bool IsSameKey(const Slot& slot, const uint8_t* key, uint32_t length) {
+    if (length != slot.length)
+        return false;
+    if (length <= sizeof slot.head)
+        return (LoadWord(key) & slot.mask) == slot.head;
+    if (length <= 2 * sizeof slot.tail)
+        return LoadWord(key) == slot.head && LoadWord(key + length - sizeof slot.tail) == slot.tail;
+    return std::memcmp(key, slot.field->Name().data(), length) == 0;
+}
+
+/// Writers keep the declared order, so the search starts behind the last hit.
+const Slot* FindField(std::span<const Slot> slots, const uint8_t* key, uint32_t length, size_t& next, tape_ref object) {
+    if (const Slot& expected = slots[next]; IsSameKey(expected, key, length)) [[likely]] {
+        next = next + 1 == slots.size() ? 0 : next + 1;
+        return &expected;
+    }
+    for (size_t tried = 0; tried < slots.size(); ++tried) {
+        const Slot& slot = slots[next];
+        next = next + 1 == slots.size() ? 0 : next + 1;
+        if (IsSameKey(slot, key, length))
+            return &slot;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(key), length);
+    for (const Slot& slot : slots)
+        if (Strings::EqualsIgnoreCase(slot.field->Name(), text) &&
+            ToElement(object).get_object().at_key(slot.field->Name()).error())
+            return &slot;
+    return nullptr;
+}
+
+/// The short way for a field of a whole number. Gives false for all other values.
+bool ReadWhole(const uint64_t* tape, size_t at, const Slot& slot, void* value) {
+    int64_t number = 0;
+    if (!LoadWhole(tape, at, number))
+        return false;
+    switch (slot.whole) {
+    case Whole::Int32:
+        if (!std::in_range<int32_t>(number))
+            throw Mismatch{"the number is out of range"};
+        *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
+        return true;
+    case Whole::Int64: *static_cast<int64_t*>(value) = number; return true;
+    default: return StoreWhole(number, *slot.type, value);
+    }
+}
+
+void ReadList(tape_ref json, const ValueType& type, void* list, BlockArena* arena);
+
+void ReadRecord(tape_ref json, const Plan& plan, void* record, BlockArena* arena) {
     if (json.tape_ref_type() != tape_type::START_OBJECT)
         throw Mismatch{"expected an object"};
     const uint64_t* const tape = json.doc->tape.get();
     const uint8_t* const strings = json.doc->string_buf.get();
-    const std::span<const TypeInfo::Field> fields = type.Fields();
+    const std::span<const Slot> slots = plan.slots;
+    if (slots.empty())
+        return;
     // A key and then its value, up to the closing brace.
     const size_t end = json.after_element() - 1;
     size_t next = 0;
-    for (size_t at = json.json_index + 1; at < end; at = After(tape, at + 1)) {
-        const uint8_t* const key = strings + (tape[at] & simdjson::internal::JSON_VALUE_MASK);
-        uint32_t length = 0;
-        std::memcpy(&length, key, sizeof length);
-        const TypeInfo::Field* field =
-            FindField(fields, {reinterpret_cast<const char*>(key + sizeof length), length}, next, json);
-        if (!field)
-            continue;
-        void* const address = field->Address(record);
-        try {
-            if (!ReadWhole(tape, at + 1, field->Type(), address))
-                ReadValue(tape_ref(json.doc, at + 1), field->Type(), address);
-        } catch (Mismatch& mismatch) {
-            mismatch.path = Format(".{0}{1}", field->Name(), mismatch.path);
-            throw;
+    const Slot* slot = nullptr;
+    try {
+        for (size_t at = json.json_index + 1; at < end; at = After(tape, at + 1)) {
+            const uint8_t* const key = strings + (tape[at] & simdjson::internal::JSON_VALUE_MASK);
+            uint32_t length = 0;
+            std::memcpy(&length, key, sizeof length);
+            slot = FindField(slots, key + sizeof length, length, next, json);
+            if (!slot)
+                continue;
+            void* const address = static_cast<char*>(record) + slot->offset;
+            if (ReadWhole(tape, at + 1, *slot, address))
+                continue;
+            if (slot->list && Is(tape, at + 1, tape_type::START_ARRAY))
+                ReadList(tape_ref(json.doc, at + 1), *slot->type, address, arena);
+            else
+                ReadValue(tape_ref(json.doc, at + 1), *slot->type, address, arena);
         }
+    } catch (Mismatch& mismatch) {
+        // Only the reading of a field's value fails.
+        mismatch.path = Format(".{0}{1}", slot->field->Name(), mismatch.path);
+        throw;
     }
 }
 
-void ReadList(tape_ref json, const ValueType& type, void* list) {
+/// A list at least this long of values in a Shared of their own makes them, and all that they hold, in an arena of
+/// the list's own.
+constexpr ptrdiff_t kManyShared = 16;
+
+void Reset(const ValueType& type, void* value, ptrdiff_t count, BlockArena* arena) {
+    if (arena && type.resetIn)
+        type.resetIn(value, count, *arena);
+    else
+        type.reset(value, count);
+}
+
+void ReadList(tape_ref json, const ValueType& type, void* list, BlockArena* arena) {
     if (json.tape_ref_type() != tape_type::START_ARRAY)
         throw Mismatch{"expected an array"};
     // The parser's own count stops at 24 bits.
@@ -185,19 +327,29 @@ void ReadList(tape_ref json, const ValueType& type, void* list) {
     const auto count = static_cast<ptrdiff_t>(json.scope_count());
     if (json.scope_count() == kSaturated)
         throw Mismatch{"too many elements"};
-    type.reset(list, count);
+    Reset(type, list, count, arena);
     if (type.count(list) < count)
         throw Mismatch{"too many elements"};
     auto* const first = static_cast<char*>(type.data(list));
     const size_t end = json.after_element() - 1;
+    const ValueType& item = *type.element;
+    std::optional<BlockArena> own;
+    if (!arena && count >= kManyShared && item.kind == ValueKind::Nullable && item.resetIn)
+        arena = &own.emplace();
+    const Plan* const plan = PlanFor(item);
+    // The commonest element of all, a record in a Shared of its own, goes the short way.
+    const bool shared = plan && item.kind == ValueKind::Nullable;
     size_t index = 0;
     try {
         const uint64_t* const tape = json.doc->tape.get();
-        const ValueType& item = *type.element;
         for (size_t at = json.json_index + 1; at < end; at = After(tape, at)) {
             void* const value = first + index * item.size;
-            if (!ReadWhole(tape, at, item, value))
-                ReadValue(tape_ref(json.doc, at), item, value);
+            if (shared && Is(tape, at, tape_type::START_OBJECT)) {
+                Reset(item, value, 1, arena);
+                ReadRecord(tape_ref(json.doc, at), *plan, item.data(value), arena);
+            } else if (!ReadWhole(tape, at, item, value)) {
+                ReadValue(tape_ref(json.doc, at), item, value, arena, plan);
+            }
             ++index;
         }
     } catch (Mismatch& mismatch) {
@@ -222,7 +374,7 @@ bool ReadNull(const ValueType& type, void* value) {
     }
 }
 
-void ReadValue(tape_ref json, const ValueType& type, void* value) {
+void ReadValue(tape_ref json, const ValueType& type, void* value, BlockArena* arena, const Plan* plan) {
     if (json.is_null_on_tape() && ReadNull(type, value))
         return;
     switch (type.kind) {
@@ -242,12 +394,12 @@ void ReadValue(tape_ref json, const ValueType& type, void* value) {
         if (!type.parse(ExpectText(json), value))
             throw Mismatch{"the text is malformed"};
         break;
-    case ValueKind::Record: ReadRecord(json, type.record(), value); break;
+    case ValueKind::Record: ReadRecord(json, plan ? *plan : PlanOf(type.record()), value, arena); break;
     case ValueKind::Nullable:
-        type.reset(value, 1);
-        ReadValue(json, *type.element, type.data(value));
+        Reset(type, value, 1, arena);
+        ReadValue(json, *type.element, type.data(value), arena, plan);
         break;
-    case ValueKind::List: ReadList(json, type, value); break;
+    case ValueKind::List: ReadList(json, type, value, arena); break;
     default: throw Mismatch{"the type has no JSON form"};
     }
 }
@@ -314,7 +466,7 @@ std::optional<int64_t> JsonReader::Integer(std::string_view key) const {
 
 void JsonReader::Read(const ValueType& type, void* value) const {
     try {
-        ReadValue(ToTape(state->Root()), type, value);
+        ReadValue(ToTape(state->Root()), type, value, nullptr);
     } catch (const Mismatch& mismatch) {
         throw Describe(RootName(type), mismatch);
     }
@@ -322,7 +474,7 @@ void JsonReader::Read(const ValueType& type, void* value) const {
 
 void JsonReader::Read(const TypeInfo& type, void* record) const {
     try {
-        ReadRecord(ToTape(state->Root()), type, record);
+        ReadRecord(ToTape(state->Root()), PlanOf(type), record, nullptr);
     } catch (const Mismatch& mismatch) {
         throw Describe(type.Name(), mismatch);
     }

@@ -3,6 +3,7 @@
 #include "engine/base/handles/Ref.h"
 #include "engine/base/handles/Shared.h"
 #include "engine/base/handles/SharedList.h"
+#include "engine/reflect/BlockArena.h"
 #include "engine/reflect/Enum.h"
 
 #include <array>
@@ -66,6 +67,8 @@ struct ValueType {
     void (*reset)(void*, ptrdiff_t count);
     /// Keeps the elements; null for a fixed array.
     void (*resize)(void*, size_t count);
+    /// As reset, for a Shared or SharedList, whose new block comes from `arena`; null for the others.
+    void (*resetIn)(void*, ptrdiff_t count, BlockArena& arena);
 
     /// Reference. Setting fails when the target is of another class.
     Tracked* (*target)(const void*);
@@ -111,6 +114,12 @@ constexpr void Complete(ValueType& type, Shared<T>*) {
         else
             As<Held>(v) = Held();
     };
+    type.resetIn = [](void* v, ptrdiff_t count, BlockArena& arena) {
+        if constexpr (std::is_default_constructible_v<T>)
+            As<Held>(v) = count < 0 ? Held() : Held(arena.Make<T>());
+        else
+            As<Held>(v) = Held();
+    };
 }
 
 template <class T>
@@ -122,6 +131,9 @@ constexpr void Complete(ValueType& type, SharedList<T>*) {
     type.data = [](void* v) -> void* { return As<Held>(v).begin(); };
     type.reset = [](void* v, ptrdiff_t count) { As<Held>(v) = count < 0 ? Held() : Held::Make(count); };
     type.resize = [](void* v, size_t count) { As<Held>(v).Resize(count); };
+    type.resetIn = [](void* v, ptrdiff_t count, BlockArena& arena) {
+        As<Held>(v) = count < 0 ? Held() : Held::Make(count, arena);
+    };
 }
 
 template <class T>

@@ -28,6 +28,27 @@ struct Item : Line {
                    FIELD_AS(expires, "expire-time"));
 };
 
+/// Names of each length that a key is compared by in a different way.
+struct Names {
+    int32_t a = 0;
+    int32_t abcdefgh = 0;
+    int32_t abcdefghi = 0;
+    int32_t abcdefghijklmnop = 0;
+    int32_t abcdefghijklmnopq = 0;
+    RECORD(Names, FIELDS(a, abcdefgh, abcdefghi, abcdefghijklmnop, abcdefghijklmnopq));
+};
+
+struct Row : std::enable_shared_from_this<Row> {
+    int32_t nID = 0;
+    RECORD(Row, FIELDS(nID));
+};
+
+struct Table {
+    SharedList<Shared<Row>> rows;
+    SharedList<Shared<Item>> items;
+    RECORD(Table, FIELDS(rows, items));
+};
+
 } // namespace
 
 TEST(Json, WritesEveryFieldInOrderWithNullForUnset) {
@@ -48,6 +69,45 @@ TEST(Json, PrefersTheExactKeyAndIgnoresWhatIsNoField) {
     EXPECT_EQ(Json::Read<Item>(R"({"NID":1,"nID":2})").nID, 2);
     EXPECT_EQ(Json::Read<Item>(R"({"cache":1,"unknown":[{}]})").cache, 7);
     EXPECT_TRUE(Json::Read<Item>(R"({"lines":[]})").lines);
+}
+
+TEST(Json, FillsOnlyTheFieldOfExactlyTheKeysName) {
+    const std::pair<const char*, std::array<int32_t, 5>> cases[] = {
+        {R"({"a":1,"abcdefgh":2,"abcdefghi":3,"abcdefghijklmnop":4,"abcdefghijklmnopq":5})", {1, 2, 3, 4, 5}},
+        {R"({"abcdefghijklmnopq":5,"abcdefghijklmnop":4,"abcdefghi":3,"abcdefgh":2,"a":1})", {1, 2, 3, 4, 5}},
+        {R"({"b":1,"abcdefgx":2,"abcdxfghi":3,"abcdefghijxlmnop":4,"abcdefghijklmnopx":5})", {}},
+        {R"({"":1,"abcdefg":2,"abcdefghij":3,"abcdefghijklmno":4,"abcdefghijklmnopqr":5})", {}},
+    };
+    for (const auto& [text, values] : cases) {
+        const auto names = Json::Read<Names>(text);
+        EXPECT_EQ(
+            (std::array{names.a, names.abcdefgh, names.abcdefghi, names.abcdefghijklmnop, names.abcdefghijklmnopq}),
+            values)
+            << text;
+    }
+}
+
+TEST(Json, GivesEveryRecordOfALongListOwnersOfItsOwn) {
+    std::string rows;
+    for (int i = 0; i < 40; ++i)
+        rows += Format(R"({{"nID":{0}}},)", i);
+    auto table = Json::Read<Table>(R"({"rows":[)" + rows + R"(null],"items":[)" + rows + R"({"lines":[{"nID":7}]}]})");
+    ASSERT_EQ(table.rows.size(), 41u);
+    EXPECT_FALSE(table.rows[40]);
+    EXPECT_EQ(table.items[40]->lines[0]->nID, 7);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(table.rows[i]->nID, i);
+        EXPECT_EQ(table.rows[i]->shared_from_this().get(), table.rows[i].Get());
+    }
+    const Shared<Row> kept = table.rows[3];
+    const std::weak_ptr<Row> dropped = table.rows[4].Pointer();
+    const Shared<Line> line = table.items[40]->lines[0];
+    table = {};
+    EXPECT_EQ(kept.Pointer().use_count(), 1);
+    EXPECT_EQ(kept->nID, 3);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(line.Pointer().use_count(), 1);
+    EXPECT_EQ(line->nID, 7);
 }
 
 TEST(Json, FailsTheRecordNamingTheField) {

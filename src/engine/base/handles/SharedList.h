@@ -39,6 +39,11 @@ public:
         return SharedList(std::make_shared<Storage>(static_cast<size_t>(count)));
     }
     static SharedList Make() { return Make(0); }
+    /// The same, with the list's own block from `arena` (a BlockArena); its elements lie on the heap as ever.
+    template <class Arena>
+    static SharedList Make(Index auto count, Arena& arena) {
+        return SharedList(std::allocate_shared<Storage>(arena.template For<Storage>(), static_cast<size_t>(count)));
+    }
 
     /// Whether the list is present.
     explicit operator bool() const { return items.get() != nullptr; }
