@@ -40,6 +40,7 @@ public:
             Write(update(startValue, endValue, change ? elapsedTime / duration : 1));
         }
         void Destroy() { materials.clear(); }
+        bool IsChanging() const { return change; }
 
     private:
         void Write(T value) const {
