@@ -107,7 +107,7 @@ void ParticleSystem::OnUpdate() {
         return system.Enabled() && (system.emitting || !system.births.empty());
     };
     // The effect holds this system too, so while this one is busy the others need not be asked.
-    const std::vector<Ref<ParticleSystem>>& all = Effect();
+    const std::vector<Ref<ParticleSystem>>& all = effect.empty() ? Effect() : effect;
     const bool busyHere = !IsDestroyed() && isBusy(*this);
     if (!busyHere &&
         std::ranges::none_of(all, [&](const Ref<ParticleSystem>& system) { return system && isBusy(*system); }))
