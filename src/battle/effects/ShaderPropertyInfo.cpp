@@ -28,8 +28,12 @@ void ShaderPropertyInfo::OnCreate() {
 }
 
 void ShaderPropertyInfo::OnUpdate() {
-    burnCutOff.Update(StageManager::DeltaTime(), Lerp);
-    emissiveColor.Update(StageManager::DeltaTime(), Lerp);
+    // Mostly neither changes, and then the stage's clock need not be read.
+    if (!burnCutOff.IsChanging() && !emissiveColor.IsChanging())
+        return;
+    const float delta = StageManager::DeltaTime();
+    burnCutOff.Update(delta, Lerp);
+    emissiveColor.Update(delta, Lerp);
 }
 
 void ShaderPropertyInfo::OnDestroy() {

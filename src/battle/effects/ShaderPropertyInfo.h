@@ -4,7 +4,7 @@
 #include "engine/world/MeshRenderer.h"
 
 /// Flashes and dissolves the meshes on and below its object. Nothing starts during power saving.
-class ShaderPropertyInfo : public Component {
+class ShaderPropertyInfo final : public Component {
 public:
     /// Moves one property of some materials from a value to another.
     template <class T>
@@ -40,6 +40,7 @@ public:
             Write(update(startValue, endValue, change ? elapsedTime / duration : 1));
         }
         void Destroy() { materials.clear(); }
+        bool IsChanging() const { return change; }
 
     private:
         void Write(T value) const {

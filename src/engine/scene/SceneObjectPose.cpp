@@ -1,6 +1,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cmath>
+
 void SceneObject::SetLocalPosition(Vec3 value) {
     if (std::exchange(localPosition, value) != value)
         PoseChanged();
@@ -55,10 +57,28 @@ const Mat4& SceneObject::LocalToWorld() const {
     return localToWorld;
 }
 
-Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
-    Vec3 local = localRotation.Inverse() * ((parent ? parent->InverseTransformPoint(world) : world) - localPosition);
+namespace {
+
+/// `turn.Inverse() * point`, bit for bit. Turned back by no turn, a finite point comes out as it went in, but with
+/// every zero positive; most parents of a moving object do not turn, and this spares them the product.
+Vec3 TurnBack(Quat turn, Vec3 point) {
+    if (turn.x != 0 || turn.y != 0 || turn.z != 0 || turn.w != 1 || !std::isfinite(point.x) ||
+        !std::isfinite(point.y) || !std::isfinite(point.z))
+        return turn.Inverse() * point;
     for (const int axis : {0, 1, 2})
-        local[axis] = localScale[axis] != 0 ? local[axis] / localScale[axis] : 0;
+        if (point[axis] == 0)
+            point[axis] = 0;
+    return point;
+}
+
+} // namespace
+
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
+    Vec3 local = TurnBack(localRotation, (parent ? parent->InverseTransformPoint(world) : world) - localPosition);
+    // A division by 1 changes nothing, and costs as much as any other.
+    for (const int axis : {0, 1, 2})
+        if (localScale[axis] != 1)
+            local[axis] = localScale[axis] != 0 ? local[axis] / localScale[axis] : 0;
     return local;
 }
 

@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <limits>
+
 namespace {
 
 std::string trace;
@@ -197,3 +201,30 @@ TEST(SceneMemoryTest, GivesBackThePagesOfALargeTreeOnceItIsDestroyed) {
     later->DestroyNow();
 }
 #endif
+
+TEST(ScenePoseTest, TakesAPointIntoAnUnturnedObjectWithTheBitsOfTheFullProduct) {
+    // Zeros of either sign are where a shortcut would go wrong; a battle replayed from a seed tells every bit.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::vector<float> components = {0.0f, -0.0f, 1.5f, -2.25f, 1e-30f, -3e38f, kInfinity};
+    const auto bits = [](Vec3 point) { return std::bit_cast<std::array<uint32_t, 3>>(point); };
+    const Ref<SceneObject> object = SceneObject::Create("unturned");
+    for (int signs = 0; signs < 8; ++signs) {
+        const Quat none{signs & 1 ? -0.0f : 0.0f, signs & 2 ? -0.0f : 0.0f, signs & 4 ? -0.0f : 0.0f, 1};
+        for (const Vec3 place : {Vec3(), Vec3(-0.0f, -0.0f, -0.0f), Vec3(1.5f, -0.0f, 2)})
+            for (const Vec3 scale : {Vec3::One(), Vec3(2, 1, 0.5f), Vec3(1, 0, 1)}) {
+                object->SetLocalPosition(place);
+                object->SetLocalRotation(none);
+                object->SetLocalScale(scale);
+                for (const float x : components)
+                    for (const float y : components)
+                        for (const float z : components) {
+                            Vec3 expected = none.Inverse() * (Vec3(x, y, z) - place);
+                            for (const int axis : {0, 1, 2})
+                                expected[axis] = scale[axis] != 0 ? expected[axis] / scale[axis] : 0;
+                            ASSERT_EQ(bits(object->InverseTransformPoint({x, y, z})), bits(expected))
+                                << x << " " << y << " " << z << " turn signs " << signs << " at " << ToText(place);
+                        }
+            }
+    }
+    object->Destroy();
+}

@@ -3,7 +3,7 @@
 #include "engine/Prelude.h"
 
 /// Pushes its object over the ground, along one of the stage's two curves.
-class KnockbackInfo : public Component {
+class KnockbackInfo final : public Component {
 public:
     /// Moves `power` units along the level part of `dir` in `time` seconds, from where the object is now.
     void SetKnockback(Vec3 dir, float power, float time, bool dead);

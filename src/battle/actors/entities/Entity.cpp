@@ -8,6 +8,7 @@
 #include "battle/stage/StageManager.h"
 #include "battle/stage/screens/UIEntity.h"
 #include "battle/stage/spawning/PoolManager.h"
+#include "core/singletons/Singletons.h"
 #include "engine/base/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/navigation/Collider.h"
@@ -182,12 +183,16 @@ void Entity::FaceTarget() {
 
 void Entity::StepTowards(Vec3 point, float distance) {
     const Vec3 from = Position();
-    Object()->LookAt(point.WithY(from.y));
+    // As the object's LookAt() turns it, with the place that it is at already at hand.
+    if (const Vec3 direction = point.WithY(from.y) - from; direction.Normalized() != Vec3::Zero())
+        Object()->SetRotation(Quat::LookRotation(direction));
     Object()->SetPosition(from + ClampLength(point - from, std::max(distance, 0.0f)));
 }
 
 float Entity::CreatureStride() const {
-    return runSpeed * StageManager::DeltaTime() * GameData::Inst()->moveSpeedScale;
+    // Inst() locks on every call, to make the data the first time; every monster asks in every step.
+    const GameData* game = Singletons::rebooting ? nullptr : GameData::Get().Get();
+    return runSpeed * StageManager::DeltaTime() * (game ? *game : *GameData::Inst()).moveSpeedScale;
 }
 
 // Being hit

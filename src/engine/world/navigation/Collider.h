@@ -4,7 +4,7 @@
 #include "engine/math/Geometry.h"
 
 /// The room that an object takes, as a box. Nothing collides with it.
-class Collider : public Component {
+class Collider final : public Component {
 public:
     Bounds WorldBounds() const;
     /// Makes it the box around an upright capsule.

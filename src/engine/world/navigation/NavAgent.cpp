@@ -46,6 +46,9 @@ private:
         float radius;
         int32_t priority;
         int nextInCell = kEnd;
+        // Of the grid, before it wraps around; kept for the search of its neighbours.
+        uint32_t cellX = 0;
+        uint32_t cellZ = 0;
     };
 
     void Gather() {
@@ -64,17 +67,21 @@ private:
         firstInCell.fill(kEnd);
         for (int i = 0; i < std::ssize(bodies); ++i) {
             Body& body = bodies[i];
-            if (body.radius > 0)
-                body.nextInCell = std::exchange(Cell(CellOf(body.position.x), CellOf(body.position.z)), i);
+            if (body.radius > 0) {
+                body.cellX = CellOf(body.position.x);
+                body.cellZ = CellOf(body.position.z);
+                body.nextInCell = std::exchange(Cell(body.cellX, body.cellZ), i);
+            }
         }
     }
 
     uint32_t CellOf(float coordinate) const { return FloorToInt(coordinate / cellSize); }
     int& Cell(uint32_t x, uint32_t z) { return firstInCell[x % kGridSide * kGridSide + z % kGridSide]; }
 
+    /// Only for a body that is in the grid.
     Vec3 PushOn(int index) {
-        const uint32_t x = CellOf(bodies[index].position.x);
-        const uint32_t z = CellOf(bodies[index].position.z);
+        const uint32_t x = bodies[index].cellX;
+        const uint32_t z = bodies[index].cellZ;
         Vec3 push;
         for (const uint32_t nearX : {x - 1, x, x + 1})
             for (const uint32_t nearZ : {z - 1, z, z + 1})

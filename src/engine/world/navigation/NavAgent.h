@@ -4,7 +4,7 @@
 
 /// Keeps its object on the walkable area and softly apart from other agents, once a frame after OnUpdate(). It finds
 /// no paths: the game moves the object itself.
-class NavAgent : public Component {
+class NavAgent final : public Component {
 public:
     /// An agent with None passes through the others. The other qualities are all alike.
     NESTED_ENUM(Avoidance, None, Low, Medium, Good, High);

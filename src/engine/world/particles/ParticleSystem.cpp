@@ -103,10 +103,14 @@ void ParticleSystem::OnUpdate() {
     Age(seconds);
     if (emitting)
         EmitDue(seconds);
-    const auto isBusy = [](const Ref<ParticleSystem>& system) {
-        return system && system->Enabled() && (system->emitting || !system->births.empty());
+    const auto isBusy = [](const ParticleSystem& system) {
+        return system.Enabled() && (system.emitting || !system.births.empty());
     };
-    if (std::ranges::none_of(Effect(), isBusy))
+    // The effect holds this system too, so while this one is busy the others need not be asked.
+    const std::vector<Ref<ParticleSystem>>& all = effect.empty() ? Effect() : effect;
+    const bool busyHere = !IsDestroyed() && isBusy(*this);
+    if (!busyHere &&
+        std::ranges::none_of(all, [&](const Ref<ParticleSystem>& system) { return system && isBusy(*system); }))
         Finish();
 }
 

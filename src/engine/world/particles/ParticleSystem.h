@@ -11,7 +11,7 @@ class Sprite;
 /// below it, which play, stop and end with it. It ends on time whether or not it is drawn.
 ///
 /// A particle's state is worked out from its birth only when somebody asks, so an unseen effect costs next to nothing.
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     /// Where particles are born, and so which way is outwards. Ring and Disc lie on the ground; Circle stands upright.
     NESTED_ENUM(Shape, Sphere, Dome, Ring, Disc, Circle, Box);

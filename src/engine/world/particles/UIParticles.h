@@ -6,7 +6,7 @@ class ParticleSystem;
 
 /// Shows the particle systems on and below its object as part of the UI, seen from the front, and keeps them out of
 /// the world. Their particles always follow the object.
-class UIParticles : public Graphic {
+class UIParticles final : public Graphic {
 public:
     UIParticles() : Graphic(/*blocksPointer=*/false) {}
 
