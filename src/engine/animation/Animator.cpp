@@ -89,6 +89,12 @@ void Animator::ApplyPose() {
                  blendLeft > 0 ? 1 - blendLeft / blendLength : 1);
 }
 
+void Animator::ApplyCanvasPoses() {
+    for (Animator* animator : EnabledList<Animator>::View())
+        if (animator->posesForCanvases)
+            animator->ApplyPose();
+}
+
 void Animator::OnEnable() {
     EnabledList<Animator>::Add(this);
 }
