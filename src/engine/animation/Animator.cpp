@@ -133,8 +133,8 @@ double Animator::Read(std::string_view name) {
 
 void Animator::Write(std::string_view name, double value) {
     const int index = Load() ? graph->ParameterIndex(name) : AnimationGraph::kNone;
-    if (index != AnimationGraph::kNone)
-        parameters[index] = value;
+    if (index != AnimationGraph::kNone && std::exchange(parameters[index], value) != value)
+        ++changes;
 }
 
 const AnimationClip& Animator::ClipOf(const Playhead& playhead) const {
@@ -147,6 +147,10 @@ float Animator::Progress(const Playhead& playhead) const {
 
 void Animator::TakeTransition() {
     const bool ended = current.rounds > 0 || current.time >= ClipOf(current).length;
+    // Which way out is taken depends only on the state, the clip's end and the parameters, so while none of them has
+    // changed since a look that found none, none is found again. Most monsters walk or stand for many steps.
+    if (noWayOut.valid && noWayOut.ended == ended && noWayOut.jumps == jumps && noWayOut.changes == changes)
+        return;
     const auto holds = [this](const AnimationGraph::Condition& condition) {
         return (parameters[condition.parameter] == condition.value) == condition.equal;
     };
@@ -160,6 +164,7 @@ void Animator::TakeTransition() {
         Enter(transition.to, transition.blendSeconds);
         return;
     }
+    noWayOut = {.valid = true, .ended = ended, .jumps = jumps, .changes = changes};
 }
 
 void Animator::Enter(int state, float blendSeconds) {

@@ -99,6 +99,16 @@ private:
     float blendLeft = 0;
     /// Counts jumps, so that a step notices when a callback has made one.
     uint32_t jumps = 0;
+    /// Counts the writes that changed a parameter.
+    uint32_t changes = 0;
+    /// What the last look for a transition that found none saw, which the next look may take over: the jumps and
+    /// changes so far, and whether the clip had ended.
+    struct {
+        bool valid = false;
+        bool ended = false;
+        uint32_t jumps = 0;
+        uint32_t changes = 0;
+    } noWayOut;
     bool entered = false;
     bool poseIsStale = true;
     bool posesOnDemand = false;
