@@ -181,6 +181,10 @@ void Animator::PlayClip(float seconds) {
     // Bounds the work of one step, whatever a speed from the tables may be.
     constexpr float kMostRoundsInAStep = 16;
     const AnimationClip& clip = ClipOf(current);
+    // A clip that has played out, with nothing left to blend or send, stays where it is: a floating number that has
+    // faded waits so in its pool.
+    if (!clip.loop && current.time >= clip.length && blendLeft == 0 && current.nextEvent >= clip.events.size())
+        return;
     if (const int rate = graph->states[current.state].speedParameter; rate != AnimationGraph::kNone)
         seconds *= static_cast<float>(parameters[rate]);
     if (!(seconds > 0))
