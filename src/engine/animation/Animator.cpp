@@ -89,6 +89,12 @@ void Animator::ApplyPose() {
                  blendLeft > 0 ? 1 - blendLeft / blendLength : 1);
 }
 
+void Animator::ApplyCanvasPoses() {
+    for (Animator* animator : EnabledList<Animator>::View())
+        if (animator->posesForCanvases)
+            animator->ApplyPose();
+}
+
 void Animator::OnEnable() {
     EnabledList<Animator>::Add(this);
 }
@@ -127,8 +133,8 @@ double Animator::Read(std::string_view name) {
 
 void Animator::Write(std::string_view name, double value) {
     const int index = Load() ? graph->ParameterIndex(name) : AnimationGraph::kNone;
-    if (index != AnimationGraph::kNone)
-        parameters[index] = value;
+    if (index != AnimationGraph::kNone && std::exchange(parameters[index], value) != value)
+        ++changes;
 }
 
 const AnimationClip& Animator::ClipOf(const Playhead& playhead) const {
@@ -141,6 +147,10 @@ float Animator::Progress(const Playhead& playhead) const {
 
 void Animator::TakeTransition() {
     const bool ended = current.rounds > 0 || current.time >= ClipOf(current).length;
+    // Which way out is taken depends only on the state, the clip's end and the parameters, so while none of them has
+    // changed since a look that found none, none is found again. Most monsters walk or stand for many steps.
+    if (noWayOut.valid && noWayOut.ended == ended && noWayOut.jumps == jumps && noWayOut.changes == changes)
+        return;
     const auto holds = [this](const AnimationGraph::Condition& condition) {
         return (parameters[condition.parameter] == condition.value) == condition.equal;
     };
@@ -154,6 +164,7 @@ void Animator::TakeTransition() {
         Enter(transition.to, transition.blendSeconds);
         return;
     }
+    noWayOut = {.valid = true, .ended = ended, .jumps = jumps, .changes = changes};
 }
 
 void Animator::Enter(int state, float blendSeconds) {
@@ -170,6 +181,10 @@ void Animator::PlayClip(float seconds) {
     // Bounds the work of one step, whatever a speed from the tables may be.
     constexpr float kMostRoundsInAStep = 16;
     const AnimationClip& clip = ClipOf(current);
+    // A clip that has played out, with nothing left to blend or send, stays where it is: a floating number that has
+    // faded waits so in its pool.
+    if (!clip.loop && current.time >= clip.length && blendLeft == 0 && current.nextEvent >= clip.events.size())
+        return;
     if (const int rate = graph->states[current.state].speedParameter; rate != AnimationGraph::kNone)
         seconds *= static_cast<float>(parameters[rate]);
     if (!(seconds > 0))

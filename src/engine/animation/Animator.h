@@ -55,8 +55,13 @@ public:
     /// Leaves the objects unposed until ApplyPose(), which saves most of the work while nothing is drawn. A mesh with
     /// bones on the same object asks for it.
     void PoseOnDemand() { posesOnDemand = true; }
+    /// The same for an animator that moves only what a world-space canvas shows, such as a floating number: canvases
+    /// bring it up to date before they are drawn, so that steps that draw nothing leave it unposed.
+    void PoseWhenCanvasesDraw() { posesOnDemand = posesForCanvases = true; }
     /// Brings the animated objects up to date. Call it before reading where a bone is.
     void ApplyPose();
+    /// ApplyPose() on every enabled animator that poses when canvases draw.
+    static void ApplyCanvasPoses();
 
 private:
     struct Playhead {
@@ -94,9 +99,20 @@ private:
     float blendLeft = 0;
     /// Counts jumps, so that a step notices when a callback has made one.
     uint32_t jumps = 0;
+    /// Counts the writes that changed a parameter.
+    uint32_t changes = 0;
+    /// What the last look for a transition that found none saw, which the next look may take over: the jumps and
+    /// changes so far, and whether the clip had ended.
+    struct {
+        bool valid = false;
+        bool ended = false;
+        uint32_t jumps = 0;
+        uint32_t changes = 0;
+    } noWayOut;
     bool entered = false;
     bool poseIsStale = true;
     bool posesOnDemand = false;
+    bool posesForCanvases = false;
 
     REFLECT(Animator, Component, FIELD_AS(graphName, "graph"), FIELD_AS(clipName, "clip"), FIELDS(speed),
             OPERATIONS(SetTrigger));

@@ -65,8 +65,17 @@ Poser::Departure Poser::Sample(const Target& target, Moment moment) const {
     if (index == AnimationGraph::kNone)
         return {};
     const AnimationClip::Track& track = graph.states[moment.state].clip->tracks[index];
-    return {track.position.Sample(moment.progress, {}), Quat::Euler(track.rotation.Sample(moment.progress, {})),
-            track.scale.Sample(moment.progress, Vec3::One()), track.opacity.Sample(moment.progress, Vec3::One()).x};
+    // What Write() leaves alone is not worked out: a floating number only rises, grows and fades.
+    Departure departure;
+    if (target.moves)
+        departure.position = track.position.Sample(moment.progress, {});
+    if (target.turns)
+        departure.rotation = Quat::Euler(track.rotation.Sample(moment.progress, {}));
+    if (target.scales)
+        departure.scale = track.scale.Sample(moment.progress, Vec3::One());
+    if (target.fades)
+        departure.opacity = track.opacity.Sample(moment.progress, Vec3::One()).x;
+    return departure;
 }
 
 void Poser::Write(Target& target, const Departure& departure) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/Canvas.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawMesh.h"
 #include "engine/render/Screen.h"
@@ -112,6 +113,7 @@ bool Canvas::AnyHidesScreen() {
 }
 
 void Canvas::DrawAll() {
+    Animator::ApplyCanvasPoses();
     const DrawMesh::Gathering together;
     for (Canvas* canvas : Seen())
         if (Display::Draws(*canvas->Object()) && !canvas->DrawsIntoTexture())
@@ -119,6 +121,7 @@ void Canvas::DrawAll() {
 }
 
 void Canvas::DrawSeenBy(const Camera& camera) {
+    Animator::ApplyCanvasPoses();
     const DrawMesh::Gathering together;
     for (Canvas* canvas : Shown())
         if (canvas->worldSpace && Display::Draws(*canvas->Object()) && canvas->GetCamera().Get() == &camera)

@@ -50,6 +50,7 @@ void DamageText::SetData(std::string_view numText, float time, float speed) {
     canvasGroup->SetAlpha(1);
     isHide = false;
     if (animator) {
+        animator->PoseWhenCanvasesDraw();
         animator->SetSpeed(speed);
         animator->Play();
     }

@@ -135,6 +135,22 @@ TEST_F(AnimatorTest, PlainObjectsMoveAtOnceAndBonesOnlyWhenAsked) {
     EXPECT_THAT(chest->LocalPosition(), IsNear(atRest + Vec3::Up()));
 }
 
+TEST_F(AnimatorTest, WhatCanvasesPoseWhenTheyDrawStandsAsIfPosedInEveryStep) {
+    const auto swinger = [&] {
+        return Spawn(
+            R"(<Animator clip="Swing" script="ClipEventLog"><Object name="Chest" position="1 0 0"/></Animator>)");
+    };
+    const Ref<SceneObject> eager = swinger();
+    const Ref<SceneObject> drawn = swinger();
+    drawn->GetComponent<Animator>()->PoseWhenCanvasesDraw();
+    StepSeconds(0.6);
+    EXPECT_EQ(drawn->Find("Chest")->LocalPosition(), Vec3(1, 0, 0));
+
+    Animator::ApplyCanvasPoses();
+    EXPECT_EQ(drawn->Find("Chest")->LocalPosition(), eager->Find("Chest")->LocalPosition());
+    EXPECT_NE(drawn->Find("Chest")->LocalPosition(), Vec3(1, 0, 0));
+}
+
 TEST_F(AnimatorTest, ABrokenGraphIsReportedOnceAndDoesNothing) {
     const ExpectLog error("\"Nowhere\" is not declared");
     animator->SetGraph("Broken");

@@ -80,17 +80,22 @@ Extent UIRect::MeasureOverlay(int axis, float width) {
 
 void UIRect::LayOutNow() {
     Resolve();
-    SettleTree();
+    if (!treeSettled)
+        SettleTree();
 }
 
 void UIRect::Resolve() {
-    if (!ParentRect() && !OutsideUI())
-        Of(Object()->Parent());
+    // The frame's layout asks this of every outermost canvas, most of them settled, so each answer is sought once.
     UIRect* parent = ParentRect();
+    if (!parent && !OutsideUI()) {
+        Of(Object()->Parent());
+        parent = ParentRect();
+    }
     if (!parent) {
         // Sized as a root and settled since, it keeps its size, as any change to its rules or to what it holds
         // unsettles it. A screen canvas follows the screen, which tells nobody.
-        RefreshWidgets();
+        if (!widgetsKnown)
+            RefreshWidgets();
         if (treeSettled && !everPlaced && !(canvas && !canvas->IsWorldSpace()))
             return;
         return ResolveAsRoot();
