@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawMesh.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ParentWatch.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/world/Camera.h"
@@ -30,6 +31,16 @@ Registry& Canvases() {
     static Registry& registry = *new Registry;
     return registry;
 }
+
+/// A plain object that takes canvases below it into another canvas, or out of one, changes which are outermost as a
+/// canvas's own move does.
+[[maybe_unused]] const bool kWatchesMoves = (ParentWatch::Listen([](const SceneObject& moved) {
+                                                 Registry& registry = Canvases();
+                                                 if (registry.rootsKnown && !registry.enabled.empty() &&
+                                                     moved.GetComponentInChildren<Canvas>(Inactive::Include))
+                                                     registry.rootsKnown = false;
+                                             }),
+                                             true);
 
 Mat4 ScaleAbout(Vec2 centre, float scale) {
     return Mat4::Trs(Vec3(centre * (1 - scale)), {}, {scale, scale, 1});

@@ -312,4 +312,32 @@ TEST_F(LayoutTest, TheOutermostCanvasesStayInOrderAsCanvasesComeGoAndMove) {
             object->DestroyNow();
 }
 
+TEST_F(LayoutTest, ACanvasTakenAlongByAPlainObjectIsOutermostOnlyOutsideOtherCanvases) {
+    const Ref<SceneObject> outer = SceneObject::Create("outer");
+    outer->AddComponent<Canvas>();
+    const Ref<SceneObject> holder = SceneObject::Create("holder");
+    SceneObject::Create("inner", holder)->AddComponent<Canvas>();
+    const Ref<SceneObject> number = SceneObject::Create("number");
+    number->AddComponent<Canvas>()->SetWorldSpace(true);
+    const auto outermost = [&] {
+        std::vector<std::string> names;
+        for (const Canvas* canvas : Canvas::Shown())
+            if (canvas->Object() != number)
+                names.push_back(canvas->Object()->Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(outermost(), (Names{"outer", "inner"}));
+    holder->SetParent(outer);
+    // A floating number's new order, at each hit, must not keep an old list.
+    number->GetComponent<Canvas>()->SetSortingOrder(1);
+    EXPECT_EQ(outermost(), (Names{"outer"})) << "taken in";
+    holder->SetParent(nullptr);
+    number->GetComponent<Canvas>()->SetSortingOrder(2);
+    EXPECT_EQ(outermost(), (Names{"outer", "inner"})) << "taken out";
+    holder->DestroyNow();
+    outer->DestroyNow();
+    number->DestroyNow();
+}
+
 } // namespace
