@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -67,7 +68,12 @@ void Speaker::Prepare(const Shared<const Sound>& sound, bool loop) {
     if (recording)
         return;
     recording = std::make_unique<Recording>(Recording{.sound = sound});
-    recording->synthesis = std::async(std::launch::async, [&sound = *sound, loop] { return Synthesize(sound, loop); });
+    try {
+        recording->synthesis =
+            std::async(std::launch::async, [&sound = *sound, loop] { return Synthesize(sound, loop); });
+    } catch (const std::system_error&) {
+        // Without a thread to be had, the sound is played out when it is first started, as any other is.
+    }
 }
 
 int Speaker::Start(const Sound& sound, bool loop, bool isMusic, float volume) {

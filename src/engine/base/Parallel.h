@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 /// Runs `work(begin, end)` on slices of [0, count), each of at least `grain` items, spread over the processor's cores,
-/// and returns when all are done; what a slice throws is thrown here. Within a slice the items go in order, and the
+/// and returns when all are done; what a slice throws is thrown here. Where no thread can be started, the calling
+/// thread does the work alone. Within a slice the items go in order, and the
 /// slices must not write to anything in common. Too little work for two slices runs on the calling thread alone.
 template <class Work>
 void ParallelFor(size_t count, size_t grain, const Work& work) {
@@ -39,8 +41,12 @@ void ParallelFor(size_t count, size_t grain, const Work& work) {
         }
     };
     std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < threads; ++i)
-        helpers.emplace_back(takeSlices);
+    try {
+        for (size_t i = 1; i < threads; ++i)
+            helpers.emplace_back(takeSlices);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones that started and this one take the slices between them.
+    }
     takeSlices();
     helpers.clear();
     if (failure)
