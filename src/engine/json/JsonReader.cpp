@@ -205,9 +205,10 @@ const Plan& PlanOf(const TypeInfo& type) {
     Recent& entry = recent[(std::bit_cast<uintptr_t>(&type) / alignof(TypeInfo)) % kRecent];
     if (entry.type == &type)
         return *entry.plan;
-    static std::mutex mutex;
+    // Never destroyed, as the plans are not, for a read on another thread while the program ends.
+    static auto* const mutex = new std::mutex;
     static auto* const plans = new std::unordered_map<const TypeInfo*, std::unique_ptr<const Plan>>();
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(*mutex);
     std::unique_ptr<const Plan>& plan = (*plans)[&type];
     if (!plan)
         plan = std::make_unique<const Plan>(type);

@@ -164,7 +164,8 @@ TEST(ParallelFor, CoversEachItemOnceInWholeSlicesAndPassesOnWhatASliceThrows) {
         std::vector<std::atomic<int>> visits(count);
         std::atomic<bool> sliceTooSmall = false;
         ParallelFor(count, 100, [&](size_t begin, size_t end) {
-            sliceTooSmall = sliceTooSmall || (end - begin < 100 && end != count);
+            if (end - begin < 100 && end != count)
+                sliceTooSmall = true;
             for (size_t i = begin; i < end; ++i)
                 ++visits[i];
         });
