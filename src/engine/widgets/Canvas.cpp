@@ -32,15 +32,29 @@ Registry& Canvases() {
     return registry;
 }
 
-/// A plain object that takes canvases below it into another canvas, or out of one, changes which are outermost as a
-/// canvas's own move does.
-[[maybe_unused]] const bool kWatchesMoves = (ParentWatch::Listen([](const SceneObject& moved) {
-                                                 Registry& registry = Canvases();
-                                                 if (registry.rootsKnown && !registry.enabled.empty() &&
-                                                     moved.GetComponentInChildren<Canvas>(Inactive::Include))
-                                                     registry.rootsKnown = false;
-                                             }),
-                                             true);
+/// Where a root canvas comes among the others; ties go by the order in which they were shown.
+std::pair<bool, int32_t> Layer(const Canvas* canvas) {
+    return {!canvas->IsWorldSpace(), canvas->SortingOrder()};
+}
+
+/// Whether a canvas other than `besides` lies on `object` or below it, so that which canvases are outermost may change.
+bool HoldsCanvas(const SceneObject& object, const Canvas* besides = nullptr) {
+    const auto isOther = [besides](const Component* component) {
+        return component != besides && component->Type().DerivesFrom(Canvas::StaticType());
+    };
+    return std::ranges::any_of(object.ComponentsView(), isOther) ||
+           std::ranges::any_of(object.ChildrenView(),
+                               [besides](const SceneObject* child) { return HoldsCanvas(*child, besides); });
+}
+
+// An object that moves may take canvases into another one or out of it. Most that move, such as effects, hold none.
+void HearMove(const SceneObject& moved) {
+    Registry& registry = Canvases();
+    if (registry.rootsKnown && HoldsCanvas(moved))
+        registry.rootsKnown = false;
+}
+
+[[maybe_unused]] const bool kWatchesMoves = (ParentWatch::Listen(HearMove), true);
 
 Mat4 ScaleAbout(Vec2 centre, float scale) {
     return Mat4::Trs(Vec3(centre * (1 - scale)), {}, {scale, scale, 1});
@@ -233,15 +247,25 @@ void Canvas::OnEnable() {
     }
     shownAs = ++registry.showings;
     registry.enabled.push_back(this);
-    registry.rootsKnown = false;
+    // Most canvases come alone, as a bar or a number over the field: the known roots take them in where they belong,
+    // and this one, the last shown, goes after those of its layer.
+    if (registry.rootsKnown && HoldsCanvas(*Object(), this))
+        registry.rootsKnown = false;
+    else if (registry.rootsKnown && Of(Object()) == this)
+        registry.roots.insert(std::ranges::upper_bound(registry.roots, Layer(this), {}, Layer), this);
     painted = false;
     if (!worldSpace)
         Box().LocalRect(); // Takes its pose before the components below read theirs.
 }
 
 void Canvas::OnDisable() {
-    std::erase(Canvases().enabled, this);
-    Canvases().rootsKnown = false;
+    Registry& registry = Canvases();
+    std::erase(registry.enabled, this);
+    const SceneObject* object = Object().Get();
+    if (registry.rootsKnown && (!object || HoldsCanvas(*object, this)))
+        registry.rootsKnown = false;
+    else
+        std::erase(registry.roots, this);
 }
 
 void Canvas::OnParentChanged() {
