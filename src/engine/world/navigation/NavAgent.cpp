@@ -25,6 +25,7 @@ public:
     void Step(float seconds) {
         Gather();
         BuildGrid();
+        touching.resize(bodies.size());
         const float share = std::min(kFirmness * seconds, kMostInAFrame);
         for (int i = 0; i < std::ssize(bodies); ++i) {
             const Body& body = bodies[i];
@@ -78,17 +79,33 @@ private:
     uint32_t CellOf(float coordinate) const { return FloorToInt(coordinate / cellSize); }
     int& Cell(uint32_t x, uint32_t z) { return firstInCell[x % kGridSide * kGridSide + z % kGridSide]; }
 
-    /// Only for a body that is in the grid.
+    /// Only for a body that is in the grid. In a dense crowd most neighbours in the cells around do not touch it, and
+    /// which do is hard to guess: they are picked out first without a branch for each, then pushed in the same order.
+    /// Those left out would add nothing, and the sum never holds a negative zero that adding nothing would change.
     Vec3 PushOn(int index) {
-        const uint32_t x = bodies[index].cellX;
-        const uint32_t z = bodies[index].cellZ;
-        Vec3 push;
+        const Body& body = bodies[index];
+        const uint32_t x = body.cellX;
+        const uint32_t z = body.cellZ;
+        size_t pushers = 0;
         for (const uint32_t nearX : {x - 1, x, x + 1})
             for (const uint32_t nearZ : {z - 1, z, z + 1})
-                for (int other = Cell(nearX, nearZ); other != kEnd; other = bodies[other].nextInCell)
-                    if (other != index)
-                        push += PushFrom(other, index);
-        return ClampLength(push, 2 * bodies[index].radius);
+                for (int other = Cell(nearX, nearZ); other != kEnd; other = bodies[other].nextInCell) {
+                    touching[pushers] = other;
+                    pushers += static_cast<size_t>(Pushes(other, index));
+                }
+        Vec3 push;
+        for (size_t i = 0; i < pushers; ++i)
+            push += PushFrom(touching[i], index);
+        return ClampLength(push, 2 * body.radius);
+    }
+
+    /// Whether PushFrom() gives more than nothing.
+    bool Pushes(int pusher, int pushed) const {
+        const Body& other = bodies[pusher];
+        const Body& body = bodies[pushed];
+        const float reach = body.radius + other.radius;
+        return (pusher != pushed) & (other.priority <= body.priority) &
+               !((body.position - other.position).SqrLength() >= reach * reach);
     }
 
     Vec3 PushFrom(int pusher, int pushed) const {
@@ -108,6 +125,8 @@ private:
     }
 
     std::vector<Body> bodies;
+    /// Those that push the body being moved, in order; room for all.
+    std::vector<int> touching;
     std::array<int, kGridSide * kGridSide> firstInCell{};
     float cellSize = 1;
 };
