@@ -10,16 +10,72 @@ DEFINE_TYPE(Animator);
 
 namespace {
 
-void AdvanceAll() {
-    EnabledList<Animator>::ForEach([](Animator& animator) { animator.Advance(Time::Delta()); });
+using Entry = std::pair<uint64_t, Animator*>;
+using WokenEntry = std::pair<uint64_t, Ref<Animator>>;
+
+/// The enabled animators that are awake, by their order of enabling, and what the frame's walk over them has reached.
+/// Most animators in a battle have played a clip out and wait, such as the floating numbers in their pools; a step
+/// would leave them where they are, so they rest outside this list.
+struct Walks {
+    std::vector<Entry> awake;
+    /// Those that woke up during the walk after it had started without them, and whose turn is still to come.
+    std::vector<WokenEntry> woken;
+    uint64_t enablings = 0;
+    uint64_t walk = 0;
+    uint64_t reached = 0;
+    bool walking = false;
+};
+
+Walks& TheWalks() {
+    // Never freed, since scenes may outlive any static.
+    static auto& walks = *new Walks;
+    return walks;
 }
 
-[[maybe_unused]] const bool kJoinedLoop = (Loop::AddSystem(Loop::Phase::Animation, AdvanceAll), true);
+std::vector<Entry>::iterator Find(std::vector<Entry>& awake, uint64_t enabledAs) {
+    return std::ranges::lower_bound(awake, enabledAs, {}, &Entry::first);
+}
+
+[[maybe_unused]] const bool kJoinedLoop = (Loop::AddSystem(Loop::Phase::Animation, &Animator::AdvanceAll), true);
 
 } // namespace
 
 Animator::Animator() = default;
-Animator::~Animator() = default;
+
+Animator::~Animator() {
+    if (stepping == Stepping::Awake)
+        TheWalks().awake.erase(Find(TheWalks().awake, enabledAs));
+}
+
+void Animator::AdvanceAll() {
+    Walks& walks = TheWalks();
+    // As for every walk over enabled components: who comes or goes meanwhile is seen at the next frame.
+    static std::vector<WokenEntry> snapshot;
+    snapshot.assign(walks.awake.begin(), walks.awake.end());
+    ++walks.walk;
+    walks.walking = true;
+    walks.reached = 0;
+    walks.woken.clear();
+    const auto visit = [&](uint64_t enabledAs, const Ref<Animator>& animator) {
+        walks.reached = enabledAs;
+        if (animator && animator->IsActiveAndEnabled())
+            Guarded([&] { animator->Advance(Time::Delta()); });
+    };
+    // One that rested when the walk began takes its turn in it if it wakes before the walk gets there.
+    const auto visitWokenBefore = [&](uint64_t enabledAs) {
+        while (!walks.woken.empty() && walks.woken.front().first < enabledAs) {
+            const auto [wokenAs, animator] = walks.woken.front();
+            walks.woken.erase(walks.woken.begin());
+            visit(wokenAs, animator);
+        }
+    };
+    for (const auto& [enabledAs, animator] : snapshot) {
+        visitWokenBefore(enabledAs);
+        visit(enabledAs, animator);
+    }
+    visitWokenBefore(UINT64_MAX);
+    walks.walking = false;
+}
 
 void Animator::SetGraph(std::string name) {
     Rebind();
@@ -49,6 +105,7 @@ void Animator::Rebind() {
     entered = false;
     poseIsStale = true;
     ++jumps;
+    Wake();
     if (poser)
         poser->ReturnToRest();
 }
@@ -64,6 +121,8 @@ void Animator::Advance(float seconds) {
         PlayClip(seconds * speed);
     if (entered && !posesOnDemand)
         ApplyPose();
+    if (stepping == Stepping::Awake && AtRest())
+        Rest();
 }
 
 Animator::StateInfo Animator::CurrentState() {
@@ -97,10 +156,16 @@ void Animator::ApplyCanvasPoses() {
 
 void Animator::OnEnable() {
     EnabledList<Animator>::Add(this);
+    enabledAs = ++TheWalks().enablings;
+    TheWalks().awake.emplace_back(enabledAs, this);
+    stepping = Stepping::Awake;
 }
 
 void Animator::OnDisable() {
     EnabledList<Animator>::Remove(this);
+    if (stepping == Stepping::Awake)
+        TheWalks().awake.erase(Find(TheWalks().awake, enabledAs));
+    stepping = Stepping::Off;
     if (const Ref<SceneObject> object = Object(); object && !object->ActiveInHierarchy())
         Rebind();
 }
@@ -133,8 +198,10 @@ double Animator::Read(std::string_view name) {
 
 void Animator::Write(std::string_view name, double value) {
     const int index = Load() ? graph->ParameterIndex(name) : AnimationGraph::kNone;
-    if (index != AnimationGraph::kNone && std::exchange(parameters[index], value) != value)
+    if (index != AnimationGraph::kNone && std::exchange(parameters[index], value) != value) {
         ++changes;
+        Wake();
+    }
 }
 
 const AnimationClip& Animator::ClipOf(const Playhead& playhead) const {
@@ -173,6 +240,7 @@ void Animator::Enter(int state, float blendSeconds) {
     entered = true;
     poseIsStale = true;
     const uint32_t thisJump = ++jumps;
+    Wake();
     for (size_t i = 0; jumps == thisJump && i < behaviours[state].size(); ++i)
         behaviours[state][i]->OnStateEnter(*this);
 }
@@ -204,4 +272,35 @@ void Animator::PlayClip(float seconds) {
             return;
         }
     }
+}
+
+bool Animator::AtRest() const {
+    // The look for a way out must have seen the clip's end, and have been made since the last change.
+    if (!graph || !entered || !noWayOut.valid || !noWayOut.ended || noWayOut.jumps != jumps ||
+        noWayOut.changes != changes || (poseIsStale && !posesOnDemand))
+        return false;
+    const AnimationClip& clip = ClipOf(current);
+    return !clip.loop && current.time >= clip.length && blendLeft == 0 && current.nextEvent >= clip.events.size();
+}
+
+void Animator::Rest() {
+    Walks& walks = TheWalks();
+    walks.awake.erase(Find(walks.awake, enabledAs));
+    stepping = Stepping::Resting;
+    restedInWalk = walks.walking ? walks.walk : 0;
+}
+
+void Animator::Wake() {
+    if (stepping != Stepping::Resting)
+        return;
+    Walks& walks = TheWalks();
+    walks.awake.insert(Find(walks.awake, enabledAs), {enabledAs, this});
+    stepping = Stepping::Awake;
+    // Left out of a walk that has not yet got to its place: it is stepped there, as if it had been awake all along.
+    const bool leftOut = walks.walking && restedInWalk != walks.walk && enabledAs > walks.reached;
+    if (!leftOut)
+        return;
+    const auto turn = std::ranges::lower_bound(walks.woken, enabledAs, {}, &WokenEntry::first);
+    if (turn == walks.woken.end() || turn->first != enabledAs)
+        walks.woken.insert(turn, {enabledAs, Ref<Animator>(this)});
 }

@@ -62,6 +62,9 @@ public:
     void ApplyPose();
     /// ApplyPose() on every enabled animator that poses when canvases draw.
     static void ApplyCanvasPoses();
+    /// Advance() on every enabled animator, in the order of their enabling, by the frame's scaled time. The engine
+    /// calls it once a frame.
+    static void AdvanceAll();
 
 private:
     struct Playhead {
@@ -83,6 +86,12 @@ private:
     void TakeTransition();
     void Enter(int state, float blendSeconds);
     void PlayClip(float seconds);
+    /// Whether stepping on would change nothing until a parameter, the state or the graph does.
+    bool AtRest() const;
+    /// Leaves the stepping until Wake().
+    void Rest();
+    /// Something that a step reads has changed: steps again, from this frame on if its turn has not yet come.
+    void Wake();
 
     std::string graphName;
     std::string clipName;
@@ -109,6 +118,13 @@ private:
         uint32_t jumps = 0;
         uint32_t changes = 0;
     } noWayOut;
+    /// Where the stepping stands: an enabled animator is awake or resting.
+    enum class Stepping : uint8_t { Off, Awake, Resting };
+    Stepping stepping = Stepping::Off;
+    /// The place in the order of enabling, which is the order of stepping.
+    uint64_t enabledAs = 0;
+    /// The frame's walk during which it went to rest, or 0 when no walk was under way.
+    uint64_t restedInWalk = 0;
     bool entered = false;
     bool poseIsStale = true;
     bool posesOnDemand = false;

@@ -23,6 +23,8 @@ uint8_t Bit(Pass pass) {
     return 1 << ToInt(pass);
 }
 
+constexpr size_t kFetchAhead = 2;
+
 constexpr Pass kPasses[] = {Pass::Fixed, Pass::Update, Pass::Late, Pass::Start};
 
 } // namespace
@@ -85,9 +87,14 @@ void Stepper::Run(Pass pass) {
                       : pass == Pass::Update ? &Component::OnUpdate
                                              : &Component::OnLateUpdate;
     const std::vector<Component*>& members = ListOf(pass).members;
-    for (size_t i = 0, count = members.size(); i < count; ++i)
+    for (size_t i = 0, count = members.size(); i < count; ++i) {
+        // Most steps find little to do, and the time goes in fetching the component: the next ones are fetched
+        // meanwhile.
+        if (i + kFetchAhead < count)
+            __builtin_prefetch(members[i + kFetchAhead]);
         if (Component* component = members[i])
             Guarded([&] { (component->*step)(); });
+    }
 }
 
 void Stepper::NotifyQuit() {

@@ -23,6 +23,22 @@ public:
 };
 DEFINE_TYPE(ClipEventLog);
 
+/// Pulls the trigger "attack" of other animators from a clip's event.
+class Rouser : public Component {
+public:
+    void Rouse() {
+        for (const Ref<Animator>& sleeper : sleepers)
+            sleeper->SetTrigger("attack");
+        roused = true;
+    }
+
+    std::vector<Ref<Animator>> sleepers;
+    bool roused = false;
+
+    REFLECT(Rouser, Component, OPERATIONS(Rouse));
+};
+DEFINE_TYPE(Rouser);
+
 class ClearsParameter : public StateBehaviour {
     void OnStateEnter(Animator& animator) override { animator.SetInt(parameter, 0); }
 
@@ -54,6 +70,13 @@ protected:
               <Transition from="Idle" to="Attack" when="attack" blend="0"/>
               <Transition to="Attack" when="action=7" restart="true"/>
               <Transition from="Attack" to="Idle"/>
+            </Graph>
+            <Clip name="Nap" length="0.1"/>
+            <Clip name="Reveille" length="1"><Event at="0.5" call="Rouse"/></Clip>
+            <Graph name="Sleeper">
+              <Trigger name="attack"/>
+              <State name="Idle" clip="Nap"/> <State name="Attack" clip="Swing"/>
+              <Transition from="Idle" to="Attack" when="attack" blend="0"/>
             </Graph>
             <Graph name="Gappy"><State name="Idle" clip="Unmade"/></Graph>
             <Graph name="Broken"><State name="Idle" clip="Wait"/><Transition to="Nowhere"/></Graph>)");
@@ -149,6 +172,30 @@ TEST_F(AnimatorTest, WhatCanvasesPoseWhenTheyDrawStandsAsIfPosedInEveryStep) {
     Animator::ApplyCanvasPoses();
     EXPECT_EQ(drawn->Find("Chest")->LocalPosition(), eager->Find("Chest")->LocalPosition());
     EXPECT_NE(drawn->Find("Chest")->LocalPosition(), Vec3(1, 0, 0));
+}
+
+TEST_F(AnimatorTest, AnimatorsThatHavePlayedOutKeepTheirTurnsWhenWoken) {
+    const auto sleeper = [&] { return Spawn(R"(<Animator graph="Sleeper" script="ClipEventLog"/>)"); };
+    // Enabled before and after the one whose event wakes them, which is their order of stepping.
+    const Ref<SceneObject> before = sleeper();
+    const Ref<Rouser> rouser = Spawn(R"(<Animator clip="Reveille" script="Rouser"/>)")->GetComponent<Rouser>();
+    const Ref<SceneObject> after = sleeper();
+    rouser->sleepers = {before->GetComponent<Animator>(), after->GetComponent<Animator>()};
+    while (!rouser->roused)
+        StepFrames();
+    EXPECT_TRUE(before->GetComponent<ClipEventLog>()->heard.empty());
+    EXPECT_THAT(after->GetComponent<ClipEventLog>()->heard, ElementsAre("start"));
+    StepFrames();
+    EXPECT_THAT(before->GetComponent<ClipEventLog>()->heard, ElementsAre("start"));
+
+    // Played out again, a jump or a change of graph wakes them.
+    StepSeconds(3);
+    before->GetComponent<Animator>()->Play("Attack");
+    after->GetComponent<Animator>()->SetGraph("Sparrer");
+    after->GetComponent<Animator>()->SetTrigger("attack");
+    StepFrames();
+    EXPECT_THAT(before->GetComponent<ClipEventLog>()->heard, ElementsAre("start", "hit 2", "end", "start"));
+    EXPECT_THAT(after->GetComponent<ClipEventLog>()->heard, ElementsAre("start", "hit 2", "end", "start"));
 }
 
 TEST_F(AnimatorTest, ABrokenGraphIsReportedOnceAndDoesNothing) {
