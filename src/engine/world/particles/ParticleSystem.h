@@ -12,6 +12,30 @@ class Sprite;
 ///
 /// A particle's state is worked out from its birth only when somebody asks, so an unseen effect costs next to nothing.
 class ParticleSystem final : public Component {
+    // What every step reads comes first, next to what it reads of the component.
+    struct Birth {
+        float age = 0;
+        float lifetime = 0;
+        // From the object's space at the time to that of the simulation.
+        Vec3 origin;
+        Quat orientation;
+        float scale = 1;
+        Vec3 offset;
+        Vec3 velocity;
+        float size = 0;
+        float degrees = 0;
+        float spin = 0;
+    };
+
+    std::vector<Birth> births;
+    std::vector<Ref<ParticleSystem>> effect;
+    /// Seconds into the round; negative during the delay.
+    float time = 0;
+    float owed = 0;
+    bool burstIsDue = false;
+    bool emitting = false;
+    bool playing = false;
+
 public:
     /// Where particles are born, and so which way is outwards. Ring and Disc lie on the ground; Circle stands upright.
     NESTED_ENUM(Shape, Sphere, Dome, Ring, Disc, Circle, Box);
@@ -60,20 +84,6 @@ public:
     Event<> stopped;
 
 private:
-    struct Birth {
-        float age = 0;
-        float lifetime = 0;
-        // From the object's space at the time to that of the simulation.
-        Vec3 origin;
-        Quat orientation;
-        float scale = 1;
-        Vec3 offset;
-        Vec3 velocity;
-        float size = 0;
-        float degrees = 0;
-        float spin = 0;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
@@ -105,6 +115,8 @@ private:
     Vec2 angle;
     Vec2 spin;
 
+    Shared<Sprite> sprite;
+    RandomStream random;
     std::string spriteName = "Particles/glow";
     Vec2 size{1, 1};
     /// Height over width.
@@ -114,17 +126,6 @@ private:
     // Over a particle's life, 0..1.
     Curve sizeCurve = Curve::Constant(1);
     Curve alphaCurve = Curve::EaseInOut(0.4f, 1, 1, 0);
-
-    std::vector<Birth> births;
-    std::vector<Ref<ParticleSystem>> effect;
-    Shared<Sprite> sprite;
-    RandomStream random;
-    /// Seconds into the round; negative during the delay.
-    float time = 0;
-    float owed = 0;
-    bool burstIsDue = false;
-    bool emitting = false;
-    bool playing = false;
 
     REFLECT(ParticleSystem, Component,
             FIELDS(loop, playOnEnable, stopAction, simulationSpeed, maxParticles, worldSpace, facing, additive),
