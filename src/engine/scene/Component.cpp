@@ -100,6 +100,7 @@ void Component::Remove() {
         return;
     Expire();
     std::erase(ownObject->components, this);
+    ownObject->poseListeners -= static_cast<int32_t>(HearsPose());
     ownObject->NotifyComponents(&Component::OnComponentsChanged);
     Reaper::FreeLater(this);
 }

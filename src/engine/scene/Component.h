@@ -71,8 +71,10 @@ protected:
     virtual void OnParentChanged() {}
     /// A child was added, removed or moved among its siblings.
     virtual void OnChildrenChanged() {}
-    /// The object's own local position, rotation or scale was changed.
+    /// The object's own local position, rotation or scale was changed. Only for a class whose HearsPose() says so.
     virtual void OnPoseChanged() {}
+    /// Objects move all the time, and tell only the components that listen.
+    virtual bool HearsPose() const { return false; }
     /// The object's own active flag was changed; comes before any OnEnable() or OnDisable() that follows from it.
     virtual void OnActiveChanged() {}
     /// A component of the object was added or removed, or its enabled flag was changed.

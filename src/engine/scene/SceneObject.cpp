@@ -271,6 +271,7 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
 void SceneObject::Adopt(Component* component) {
     component->ownObject = this;
     components.push_back(component);
+    poseListeners += static_cast<int32_t>(component->HearsPose());
 }
 
 void SceneObject::Attach(Component* component) {

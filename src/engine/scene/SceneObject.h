@@ -219,6 +219,8 @@ private:
     // Both owned.
     std::vector<SceneObject*> children;
     std::vector<Component*> components;
+    /// Of the components, those that hear pose changes.
+    int32_t poseListeners = 0;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1, 1, 1};

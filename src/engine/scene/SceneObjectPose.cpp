@@ -84,7 +84,8 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 
 void SceneObject::PoseChanged() {
     InvalidateWorldPose();
-    NotifyComponents(&Component::OnPoseChanged);
+    if (poseListeners > 0)
+        NotifyComponents(&Component::OnPoseChanged);
 }
 
 // Below an invalid pose all are invalid, so moving a subtree that nobody looks at costs nothing.

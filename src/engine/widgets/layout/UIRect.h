@@ -163,6 +163,7 @@ private:
     void OnParentChanged() override;
     void OnChildrenChanged() override;
     void OnPoseChanged() override;
+    bool HearsPose() const override { return true; }
     void OnActiveChanged() override;
     void OnComponentsChanged() override;
 
