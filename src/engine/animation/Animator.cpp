@@ -163,6 +163,8 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     EnabledList<Animator>::Remove(this);
+    // One that rests keeps its turn in a walk that has yet to reach it, should it be enabled again before then.
+    Wake();
     if (stepping == Stepping::Awake)
         TheWalks().awake.erase(Find(TheWalks().awake, enabledAs));
     stepping = Stepping::Off;

@@ -23,16 +23,28 @@ public:
 };
 DEFINE_TYPE(ClipEventLog);
 
-/// Pulls the trigger "attack" of other animators from a clip's event.
+/// Pulls the trigger "attack" of other animators from a clip's event; first, if asked, hides and shows them, or turns
+/// them off and on, as a pool does.
 class Rouser : public Component {
 public:
+    enum class First { Nothing, Recycle, Restart };
+
     void Rouse() {
-        for (const Ref<Animator>& sleeper : sleepers)
+        for (const Ref<Animator>& sleeper : sleepers) {
+            if (first == First::Recycle) {
+                sleeper->Object()->SetActive(false);
+                sleeper->Object()->SetActive(true);
+            } else if (first == First::Restart) {
+                sleeper->SetEnabled(false);
+                sleeper->SetEnabled(true);
+            }
             sleeper->SetTrigger("attack");
+        }
         roused = true;
     }
 
     std::vector<Ref<Animator>> sleepers;
+    First first = First::Nothing;
     bool roused = false;
 
     REFLECT(Rouser, Component, OPERATIONS(Rouse));
@@ -176,26 +188,33 @@ TEST_F(AnimatorTest, WhatCanvasesPoseWhenTheyDrawStandsAsIfPosedInEveryStep) {
 
 TEST_F(AnimatorTest, AnimatorsThatHavePlayedOutKeepTheirTurnsWhenWoken) {
     const auto sleeper = [&] { return Spawn(R"(<Animator graph="Sleeper" script="ClipEventLog"/>)"); };
-    // Enabled before and after the one whose event wakes them, which is their order of stepping.
-    const Ref<SceneObject> before = sleeper();
-    const Ref<Rouser> rouser = Spawn(R"(<Animator clip="Reveille" script="Rouser"/>)")->GetComponent<Rouser>();
-    const Ref<SceneObject> after = sleeper();
-    rouser->sleepers = {before->GetComponent<Animator>(), after->GetComponent<Animator>()};
-    while (!rouser->roused)
+    const auto heard = [](const Ref<SceneObject>& object) { return object->GetComponent<ClipEventLog>()->heard; };
+    for (const Rouser::First first : {Rouser::First::Nothing, Rouser::First::Recycle, Rouser::First::Restart}) {
+        SCOPED_TRACE(ToInt(first));
+        // Enabled before and after the one whose event wakes them, which is their order of stepping.
+        const Ref<SceneObject> before = sleeper();
+        const Ref<Rouser> rouser = Spawn(R"(<Animator clip="Reveille" script="Rouser"/>)")->GetComponent<Rouser>();
+        const Ref<SceneObject> after = sleeper();
+        rouser->first = first;
+        rouser->sleepers = {before->GetComponent<Animator>(), after->GetComponent<Animator>()};
+        while (!rouser->roused)
+            StepFrames();
+        EXPECT_TRUE(heard(before).empty());
+        EXPECT_THAT(heard(after), ElementsAre("start"));
         StepFrames();
-    EXPECT_TRUE(before->GetComponent<ClipEventLog>()->heard.empty());
-    EXPECT_THAT(after->GetComponent<ClipEventLog>()->heard, ElementsAre("start"));
-    StepFrames();
-    EXPECT_THAT(before->GetComponent<ClipEventLog>()->heard, ElementsAre("start"));
+        EXPECT_THAT(heard(before), ElementsAre("start"));
+        if (first != Rouser::First::Nothing)
+            continue;
 
-    // Played out again, a jump or a change of graph wakes them.
-    StepSeconds(3);
-    before->GetComponent<Animator>()->Play("Attack");
-    after->GetComponent<Animator>()->SetGraph("Sparrer");
-    after->GetComponent<Animator>()->SetTrigger("attack");
-    StepFrames();
-    EXPECT_THAT(before->GetComponent<ClipEventLog>()->heard, ElementsAre("start", "hit 2", "end", "start"));
-    EXPECT_THAT(after->GetComponent<ClipEventLog>()->heard, ElementsAre("start", "hit 2", "end", "start"));
+        // Played out again, a jump or a change of graph wakes them.
+        StepSeconds(3);
+        before->GetComponent<Animator>()->Play("Attack");
+        after->GetComponent<Animator>()->SetGraph("Sparrer");
+        after->GetComponent<Animator>()->SetTrigger("attack");
+        StepFrames();
+        EXPECT_THAT(heard(before), ElementsAre("start", "hit 2", "end", "start"));
+        EXPECT_THAT(heard(after), ElementsAre("start", "hit 2", "end", "start"));
+    }
 }
 
 TEST_F(AnimatorTest, ABrokenGraphIsReportedOnceAndDoesNothing) {
