@@ -45,7 +45,9 @@ public:
     void Play(std::string_view stateName = {});
     /// Goes back to the first state and the initial parameters.
     void Rebind();
-    /// Moves on by `seconds`. The engine does so once a frame.
+    /// Moves on by `seconds`. The engine does so once a frame, but for an animator that has played out a clip with no
+    /// way out of its state: that one waits outside the walk until something it reads changes, since stepping it would
+    /// leave it where it is.
     void Advance(float seconds);
 
     StateInfo CurrentState();
@@ -62,8 +64,9 @@ public:
     void ApplyPose();
     /// ApplyPose() on every enabled animator that poses when canvases draw.
     static void ApplyCanvasPoses();
-    /// Advance() on every enabled animator, in the order of their enabling, by the frame's scaled time. The engine
-    /// calls it once a frame.
+    /// Advance() on every enabled animator that is not waiting so, in the order of their enabling, by the frame's
+    /// scaled time; one that wakes before the walk gets to its place is stepped there. The engine calls it once a
+    /// frame.
     static void AdvanceAll();
 
 private:
