@@ -18,9 +18,10 @@ PARENT_CHECK_SECONDS = 0.25
 class Server:
     """What all requests share."""
 
-    def __init__(self, data_dir, sockets, preset):
+    def __init__(self, data_dir, sockets, preset, remote_token):
         self.control_port = sockets.control.getsockname()[1]
         self.web_port = sockets.web.getsockname()[1]
+        self.remote_token = remote_token
         self.store = Store(data_dir)
         guilds.attach(self.store)
         self.assets_dir = pathlib.Path(data_dir, "assets").resolve()
@@ -60,9 +61,9 @@ async def serve(server, sockets, parent):
         await asyncio.sleep(PARENT_CHECK_SECONDS)
 
 
-def run(data_dir, sockets, preset, parent):
+def run(data_dir, sockets, preset, parent, remote_token):
     """Serves until the parent process ends."""
     if preset not in presets.PRESETS:
         sys.exit(f"sandbox/serve: --player is one of {', '.join(presets.PRESETS)}")
     rules.load()
-    asyncio.run(serve(Server(data_dir, sockets, preset), sockets, parent))
+    asyncio.run(serve(Server(data_dir, sockets, preset, remote_token), sockets, parent))

@@ -3,6 +3,7 @@
 import argparse
 import logging
 import os
+import secrets
 import signal
 import socket
 import sys
@@ -44,9 +45,12 @@ def main():
         sockets = Sockets(*(listen(arguments.port and arguments.port + offset) for offset in range(3)))
     except OSError as error:
         sys.exit(f"sandbox/serve: {error}")
-    print(f"http://{HOST}:{sockets.control.getsockname()[1]}{STARTUP_PATH}", flush=True)
+    # The remote control answers only to whoever read this token, and only under its own address.
+    token = secrets.token_urlsafe(32)
+    port = sockets.control.getsockname()[1]
+    print(f"http://{HOST}:{port}{STARTUP_PATH}\nremote http://{HOST}:{port}/sandbox/ {token}", flush=True)
 
     from sandbox.server import app, downloads
 
     downloads.packed_archive = arguments.archive
-    app.run(arguments.data_dir, sockets, arguments.player, parent)
+    app.run(arguments.data_dir, sockets, arguments.player, parent, token)

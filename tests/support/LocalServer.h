@@ -109,4 +109,6 @@ private:
     pid_t process = 0;
     std::string startupUrl;
     int controlPort = 0;
+    /// Of the remote control.
+    std::string token;
 };
