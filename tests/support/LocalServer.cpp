@@ -30,14 +30,16 @@ std::string ReadLine(int descriptor) {
 
 } // namespace
 
-LocalServer::LocalServer() {
+LocalServer::LocalServer(Transport transport) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const char* arguments[] = {ZELQOR_SOURCE_DIR "/sandbox/serve", "--data-dir", dataFolder.Path().c_str(), nullptr};
+    const bool https = transport == Transport::Https;
+    const char* arguments[] = {ZELQOR_SOURCE_DIR "/sandbox/serve", "--data-dir", dataFolder.Path().c_str(),
+                               https ? "--https" : nullptr, nullptr};
     const int error = posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
