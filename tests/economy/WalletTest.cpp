@@ -115,7 +115,7 @@ TEST_F(WalletTest, ARefusedOrAbandonedLogInLeavesTheWalletUnlinkedAndASecondStar
     EXPECT_FALSE(Mng::_InitWallet);
 
     // Coming back once more checks nothing: the visit has ended.
-    Application::OpenUrl(Setting("wallet.pagesUrl").Value() + "/nft");
+    Application::OpenAppLink(Setting("wallet.pagesUrl").Value() + "/nft");
     LeavePage("firstButton");
     EXPECT_EQ(server.Count("loginqrcheck"), 1);
 }

@@ -28,13 +28,19 @@ public:
         std::string cookie;
     };
 
-    LocalServer();
+    /// With Https, the control and web APIs are reached over TLS too, and the start-up file names those ports.
+    enum class Transport { Plain, Https };
+
+    explicit LocalServer(Transport transport = Transport::Plain);
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
     ~LocalServer();
 
+    /// https, with Transport::Https.
     const std::string& StartupUrl() const { return startupUrl; }
-    /// "http://127.0.0.1:port/".
+    /// With Transport::Https, the authority (PEM) that the server's certificate, for 127.0.0.1 alone, leads to.
+    std::string CertificateFile() const { return dataFolder.Path() + "/certificate.pem"; }
+    /// "http://127.0.0.1:port/", also with Transport::Https.
     std::string ControlUrl() const;
     /// The base address of the table archive, as in the start-up file.
     std::string TablesUrl() const { return ControlUrl() + "tables"; }
@@ -109,4 +115,6 @@ private:
     pid_t process = 0;
     std::string startupUrl;
     int controlPort = 0;
+    /// Of the remote control.
+    std::string token;
 };

@@ -133,7 +133,7 @@ bool WalletDeepLinkMng::OpenPage(WalletState visit, const std::string& link,
     // Noted before the page opens, since the game may lose and regain the focus within the call.
     if (visit != WalletState::None)
         _WalletState = visit;
-    Application::OpenUrl(address);
+    Application::OpenAppLink(address);
     return true;
 }
 

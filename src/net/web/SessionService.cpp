@@ -4,9 +4,11 @@
 #include "engine/os/files/Prefs.h"
 #include "engine/os/net/Http.h"
 #include "engine/os/net/Url.h"
+#include "engine/text/RichText.h"
 #include "flow/platform/NativeManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
+#include "tables/TableHelper.h"
 #include "ui/popups/MessageBox.h"
 
 using Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION;
@@ -30,6 +32,20 @@ std::string OriginOf(std::string_view url) {
 void DeleteStoredCookie() {
     Prefs::DeleteKey(STORE_SESSION_KEY);
     Prefs::DeleteKey(STORE_SESSION_ORIGIN_KEY);
+}
+
+/// Every request to such a host fails alike, so the player is told again only once the last telling is answered. It
+/// is queued after what the caller shows of the failure, so that it lies on top and is read first.
+void RefuseUntrusted(const HttpRequest& request) {
+    static std::set<std::string> telling;
+    const std::string origin = OriginOf(request.Address());
+    Log::Error("{0} was refused: its certificate did not pass the check ({1})", origin, request.Error());
+    if (!telling.insert(origin).second)
+        return;
+    CoroutineAgent::OnNextFrameRoutine([origin] {
+        MessageBox::Set(Format(TableHelper::GetLocalization("SYS_error_untrusted_server"), RichText::Literal(origin)),
+                        [origin](bool) { telling.erase(origin); });
+    });
 }
 
 WebReply DescribeFailure(const HttpRequest& request) {
@@ -108,6 +124,8 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
 
 void SessionService::Finish(std::string_view action, const HttpRequest& request, const Result& result) {
     if (!request.Succeeded()) {
+        if (request.IsUntrusted())
+            RefuseUntrusted(request);
         if (m_Debug)
             Log::Error("msg={0}, url={1}", request.Error(), request.Address());
         result(ReturnCode::Failed, DescribeFailure(request));
