@@ -451,6 +451,22 @@ TEST_F(WalletTest, TheWalletWindowKeepsTheServersTokensUntilThePartnerTellsABala
     EXPECT_EQ(window->Object()->FindDescendant("rubies")->GetComponentInChildren<Text>()->GetText(), "5,000");
 }
 
+TEST_F(WalletTest, AWalletWindowLoadedButNotYetOpenedHearsTheBalanceAndOpensOnTheTabAskedFor) {
+    Mng::EMAIL = "known@wallet";
+    server.Answer("gettoken", R"({"status":true,"data":{"balance":"12"}})");
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterCoinExchange> window = UGUIManager::GetUI<InterCoinExchange>();
+    Wallet()->TokenInquiry();
+    ASSERT_TRUE(StepUntil([] { return Mng::_amountToken == 12; }, 10));
+    EXPECT_EQ(window->Object()->FindDescendant("tokens")->GetComponentInChildren<Text>()->GetText(), "12");
+
+    window->OnOpenTab(InterCoinExchange::kNftTab);
+    StepFrames(3);
+    EXPECT_TRUE(window->Object()->FindDescendant("pageNft")->ActiveInHierarchy());
+    EXPECT_FALSE(window->Object()->FindDescendant("pageRuby")->ActiveInHierarchy());
+}
+
 TEST_F(WalletWindowTest, RubiesForTokensAreBoundByTheRubiesAndTodaysAllowance) {
     struct Case {
         int64_t rubies;
