@@ -303,20 +303,38 @@ TEST_F(WalletTest, AMintRefusedThisSeasonSaysSoOnceAndReachesTheCallerAsNothing)
     EXPECT_EQ(server.Count("CREATE_NFT"), 1);
 }
 
-TEST_F(WalletTest, AShopAsksTheBalanceOfAKnownWalletOnlyAndUrgesNoneOnAPlayerWithout) {
-    Mng::_isPaying = true;
-    Wallet()->InitPurchaseCoin({});
-    StepFrames(10);
-    EXPECT_FALSE(Mng::_isPaying);
-    EXPECT_EQ(server.Count("gettoken"), 0);
-    EXPECT_THAT(PopupTexts(), IsEmpty());
+TEST_F(WalletTest, AShopOpeningOffersTheLogInOrTheAppOnceAndAsksTheBalanceOfAUsableWallet) {
+    // What the opening queues; the popups answered before stay listed.
+    const auto open = [](Callback<> redraw) {
+        const size_t before = PopupTexts().size();
+        Wallet()->InitPurchaseCoin(std::move(redraw));
+        StepFrames(3);
+        const std::vector<std::string> texts = PopupTexts();
+        return std::vector<std::string>(texts.begin() + static_cast<ptrdiff_t>(before), texts.end());
+    };
 
+    // No wallet known: the log-in is offered once, and its confirmation leads to the log-in page.
+    Mng::_isPaying = true;
+    int redrawn = 0;
+    EXPECT_THAT(open([&] { ++redrawn; }), ElementsAre(Localize("UI_TokenExchange10")));
+    EXPECT_FALSE(Mng::_isPaying);
+    ConfirmPopup();
+    LeavePage("secondButton");
+    EXPECT_EQ(server.Count("getqid"), 1);
+    EXPECT_EQ(redrawn, 1);
+
+    // Without the app, its download is offered once.
+    for (const std::string& package : {kPackage.Value(), kStorePackage.Value()})
+        InstalledApps::Remove(package);
+    EXPECT_THAT(open({}), ElementsAre(Localize("UI_TokenExchange11")));
+    EXPECT_EQ(server.Count("gettoken"), 0);
+
+    // A wallet known from the game server is asked for its balance, and nothing is offered.
     Mng::EMAIL = "known@wallet";
     server.Answer("gettoken", R"({"status":true,"data":{"balance":"12"}})");
-    Wallet()->InitPurchaseCoin({});
+    EXPECT_THAT(open({}), IsEmpty());
     ASSERT_TRUE(StepUntil([] { return Mng::_amountToken == 12; }, 10));
     EXPECT_EQ(server.Count("gettoken"), 1);
-    EXPECT_THAT(PopupTexts(), IsEmpty());
 }
 
 TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAsItWas) {
@@ -431,6 +449,22 @@ TEST_F(WalletTest, TheWalletWindowKeepsTheServersTokensUntilThePartnerTellsABala
     EXPECT_EQ(player.llPoint.At(Zelqor::Enum::ANCIENT_ESSENCE), 30);
     EXPECT_EQ(window->Object()->FindDescendant("tokens")->GetComponentInChildren<Text>()->GetText(), "");
     EXPECT_EQ(window->Object()->FindDescendant("rubies")->GetComponentInChildren<Text>()->GetText(), "5,000");
+}
+
+TEST_F(WalletTest, AWalletWindowLoadedButNotYetOpenedHearsTheBalanceAndOpensOnTheTabAskedFor) {
+    Mng::EMAIL = "known@wallet";
+    server.Answer("gettoken", R"({"status":true,"data":{"balance":"12"}})");
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterCoinExchange> window = UGUIManager::GetUI<InterCoinExchange>();
+    Wallet()->TokenInquiry();
+    ASSERT_TRUE(StepUntil([] { return Mng::_amountToken == 12; }, 10));
+    EXPECT_EQ(window->Object()->FindDescendant("tokens")->GetComponentInChildren<Text>()->GetText(), "12");
+
+    window->OnOpenTab(InterCoinExchange::kNftTab);
+    StepFrames(3);
+    EXPECT_TRUE(window->Object()->FindDescendant("pageNft")->ActiveInHierarchy());
+    EXPECT_FALSE(window->Object()->FindDescendant("pageRuby")->ActiveInHierarchy());
 }
 
 TEST_F(WalletWindowTest, RubiesForTokensAreBoundByTheRubiesAndTodaysAllowance) {
