@@ -80,7 +80,7 @@ void InterDungeonMaster::Clear() {
 }
 
 void InterDungeonMaster::SetLastAbility(const SharedList<std::string>& ability) {
-    if (MyPartyInfo && ability)
+    if (MyPartyInfo)
         MyPartyInfo->dungeonmasterlastability = ability;
 }
 
