@@ -3,6 +3,7 @@
 #include "economy/wallet/PartnerReplies.h"
 #include "economy/wallet/UIExchangePopup.h"
 #include "economy/wallet/UITokenExchange.h"
+#include "economy/wallet/UITokenTrophy.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "inventory/MinMaxCount.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/enums/StatEnums.h"
@@ -23,6 +25,8 @@
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
 #include "tables/Localize.h"
+#include "tables/rows/world/ContestRows.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
@@ -335,6 +339,23 @@ TEST_F(WalletTest, AShopOpeningOffersTheLogInOrTheAppOnceAndAsksTheBalanceOfAUsa
     EXPECT_THAT(open({}), IsEmpty());
     ASSERT_TRUE(StepUntil([] { return Mng::_amountToken == 12; }, 10));
     EXPECT_EQ(server.Count("gettoken"), 1);
+}
+
+TEST_F(WalletTest, BackFromTheShopWithTheSeasonsTrophyTheWalletOpensOnItsNftsAndAsksTheBalanceOnce) {
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    Mng::EMAIL = "known@wallet";
+    const auto season = MakeShared<_TABLE_RAID2_SCHEDULE>();
+    season->dwTrophy = {600051};
+    InterDungeonMaster::tblSchedule = season;
+    server.Answer("getnftitems", NftAnswer({Nft(1, R"({"nItemID":600051})")}));
+    Wallet()->CallbackShop();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(UGUIManager::GetOpened<InterCoinExchange>()); }, 10));
+    // Time enough for a second inquiry to arrive, were one made.
+    StepUntil([&] { return server.Count("gettoken") > 1; }, 3);
+    EXPECT_EQ(server.Count("gettoken"), 1);
+    EXPECT_TRUE(UGUIManager::GetOpened<InterCoinExchange>()->nftPage()->Object()->ActiveInHierarchy());
+    InterDungeonMaster::tblSchedule = nullptr;
 }
 
 TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAsItWas) {
