@@ -359,6 +359,30 @@ TEST_F(ChatTest, AfterASendTheWindowStaysAboveTheKeyboard) {
     EXPECT_FLOAT_EQ(chat->rtChatWindow->AnchoredPosition().y, base);
 }
 
+// A player is blocked under what the chat row showed of it, markup and all, and the server hands that back as it kept
+// it. The list shows what a reader saw, and nothing that the server sends styles it.
+TEST_F(ChatTest, TheBlockListShowsTheNameAsTheChatRowReadAndObeysNoMarkup) {
+    auto line = Line(1, 7, "hi");
+    line.nickname = "<b>Boss";
+    line.rank = 3;
+    InterChatting::AddChatData(line);
+    Open();
+    const std::string rowName = Get<UIChattingItem>("Cell 1")->NicknameText();
+    UGUIManager::RemoveUI<InterChatting>();
+    BlockList({{7, rowName}, {8, "<color=red><size=400%>GM"}});
+    const Ref<InterBlockList> blockList = UGUIManager::Open<InterBlockList>();
+    StepFrames(2);
+    const auto label = [&](int32_t row) {
+        return blockList->chatBlockScroller->scroller->CellAt(row).As<UIChatBlockItem>()->nickname->GetText();
+    };
+    const auto styled = [](const std::string& text) { return RichText::Parse(text, 1).attributes.size() > 1; };
+    EXPECT_EQ(RichText::Strip(label(0)), RichText::Strip(rowName));
+    EXPECT_NE(RichText::Strip(label(0)).find("<b>Boss"), std::string::npos);
+    EXPECT_EQ(RichText::Strip(label(1)), "GM");
+    EXPECT_FALSE(styled(label(0)));
+    EXPECT_FALSE(styled(label(1)));
+}
+
 TEST_F(ChatTest, BlockingIsRefusedAtSeventyAndTheLastUnblockEmptiesTheList) {
     std::vector<std::pair<int32_t, std::string>> entries;
     for (int32_t id = 1; id <= Zelqor::Define::MAX_CHATBLOCK; ++id)
