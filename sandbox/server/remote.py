@@ -190,9 +190,14 @@ def link_code(server, code):
 
 
 @command
-async def push(server, name, fields=None):
+async def push(server, name, fields=None, repeat=None):
+    """Pushes to every player logged in. `repeat` maps text fields to counts: each such text is repeated so many times,
+    for a push larger than a command may be."""
+    fields = dict(fields or {})
+    for field, count in (repeat or {}).items():
+        fields[field] = fields.get(field, "") * int(count)
     for connection in server.game.logged_in():
-        message = game.packet(records.PUSHES[name], fields or {}, server.store.load(connection.player_id))
+        message = game.packet(records.PUSHES[name], fields, server.store.load(connection.player_id))
         await connection.send(message)
 
 
@@ -554,9 +559,11 @@ def drop(server, request, times=1):
 
 
 @command
-def answer(server, request, body, status=200, times=1):
-    """Answers a web method with this very text, or the JSON of anything else."""
+def answer(server, request, body, status=200, times=1, padding=0):
+    """Answers a web method with this very text, or the JSON of anything else; with `padding`, that many blanks follow
+    it, which JSON allows: a large answer made here, which its asker need not send."""
     text = body if isinstance(body, str) else json.dumps(body)
+    text += " " * int(padding)
     server.script.intercepts.append(Intercept(request, times, status=status, body=text))
 
 

@@ -129,6 +129,11 @@ void LocalServer::Push(std::string_view name, std::string_view json) const {
     Command(*this, "push", {{"name", name}, {"fields", Tree::parse(json)}});
 }
 
+void LocalServer::PushRepeated(std::string_view name, std::string_view json, std::string_view field,
+                               int64_t times) const {
+    Command(*this, "push", {{"name", name}, {"fields", Tree::parse(json)}, {"repeat", {{field, times}}}});
+}
+
 void LocalServer::SendBytes(std::string_view bytes) const {
     Command(*this, "send_bytes", {{"values", std::vector<uint8_t>(bytes.begin(), bytes.end())}});
 }
@@ -163,6 +168,10 @@ void LocalServer::Drop(std::string_view request, int times) const {
 
 void LocalServer::Answer(std::string_view request, std::string_view body, int status, int times) const {
     Command(*this, "answer", {{"request", request}, {"body", body}, {"status", status}, {"times", times}});
+}
+
+void LocalServer::AnswerPadded(std::string_view request, std::string_view body, int64_t padding) const {
+    Command(*this, "answer", {{"request", request}, {"body", body}, {"padding", padding}});
 }
 
 void LocalServer::ClearIntercepts() const {

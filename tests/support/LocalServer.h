@@ -67,6 +67,8 @@ public:
 
     /// `Push("NOTICE", R"({"szMessage": "Hello"})")`. Members left out are blank.
     void Push(std::string_view name, std::string_view json = "{}") const;
+    /// The same, with the text of `field` repeated `times` times by the server.
+    void PushRepeated(std::string_view name, std::string_view json, std::string_view field, int64_t times) const;
     void SendBytes(std::string_view bytes) const;
     /// Sends the close push, then hangs up.
     void Close(int32_t code) const;
@@ -84,6 +86,8 @@ public:
     void Drop(std::string_view request, int times = 1) const;
     /// Answers a web method with this very text.
     void Answer(std::string_view request, std::string_view body, int status = 200, int times = 1) const;
+    /// Answers once with the body followed by that many blanks, which the server makes itself.
+    void AnswerPadded(std::string_view request, std::string_view body, int64_t padding) const;
     void ClearIntercepts() const;
 
     // The start-up.
