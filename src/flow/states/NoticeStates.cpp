@@ -1,5 +1,6 @@
 // Logo, Notice and AppCheck: what comes before the player signs in.
 
+#include "core/assets/DownloadLimits.h"
 #include "engine/os/net/Http.h"
 #include "flow/FlowHooks.h"
 #include "flow/StateManager.h"
@@ -73,7 +74,7 @@ void StateManager::RequestNotice(NoticeResult callback) {
 
 Task StateManager::FetchNotice(NoticeResult callback) {
     const std::string url = Network::ControlService::instance()->GetUrl() + "intronotice";
-    const HttpRequest request({.method = HttpMethod::Post, .url = url});
+    const HttpRequest request({.method = HttpMethod::Post, .url = url, .maxBytes = DownloadLimits::kWebReply});
     co_await request;
     if (!request.Succeeded()) {
         Log::Warning("Error - \n{0}", request.Error());

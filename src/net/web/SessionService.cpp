@@ -1,6 +1,7 @@
 #include "net/web/SessionService.h"
 
 #include "core/CoroutineAgent.h"
+#include "core/assets/DownloadLimits.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/os/net/Http.h"
 #include "engine/os/net/Url.h"
@@ -98,6 +99,7 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
                                .url = m_Url + action,
                                .headers = headers,
                                .body = data.Text(),
+                               .maxBytes = DownloadLimits::kWebReply,
                                .redirects = HttpRedirects::SameOrigin});
     do
         co_await NextFrame();
@@ -108,7 +110,9 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
 
 void SessionService::Finish(std::string_view action, const HttpRequest& request, const Result& result) {
     if (!request.Succeeded()) {
-        if (m_Debug)
+        if (request.IsTooLong())
+            Log::Warning("The answer to {0} is refused: {1}", action, request.Error());
+        else if (m_Debug)
             Log::Error("msg={0}, url={1}", request.Error(), request.Address());
         result(ReturnCode::Failed, DescribeFailure(request));
         return;
