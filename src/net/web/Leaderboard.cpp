@@ -11,6 +11,9 @@ DEFINE_TYPE(Leaderboard);
 
 namespace {
 
+/// Far more NFTs than the wallet's list is made to show; a longer list is refused.
+constexpr size_t kMostNfts = 1000;
+
 int32_t PlayerId() {
     return GameData::Inst()->playerID;
 }
@@ -40,8 +43,8 @@ void Leaderboard::PointAtGameServer() {
                     control ? control->GetUrl() : "");
 }
 
-void Leaderboard::Request(std::string_view actionName, const WebBody& data, WebResult result) {
-    m_Service.Request(actionName, data, std::move(result));
+void Leaderboard::Request(std::string_view actionName, const WebBody& data, WebResult result, WebLists lists) {
+    m_Service.Request(actionName, data, std::move(result), std::move(lists));
 }
 
 void Leaderboard::RequestPlayerID(WebResult result) {
@@ -123,7 +126,8 @@ void Leaderboard::TokenInquiry(WebResult result) {
 }
 
 void Leaderboard::GetNFTItems(std::string_view /*uid*/, WebResult result) {
-    Request("getnftitems", {{"uid", currentWalletState().email}, {"playerid", PlayerId()}}, std::move(result));
+    Request("getnftitems", {{"uid", currentWalletState().email}, {"playerid", PlayerId()}}, std::move(result),
+            {{"data.items", kMostNfts}});
 }
 
 void Leaderboard::ItemOwner(std::string_view tokenid, WebResult result) {
