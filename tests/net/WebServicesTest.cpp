@@ -11,6 +11,7 @@
 #include "protocol/ErrorCode.h"
 #include "support/ExpectLog.h"
 #include "support/OnlineTest.h"
+#include "support/PeakMemory.h"
 #include "support/ReplaceJavaClass.h"
 #include "support/ScriptedPeer.h"
 #include "tables/TableHelper.h"
@@ -117,10 +118,13 @@ TEST_F(WebServices, AnAnswerLargerThanAnyAReplyNeedsFailsWithoutBeingReadToItsEn
         });
         ControlService::instance()->Setup(control.Address());
         const ExpectLog refused("The answer to getservertime is refused: The answer is longer than");
+        ForgetPeakMemory();
+        const int64_t before = Device::UsedMemoryBytes();
         const Answer answer = AskTime();
         EXPECT_EQ(answer.outcome, WebOutcome::Failed) << announced;
         EXPECT_THAT(answer.reply.Text("error"), HasSubstr("longer than")) << announced;
         EXPECT_LT(written, 20) << announced;
+        EXPECT_LT(Device::PeakMemoryBytes() - before, int64_t{50} << 20) << announced;
     }
 }
 

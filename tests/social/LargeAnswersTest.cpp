@@ -1,18 +1,17 @@
 #include "engine/base/events/PendingWork.h"
-#include "engine/widgets/controls/ListView.h"
+#include "engine/os/Device.h"
 #include "flow/state/GameData.h"
 #include "net/web/ControlService.h"
 #include "net/web/Leaderboard.h"
 #include "social/mail/InterMail.h"
 #include "social/ranking/InterRank.h"
 #include "support/ExpectLog.h"
+#include "support/PeakMemory.h"
 #include "support/ScriptedPeer.h"
 #include "ui/UITest.h"
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -50,17 +49,6 @@ private:
     ScriptedPeer peer;
 };
 
-/// From the kernel's figures of this process, in bytes.
-int64_t Status(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        int64_t kilobytes = 0;
-        if (line.starts_with(field) && std::istringstream(line.substr(field.size())) >> kilobytes)
-            return kilobytes * 1024;
-    }
-    return 0;
-}
-
 class LargeAnswersTest : public UITest {
 protected:
     /// Points the web API and the control server at the peer.
@@ -88,8 +76,6 @@ protected:
         EXPECT_GE(web.answered, requests);
         return std::chrono::duration<double, std::milli>(longest).count();
     }
-
-    static void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 };
 
 constexpr int kRows = 100'000;
@@ -105,12 +91,12 @@ TEST_F(LargeAnswersTest, AHundredThousandRankingRowsCostNoLongFrameAndAreRefused
     const ListingPeer web("rankingdata", R"({"ranking":9})", kRows);
     Serve(web);
     ForgetPeakMemory();
-    const int64_t before = Status("VmRSS:");
+    const int64_t before = Device::UsedMemoryBytes();
     const ExpectLog refused("holds 100000 entries");
 
     const Ref<InterRank> window = UGUIManager::Open<InterRank>();
     EXPECT_LT(LongestFrame(web, 2), kMostFrameMilliseconds);
-    EXPECT_LT(Status("VmHWM:") - before, kMostGrowth);
+    EXPECT_LT(Device::PeakMemoryBytes() - before, kMostGrowth);
     // A failed load changes nothing: not even the player's own row is shown.
     EXPECT_FALSE(window->Object()->FindDescendant("myRank")->ActiveInHierarchy());
 }
@@ -119,7 +105,7 @@ TEST_F(LargeAnswersTest, AHundredThousandMailsCostNoLongFrameAndAreRefused) {
     const ListingPeer web("mails", R"({"mailid":1,"state":0,"title":"UI_mail_supply_title","stageid":0})", kRows);
     Serve(web);
     ForgetPeakMemory();
-    const int64_t before = Status("VmRSS:");
+    const int64_t before = Device::UsedMemoryBytes();
     const ExpectLog refused("longer than");
 
     // As the hub's red dot asks, which loads the open window's list too.
@@ -127,7 +113,7 @@ TEST_F(LargeAnswersTest, AHundredThousandMailsCostNoLongFrameAndAreRefused) {
     bool dotAnswered = false;
     InterMail::BadgeCheckMail({}, [&](bool, bool) { dotAnswered = true; });
     EXPECT_LT(LongestFrame(web, 1), kMostFrameMilliseconds);
-    EXPECT_LT(Status("VmHWM:") - before, kMostGrowth);
+    EXPECT_LT(Device::PeakMemoryBytes() - before, kMostGrowth);
     EXPECT_FALSE(dotAnswered);
     EXPECT_TRUE(InterMail::Mails().empty());
     // Nor does the window claim that there is no mail.
