@@ -13,7 +13,6 @@ import sys
 import tempfile
 import time
 import urllib.error
-import urllib.parse
 import urllib.request
 
 TOP = pathlib.Path(__file__).resolve().parent.parent
@@ -104,6 +103,7 @@ class Server:
         self.url = self.process.stdout.readline().strip()
         if not self.url:
             sys.exit("The local server did not start.")
+        _, self.remote, self.token = self.process.stdout.readline().split()
         self.opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
     def stop(self):
@@ -111,8 +111,8 @@ class Server:
         self.process.wait()
 
     def call(self, command, **arguments):
-        address = urllib.parse.urljoin(self.url, "/sandbox/" + command)
-        request = urllib.request.Request(address, json.dumps(arguments).encode(), {"Content-Type": "application/json"})
+        headers = {"Content-Type": "application/json", "Authorization": f"Bearer {self.token}"}
+        request = urllib.request.Request(self.remote + command, json.dumps(arguments).encode(), headers)
         try:
             with self.opener.open(request, timeout=60) as reply:
                 return json.load(reply)

@@ -69,7 +69,12 @@ def select_group(call, body):
 @method("getserverlist", accoundid=int)
 def server_list(call, body):
     call.require_account(body.accoundid)
-    game = {"gameaddr": HOST, "gameport": call.server.game.port, "webaddr": HOST, "webport": call.server.web_port}
+    game = {
+        "gameaddr": HOST,
+        "gameport": call.server.game.port,
+        "webaddr": HOST,
+        "webport": call.server.public_web_port,
+    }
     return {"servers": [{"serverid": GROUP, "name": "Sandbox", **game, "traffic": 0, "active": 1}]}
 
 

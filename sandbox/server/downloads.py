@@ -21,13 +21,14 @@ ARCHIVE_STATES = ("normal", "changed", "html", "corrupt", "cut", "missing")
 
 def startup_file(server):
     state = server.script.startup
-    points = [{"ip": HOST, "port": server.control_port}, {"ip": HOST, "port": server.web_port}]
+    points = [{"ip": HOST, "port": server.public_control_port}, {"ip": HOST, "port": server.public_web_port}]
     servers = [{"id": 1, "name": "Sandbox KR", "points": points}, {"id": 2, "name": "Sandbox", "points": points}]
+    home = f"{server.scheme}://{HOST}:{server.public_control_port}"
     service = {
         "store": PLAY_STORE,
         "version": "",
-        "url": f"http://{HOST}:{server.control_port}/tables",
-        "appUrl": f"http://{HOST}:{server.control_port}/store",
+        "url": f"{home}/tables",
+        "appUrl": f"{home}/store",
         "servers": [] if state == "no-servers" else servers,
         "external": server.script.latest_version,
         "flag": bytes(4),

@@ -1,4 +1,5 @@
-"""The remote control for tests and scenarios: POST /sandbox/COMMAND with the arguments as a JSON object.
+"""The remote control for tests and scenarios: POST /sandbox/COMMAND with the arguments as a JSON object, and the
+header "Authorization: Bearer TOKEN" with the token that the server printed beside this address.
 
 A request is named as in the rules: "ZONE_END", a web method such as "login", or "startup" and "archive".
 """
@@ -189,9 +190,14 @@ def link_code(server, code):
 
 
 @command
-async def push(server, name, fields=None):
+async def push(server, name, fields=None, repeat=None):
+    """Pushes to every player logged in. `repeat` maps text fields to counts: each such text is repeated so many times,
+    for a push larger than a command may be."""
+    fields = dict(fields or {})
+    for field, count in (repeat or {}).items():
+        fields[field] = fields.get(field, "") * int(count)
     for connection in server.game.logged_in():
-        message = game.packet(records.PUSHES[name], fields or {}, server.store.load(connection.player_id))
+        message = game.packet(records.PUSHES[name], fields, server.store.load(connection.player_id))
         await connection.send(message)
 
 
@@ -553,9 +559,11 @@ def drop(server, request, times=1):
 
 
 @command
-def answer(server, request, body, status=200, times=1):
-    """Answers a web method with this very text, or the JSON of anything else."""
+def answer(server, request, body, status=200, times=1, padding=0):
+    """Answers a web method with this very text, or the JSON of anything else; with `padding`, that many blanks follow
+    it, which JSON allows: a large answer made here, which its asker need not send."""
     text = body if isinstance(body, str) else json.dumps(body)
+    text += " " * int(padding)
     server.script.intercepts.append(Intercept(request, times, status=status, body=text))
 
 
@@ -621,10 +629,22 @@ def workshop_ready(server, workshop=0, playerid=None):
     return ends
 
 
-async def _handle(request):
+def _check_caller(request):
+    """Only whoever read the token that the server printed may steer it, and only by its own address: the Host of a
+    page's request that a name of the page's own leads here is that name."""
+    server = request.app["server"]
+    if request.host not in (f"127.0.0.1:{server.control_port}", f"localhost:{server.control_port}"):
+        raise web.HTTPMisdirectedRequest(text="the remote control answers only under its own address")
+    scheme, _, token = request.headers.get("Authorization", "").partition(" ")
+    if scheme != "Bearer" or not secrets.compare_digest(token.encode(), server.remote_token.encode()):
+        raise web.HTTPUnauthorized(text="the remote control needs the token that the server printed")
     # A web page cannot send this type to another origin unasked.
     if request.content_type != "application/json":
         raise web.HTTPUnsupportedMediaType()
+
+
+async def _handle(request):
+    _check_caller(request)
     try:
         result = COMMANDS[request.match_info["command"]](request.app["server"], **await request.json())
         return web.json_response(await result if inspect.isawaitable(result) else result)

@@ -19,8 +19,8 @@ PUSH_NAMES = {push.id: name for name, push in wire.PUSHES.items()}
 _opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
-def fetch(url, body=None, method=None, cookie=""):
-    headers = {"Content-Type": "application/json", "Cookie": cookie}
+def fetch(url, body=None, method=None, cookie="", headers=None):
+    headers = {"Content-Type": "application/json", "Cookie": cookie} | (headers or {})
     data = None if body is None else json.dumps(body).encode()
     return _opener.open(urllib.request.Request(url, data, headers, method=method), timeout=TIMEOUT)
 
@@ -30,11 +30,12 @@ class Server:
         self.process = subprocess.Popen([SERVE, "--data-dir", folder], stdout=subprocess.PIPE, text=True)
         with self.process.stdout as output:
             self.startup_url = output.readline().strip()
-        self.url = urllib.parse.urljoin(self.startup_url, "/")
+            _, self.remote_url, self.token = output.readline().split()
+        self.url = urllib.parse.urljoin(self.remote_url, "/")
 
     def command(self, command, /, **arguments):
-        with fetch(f"{self.url}sandbox/{command}", arguments) as response:
-            return json.load(response)
+        with fetch(self.remote_url + command, arguments, headers={"Authorization": f"Bearer {self.token}"}) as reply:
+            return json.load(reply)
 
     def stop(self):
         self.process.terminate()

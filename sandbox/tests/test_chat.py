@@ -1,3 +1,4 @@
+from sandbox.server.rules.chat import LINE_LENGTH
 from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import eLANGUAGE, ePERMISSION
 from sandbox.wire.errors import ErrorCode
@@ -27,8 +28,19 @@ class ChatTest(ServerTest):
         self.assertEqual(echo["contents"], "d**n≡darn")
         self.assertEqual(client.ask("PREVIOUS_CHAT")["chat"][-1]["contents"], "d**n≡darn")
 
-        # Outside a guild there is no guild room, and blank lines go nowhere.
-        for channel, text in ((GUILD, "hello"), (NORMAL, "   "), (4, "hello")):
+        # Outside a guild there is no guild room, and blank lines go nowhere; nor does a line longer than a client lets
+        # anyone type, counted in UTF-16 units on either side of the mask.
+        longest, emoji = "x" * LINE_LENGTH, "\U0001f600" * (LINE_LENGTH // 2)
+        for text in (longest, emoji, f"{longest}\u2261{longest}"):
+            self.assertGreater(client.ask("CHAT", nChatType=SERVER, strChatContents=text)["nReturnCode"], 0)
+        for channel, text in (
+            (GUILD, "hello"),
+            (NORMAL, "   "),
+            (4, "hello"),
+            (SERVER, longest + "x"),
+            (SERVER, emoji + "x"),
+            (SERVER, f"short\u2261{longest}x"),
+        ):
             self.assertLess(client.ask("CHAT", nChatType=channel, strChatContents=text)["nReturnCode"], 0)
 
     def test_normal_is_per_language_and_a_language_change_answers_that_rooms_history(self):

@@ -2,6 +2,8 @@ import gzip
 import hashlib
 import json
 import time
+import urllib.error
+import urllib.parse
 
 import bson
 
@@ -57,6 +59,23 @@ class WayInTest(ServerTest):
         self.assertIn(hashlib.md5(get.read()).hexdigest(), head.headers["ETag"])
         self.server.command("archive", state="changed")
         self.assertNotEqual(fetch(url, method="HEAD").headers["ETag"], head.headers["ETag"])
+
+    def test_the_remote_control_answers_only_the_printed_token_under_its_own_address(self):
+        port = urllib.parse.urlsplit(self.server.remote_url).port
+        token = f"Bearer {self.server.token}"
+        cases = [
+            ({}, 401),
+            ({"Authorization": "Bearer " + "x" * len(self.server.token)}, 401),
+            ({"Authorization": self.server.token}, 401),
+            ({"Authorization": token, "Host": f"rebound.example:{port}"}, 421),
+            ({"Authorization": token, "Host": "127.0.0.1"}, 421),
+        ]
+        for headers, status in cases:
+            with self.subTest(headers=headers), self.assertRaises(urllib.error.HTTPError) as refused:
+                fetch(self.server.remote_url + "requests", {}, headers=headers)
+            self.assertEqual(refused.exception.code, status)
+        with fetch(self.server.remote_url + "connections", {}, headers={"Authorization": token}) as reply:
+            self.assertIn("open", json.load(reply))
 
     def test_a_paced_archive_comes_whole_and_in_its_time(self):
         url = bson.decode(gzip.decompress(fetch(self.server.startup_url).read()))["defaults"][0]["url"]

@@ -27,6 +27,10 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--startup-url", options.startupUrl, "Fetch the start-up file from here")
         ->type_name("URL")
         ->check(CheckWebAddress);
+    app.add_option("--certificates", options.certificates,
+                   "Trust the certificate authorities (PEM) in this file beside the system's, over https")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
     app.add_option("--data-dir", options.dataDir, "Keep preferences and downloads here [$XDG_DATA_HOME/zelqor]")
         ->type_name("DIR");
     app.add_option("--language", options.language,

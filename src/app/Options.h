@@ -9,6 +9,8 @@
 /// What the command line asks for. An empty text means that the option was not given.
 struct Options {
     std::string startupUrl;
+    /// In place of the setting "https.certificates".
+    std::string certificates;
     std::string dataDir;
     std::string language;
     std::string script;

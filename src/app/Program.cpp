@@ -44,6 +44,8 @@ void SetUpDevice(const Options& options, uint64_t seed) {
     Settings::Load(Settings::DefaultPath());
     if (!options.startupUrl.empty())
         Settings::Override("startup.url", options.startupUrl);
+    if (!options.certificates.empty())
+        Settings::Override("https.certificates", options.certificates);
     if (!options.language.empty())
         Device::SetLocale(options.language);
     Paths::SetDataDir(options.dataDir.empty() ? Paths::DataDir() : options.dataDir);

@@ -42,6 +42,9 @@ public:
 
     /// The text in the player's language, or the key itself if there is none.
     static std::string GetLocalization(std::string_view key);
+    /// For what the server names by a key or writes out itself: the text of the key, or else the text as it came,
+    /// which shows literally, since another player may have written it.
+    static std::string GetLocalizationOrLiteral(std::string_view keyOrText);
     /// Learns the columns from the string table, once. A downloaded table has to keep their order.
     static void InitLocalization();
     /// Chooses the language, or English if that one is not on offer, and its fonts.

@@ -156,14 +156,20 @@ TEST_F(AuctionRequestsTest, CollectingASoldListingPaysOnceAndDiamondsBecomeRubie
     EXPECT_EQ(Player().llPoint[RED_DIAMOND], 100000 + 142 + 200);
 }
 
-TEST_F(AuctionRequestsTest, WebListsLeaveOutListingsWithoutAFigureAndFailuresGiveNull) {
+TEST_F(AuctionRequestsTest, WebListsLeaveOutListingsWithoutAFigureOrWithAPriceBelowZeroAndFailuresGiveNull) {
     server.Answer("getauctionlist", R"({"returncode": 1, "AuctionList": [
         {"auctionid": 1, "price": 10},
         {"auctionid": 2, "price": 20, "figuredata": {"nItemID": 160041, "nSlotID": 3}},
+        {"auctionid": 3, "price": -1, "figuredata": {"nItemID": 160041, "nSlotID": 4}},
+        {"auctionid": 4, "price": -2147483648, "figuredata": {"nItemID": 160041, "nSlotID": 5}},
+        {"auctionid": 5, "price": 0, "figuredata": {"nItemID": 160041, "nSlotID": 6}},
         null]})");
     const InterExchange::AuctionList market = Listings(&InterExchange::Send_AuctionList);
-    ASSERT_EQ(market.Count(), 1);
-    EXPECT_EQ(market[0]->auctionid, 2);
+    std::vector<int32_t> ids;
+    for (const Shared<_AUCTION_DATA>& listing : market)
+        ids.push_back(listing->auctionid);
+    EXPECT_THAT(ids, testing::ElementsAre(2, 5));
+    ASSERT_GT(market.Count(), 0);
     EXPECT_EQ(market[0]->figuredata->RandomAbility.Count(), 5) << "made safe";
 
     for (const auto& [body, status] :

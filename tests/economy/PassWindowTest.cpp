@@ -2,6 +2,7 @@
 #include "economy/passes/InterPassShop.h"
 #include "economy/passes/PassReward.h"
 #include "economy/shop/ShopItem.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -27,7 +28,11 @@ constexpr int32_t kLevelPass = 8001, kVeteranPass = 8002, kStagePass = 9001;
 
 class PassWindowTest : public UITest {
 protected:
-    PassWindowTest() { StartupServices::instance()->SetServices({.defaults = {{.store = Purchase::GetMarkeType()}}}); }
+    PassWindowTest() {
+        StartupServices::instance()->SetServices({.defaults = {{.store = Purchase::GetMarkeType()}}});
+        // A linked wallet, so that the pass shop's opening offers no log-in.
+        WalletDeepLinkMng::EMAIL = "ada@wallet.invalid";
+    }
 
     void SetStep(int32_t passID, int32_t normal, int32_t premium) const {
         const auto step = Zelqor::Extensions_Packet::Find(player->Pass, passID);

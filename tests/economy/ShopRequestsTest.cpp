@@ -2,6 +2,7 @@
 #include "economy/shop/ShopItem.h"
 #include "economy/shop/UIBuyQuantity.h"
 #include "economy/shop/UIShopView2.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
@@ -48,6 +49,8 @@ protected:
         StartupServices::instance()->SetServices({.defaults = {{.store = Market::PlayStore}}});
         LoadSampleTables();
         EnterGame("new", R"({"points": {"DIAMOND": 1000}})");
+        // A linked wallet, so that the shop's opening offers no log-in.
+        WalletDeepLinkMng::EMAIL = "ada@wallet.invalid";
         UGUIManager::LoadManager();
         StepFrames(2);
     }

@@ -3,6 +3,7 @@
 #include "economy/wallet/PartnerReplies.h"
 #include "economy/wallet/UIExchangePopup.h"
 #include "economy/wallet/UITokenExchange.h"
+#include "economy/wallet/UITokenTrophy.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "inventory/MinMaxCount.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/enums/StatEnums.h"
@@ -23,6 +25,8 @@
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
 #include "tables/Localize.h"
+#include "tables/rows/world/ContestRows.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
@@ -115,7 +119,7 @@ TEST_F(WalletTest, ARefusedOrAbandonedLogInLeavesTheWalletUnlinkedAndASecondStar
     EXPECT_FALSE(Mng::_InitWallet);
 
     // Coming back once more checks nothing: the visit has ended.
-    Application::OpenUrl(Setting("wallet.pagesUrl").Value() + "/nft");
+    Application::OpenAppLink(Setting("wallet.pagesUrl").Value() + "/nft");
     LeavePage("firstButton");
     EXPECT_EQ(server.Count("loginqrcheck"), 1);
 }
@@ -303,20 +307,55 @@ TEST_F(WalletTest, AMintRefusedThisSeasonSaysSoOnceAndReachesTheCallerAsNothing)
     EXPECT_EQ(server.Count("CREATE_NFT"), 1);
 }
 
-TEST_F(WalletTest, AShopAsksTheBalanceOfAKnownWalletOnlyAndUrgesNoneOnAPlayerWithout) {
-    Mng::_isPaying = true;
-    Wallet()->InitPurchaseCoin({});
-    StepFrames(10);
-    EXPECT_FALSE(Mng::_isPaying);
-    EXPECT_EQ(server.Count("gettoken"), 0);
-    EXPECT_THAT(PopupTexts(), IsEmpty());
+TEST_F(WalletTest, AShopOpeningOffersTheLogInOrTheAppOnceAndAsksTheBalanceOfAUsableWallet) {
+    // What the opening queues; the popups answered before stay listed.
+    const auto open = [](Callback<> redraw) {
+        const size_t before = PopupTexts().size();
+        Wallet()->InitPurchaseCoin(std::move(redraw));
+        StepFrames(3);
+        const std::vector<std::string> texts = PopupTexts();
+        return std::vector<std::string>(texts.begin() + static_cast<ptrdiff_t>(before), texts.end());
+    };
 
+    // No wallet known: the log-in is offered once, and its confirmation leads to the log-in page.
+    Mng::_isPaying = true;
+    int redrawn = 0;
+    EXPECT_THAT(open([&] { ++redrawn; }), ElementsAre(Localize("UI_TokenExchange10")));
+    EXPECT_FALSE(Mng::_isPaying);
+    ConfirmPopup();
+    LeavePage("secondButton");
+    EXPECT_EQ(server.Count("getqid"), 1);
+    EXPECT_EQ(redrawn, 1);
+
+    // Without the app, its download is offered once.
+    for (const std::string& package : {kPackage.Value(), kStorePackage.Value()})
+        InstalledApps::Remove(package);
+    EXPECT_THAT(open({}), ElementsAre(Localize("UI_TokenExchange11")));
+    EXPECT_EQ(server.Count("gettoken"), 0);
+
+    // A wallet known from the game server is asked for its balance, and nothing is offered.
     Mng::EMAIL = "known@wallet";
     server.Answer("gettoken", R"({"status":true,"data":{"balance":"12"}})");
-    Wallet()->InitPurchaseCoin({});
+    EXPECT_THAT(open({}), IsEmpty());
     ASSERT_TRUE(StepUntil([] { return Mng::_amountToken == 12; }, 10));
     EXPECT_EQ(server.Count("gettoken"), 1);
-    EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
+TEST_F(WalletTest, BackFromTheShopWithTheSeasonsTrophyTheWalletOpensOnItsNftsAndAsksTheBalanceOnce) {
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    Mng::EMAIL = "known@wallet";
+    const auto season = MakeShared<_TABLE_RAID2_SCHEDULE>();
+    season->dwTrophy = {600051};
+    InterDungeonMaster::tblSchedule = season;
+    server.Answer("getnftitems", NftAnswer({Nft(1, R"({"nItemID":600051})")}));
+    Wallet()->CallbackShop();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(UGUIManager::GetOpened<InterCoinExchange>()); }, 10));
+    // Time enough for a second inquiry to arrive, were one made.
+    StepUntil([&] { return server.Count("gettoken") > 1; }, 3);
+    EXPECT_EQ(server.Count("gettoken"), 1);
+    EXPECT_TRUE(UGUIManager::GetOpened<InterCoinExchange>()->nftPage()->Object()->ActiveInHierarchy());
+    InterDungeonMaster::tblSchedule = nullptr;
 }
 
 TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAsItWas) {
@@ -431,6 +470,22 @@ TEST_F(WalletTest, TheWalletWindowKeepsTheServersTokensUntilThePartnerTellsABala
     EXPECT_EQ(player.llPoint.At(Zelqor::Enum::ANCIENT_ESSENCE), 30);
     EXPECT_EQ(window->Object()->FindDescendant("tokens")->GetComponentInChildren<Text>()->GetText(), "");
     EXPECT_EQ(window->Object()->FindDescendant("rubies")->GetComponentInChildren<Text>()->GetText(), "5,000");
+}
+
+TEST_F(WalletTest, AWalletWindowLoadedButNotYetOpenedHearsTheBalanceAndOpensOnTheTabAskedFor) {
+    Mng::EMAIL = "known@wallet";
+    server.Answer("gettoken", R"({"status":true,"data":{"balance":"12"}})");
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterCoinExchange> window = UGUIManager::GetUI<InterCoinExchange>();
+    Wallet()->TokenInquiry();
+    ASSERT_TRUE(StepUntil([] { return Mng::_amountToken == 12; }, 10));
+    EXPECT_EQ(window->Object()->FindDescendant("tokens")->GetComponentInChildren<Text>()->GetText(), "12");
+
+    window->OnOpenTab(InterCoinExchange::kNftTab);
+    StepFrames(3);
+    EXPECT_TRUE(window->Object()->FindDescendant("pageNft")->ActiveInHierarchy());
+    EXPECT_FALSE(window->Object()->FindDescendant("pageRuby")->ActiveInHierarchy());
 }
 
 TEST_F(WalletWindowTest, RubiesForTokensAreBoundByTheRubiesAndTodaysAllowance) {

@@ -1,3 +1,4 @@
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Text.h"
@@ -11,11 +12,13 @@
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
 #include "inventory/slots/ItemSlotThin.h"
+#include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/packets/player/TrophyPackets.h"
+#include "protocol/state/contents/DungeonData.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Items.h"
@@ -33,6 +36,7 @@
 #include "ui/popups/InterWait.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 using namespace SampleItems;
 using namespace Zelqor::Packet;
@@ -262,6 +266,43 @@ TEST_F(TrophyWindowTest, AFailedRollSpendsThePointsSilentlyAndClosingReloadsTheI
     Network::Packets().WatchRequests({});
 }
 
+TEST_F(TrophyWindowTest, OnlyALevelGainedChangesTheStatsAndTheContestAbilities) {
+    SetEssence(Price(3) + Price(4));
+    Player().llAbility = {11, 12, 13};
+    Player().LastAbility = {"21", "22"};
+    const auto party = MakeShared<Zelqor::Struct::_DUNGEONMASTER_PARTY_INFO>();
+    party->memberid = static_cast<int32_t>(Player().dwPlayerID);
+    InterDungeonMaster::SetPartyInfos({party});
+    ASSERT_EQ(InterDungeonMaster::MyPartyInfo, party);
+    party->dungeonmasterlastability = {"31"};
+    const auto enchant = OpenEnchant(1);
+
+    // A failed roll whose reply carries no ability arrays: the stats stay as they were.
+    enchant->OnEnchnat();
+    auto reply = Replies::Answered<_PACKET_RESPONSE_ENCHANT_TROPHY>(Zelqor::ErrorCode::ERROR_ENCHANT_FAIL);
+    reply->TrophyData = Make({.nItemID = kTrophy, .nEnchant = 2, .nSlotID = 1});
+    reply->llPoint = Player().llPoint.Clone();
+    Replies::Deliver(reply);
+    StepFrames(3);
+    EXPECT_THAT(Player().llAbility, testing::ElementsAre(11, 12, 13));
+    EXPECT_THAT(Player().LastAbility, testing::ElementsAre("21", "22"));
+    EXPECT_THAT(party->dungeonmasterlastability, testing::ElementsAre("31"));
+
+    // A level gained takes what its reply carries, contest abilities that it lacks too.
+    enchant->OnEnchnat();
+    reply = Replies::Answered<_PACKET_RESPONSE_ENCHANT_TROPHY>();
+    reply->TrophyData = Make({.nItemID = kTrophy, .nEnchant = 3, .nSlotID = 1});
+    reply->llAbility = {14, 15, 16};
+    reply->LastAbility = {"23", "24"};
+    Replies::Deliver(reply);
+    StepFrames(3);
+    EXPECT_THAT(Player().llAbility, testing::ElementsAre(14, 15, 16));
+    EXPECT_THAT(Player().LastAbility, testing::ElementsAre("23", "24"));
+    EXPECT_FALSE(party->dungeonmasterlastability);
+    EXPECT_EQ(Zelqor::Extensions_Struct::FindSlotID(Player().TrophyData, 1)->nEnchant, 3);
+    InterDungeonMaster::SetPartyInfos({});
+}
+
 TEST_F(TrophyWindowTest, TheLimitViewOpensOnlyWhenTheNextLevelIsPaidAndAimsAtTheLastOneReached) {
     const auto view = [&] { return Get<UIItemEnchantTrophyMax>("uiItemEnchantTrophyMax"); };
     SetEssence(Price(3) - 1);
@@ -313,6 +354,59 @@ TEST_F(TrophyEnchantOnlineTest, AHeldEnchantSendsOneAtATimeAndKeepsTheOverlayOfT
     EXPECT_EQ(sent, 1) << "a tic while the reply is out sends nothing";
     EXPECT_TRUE(UGUIManager::GetUI<InterWait>()->Object()->ActiveSelf()) << "and leaves the overlay of that reply";
     Network::Packets().WatchRequests({});
+}
+
+/// The partner's sample player, with its wallet linked, in the trophy window.
+class TrophyMintOnlineTest : public OnlineTest {
+protected:
+    TrophyMintOnlineTest() {
+        LoadSampleTables();
+        EnterGame("wallet");
+        UGUIManager::LoadManager();
+        StepFrames(1);
+        WalletDeepLinkMng::EMAIL = "known@wallet";
+        WalletDeepLinkMng::_InitWallet = true;
+        window = UGUIManager::Open<InterTrophy>();
+        StepFrames(2);
+    }
+
+    Ref<InterTrophy> window;
+};
+
+TEST_F(TrophyMintOnlineTest, ATokenShowsTheOpenedOptionLinesAndTheTrophyLeavesTheGridAndTheDetails) {
+    auto& player = *GameData::Inst()->UserData();
+    const auto trophy = player.TrophyData.Find(
+        [&](const auto& owned) { return owned && !player.nEquipTrophy.Contains(owned->nSlotID); });
+    ASSERT_TRUE(trophy);
+    const auto line = [](int32_t ability, int32_t point) {
+        return MakeShared<Zelqor::Struct::_RANDOM_ABILITY>(
+            Zelqor::Struct::_RANDOM_ABILITY{.nIndex = ability, .nPoint = point});
+    };
+    // Two lines open, one of which names no ability; the third is not open yet.
+    constexpr int32_t kNamed = 1;
+    constexpr int32_t kNameless = 99999;
+    trophy->nExpansionLevel = 2;
+    trophy->RandomAbility = {line(kNamed, 30), line(kNameless, 5), line(kNamed, 70)};
+    const InvenKey key{trophy->nItemID, trophy->nSlotID};
+    window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode(key));
+    StepFrames();
+    ASSERT_TRUE(window->uiItemInfoTrophy->itemData());
+
+    window->uiItemInfoTrophy->RunCreateNFT();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("CREATE_NFT") == 1; }, 10));
+    const nlohmann::json body = nlohmann::json::parse(server.Bodies("CREATE_NFT").at(0));
+    const std::string named = TableHelper::AbilityNameValue(kNamed, 30);
+    ASSERT_FALSE(named.empty());
+    EXPECT_EQ(body.at("Extra"), nlohmann::json::array({named}));
+    for (const char* lines : {"Equip", "DEquip"})
+        for (const auto& text : body.at(lines))
+            EXPECT_FALSE(text.get<std::string>().empty()) << lines;
+
+    ASSERT_TRUE(StepUntil([&] { return !Zelqor::Extensions_Struct::FindSlotID(player.TrophyData, key.second); }, 10));
+    StepFrames(2);
+    EXPECT_FALSE(window->uiItemInfoTrophy->itemData()) << "the details show none";
+    const auto node = InventoryData::FindItemNode(key);
+    EXPECT_FALSE(node && node->itemData) << "nor does the grid";
 }
 
 } // namespace

@@ -44,3 +44,15 @@ GALLERY_VIEW(InterGrowth_AdvancementCleared) {
     window->GetComponentInChildren<UIGrowthAdvance>()->GetComponentInChildren<Toggle>()->SetIsOn(true);
     StepFrames(2);
 }
+
+// The first company's rescue: its next mercenary, whose stage the sample player has not yet reached.
+GALLERY_VIEW(InterGrowth_Trials) {
+    UGUIManager::Open<InterGrowth>(InterGrowth::kMercenaryTrial);
+    StepFrames(2);
+}
+
+GALLERY_VIEW(InterGrowth_TrialsOpen) {
+    GameData::Inst()->UserData()->nMaxZone = 902501;
+    UGUIManager::Open<InterGrowth>(InterGrowth::kMercenaryTrial);
+    StepFrames(2);
+}

@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 
 #include "core/GameUtils.h"
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/render/Display.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
@@ -69,6 +70,8 @@ std::set<std::string> Exhibits() {
 }
 
 void SetUpStage() {
+    // The sample player's wallet is linked, so that the shops show themselves rather than the offer of its log-in.
+    WalletDeepLinkMng::EMAIL = "sample@wallet.invalid";
     const Ref<GameData> game = GameData::Inst();
     game->SetServerGroup(MakeShared<GameData::SERVERGROUP>(1, "Tester"));
     game->ServerGroupList.Add(game->ServerGroup());

@@ -1,3 +1,4 @@
+#include "engine/text/RichText.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "growth/character/AbilityItem.h"
@@ -179,6 +180,25 @@ TEST_F(CharacterSheetTest, ASuccessWithoutTheNameKeepsTheNameAndTheDiamonds) {
         AwaitServer([] { return !Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_CHANGE_NICKNAME>(); }));
     StepFrames(2);
     EXPECT_EQ(std::pair(player->szNickName, player->llPoint[DIAMOND]), std::pair(name, diamonds));
+}
+
+TEST_F(CharacterSheetTest, TheNameShowsAsTypedOnTheSheetAndAfterAChangeThatTheServerSpells) {
+    const auto seen = [this] {
+        return RichText::Strip(window->Object()->FindDescendant("textName")->GetComponent<Text>()->GetText());
+    };
+    player->szNickName = "<b>Ada";
+    Open();
+    EXPECT_EQ(seen(), "<b>Ada");
+
+    const std::string marked = "<color=red><size=400%>GM";
+    server.Refuse("CHANGE_NICKNAME", 1, Format(R"({{"szNickName": "{0}", "Diamond": 7}})", marked));
+    window->OnBtnNickName();
+    TypeName("Brave Ada");
+    ASSERT_TRUE(AwaitServer([] { return !MessageBox::Inst()->MessageList().empty(); }));
+    ConfirmPopup();
+    MessageBox::Inst()->ClearMessageList();
+    ASSERT_TRUE(AwaitServer([this, &marked] { return player->szNickName == marked; }));
+    EXPECT_EQ(seen(), marked);
 }
 
 using AbilityItemTest = UITest;

@@ -1,5 +1,6 @@
 #include "app/script/Roamer.h"
 #include "app/script/Targets.h"
+#include "battle/hud/InterInGame.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "battle/stage/StageManager.h"
 #include "devtools/command/DevConsole.h"
@@ -1037,11 +1038,22 @@ void GiveCards(HostileRepliesTest& test) {
     test.LogInAgain();
 }
 
+/// Three of one guardian card: the first to enchant, the others to feed it. The base opens at the end of a zone.
+void GiveGuardianCards(HostileRepliesTest& test) {
+    test.server.EditPlayer(R"({"pieces": [{"nItemID": 400021}, {"nItemID": 400021}, {"nItemID": 400021}]})");
+    test.LogInAgain();
+    StepUntil(
+        [] {
+            const auto hub = InterInGame::Find();
+            return hub && hub->goMine->ActiveSelf();
+        },
+        120);
+}
+
 /// The cards: enchants of the three families and successions, the gold-card titles and the collection book, by the
 /// windows' buttons where a window reaches them.
 std::vector<Asking> CardAskings() {
     using Test = HostileRepliesTest;
-    const SharedList<int32_t> materials({2, 3});
     // A favourite that changed stays put for a while, so each change is of another collection.
     const auto nextCollection = [] {
         static int32_t collection = 1000;
@@ -1059,10 +1071,14 @@ std::vector<Asking> CardAskings() {
         ByTaps<_PACKET_REQUEST_ENCHANT_GOLDCARD>("a gold card enchanted with the cards that its window picks",
                                                  {"buttonInventory", "tabGoldCards", "uiInventoryGoldCard/310021",
                                                   "itemInfoFigure/btnEnchnat", "buttonAutoRegister", "buttonEnchnat"}),
-        // TODO(mine): by the guardian-card manager's enchant button, once the mine's exchange window is there.
+        // The exchange building's card page opens on the first card.
         Asks<_PACKET_REQUEST_ENCHANT_GUARDIANCARD>(
-            "a guardian card enchanted",
-            [materials](Test&) { UIItemFigureEnchnat::Send_EnchantGuardiancard(1, materials, {}); }),
+            "a guardian card enchanted with the cards that its window picks",
+            [](Test& test) {
+                test.TapAll({"buttonMenu", "goMine", "InterMineMap/btnExchange", "cards/btnEnchnat",
+                             "buttonAutoRegister", "buttonEnchnat"});
+            },
+            5, &GiveGuardianCards),
         ByTaps<_PACKET_REQUEST_SUCCESSION_ITEM>(
             "a figure's enchant passed on by the succession's buttons",
             {"buttonInventory", "tabFigures", "uiInventoryFigure/160021", "itemInfoFigure/btnEnchnatSuccession",

@@ -1,3 +1,4 @@
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
@@ -76,6 +77,10 @@ protected:
     }
 
     static std::string RivalName() { return Find("profileRival")->GetComponentInChildren<::Text>()->GetText(); }
+    /// What a reader sees of a row's name.
+    static std::string NameSeen(const Ref<UILootingInfoNode>& row) {
+        return RichText::Strip(row->Object()->FindDescendant("txtName")->GetComponent<::Text>()->GetText());
+    }
 
     /// Its reply's id stands under a key of its own.
     static void Attacked(const Shared<_PACKETE_RESPONSE_MINE_ATTACK>& reply) {
@@ -287,6 +292,39 @@ TEST_F(MineLootingTest, TheLogsListNewestFirstWithTheOtherSideAndTheOutcome) {
     log->TakeLog({});
     StepFrames(2);
     EXPECT_TRUE(IsShown("noDefences"));
+}
+
+TEST_F(MineLootingTest, NamesWithMarkupShowAsTypedInTheTargetsTheBattleAndTheLogs) {
+    const std::string marked = "<color=red><size=400%>GM";
+    player->szNickName = "<b>Me";
+    window = UGUIManager::Open<InterMineLooting>();
+    StepFrames(2);
+    auto reply = Replies::Answered<_PACKET_RESPONSE_GET_MINE_LIST>();
+    reply->MineList.Add(Target(101));
+    reply->MineList[0]->szNickName = marked;
+    Replies::Deliver(reply);
+    StepFrames(3);
+    EXPECT_EQ(NameSeen(RowOf(101)), marked);
+
+    const auto looting = window->Looting();
+    looting->SelectNode(RowOf(101));
+    looting->OnClickLooting();
+    Attacked(Replies::Answered<_PACKETE_RESPONSE_MINE_ATTACK>());
+    StepFrames(4);
+    ASSERT_TRUE(MineLootPvp::Inst);
+    EXPECT_EQ(RichText::Strip(RivalName()), marked);
+    EXPECT_EQ(RichText::Strip(Find("profileOwn")->GetComponentInChildren<::Text>()->GetText()), "<b>Me");
+
+    Get<Toggle>("tabDefenceLog")->SetIsOn(true);
+    StepFrames(2);
+    const auto log = window->DefenceLog();
+    log->TakeLog(*Network::WebReply::Parse(R"({"data": [{"logserial": 1, "registtime": "2026-12-01 10:00:00",
+        "arcanadata": {"nResult": 1, "Attack": {"szNickName": "<size=400%><color=red>Raider"}}}]})")
+                      .Read<std::vector<UIMineLootingLog::_MINE_LOG>>("data"));
+    StepFrames(3);
+    const auto rows = log->GetComponentsInChildren<UILootingInfoNode>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(NameSeen(rows.front()), "<size=400%><color=red>Raider");
 }
 
 } // namespace

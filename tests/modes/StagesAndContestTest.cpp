@@ -2,6 +2,7 @@
 #include "economy/wallet/InterCoinExchange.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/scene/Stepper.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
@@ -842,6 +843,34 @@ TEST_F(ContestOnlineTest, ThePartyListIsAskedForAgainOnlyInAParty) {
         EXPECT_GE(Time::Unscaled() - start, (asked - 1) * 0.5) << "in party " << party;
         EXPECT_TRUE(notice->ActiveSelf()) << "in party " << party;
     }
+    server.ClearIntercepts();
+    InterDungeonMaster::Clear();
+}
+
+// The names in the party list are the players' own, markup and all: each row shows its name as it was typed, the top
+// three's, the other members' and the player's own.
+TEST_F(ContestOnlineTest, EveryRowOfThePartyListShowsItsNameAsTyped) {
+    constexpr std::string_view kList = "loaddungeonmasterpartylist";
+    const auto window = UGUIManager::Open<InterDungeonMaster>();
+    StepSeconds(6);
+    const uint32_t own = GameData::Inst()->UserData()->dwPlayerID;
+    const std::string names[] = {"<color=red><size=400%>GM", "<b>Second", "<u>Third", "<size=10>Fourth", "Own<br>x"};
+    std::string entries;
+    for (int32_t rank = 1; rank <= 5; ++rank)
+        entries += Format(R"({0}{{"memberid": {1}, "ranking": {2}, "nickname": "{3}", "dungeonmasterpartyseqid": 41}})",
+                          rank > 1 ? ", " : "", rank == 5 ? own : 7000 + rank, rank, names[rank - 1]);
+    server.Answer(kList, Format(R"({{"returncode": 1, "dungeonmasterparty": [{0}]}})", entries), 200,
+                  LocalServer::kAlways);
+    GameData::Inst()->UserData()->nDunGeonMasterPartyID = 0;
+    const auto rank = window->GetComponentInChildren<UIDungeonMasterRank>(Inactive::Include);
+    bool drawn = false;
+    rank->UpdatePartyList([&drawn] { drawn = true; });
+    ASSERT_TRUE(AwaitServer([&drawn] { return drawn; }));
+    std::vector<std::string> seen;
+    for (const Ref<DungeonMasterItem>& row : rank->GetComponentsInChildren<DungeonMasterItem>())
+        seen.push_back(RichText::Strip(row->Object()->FindDescendant("textName")->GetComponent<Text>()->GetText()));
+    // The own entry has a row of its own and one in the list.
+    EXPECT_THAT(seen, testing::UnorderedElementsAre(names[0], names[1], names[2], names[3], names[4], names[4]));
     server.ClearIntercepts();
     InterDungeonMaster::Clear();
 }

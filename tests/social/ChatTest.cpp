@@ -1,4 +1,5 @@
 #include "devtools/record/PingGraph.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/DropDown.h"
@@ -125,6 +126,53 @@ TEST_F(ChatTest, PushedLinesAreCutAtTheMaskAndRoutedAndOnlyStartedChatTakesThem)
     EXPECT_EQ(Messages(InterChatting::listGuildChatData), std::vector<std::string>{"to the guild"});
     EXPECT_EQ(Messages(InterChatting::listServerChatData), std::vector<std::string>{"to the server"});
     EXPECT_EQ(InterChatting::listNormalChatData.front().time.ToString(), "2026-01-05 12:00:00");
+}
+
+TEST_F(ChatTest, ALongLineIsCutToWhatARowShowsBeforeAnythingLaysItOut) {
+    const std::string longest(InterChatting::MaxChatLength, 'x');
+    const std::string shorter(InterChatting::MaxChatLength - 1, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {longest, longest},
+        {longest + "y", longest + "…"},
+        // A character of two units is not split.
+        {shorter + "\U0001F600", shorter + "…"},
+        // The mask's cut comes first: what others see is measured, not what was typed.
+        {"d***≡" + longest + "y", "d***"},
+        {longest + "y≡damn", longest + "…"},
+        {std::string(1 << 20, 'w'), std::string(InterChatting::MaxChatLength, 'w') + "…"},
+    };
+    const Ref<InterChatting> window = Open();
+    std::vector<std::string> expected;
+    for (const auto& [contents, kept] : cases) {
+        InterChatting::AddChatData(Line(1, 7, contents));
+        expected.push_back(kept);
+    }
+    EXPECT_EQ(Messages(InterChatting::listNormalChatData), expected);
+    EXPECT_EQ(Rows(window), expected);
+    // The newest row, in view.
+    EXPECT_EQ(Get<UIChattingItem>(Format("Cell {0}", expected.size()))->message->GetText(),
+              RichText::Literal(expected.back()));
+
+    // The history takes the same cut.
+    const auto history = Replies::Answered<_PACKET_RESPONSE_PREVIOUS_CHAT>();
+    history->chat.Add(MakeShared<_PACKET_BROADCAST_CHAT>(Line(3, 7, std::string(1 << 20, 'h'))));
+    InterChatting::StartChatting();
+    Replies::Deliver(history);
+    ASSERT_EQ(InterChatting::listServerChatData.size(), 1U);
+    EXPECT_EQ(InterChatting::listServerChatData.front().message, std::string(InterChatting::MaxChatLength, 'h') + "…");
+}
+
+TEST_F(ChatTest, TheTypedLineStopsAtTheSameLengthAndItsBoxSaysSo) {
+    const Ref<InterChatting> window = Open();
+    const Ref<InputField> input = window->uiChatting->inputChat;
+    input->Focus();
+    Input::Inject({.type = InputEvent::Type::Text, .text = std::string(InterChatting::MaxChatLength + 20, 'x')});
+    StepFrames(2);
+    EXPECT_EQ(input->GetText(), std::string(InterChatting::MaxChatLength, 'x'));
+    ASSERT_TRUE(IsShown("InterTooltip"));
+    EXPECT_EQ(TextOf("tip"), Format(TableHelper::GetLocalization("UI_input_tooLong"), InterChatting::MaxChatLength));
+    window->uiChatting->OnSubmit();
+    EXPECT_THAT(said, testing::ElementsAre(std::string(InterChatting::MaxChatLength, 'x')));
 }
 
 TEST_F(ChatTest, AChannelKeepsItsFortyNewestLines) {
@@ -357,6 +405,30 @@ TEST_F(ChatTest, AfterASendTheWindowStaysAboveTheKeyboard) {
     input->Blur();
     EXPECT_EQ(chat->inputFieldHeight, 0);
     EXPECT_FLOAT_EQ(chat->rtChatWindow->AnchoredPosition().y, base);
+}
+
+// A player is blocked under what the chat row showed of it, markup and all, and the server hands that back as it kept
+// it. The list shows what a reader saw, and nothing that the server sends styles it.
+TEST_F(ChatTest, TheBlockListShowsTheNameAsTheChatRowReadAndObeysNoMarkup) {
+    auto line = Line(1, 7, "hi");
+    line.nickname = "<b>Boss";
+    line.rank = 3;
+    InterChatting::AddChatData(line);
+    Open();
+    const std::string rowName = Get<UIChattingItem>("Cell 1")->NicknameText();
+    UGUIManager::RemoveUI<InterChatting>();
+    BlockList({{7, rowName}, {8, "<color=red><size=400%>GM"}});
+    const Ref<InterBlockList> blockList = UGUIManager::Open<InterBlockList>();
+    StepFrames(2);
+    const auto label = [&](int32_t row) {
+        return blockList->chatBlockScroller->scroller->CellAt(row).As<UIChatBlockItem>()->nickname->GetText();
+    };
+    const auto styled = [](const std::string& text) { return RichText::Parse(text, 1).attributes.size() > 1; };
+    EXPECT_EQ(RichText::Strip(label(0)), RichText::Strip(rowName));
+    EXPECT_NE(RichText::Strip(label(0)).find("<b>Boss"), std::string::npos);
+    EXPECT_EQ(RichText::Strip(label(1)), "GM");
+    EXPECT_FALSE(styled(label(0)));
+    EXPECT_FALSE(styled(label(1)));
 }
 
 TEST_F(ChatTest, BlockingIsRefusedAtSeventyAndTheLastUnblockEmptiesTheList) {

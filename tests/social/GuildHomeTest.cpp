@@ -396,7 +396,7 @@ TEST_F(GuildHomeTest, AGuildRowWithoutAGuildTakesNoTapsAndAnUnknownFlagChangesNo
     EXPECT_EQ(flag->nEmblem, 0) << "a profile id without a row";
 }
 
-TEST_F(GuildHomeTest, TheOwnRankingRowNamesTheGuildKeptAndIsLeftAloneOutsideOne) {
+TEST_F(GuildHomeTest, TheOwnRankingRowNamesTheGuildKeptNoneOutsideOneAndIsLeftAloneInAnotherOne) {
     auto guild = OwnGuild(Today());
     guild->nFlag = 102;
     guild->nEmblem = 203;
@@ -406,10 +406,16 @@ TEST_F(GuildHomeTest, TheOwnRankingRowNamesTheGuildKeptAndIsLeftAloneOutsideOne)
     EXPECT_TRUE(InterGuildMember::OwnGuildMark(name, flag, emblem));
     EXPECT_EQ(std::tuple(name, flag, emblem), std::tuple(std::string("Lanterns"), 102, 203));
 
-    player->SetnGuildID(0);
+    // In a guild whose copy is not kept yet, the row knows better.
+    player->SetnGuildID(kGuildId + 1);
     name = "From the server";
     EXPECT_FALSE(InterGuildMember::OwnGuildMark(name, flag, emblem));
     EXPECT_EQ(name, "From the server");
+
+    // Outside a guild, as after an expulsion, which leaves the copy kept: no guild.
+    player->SetnGuildID(0);
+    EXPECT_TRUE(InterGuildMember::OwnGuildMark(name, flag, emblem));
+    EXPECT_EQ(std::tuple(name, flag, emblem), std::tuple(std::string(), 0, 0));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/CoroutineAgent.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ListView.h"
 #include "flow/state/GameData.h"
@@ -195,6 +196,28 @@ TEST_F(MailTest, ALoadEmptiesTheRowsAtOnceAndAnEmptyBoxSaysSo) {
     Open({});
     EXPECT_TRUE(IsShown("mailNull"));
     EXPECT_EQ(TextOf("mailNull"), TableHelper::GetLocalization("UI_mail_String9"));
+}
+
+// A title or text that the server names by a key shows the key's text; one that it writes out, as a sender may have
+// written it, shows as it came, markup and all.
+TEST_F(MailTest, ATitleOrTextThatIsNoKeyShowsAsItCame) {
+    MailData written = Mail(1);
+    written.title = "<color=red><size=400%>Free gems";
+    written.description = R"(<size=400%>Tap <link="x">here</link>)";
+    MailData keyed = Mail(2);
+    keyed.description = "UI_mail_supply_text";
+    Open({written, keyed});
+    const auto seen = [](std::string_view path) { return RichText::Strip(Label(path)); };
+    EXPECT_EQ(seen("mail0/labelTitle"), written.title);
+    EXPECT_EQ(Label("mail1/labelTitle"), TableHelper::GetLocalization("UI_mail_supply_title"));
+
+    Row(0)->OnViewDetails();
+    StepFrames();
+    EXPECT_EQ(seen("mailDetail/titleText"), written.title);
+    EXPECT_EQ(seen("mailDetail/descriptionText"), written.description);
+    Row(1)->OnViewDetails();
+    StepFrames();
+    EXPECT_EQ(Label("mailDetail/descriptionText"), TableHelper::GetLocalization("UI_mail_supply_text"));
 }
 
 TEST_F(MailTest, TheDetailDialogReceivesAndAnExpiredMailTellsOnceThenReloads) {

@@ -4,7 +4,9 @@
 #include "flow/state/GameData.h"
 #include "net/web/WebReply.h"
 #include "protocol/enums/StatEnums.h"
+#include "protocol/state/contents/GuildData.h"
 #include "protocol/state/player/UserData.h"
+#include "social/guild/InterGuildMember.h"
 #include "social/ranking/InterRank.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
@@ -87,16 +89,57 @@ TEST_F(RankingTest, ARowShowsTheChangeOfRankTheGuildAndTheStage) {
         {R"("oldranking": 0, "guildname": "")", "rankSame", "-", false},
         {R"("oldranking": 0)", "rankSame", "-", false},
     };
+    // The change on the player's own line, the guild on the first card: the own line names the guild as it is now.
     for (const Case& each : cases) {
-        View()->OnRanking(WebOutcome::OK, Answer(Members(7, "<b>Sable", each.members), {}), Reload());
+        const std::string first = "{" + Members(1, "<b>Sable", each.members) + "}";
+        View()->OnRanking(WebOutcome::OK, Answer(Members(7, "<b>Sable", each.members), {first}), Reload());
         for (const std::string_view change : {"rankUp", "rankDown", "rankSame"})
             EXPECT_EQ(Shown("myRank", change), change == each.shownChange) << each.members << " " << change;
         EXPECT_EQ(Label("myRank", each.shownChange), each.change) << each.members;
-        EXPECT_EQ(Shown("myRank", "guild"), each.guild) << each.members;
+        EXPECT_EQ(Shown("first", "guild"), each.guild) << each.members;
     }
     EXPECT_EQ(Label("myRank", "nickname"), RichText::Literal("<b>Sable"));
-    EXPECT_EQ(Label("myRank", "guildname"), RichText::Literal("Ember"));
+    EXPECT_EQ(Label("first", "guildname"), RichText::Literal("Ember"));
     EXPECT_EQ(Label("myRank", "ranking"), Localize("UI_Rangking7", 7));
+}
+
+TEST_F(RankingTest, TheOwnLineShowsTheGuildAsItIsNowAlsoWhenTheRankingIsUnchanged) {
+    constexpr int32_t kGuild = 7001;
+    auto guild = MakeShared<Zelqor::Struct::_GUILD_DATA>();
+    guild->nGuildID = kGuild;
+    guild->szGuildName = "Lanterns";
+    guild->nFlag = 102;
+    guild->nEmblem = 203;
+    InterGuildMember::SetGuildData(guild);
+    player->SetnGuildID(kGuild);
+    // The server ranked the player under the guild's old name.
+    const WebReply ranked =
+        Answer(Members(7, "Ada", R"("seq_id": 4, "guildname": "Lanterns", "guildflag": 102, "guildemblem": 203)"),
+               {Entry(1, "Iron")});
+    View()->OnRanking(WebOutcome::OK, ranked, Reload());
+    EXPECT_EQ(Label("myRank", "guildname"), "Lanterns");
+
+    guild->szGuildName = "Embers";
+    InterGuildMember::SetGuildData(guild);
+    View()->OnRanking(WebOutcome::OK, ranked, Reload());
+    EXPECT_EQ(Label("myRank", "guildname"), "Embers");
+    EXPECT_EQ(reloads, 2);
+
+    // A server that knows the new name already, under the same version.
+    guild->szGuildName = "Ashes";
+    InterGuildMember::SetGuildData(guild);
+    View()->OnRanking(
+        WebOutcome::OK,
+        Answer(Members(7, "Ada", R"("seq_id": 4, "guildname": "Ashes", "guildflag": 102, "guildemblem": 203)"),
+               {Entry(1, "Iron")}),
+        Reload());
+    EXPECT_EQ(Label("myRank", "guildname"), "Ashes");
+
+    // Expelled: the guild kept is no longer the player's.
+    player->SetnGuildID(0);
+    View()->OnRanking(WebOutcome::OK, ranked, Reload());
+    EXPECT_FALSE(Shown("myRank", "guild"));
+    EXPECT_EQ(Label("first", "nickname"), "Iron");
 }
 
 TEST_F(RankingTest, TheTopThreeFillTheCardsAndAnUnchangedVersionOnlyReloadsTheList) {

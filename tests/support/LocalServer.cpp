@@ -1,5 +1,6 @@
 #include "support/LocalServer.h"
 
+#include "engine/base/text/Strings.h"
 #include "engine/os/net/Http.h"
 #include "engine/os/net/Url.h"
 
@@ -29,28 +30,34 @@ std::string ReadLine(int descriptor) {
 
 } // namespace
 
-LocalServer::LocalServer() {
+LocalServer::LocalServer(Transport transport) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const char* arguments[] = {ZELQOR_SOURCE_DIR "/sandbox/serve", "--data-dir", dataFolder.Path().c_str(), nullptr};
+    const bool https = transport == Transport::Https;
+    const char* arguments[] = {ZELQOR_SOURCE_DIR "/sandbox/serve", "--data-dir", dataFolder.Path().c_str(),
+                               https ? "--https" : nullptr, nullptr};
     const int error = posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     startupUrl = ReadLine(output[0]);
+    // "remote http://127.0.0.1:port/sandbox/ token".
+    const std::string remoteLine = ReadLine(output[0]);
+    const std::vector<std::string_view> remote = Strings::Split(remoteLine, ' ');
     close(output[0]);
     if (error != 0)
         throw std::system_error(error, std::generic_category(), arguments[0]);
 
-    const std::optional<Url> url = Url::Parse(startupUrl);
+    const std::optional<Url> url = remote.size() == 3 ? Url::Parse(std::string(remote[1])) : std::nullopt;
     if (!url) {
         Stop();
         throw std::runtime_error("the local server did not start");
     }
     controlPort = url->port;
+    token = remote[2];
 }
 
 LocalServer::~LocalServer() {
@@ -71,7 +78,7 @@ void LocalServer::Stop() const {
 std::string LocalServer::Call(std::string_view command, std::string_view json) const {
     const HttpRequest request({.method = HttpMethod::Post,
                                .url = ControlUrl() + "sandbox/" + std::string(command),
-                               .headers = {{"Content-Type", "application/json"}},
+                               .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}},
                                .body = std::string(json)});
     request.Wait();
     if (!request.Succeeded())
@@ -122,6 +129,11 @@ void LocalServer::Push(std::string_view name, std::string_view json) const {
     Command(*this, "push", {{"name", name}, {"fields", Tree::parse(json)}});
 }
 
+void LocalServer::PushRepeated(std::string_view name, std::string_view json, std::string_view field,
+                               int64_t times) const {
+    Command(*this, "push", {{"name", name}, {"fields", Tree::parse(json)}, {"repeat", {{field, times}}}});
+}
+
 void LocalServer::SendBytes(std::string_view bytes) const {
     Command(*this, "send_bytes", {{"values", std::vector<uint8_t>(bytes.begin(), bytes.end())}});
 }
@@ -156,6 +168,10 @@ void LocalServer::Drop(std::string_view request, int times) const {
 
 void LocalServer::Answer(std::string_view request, std::string_view body, int status, int times) const {
     Command(*this, "answer", {{"request", request}, {"body", body}, {"status", status}, {"times", times}});
+}
+
+void LocalServer::AnswerPadded(std::string_view request, std::string_view body, int64_t padding) const {
+    Command(*this, "answer", {{"request", request}, {"body", body}, {"padding", padding}});
 }
 
 void LocalServer::ClearIntercepts() const {

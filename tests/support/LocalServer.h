@@ -28,13 +28,19 @@ public:
         std::string cookie;
     };
 
-    LocalServer();
+    /// With Https, the control and web APIs are reached over TLS too, and the start-up file names those ports.
+    enum class Transport { Plain, Https };
+
+    explicit LocalServer(Transport transport = Transport::Plain);
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
     ~LocalServer();
 
+    /// https, with Transport::Https.
     const std::string& StartupUrl() const { return startupUrl; }
-    /// "http://127.0.0.1:port/".
+    /// With Transport::Https, the authority (PEM) that the server's certificate, for 127.0.0.1 alone, leads to.
+    std::string CertificateFile() const { return dataFolder.Path() + "/certificate.pem"; }
+    /// "http://127.0.0.1:port/", also with Transport::Https.
     std::string ControlUrl() const;
     /// The base address of the table archive, as in the start-up file.
     std::string TablesUrl() const { return ControlUrl() + "tables"; }
@@ -61,6 +67,8 @@ public:
 
     /// `Push("NOTICE", R"({"szMessage": "Hello"})")`. Members left out are blank.
     void Push(std::string_view name, std::string_view json = "{}") const;
+    /// The same, with the text of `field` repeated `times` times by the server.
+    void PushRepeated(std::string_view name, std::string_view json, std::string_view field, int64_t times) const;
     void SendBytes(std::string_view bytes) const;
     /// Sends the close push, then hangs up.
     void Close(int32_t code) const;
@@ -78,6 +86,8 @@ public:
     void Drop(std::string_view request, int times = 1) const;
     /// Answers a web method with this very text.
     void Answer(std::string_view request, std::string_view body, int status = 200, int times = 1) const;
+    /// Answers once with the body followed by that many blanks, which the server makes itself.
+    void AnswerPadded(std::string_view request, std::string_view body, int64_t padding) const;
     void ClearIntercepts() const;
 
     // The start-up.
@@ -109,4 +119,6 @@ private:
     pid_t process = 0;
     std::string startupUrl;
     int controlPort = 0;
+    /// Of the remote control.
+    std::string token;
 };

@@ -15,7 +15,7 @@
 
 using namespace Network;
 
-OnlineTest::OnlineTest() {
+OnlineTest::OnlineTest(LocalServer::Transport transport) : server(transport) {
     UseVirtualTime();
     TableManager::instance().TempLoads();
     TableHelper::InitLocalization();

@@ -14,7 +14,7 @@ protected:
         Network::WebReply reply;
     };
 
-    OnlineTest();
+    explicit OnlineTest(LocalServer::Transport transport = LocalServer::Transport::Plain);
     /// Shuts the client down as quitting does, so that its connections end before the server does.
     ~OnlineTest() override;
 

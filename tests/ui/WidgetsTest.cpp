@@ -146,10 +146,14 @@ TEST_F(WidgetsTest, AGreyedControlSaysWhyWhenTapped) {
         StepSeconds(1);
         return popup + "|" + toast;
     };
-    EXPECT_EQ(answerTo(R"(<Button style="unbuilt" size="200"/>)"), "|Coming soon.");
-    EXPECT_EQ(answerTo(R"(<Button style="unbuilt" UICondition.tableID="1" size="200"/>)"), "Clear 2-1|")
+    EXPECT_EQ(answerTo(R"(<Button interactable="false" GreyedHint.message="Later" size="200"/>)"), "|Later");
+    EXPECT_EQ(
+        answerTo(R"(<Button interactable="false" GreyedHint.message="Later" UICondition.tableID="1" size="200"/>)"),
+        "Clear 2-1|")
         << "a lock that is locked explains itself once";
-    EXPECT_EQ(answerTo(R"(<Button style="unbuilt" UICondition.tableID="2" size="200"/>)"), "|Coming soon.")
+    EXPECT_EQ(
+        answerTo(R"(<Button interactable="false" GreyedHint.message="Later" UICondition.tableID="2" size="200"/>)"),
+        "|Later")
         << "a lock of a level has no words, and leaves it to the hint";
     EXPECT_EQ(answerTo(R"(<Stack UICondition.tableID="1" size="300"><Row GreyedHint.message="Later"
                               FadeGroup.interactable="false"><Button size="200"/></Row></Stack>)"),

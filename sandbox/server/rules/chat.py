@@ -16,6 +16,8 @@ from sandbox.wire.limits import ALLOW_CHAT_ZONEID, MAX_CHATBLOCK
 
 NORMAL, GUILD, SERVER = 1, 2, 3
 HISTORY = 40  # Lines a room keeps.
+LINE_LENGTH = 100  # UTF-16 units of a line as shown, and of the same line as typed after its mask separator.
+MASK_SEPARATOR = "\u2261"
 BEAT_SECONDS = 4  # Between two lines of the sample players, and between two deliveries.
 CHAT_LINE_ID = 10602  # The id of a pushed line, which each line of a history carries too.
 
@@ -203,6 +205,16 @@ def ban(player, minutes):
     player.push("CHATBLOCK_PERMISSION", ePermission=ePERMISSION.PERMISSION_EDITUSER)
 
 
+def _units(text):
+    return len(text.encode("utf-16-le")) // 2
+
+
+def fits(contents):
+    """Whether a line is short enough to be said: the part that others see, and the part as typed, if it was masked."""
+    shown, _, typed = contents.partition(MASK_SEPARATOR)
+    return _units(shown) <= LINE_LENGTH and _units(typed) <= LINE_LENGTH
+
+
 def _banned(player):
     return player.record.get("ePermission") == ePERMISSION.PERMISSION_EDITUSER
 
@@ -273,6 +285,7 @@ def chat(player, request):
     require(not _banned(player), ErrorCode.ERROR_CONDITION)
     contents = request.strChatContents or ""
     require(contents.strip() and request.nChatType in (NORMAL, GUILD, SERVER), ErrorCode.ERROR_CONDITION)
+    require(fits(contents), ErrorCode.ERROR_CONDITION)
     say(player, request.nChatType, contents)
     # The sender hears its line at once, after what its rooms took before it.
     deliver(player)

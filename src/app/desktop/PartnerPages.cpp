@@ -1,6 +1,7 @@
 // The partner wallet's web pages. On a phone the partner app opens them and the game waits in the background; here a
 // system dialog stands in for each page, with the choices that the page offers, and its closing is the return to the
-// game. No browser ever sees these addresses.
+// game. Only the links that the wallet manager makes reach it (Application::OpenAppLink); the same address from a
+// notice or any other text goes to the browser, so that nothing but the player's own steps can raise a payment.
 //
 // A choice goes to the partner, which the local server plays, as the method "vornexpage" of the game server's web
 // API; the game gets the focus back once the partner has answered, so that the check of the visit finds the choice.

@@ -158,10 +158,11 @@ InterExchange::AuctionList InterExchange::ReadListings(const WebReply& reply, st
     const auto listings = reply.Read<AuctionList>(key);
     if (!listings)
         return {};
-    // A listing without its figure can be neither shown nor traded.
+    // A listing without its figure, or with a price below zero, which nobody can have asked, is unreadable: it can be
+    // neither shown nor traded.
     auto shown = AuctionList::Make();
     for (const Shared<_AUCTION_DATA>& listing : *listings) {
-        if (!listing || !listing->figuredata)
+        if (!listing || !listing->figuredata || listing->price < 0)
             continue;
         listing->figuredata->Safety();
         shown.Add(listing);

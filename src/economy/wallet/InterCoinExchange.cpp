@@ -64,13 +64,12 @@ void InterCoinExchange::OnOpen() {
 
 void InterCoinExchange::OnOpenTab(int32_t newTab) {
     BeginOpening();
-    // Shown first, so that the page of the tab draws into a live window.
-    InterBase::OnOpen();
-    UpdateCoinData();
     for (const Ref<Toggle>& toggle : tabs)
         toggle->SetIsOn(false);
     if (newTab >= 0 && static_cast<size_t>(newTab) < tabs.size())
         tabs[newTab]->SetIsOn(true);
+    InterBase::OnOpen();
+    UpdateCoinData();
 }
 
 void InterCoinExchange::OnClose() {

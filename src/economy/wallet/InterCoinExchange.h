@@ -9,8 +9,9 @@ class UITokenExchange;
 class UITokenTrophy;
 
 /// The wallet window: the red diamonds and the partner tokens, and three tabs: tokens for red diamonds, red diamonds
-/// for tokens, and the NFTs held in the wallet.
-class InterCoinExchange : public InterBase {
+/// for tokens, and the NFTs held in the wallet. It is made when it loads, and from then on redraws as the wallet's
+/// balance comes.
+class InterCoinExchange : public InterBase, public IOldLoad {
 public:
     NESTED_ENUM(WalletType, None, Token, Ruby);
 

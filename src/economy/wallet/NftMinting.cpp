@@ -1,5 +1,6 @@
 #include "economy/wallet/NftMinting.h"
 
+#include "economy/wallet/WalletDeepLinkMng.h"
 #include "flow/state/GameData.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/player/ItemData.h"
@@ -18,4 +19,15 @@ void AskToMintNft(const Zelqor::Struct::_ITEM_DATA& item, Callback<> mint) {
                 mint();
         },
         0, MessageBox::BS_OKCANCEL);
+}
+
+void ContinueMint(int32_t serial) {
+    const Ref<WalletDeepLinkMng> manager = WalletDeepLinkMng::instance();
+    if (!manager)
+        return;
+    manager->CheckRegion(Callback<const std::string&>([manager](const std::string& number) {
+                             if (manager)
+                                 manager->CreateNFT(number);
+                         }),
+                         std::to_string(serial));
 }

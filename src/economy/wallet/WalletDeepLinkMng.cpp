@@ -133,7 +133,7 @@ bool WalletDeepLinkMng::OpenPage(WalletState visit, const std::string& link,
     // Noted before the page opens, since the game may lose and regain the focus within the call.
     if (visit != WalletState::None)
         _WalletState = visit;
-    Application::OpenUrl(address);
+    Application::OpenAppLink(address);
     return true;
 }
 
@@ -293,14 +293,10 @@ void WalletDeepLinkMng::TokenInquiry() {
 
 void WalletDeepLinkMng::InitPurchaseCoin(Callback<> callback) {
     _isPaying = false;
-    // A shop is no place to urge the wallet on a player who has none: only a wallet known already is asked for its
-    // balance. Without one, the wallet check and the balance would each queue the same log-in prompt at every opening
-    // of every shop, the offer that opens by itself at a battle's start included. The wallet window and the NFT
-    // buttons offer the app and the log-in.
-    if (EMAIL.empty())
-        return;
-    CheckWallet(std::move(callback), false);
-    TokenInquiry();
+    // A wallet that the check finds unusable is one without a known e-mail and without a log-in of this run, which the
+    // balance would check again and offer the same app or log-in a second time: a shop asks once as it opens.
+    if (CheckWallet(std::move(callback), false))
+        TokenInquiry();
 }
 
 void WalletDeepLinkMng::ExchangeDeepLink(const std::string& tradeId) {

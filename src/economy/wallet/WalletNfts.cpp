@@ -100,7 +100,7 @@ void WalletDeepLinkMng::CallbackShop() {
         // Back from the shop with the running contest season's trophy: the wallet shows it on its NFT tab.
         const auto& season = InterDungeonMaster::tblSchedule;
         if (self && season && self->FindNFTItem(season->dwTrophy))
-            if (const auto exchange = UGUIManager::Open<InterCoinExchange>())
+            if (const auto exchange = UGUIManager::GetUI<InterCoinExchange>())
                 exchange->OnOpenTab(InterCoinExchange::kNftTab);
         BadgeManager::InstanceCheck(InterCoinExchange::kBadgeNftItems);
     });

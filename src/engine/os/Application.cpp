@@ -64,6 +64,28 @@ std::vector<Application::LinkHandler>& LinkHandlers() {
     return handlers;
 }
 
+/// The address as it may be shown, or nothing, with a warning, for one that may not.
+std::optional<std::string> Checked(const std::string& url) {
+    const std::optional<Url> address = Url::Parse(url);
+    const std::optional<std::string> normalised = Url::Normalised(url);
+    if (!address || !address->IsWeb())
+        Log::Warning("Refused to open an address that is not http or https");
+    else if (!normalised)
+        Log::Warning("Refused to open an address that holds a blank");
+    else
+        return normalised;
+    return std::nullopt;
+}
+
+void Browse(const std::string& url, Callback<> failed) {
+    // Told once, on the main thread, however the opener reports it.
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    urlOpener(url, [failed = std::move(failed), told] {
+        if (!told->exchange(true))
+            Loop::Post(failed);
+    });
+}
+
 } // namespace
 
 const std::string& Application::Identifier() {
@@ -84,20 +106,14 @@ bool Application::IsRelaunchRequested() {
 }
 
 void Application::OpenUrl(const std::string& url, Callback<> failed) {
-    // Told once, on the main thread, however the opener reports it.
-    auto told = std::make_shared<std::atomic<bool>>(false);
-    auto fail = [failed = std::move(failed), told] {
-        if (!told->exchange(true))
-            Loop::Post(failed);
-    };
-    const std::optional<Url> address = Url::Parse(url);
-    const std::optional<std::string> normalised = Url::Normalised(url);
-    if (!address || !address->IsWeb())
-        Log::Warning("Refused to open an address that is not http or https");
-    else if (!normalised)
-        Log::Warning("Refused to open an address that holds a blank");
-    else if (std::ranges::none_of(LinkHandlers(), [&](const LinkHandler& handler) { return handler(*normalised); }))
-        urlOpener(*normalised, std::move(fail));
+    if (const std::optional<std::string> address = Checked(url))
+        Browse(*address, std::move(failed));
+}
+
+void Application::OpenAppLink(const std::string& url, Callback<> failed) {
+    const std::optional<std::string> address = Checked(url);
+    if (address && std::ranges::none_of(LinkHandlers(), [&](const LinkHandler& handler) { return handler(*address); }))
+        Browse(*address, std::move(failed));
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {

@@ -21,15 +21,20 @@ bool IsRelaunchRequested();
 /// it was checked in (`Url::Normalised`). Anything else, and an address that holds a blank, is refused with a
 /// warning, and nothing more: it is no address to offer anyone. When no browser opens a web address,
 /// `failed` runs on the main thread in a later frame; a browser that opens it may take its time, and nothing tells
-/// of that.
+/// of that. No installed app takes it, whatever it claims: an address that came from a server, a table or a player is
+/// only ever a page.
 void OpenUrl(const std::string& url, Callback<> failed = {});
+
+/// The same for a link that the game itself made for an installed app, which is offered the address first (see
+/// AddLinkHandler) and takes it if it claims it; the browser shows what no app takes.
+void OpenAppLink(const std::string& url, Callback<> failed = {});
 
 /// Shows an address, and calls `failed`, on any thread, if it can't.
 using UrlOpener = std::function<void(const std::string& url, std::function<void()> failed)>;
 /// Replaces the browser, for runs that nobody watches.
 void SetUrlOpener(UrlOpener opener);
 
-/// Takes an address that OpenUrl checked before any browser sees it, as an installed app takes the links that it
+/// Takes an address that OpenAppLink checked before any browser sees it, as an installed app takes the links that it
 /// claims on a phone, and gives whether it took it.
 using LinkHandler = std::function<bool(const std::string& url)>;
 /// For the rest of the run; a handler that a replaced opener must not bypass. Handlers are asked in the order added.

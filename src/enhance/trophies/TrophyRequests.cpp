@@ -36,13 +36,17 @@ void StoreEquip(const _PACKET_RESPONSE_TROPHY_EQUIP& reply) {
     InterDungeonMaster::SetLastAbility(reply.DungeonMasterLastAbility);
 }
 
-void StoreEnchant(const _PACKET_RESPONSE_ENCHANT_TROPHY& reply) {
+/// Every answer to a roll carries the trophy and the points spent on it. Only a level gained changes the stats: a
+/// failed roll leaves them, whatever ability arrays its reply carries.
+void StoreEnchant(const _PACKET_RESPONSE_ENCHANT_TROPHY& reply, bool levelled) {
     if (reply.TrophyData) {
         reply.TrophyData->Safety();
         Extensions_Struct::UpdateItemData(Player().TrophyData, reply.TrophyData);
     }
-    GameData::Inst()->UpdateAbility(reply);
-    InterDungeonMaster::SetLastAbility(reply.DungeonMasterLastAbility);
+    if (levelled) {
+        GameData::Inst()->UpdateAbility(reply);
+        InterDungeonMaster::SetLastAbility(reply.DungeonMasterLastAbility);
+    }
     Extensions_Packet::UpdatePoint(GameData::Inst()->UserData(), reply.llPoint);
     InterInGame::RefreshPoints();
 }
@@ -59,7 +63,7 @@ bool UIItemEnchantTrophy::Send_EnchantTrophy(int32_t nSlotID, int32_t nCount, Ca
     bDirty = true;
     const auto answer = HandleReply([response](const _PACKET_RESPONSE_ENCHANT_TROPHY& reply) {
         if (reply.nReturnCode > 0 || reply.nReturnCode == ErrorCode::ERROR_ENCHANT_FAIL)
-            StoreEnchant(reply);
+            StoreEnchant(reply, reply.nReturnCode > 0);
         else
             UIPlayerInfo::ErrorSign(1);
         response(reply.nReturnCode > 0);

@@ -11,6 +11,7 @@
 #include "enhance/trophies/UIInventoryTrophy.h"
 #include "enhance/trophies/UIItemEnchantTrophy.h"
 #include "flow/state/GameData.h"
+#include "flow/state/inventory/InventoryData.h"
 #include "flow/state/inventory/ItemNode.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/CardLines.h"
@@ -217,37 +218,47 @@ void UIItemInfoTrophy::OnCreateNFT() {
 
 void UIItemInfoTrophy::RunCreateNFT() {
     const Shared<Zelqor::Struct::_ITEM_DATA> item = itemData();
-    const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance();
-    if (!item || !wallet || !wallet->CheckWallet({}, true))
+    if (!item)
         return;
-    // The lines that the NFT shows: abilities, dungeon-master abilities and options.
+    // The lines that the token shows, each a name and a value: abilities, contest abilities and the option lines
+    // opened. A line whose ability has no name gives none.
     auto abilities = SharedList<std::string>::Make();
     auto dungeonAbilities = SharedList<std::string>::Make();
     auto options = SharedList<std::string>::Make();
+    const auto addLine = [](SharedList<std::string>& lines, std::string line) {
+        if (!line.empty())
+            lines.Add(std::move(line));
+    };
     TableHelper::GetAbilityTrophy(item->nItemID, item->nEnchant, [&](int32_t ability, double value) {
-        abilities.Add(TableHelper::AbilityNameValue(ability, value));
+        addLine(abilities, TableHelper::AbilityNameValue(ability, value));
     });
     TableHelper::GetAbilityTrophyDG(item->nItemID, item->nEnchant,
                                     [&](bool /*penalised*/, int32_t ability, double value) {
-                                        dungeonAbilities.Add(TableHelper::AbilityNameValue(ability, value));
+                                        addLine(dungeonAbilities, TableHelper::AbilityNameValue(ability, value));
                                     });
-    for (const auto& option : item->RandomAbility)
-        if (option && option->nIndex != 0)
-            options.Add(TableHelper::AbilityNameValue(option->nIndex, option->nPoint));
-    const int32_t slotID = item->nSlotID;
+    for (int32_t i = 0; i < item->nExpansionLevel; ++i)
+        if (const auto option = item->RandomAbility.At(i))
+            addLine(options, TableHelper::AbilityNameValue(option->nIndex, option->nPoint));
+
+    const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance();
+    if (!wallet || !wallet->CheckWallet({}, true))
+        return;
+    const InvenKey key{item->nItemID, item->nSlotID};
     InterWait::Show(true);
     const bool sent = WalletDeepLinkMng::Send_reqNFTCreate(
-        slotID, 0, abilities, dungeonAbilities, options, [slotID](int32_t code, int32_t serial) {
+        key.second, 0, abilities, dungeonAbilities, options, [self = Ref(this), key](int32_t code, int32_t serial) {
             InterWait::Show(false);
             if (code <= 0)
                 return;
             // The server has taken the trophy: it is the partner's now, until it is given back.
-            Items::RemoveSlotID(GameData::Inst()->UserData()->TrophyData, slotID);
+            InventoryData::Remove(key);
+            Items::RemoveSlotID(GameData::Inst()->UserData()->TrophyData, key.second);
             if (const Ref<InterTrophy> window = Window())
-                window->Refresh();
+                window->uiInventoryTrophy->ReloadTab(Inventory2::kKeepPosition);
+            if (self)
+                self->Refresh();
             BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
-            if (const Ref<WalletDeepLinkMng> manager = WalletDeepLinkMng::instance())
-                manager->CreateNFT(std::to_string(serial));
+            ContinueMint(serial);
             MessageBox::Set(Localize("UI_NFT_3"));
         });
     if (!sent)

@@ -28,7 +28,9 @@ std::string LinkRefusal(int32_t code) {
 
 /// A successful link must restart the game even if the view is gone by then.
 void OnLinkReply(const Ref<UICodeInput>& view, WebOutcome outcome, const WebReply& reply) {
-    if (outcome != WebOutcome::OK)
+    // Only what never came as an answer leaves the view as it is. The region refusal comes as an error that carries
+    // its answer: the web layer says why and ends the game, and the code shows here beside it as any refusal's does.
+    if (outcome == WebOutcome::Failed || !reply)
         return;
     if (reply.Succeeded()) {
         // The session is that of the account which this device leaves.

@@ -9,6 +9,7 @@
 #include "engine/os/files/Prefs.h"
 #include "engine/os/files/Settings.h"
 #include "engine/os/net/Http.h"
+#include "net/web/WebScheme.h"
 
 DEFINE_TYPE(StartupServices);
 
@@ -23,7 +24,7 @@ constexpr size_t kMaxDocumentBytes = 4 << 20;
 } // namespace
 
 std::string StartupServices::EndPoint::ToString() const {
-    return Format("http://{0}:{1}/", ip, port);
+    return Network::WebServiceUrl(ip, port);
 }
 
 bool StartupServices::Service::IsFlag(StartupFlag key) const {

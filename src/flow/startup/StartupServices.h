@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view StartupFileName = "startup_re.bson";
 
     struct EndPoint {
+        /// "http://ip:port/", or https where the build chooses it.
         std::string ToString() const;
 
         std::string ip = "127.0.0.1";

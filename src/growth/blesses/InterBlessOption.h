@@ -12,8 +12,8 @@ struct _BLESS_DATA;
 
 /// The option lines of one blessing: lock some, reroll the rest once, or let the rerolls run until a wanted line comes
 /// up; and the shop that sells one chosen option. Every reroll and every lock is one request, whose reply carries the
-/// blessing anew.
-class InterBlessOption : public OptionWindow<InterBase> {
+/// blessing anew. It is made when it loads, with its views hidden.
+class InterBlessOption : public OptionWindow<InterBase>, public IOldLoad {
 public:
     using InterBase::OnOpen;
     /// Opens on the player's blessing; not at all when the blessing or its rows are missing.

@@ -156,7 +156,7 @@ void InterCharacter::UpdateData() {
     if (!player.llAbility)
         return;
     UpdateProfile();
-    Controls::SetText(textName, player.szNickName);
+    Controls::SetText(textName, RichText::Literal(player.szNickName));
     uiLevelInfo->SetLevel(player.llPoint.At(LEVEL), player.llPoint.At(LEVEL2));
     DrawGuild();
     DrawStats();
@@ -336,7 +336,7 @@ void InterCharacter::OnNicknameChecked(std::string name, Network::WebOutcome out
 }
 
 void InterCharacter::OnNicknameChanged(const _PACKET_RESPONSE_CHANGE_NICKNAME& reply) {
-    Controls::SetText(textName, reply.szNickName);
+    Controls::SetText(textName, RichText::Literal(reply.szNickName));
     if (interInGame)
         interInGame->UpdateData();
 }

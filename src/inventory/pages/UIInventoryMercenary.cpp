@@ -210,22 +210,26 @@ void UIInventoryMercenary::UpdateRevealTab(int32_t index) {
                           furthest != kFurthestFirst.end() ? *furthest : EQUIPSLOT_STEEL_MERCENARY);
 }
 
-void UIInventoryMercenary::OnClickItem(const Ref<ItemSlot>& slot) {
-    if (!slot || !slot->tbl || slot->itemData)
-        return;
-    const Shared<_TABLE_MERCENARY_ABILITY> stage = StageRow(static_cast<int32_t>(slot->tbl->dwID));
+std::string UIInventoryMercenary::WhyNotYet(const _TABLE_ITEM& row) {
+    const Shared<_TABLE_MERCENARY_ABILITY> stage = StageRow(static_cast<int32_t>(row.dwID));
     if (!stage)
-        return;
+        return {};
     if (const Shared<_TABLE_ZONE> zone = Tables().mTableZone.Find(stage->dwZoneID);
         zone && Player().nMaxZone < zone->dw_Condition) {
         const auto [chapter, number] = TableHelper::GetChapterStage(zone->dw_Condition);
-        return InterAttention::Set(Localize("IG_string_szText_177", chapter, number));
+        return Localize("IG_string_szText_177", chapter, number);
     }
     const Shared<_TABLE_ITEM> prerequisite =
         stage->dwOpenCondition != 0 ? Tables().mTableItem.Find(stage->dwOpenCondition) : nullptr;
     if (!prerequisite || HasTrained(stage->dwOpenCondition))
-        return;
+        return {};
     const auto company = std::ranges::find(kCompanies, prerequisite->dwEquipItemType, &Company::slot);
-    if (company != kCompanies.end())
-        InterAttention::Set(Localize(company->trainFirst, prerequisite->ItemName()));
+    return company != kCompanies.end() ? Localize(company->trainFirst, prerequisite->ItemName()) : std::string();
+}
+
+void UIInventoryMercenary::OnClickItem(const Ref<ItemSlot>& slot) {
+    if (!slot || !slot->tbl || slot->itemData)
+        return;
+    if (const std::string reason = WhyNotYet(*slot->tbl); !reason.empty())
+        InterAttention::Set(reason);
 }

@@ -27,6 +27,9 @@ public:
     static SharedList<Shared<_TABLE_ITEM>> GetMercenaryList(int32_t type);
     /// What the grid selects first on the company's tab; (0, 0) for none.
     static InvenKey GetSelectMercenary(int32_t slot);
+    /// What keeps a stage that the player lacks from being rescued yet: the field not cleared far enough, or the stage
+    /// before it not trained in full. Empty when neither does.
+    static std::string WhyNotYet(const _TABLE_ITEM& row);
     /// The company that an item belongs to, by the ranges of their item ids.
     static int32_t GetEquipSlot(int32_t itemID);
 

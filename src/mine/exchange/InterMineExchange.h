@@ -9,8 +9,9 @@ class UIKeeperCardManager;
 class UIKeeperCardSummon;
 class UIMineCombine;
 
-/// The base's exchange building: the guardian cards, their summon and the soul-stone combine, a tab each.
-class InterMineExchange : public InterBase {
+/// The base's exchange building: the guardian cards, their summon and the soul-stone combine, a tab each. It is made
+/// when it loads, with the three hidden.
+class InterMineExchange : public InterBase, public IOldLoad {
 public:
     /// The open window, or null.
     static Ref<InterMineExchange> Opened();

@@ -321,12 +321,7 @@ void UIKeeperCardManager::RunCreateNFT() {
                 self->SetSelectItemData(nullptr, nullptr);
                 self->UpdateData(true, true, true);
             }
-            if (const Ref<WalletDeepLinkMng> manager = WalletDeepLinkMng::instance())
-                manager->CheckRegion(Callback<const std::string&>([manager](const std::string& number) {
-                                         if (manager)
-                                             manager->CreateNFT(number);
-                                     }),
-                                     std::to_string(serial));
+            ContinueMint(serial);
             MessageBox::Set(Localize("UI_NFT_3"));
         });
     if (!sent)

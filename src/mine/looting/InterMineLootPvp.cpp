@@ -1,6 +1,7 @@
 #include "mine/looting/InterMineLootPvp.h"
 
 #include "engine/render/gl/Texture.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/RawImage.h"
@@ -32,7 +33,7 @@ void ShowIf(const Ref<SceneObject>& object, bool shown) {
 } // namespace
 
 void InterMineLootPvp::Profile::SetProfile(uint32_t id, std::string_view name) {
-    txtName->SetText(name);
+    txtName->SetText(RichText::Literal(name));
     if (const auto row = TableManager::instance().mTableProfile.Find(id)) {
         imgProfile->Object()->SetActive(true);
         GameData::SetAtlasImage(imgProfile, "Profile", row->szImage);

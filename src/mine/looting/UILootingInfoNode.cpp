@@ -2,6 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "engine/base/DateTime.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -40,7 +41,7 @@ void UILootingInfoNode::SetData(const Shared<_MINE_LOOTING_DATA>& target, bool e
     if (!target)
         return;
     uiLevelInfo->SetLevel(target->Level, target->Level2);
-    txtName->SetText(target->szNickName);
+    txtName->SetText(RichText::Literal(target->szNickName));
     for (size_t i = 0; i < txtItem.size(); ++i) {
         txtItem[i]->SetText(
             GameUtils::GetUnitNumber(static_cast<double>(target->GetItemCount(int32_t(i))), kOrePlaces));
@@ -75,7 +76,7 @@ void UILootingInfoNode::SetData(const UIMineLootingLog::_MINE_LOG& log, int32_t 
     playerid = type == 1 ? log.attackid : log.playerid;
     if (other) {
         uiLevelInfo->SetLevel(other->Level, other->Level2);
-        txtName->SetText(other->szNickName);
+        txtName->SetText(RichText::Literal(other->szNickName));
     } else {
         uiLevelInfo->Clear();
         txtName->SetText("");

@@ -28,9 +28,9 @@ public:
     /// or the entry made, refused or not.
     static void EnterDungeon(int32_t type, Callback<> enter, Callback<> close);
     /// A dungeon window's enter button: `EnterDungeon` for zone type `type`, entering through the window's own
-    /// `EnterZone()`, and closing the window and, if it is open, the panel `Beside` (the menu; for a window opened from
-    /// the inventory, the inventory).
-    template <class Beside = InterDungeonList, class Window>
+    /// `EnterZone()`, and closing the window and those of the panels `Beside` that are open (the menu; for a window
+    /// opened from another, that one).
+    template <class... Beside, class Window>
     static void EnterFrom(Window& window, int32_t type);
     /// Moves the battle to `zoneID` if the player stands in a field zone; otherwise says why not.
     static void ChangeToDungeonZone(uint32_t zoneID);
@@ -76,6 +76,12 @@ protected:
     void OnCreate() override;
 
 private:
+    template <class Panel>
+    static void CloseIfOpened() {
+        if (const auto panel = UGUIManager::GetOpened<Panel>())
+            panel->OnClose();
+    }
+
     Ref<Text> textEnchantName;
     Ref<Text> textPetName;
     Ref<Text> textTreasureName;
@@ -92,7 +98,7 @@ private:
                        BadgeCheckTreasure, BadgeCheckBless, BadgeCheckPet, BadgeCheckPattern, BadgeCheckRush));
 };
 
-template <class Beside, class Window>
+template <class... Beside, class Window>
 void InterDungeonList::EnterFrom(Window& window, int32_t type) {
     EnterDungeon(
         type,
@@ -103,8 +109,7 @@ void InterDungeonList::EnterFrom(Window& window, int32_t type) {
         [entering = Ref<Window>(&window)] {
             if (entering)
                 entering->OnClose();
-            if (const auto beside = UGUIManager::GetOpened<Beside>())
-                beside->OnClose();
+            (CloseIfOpened<Beside>(), ...);
         });
 }
 

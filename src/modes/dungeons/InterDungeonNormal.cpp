@@ -505,7 +505,7 @@ void InterDungeonNormal::OnClickEnter() {
     }
     if (!Zone(_nZoneId))
         return;
-    InterDungeonList::EnterFrom(*this, currentZoneType);
+    InterDungeonList::EnterFrom<InterDungeonList>(*this, currentZoneType);
 }
 
 void InterDungeonNormal::EnterZone() {

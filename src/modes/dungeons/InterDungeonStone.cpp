@@ -162,7 +162,7 @@ void InterDungeonStone::OnClickEquipSkill() {
 }
 
 void InterDungeonStone::OnClickEnter() {
-    InterDungeonList::EnterFrom(*this, ZONETYPE_ENCHANT_DUNGEON);
+    InterDungeonList::EnterFrom<InterDungeonList>(*this, ZONETYPE_ENCHANT_DUNGEON);
 }
 
 void InterDungeonStone::EnterZone() {

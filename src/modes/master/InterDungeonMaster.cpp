@@ -80,7 +80,7 @@ void InterDungeonMaster::Clear() {
 }
 
 void InterDungeonMaster::SetLastAbility(const SharedList<std::string>& ability) {
-    if (MyPartyInfo && ability)
+    if (MyPartyInfo)
         MyPartyInfo->dungeonmasterlastability = ability;
 }
 
@@ -372,7 +372,7 @@ void InterDungeonMaster::OnBattleStart() {
     }
     const auto wallet = WalletDeepLinkMng::instance();
     if (wallet && wallet->FindNFTItem(tblSchedule->dwTrophy)) {
-        if (const auto exchange = UGUIManager::Open<InterCoinExchange>())
+        if (const auto exchange = UGUIManager::GetUI<InterCoinExchange>())
             exchange->OnOpenTab(InterCoinExchange::kNftTab);
         return;
     }

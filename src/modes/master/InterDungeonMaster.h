@@ -50,7 +50,8 @@ public:
     /// 0 idle; 1 a registration went out (and stays 1 once accepted); 2 the party's end has come.
     static inline int32_t requestRegistMatch = 0;
 
-    /// A trophy reply's contest abilities become the own party entry's; a reply that carries none leaves them.
+    /// A trophy reply's contest abilities become the own party entry's, as the reply has them: one that carries none
+    /// leaves the entry without, and the contest is not entered until the party list brings them again.
     static void SetLastAbility(const SharedList<std::string>& ability);
     /// The season changed: whatever the pending registration was, the next one goes out.
     static void OnSeasonChanged();

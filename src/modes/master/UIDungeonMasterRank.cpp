@@ -1,6 +1,7 @@
 #include "modes/master/UIDungeonMasterRank.h"
 
 #include "core/GameUtils.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -95,7 +96,7 @@ void DungeonMasterItem::SetData(const Shared<_DUNGEONMASTER_PARTY_INFO>& partyIn
         uiLevelInfo->SetLevel(int64_t{*partyInfo->level});
     else
         uiLevelInfo->Clear();
-    textName->SetText(partyInfo->nickname);
+    textName->SetText(RichText::Literal(partyInfo->nickname));
     if (partyInfo->serverid) {
         textServer->SetText(GameData::GetServerName(*partyInfo->serverid, true));
         textServer->SetGradient(GameData::GetServerColor(*partyInfo->serverid));
@@ -145,7 +146,7 @@ void DungeonMasterItemScore::SetData(const Shared<_DUNGEONMASTER_PARTY_INFO>& pa
         return;
     Object()->SetActive(true);
     nPlayerID = partyInfo->memberid.value_or(0);
-    textName->SetText(partyInfo->nickname);
+    textName->SetText(RichText::Literal(partyInfo->nickname));
     SetText(textScore, GameUtils::GetUnitNumber(partyInfo->point.value_or(0)));
     ShowPortrait(profile, partyInfo->profileid);
 }
@@ -161,7 +162,7 @@ void UIDungeonMasterPlayerInfo::SetProfile(int32_t profileID, std::string_view n
     imgProfile->Object()->Parent()->SetActive(row != nullptr);
     if (row)
         GameData::SetAtlasImage(imgProfile, "Profile", row->szImage);
-    txtName->SetText(name);
+    txtName->SetText(RichText::Literal(name));
     txtDamage->SetText(GameUtils::GetDigitNumber(damage));
 }
 

@@ -68,13 +68,14 @@ void InterPVPToast::Fight() {
     if (const auto info = GameData::Inst()->PvpInfo(); info && info->targetInfo && playerInfo.size() > kOpponentCard)
         playerInfo[kOpponentCard]->SetProfile(info->targetInfo->nProfileID, info->targetInfo->szNickName, 0);
 
-    txtTicket->SetText(Grouped(player.llPoint.At(PVP_TICKET)));
+    // The counts of the fight page are plain numbers; only the result's points are grouped.
+    txtTicket->SetText(std::to_string(player.llPoint.At(PVP_TICKET)));
     const auto data = player.PvpData;
     const uint32_t league = data ? data->nLeague : 0;
     const auto next = TableManager::instance().mTablePvp.Find(int64_t{league} + 1);
     if (next) {
         const int32_t points = data ? data->nLeaguePoint : 0;
-        txtRemainPoint->SetText(Localize("UI_PVP_string127", Grouped(int64_t{next->dwLeague_Point} - points)));
+        txtRemainPoint->SetText(Localize("UI_PVP_string127", int64_t{next->dwLeague_Point} - points));
         GameData::SetIcon(imgNextLeague, next->dwIcon);
     }
     imgNextLeague->Object()->Parent()->SetActive(next != nullptr);

@@ -71,8 +71,7 @@ void InterRaid::LoadSteps() {
 }
 
 void InterRaid::OnCreate() {
-    if (!tblZones)
-        LoadSteps();
+    LoadSteps();
     baseItem->SetActive(false);
     matchCost = 1;
     if (!tglCost.empty())
@@ -81,10 +80,6 @@ void InterRaid::OnCreate() {
 }
 
 void InterRaid::OnOpen(bool resetTeam) {
-    // The steps may not be loaded yet: OnCreate runs inside the first InterBase::OnOpen below, which a player
-    // without an open step never reaches.
-    if (!tblZones)
-        LoadSteps();
     if (tblZones.empty())
         return;
     const auto raid = GameData::Inst()->RaidInfo();

@@ -8,8 +8,8 @@ class Toggle;
 struct _TABLE_ZONE;
 
 /// The raid's lobby: the raid steps that field progress opens, the ticket cost, solo or team, and the registration
-/// for a party that the server puts together.
-class InterRaid : public InterBase {
+/// for a party that the server puts together. It is made when it loads, with the raid steps read from the tables.
+class InterRaid : public InterBase, public IOldLoad {
 public:
     using InterBase::OnOpen;
     /// Opens on the highest open step; stays closed without one. With `resetTeam` a player in no party chooses solo

@@ -5,6 +5,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "growth/InterGrowth.h"
 #include "growth/skills/decks/InterSkillSetting.h"
 #include "growth/stats/AbilityScroll.h"
 #include "inventory/InterInventory.h"
@@ -44,13 +45,7 @@ void InterDungeonRescue::OnOpen(const Shared<_TABLE_ITEM>& tbl) {
         txtButtonRescue->SetText(Localize("UI_BattleConjurant8"));
     }
     txtTitle->SetText(Format("{0} : {1}", TableHelper::GetMercenaryCompany(tbl), tbl->ItemName()));
-    if (const auto icon = tables.mTableIcon.Find(tbl->dwIconIndex)) {
-        // The large portrait, where the atlas has one; else the icon itself.
-        const std::string portrait = Format("{0}_LD", icon->szName);
-        const auto atlas = SpriteAtlas::Find(icon->szAtlasName);
-        GameData::SetAtlasImage(imgMercenary, icon->szAtlasName,
-                                atlas && atlas->Contains(portrait) ? portrait : icon->szName);
-    }
+    ShowPortrait(imgMercenary, *tbl);
 
     int32_t zoneID = 0;
     if (isMercenary) {
@@ -81,6 +76,16 @@ void InterDungeonRescue::OnOpen(const Shared<_TABLE_ITEM>& tbl) {
         selectedEffect = 0;
         UpdateAbility();
     }
+}
+
+void InterDungeonRescue::ShowPortrait(const Ref<Image>& image, const _TABLE_ITEM& tbl) {
+    const auto icon = TableManager::instance().mTableIcon.Find(tbl.dwIconIndex);
+    if (!icon)
+        return;
+    // The large portrait, where the atlas has one; else the icon itself.
+    const std::string portrait = Format("{0}_LD", icon->szName);
+    const auto atlas = SpriteAtlas::Find(icon->szAtlasName);
+    GameData::SetAtlasImage(image, icon->szAtlasName, atlas && atlas->Contains(portrait) ? portrait : icon->szName);
 }
 
 void InterDungeonRescue::UpdateAbility() {
@@ -124,7 +129,8 @@ void InterDungeonRescue::OnClickEquipSkill() {
 void InterDungeonRescue::OnClickEnter() {
     if (InterDungeonList::RefuseInRaidParty() || !tblZone)
         return;
-    InterDungeonList::EnterFrom<InterInventory>(*this, tblZone->dwZoneType);
+    // The rescue opens over the inventory's mercenaries or the growth window's trials.
+    InterDungeonList::EnterFrom<InterInventory, InterGrowth>(*this, tblZone->dwZoneType);
 }
 
 void InterDungeonRescue::EnterZone() {

@@ -14,6 +14,8 @@ class InterDungeonRescue : public InterBase {
 public:
     using InterBase::OnOpen;
     void OnOpen(const Shared<_TABLE_ITEM>& tbl);
+    /// A companion's large portrait, where its atlas has one; else its icon.
+    static void ShowPortrait(const Ref<Image>& image, const _TABLE_ITEM& tbl);
     void UpdateAbility();
     void EnterZone();
 

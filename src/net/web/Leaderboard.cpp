@@ -3,6 +3,7 @@
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
 #include "net/web/ControlService.h"
+#include "net/web/WebScheme.h"
 #include "protocol/state/player/UserData.h"
 
 namespace Network {
@@ -39,7 +40,7 @@ void Leaderboard::PointAtGameServer() {
         return;
     // The game servers come from the control server's list.
     const Ref<ControlService> control = ControlService::Get();
-    m_Service.Setup(Format("http://{0}:{1}/users/", server->webaddr, server->webport), false,
+    m_Service.Setup(WebServiceUrl(server->webaddr, server->webport) + "users/", false,
                     control ? control->GetUrl() : "");
 }
 

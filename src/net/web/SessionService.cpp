@@ -5,9 +5,11 @@
 #include "engine/os/files/Prefs.h"
 #include "engine/os/net/Http.h"
 #include "engine/os/net/Url.h"
+#include "engine/text/RichText.h"
 #include "flow/platform/NativeManager.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
+#include "tables/TableHelper.h"
 #include "ui/popups/MessageBox.h"
 
 using Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION;
@@ -31,6 +33,20 @@ std::string OriginOf(std::string_view url) {
 void DeleteStoredCookie() {
     Prefs::DeleteKey(STORE_SESSION_KEY);
     Prefs::DeleteKey(STORE_SESSION_ORIGIN_KEY);
+}
+
+/// Every request to such a host fails alike, so the player is told again only once the last telling is answered. It
+/// is queued after what the caller shows of the failure, so that it lies on top and is read first.
+void RefuseUntrusted(const HttpRequest& request) {
+    static std::set<std::string> telling;
+    const std::string origin = OriginOf(request.Address());
+    Log::Error("{0} was refused: its certificate did not pass the check ({1})", origin, request.Error());
+    if (!telling.insert(origin).second)
+        return;
+    CoroutineAgent::OnNextFrameRoutine([origin] {
+        MessageBox::Set(Format(TableHelper::GetLocalization("SYS_error_untrusted_server"), RichText::Literal(origin)),
+                        [origin](bool) { telling.erase(origin); });
+    });
 }
 
 WebReply DescribeFailure(const HttpRequest& request, std::string_view error) {
@@ -107,6 +123,8 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
     if (!self)
         co_return;
     if (!request.Succeeded()) {
+        if (request.IsUntrusted())
+            RefuseUntrusted(request);
         if (request.IsTooLong())
             Log::Warning("The answer to {0} is refused: {1}", action, request.Error());
         else if (m_Debug)

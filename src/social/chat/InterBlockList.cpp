@@ -1,5 +1,6 @@
 #include "social/chat/InterBlockList.h"
 
+#include "engine/text/RichText.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/UIRect.h"
 #include "net/PacketManager.h"
@@ -56,8 +57,9 @@ Ref<ListCell> ChatBlockScroller::GetCellView(ListView& list, int32_t dataIndex, 
 // A row.
 
 void UIChatBlockItem::SetData(const InterChatting::ChatBlockData& entry) {
-    // The name was taken from a row of the chat, and keeps its colours; only a nickname typed by a player is literal.
-    nickname->SetText(entry.nickname);
+    // The name was taken from a row of the chat, markup and all, and comes back as the server kept it: what a reader
+    // saw of it is shown, literally, so that a name that the server or another player wrote can't restyle the list.
+    nickname->SetText(RichText::Literal(RichText::Strip(entry.nickname)));
     player->playerId = entry.playerId;
     player->onClickPlayer = Bind(this, &UIChatBlockItem::SelectPlayer);
 }

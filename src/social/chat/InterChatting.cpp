@@ -2,6 +2,7 @@
 
 #include "battle/hud/InterInGame.h"
 #include "core/StringMng.h"
+#include "engine/base/text/Utf.h"
 #include "engine/os/files/Prefs.h"
 #include "flow/state/GameData.h"
 #include "net/PacketManager.h"
@@ -35,6 +36,15 @@ namespace {
 
 /// The separator between the masked text that others see and the text as typed.
 constexpr std::string_view kMaskSeparator = "≡";
+/// Ends a line that was cut.
+constexpr std::string_view kCutMark = "…";
+
+/// What is shown of a pushed line's text: the masked part, and no more of it than a line may have.
+std::string ShownText(std::string_view contents) {
+    contents = contents.substr(0, contents.find(kMaskSeparator));
+    const std::string_view shown = Utf::Left16(contents, static_cast<size_t>(InterChatting::MaxChatLength));
+    return shown.size() == contents.size() ? std::string(shown) : std::string(shown).append(kCutMark);
+}
 
 bool WindowOpen() {
     return UGUIManager::IsOpened<InterChatting>();
@@ -93,8 +103,7 @@ void InterChatting::AddChatData(const _PACKET_BROADCAST_CHAT& packet) {
         return;
     }
     ChatData chatData(packet);
-    if (const size_t cut = chatData.message.find(kMaskSeparator); cut != std::string::npos)
-        chatData.message.resize(cut);
+    chatData.message = ShownText(packet.contents);
     if (packet.chattype < static_cast<int32_t>(ChatType::Normal) ||
         packet.chattype > static_cast<int32_t>(ChatType::Server)) {
         Log::Error("_PACKET_BROADCAST_CHAT chattype = {0}", packet.chattype);

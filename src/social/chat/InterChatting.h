@@ -69,13 +69,16 @@ public:
     };
 
     static constexpr size_t MaxChatCount = 40;
+    /// The most of a line that is shown, and that may be typed, in UTF-16 units. A longer line is cut to it before
+    /// anything lays it out, so that what another player sends costs no more than a line that fits.
+    static constexpr int32_t MaxChatLength = 100;
 
     // What the rest of the client calls.
 
     /// At the hub's start, and again after a reconnection: from now on lines are taken, and the history replaces the
     /// channels.
     static void StartChatting();
-    /// A pushed line: cut at the first "≡" and put in its channel.
+    /// A pushed line: cut at the first "≡" and to `MaxChatLength`, and put in its channel.
     static void AddChatData(const Zelqor::Packet::_PACKET_BROADCAST_CHAT& packet);
     /// A line made by the client, put in its channel as it stands.
     static void AddChatData(const ChatData& chatData);

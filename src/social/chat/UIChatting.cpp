@@ -68,6 +68,8 @@ void UIChatting::OnCreate() {
     inputChat->validator = [](const std::string& /*text*/, int32_t /*place*/, char32_t character) {
         return ValidateCharacter(character);
     };
+    // No longer than what is shown of anyone's line; the box's hint says so when typing runs past it.
+    inputChat->SetCharacterLimit(InterChatting::MaxChatLength);
     baseChatWindowPosY = rtChatWindow->AnchoredPosition().y;
     InterChatting::CheckChatRight();
 }

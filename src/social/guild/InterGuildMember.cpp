@@ -39,8 +39,15 @@ int32_t OwnGuildID() {
 } // namespace
 
 bool InterGuildMember::OwnGuildMark(std::string& guildName, int32_t& guildFlag, int32_t& guildEmblem) {
+    if (!InGuild()) {
+        // An expulsion leaves the copy of the guild as it was.
+        guildName.clear();
+        guildFlag = 0;
+        guildEmblem = 0;
+        return true;
+    }
     const auto& guild = GuildData();
-    if (!InGuild() || guild->nGuildID != OwnGuildID())
+    if (guild->nGuildID != OwnGuildID())
         return false;
     guildName = guild->szGuildName;
     guildFlag = guild->nFlag;

@@ -45,8 +45,9 @@ public:
     static void SortMembers(const SharedList<Shared<Zelqor::Struct::_GUILD_MEMBER_DATA>>& members);
     /// The player is in a guild.
     static bool InGuild();
-    /// The player's guild as a ranking row names it: in a guild whose copy is kept, its name, flag and emblem replace
-    /// the row's, which a ranking fetched before a change may have wrong; true then. Otherwise the row is left alone.
+    /// The player's guild as a row of the player's own names it, which a ranking fetched before a change may have
+    /// wrong: in a guild whose copy is kept, that copy's name, flag and emblem; outside a guild, none (empty and 0),
+    /// even while an old copy is kept. False, with the row left alone, in a guild whose copy is not kept.
     static bool OwnGuildMark(std::string& guildName, int32_t& guildFlag, int32_t& guildEmblem);
 
     // The requests of the guild window. Each writes the client state first and then calls `response`; a refusal is

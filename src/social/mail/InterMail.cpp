@@ -277,7 +277,7 @@ Ref<ListCell> MailScroller::GetCellView(ListView& list, int32_t dataIndex, int32
 
 void UIMailItem::SetData(const MailData& _mailData) {
     mailData = _mailData;
-    labelTitle->SetText(TableHelper::GetLocalization(mailData.title));
+    labelTitle->SetText(TableHelper::GetLocalizationOrLiteral(mailData.title));
     labelTime->SetText(mailData.IsInfinite() ? TableHelper::GetLocalization("UI_mail_String3") : GetTimeString());
     CheckStage(mailData.stageid);
     // The markers are drawn on the next frame, as the template's own animations set them at first.
@@ -349,8 +349,8 @@ void UIMailConfirm::OpenConfirm(const MailData& mailData) {
     baseItem->Object()->SetActive(false);
     mailid = static_cast<int32_t>(mailData.mailid);
     const std::string title = mailData.titleid != 0 ? Format("IG_string_szText_{0}", mailData.titleid) : mailData.title;
-    titleText->SetText(TableHelper::GetLocalization(title));
-    descriptionText->SetText(TableHelper::GetLocalization(mailData.description));
+    titleText->SetText(TableHelper::GetLocalizationOrLiteral(title));
+    descriptionText->SetText(TableHelper::GetLocalizationOrLiteral(mailData.description));
     const Ref<SceneObject> parent = baseItem->Object()->Parent();
     GameUtils::DestroyActiveChild(parent, 0);
     int32_t index = 0;

@@ -63,6 +63,10 @@ bool HasGuild(const RankData& data) {
     return !data.guildname.empty() && data.guildname != "None";
 }
 
+auto GuildMark(const RankData& data) {
+    return std::tie(data.guildname, data.guildflag, data.guildemblem);
+}
+
 } // namespace
 
 // A ranked player
@@ -272,8 +276,11 @@ void UIRank::OnRanking(Network::WebOutcome outcome, const Network::WebReply& rep
     if (outcome != Network::WebOutcome::OK)
         return;
     RankData own = reply.As<RankData>().value_or(RankData());
-    // The server's ranking may be older than the guild the player is in now.
+    // The guild's name or marks may have changed since the server ranked, or since the own line was drawn: the line
+    // shows them as they are now, also when the ranking itself is unchanged and nothing else is drawn again.
     InterGuildMember::OwnGuildMark(own.guildname, own.guildflag, own.guildemblem);
+    if (GuildMark(own) != GuildMark(myRankItem->rankData))
+        FillOwnRow(own);
 
     if (own.seq_id != 0) {
         if (own.seq_id == lastSeqID) {
@@ -284,10 +291,7 @@ void UIRank::OnRanking(Network::WebOutcome outcome, const Network::WebReply& rep
         lastSeqID = own.seq_id;
     }
 
-    if (own.playerid != 0)
-        myRankItem->SetData(own);
-    else
-        myRankItem->SetDataLocal();
+    FillOwnRow(own);
     myRankItem->Object()->SetActive(true);
 
     if (reply.IsBlank("rankingdata"))
@@ -309,6 +313,13 @@ void UIRank::OnRanking(Network::WebOutcome outcome, const Network::WebReply& rep
     }
     if (response)
         response();
+}
+
+void UIRank::FillOwnRow(const RankData& own) {
+    if (own.playerid != 0)
+        myRankItem->SetData(own);
+    else
+        myRankItem->SetDataLocal();
 }
 
 void UIRank::SetRevReward() {

@@ -170,6 +170,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// From the entry, or from the client state while the player is not ranked.
+    void FillOwnRow(const RankData& own);
 
     std::vector<Ref<Toggle>> toggleTab;
     Ref<UIRankItem> myRankItem;

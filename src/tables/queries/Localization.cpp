@@ -1,3 +1,4 @@
+#include "engine/text/RichText.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
@@ -63,6 +64,12 @@ int32_t TableHelper::languageIndex = 0;
 std::string TableHelper::GetLocalization(std::string_view key) {
     const auto row = TableManager::instance().mTableTotalString.Find(key);
     return row && row->languages.Has(languageIndex) ? row->languages[languageIndex] : std::string(key);
+}
+
+std::string TableHelper::GetLocalizationOrLiteral(std::string_view keyOrText) {
+    if (!TableManager::instance().mTableTotalString.Find(keyOrText))
+        return RichText::Literal(keyOrText);
+    return GetLocalization(keyOrText);
 }
 
 void TableHelper::InitLocalization() {

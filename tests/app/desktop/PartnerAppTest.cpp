@@ -11,6 +11,7 @@
 #include "net/web/Leaderboard.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
+#include "ui/popups/WebLink.h"
 
 #include <gmock/gmock.h>
 
@@ -95,7 +96,7 @@ TEST_F(PartnerPages, ALogInPageIsADialogWhoseConfirmationReachesThePartnerBefore
             .Text("qid");
     ASSERT_FALSE(qid.empty());
     const std::string address = Page(Format("/login/{0}/mobile/chrome/{1}/device%20id", kGameCode, qid));
-    Application::OpenUrl(address);
+    Application::OpenAppLink(address);
     StepFrames(2);
     EXPECT_EQ(Shown("dialogTitle"), "Vornex: log in");
     EXPECT_THAT(Shown("dialogMessage"), HasSubstr(qid));
@@ -117,11 +118,11 @@ TEST_F(PartnerPages,
        CancelOrBackAbandonsAPageAPageWithoutChoicesOrADialogInItsPlaceOnlyReturnsAndOtherAddressesGoToTheBrowser) {
     SignIn();
     const std::string burn = Page(Format("/nft-burn/{0}/mobile/chrome/7001", kGameCode));
-    Application::OpenUrl(burn);
+    Application::OpenAppLink(burn);
     StepFrames(2);
     EXPECT_EQ(Shown("dialogTitle"), "Vornex: give an NFT back");
     Answer("secondButton");
-    Application::OpenUrl(burn);
+    Application::OpenAppLink(burn);
     StepFrames(2);
     Input::InjectKey(Key::Back);
     EXPECT_TRUE(StepUntil([&] { return probe->seen.size() == 2; }, 10));
@@ -129,7 +130,7 @@ TEST_F(PartnerPages,
     const std::string abandoned = Format(R"({{"address":"{0}","confirmed":false}})", burn);
     EXPECT_THAT(server.Bodies("vornexpage"), ElementsAre(abandoned, abandoned));
 
-    Application::OpenUrl(Page("/nft"));
+    Application::OpenAppLink(Page("/nft"));
     StepFrames(2);
     EXPECT_EQ(Shown("dialogTitle"), "Vornex: NFT shop");
     EXPECT_FALSE(Shows("secondButton"));
@@ -137,9 +138,9 @@ TEST_F(PartnerPages,
     EXPECT_EQ(server.Count("vornexpage"), 2);
 
     // A page in place of a page keeps the game away; a dialog of the game's own in place of a page brings it back.
-    Application::OpenUrl(Page("/nft"));
+    Application::OpenAppLink(Page("/nft"));
     StepFrames(2);
-    Application::OpenUrl(burn);
+    Application::OpenAppLink(burn);
     StepFrames(2);
     EXPECT_EQ(Shown("dialogTitle"), "Vornex: give an NFT back");
     EXPECT_THAT(probe->seen, ElementsAre(false));
@@ -152,11 +153,22 @@ TEST_F(PartnerPages,
 
     const std::string elsewhere[] = {"https://example.invalid/help", "https://pages.wallet.invalid.example/login/a"};
     for (const std::string& address : elsewhere)
-        Application::OpenUrl(address);
+        Application::OpenAppLink(address);
     StepFrames(2);
     EXPECT_THAT(browsed, ElementsAre(elsewhere[0], elsewhere[1]));
     EXPECT_FALSE(Shows("systemDialog"));
     EXPECT_THAT(probe->seen, IsEmpty());
+}
+
+TEST_F(PartnerPages, APageAddressThatTheWalletDidNotMakeIsOnlyAPageInTheBrowser) {
+    // As a notice's link, or any other text from a server, opens.
+    const std::string pay = Page(Format("/buy-point/{0}/mobile/chrome/vxt/500/trade-1", kGameCode));
+    WebLink::Open(pay);
+    Application::OpenUrl(Page("/nft"));
+    StepFrames(2);
+    EXPECT_FALSE(Shows("systemDialog"));
+    EXPECT_THAT(probe->seen, IsEmpty());
+    EXPECT_THAT(browsed, ElementsAre(pay, Page("/nft")));
 }
 
 } // namespace

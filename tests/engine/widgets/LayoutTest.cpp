@@ -209,6 +209,67 @@ TEST_F(LayoutTest, ABarThatMovesMeasuresNothingAboveWhereNoSizeCanChange) {
     }
 }
 
+TEST_F(LayoutTest, ATextThatChangesMeasuresNothingAboveABoxOfASetSize) {
+    struct Case {
+        std::string name;
+        std::string box;
+        /// Only what lies in the box is measured and placed anew; or else what is above is measured again.
+        bool bounded;
+    };
+    const Case cases[] = {
+        {"box of a set size", R"(<Stack name="box" size="200 40">)", true},
+        {"box of a set width only", R"(<Stack name="box" width="200">)", false},
+        {"box of a share of the width", R"(<Stack name="box" width="50%" height="40">)", false},
+    };
+    for (const Case& each : cases) {
+        Show(R"(<Column name="list" anchor="topLeft" width="500" gap="4"><Stack height="40"/>
+                  <Row padding="8" gap="8"><Stack size="48"/><Column grow="1">)" +
+             each.box + R"(<Text name="words" text="a"/>)" +
+             R"(</Stack><Text text="Raider"/></Column></Row><Stack height="40"/></Column>)");
+        const Ref<Text> words = Get<Text>("words");
+        StepFrames();
+        const auto below = static_cast<int64_t>(PlacedTree(Find("box")).size());
+
+        const int64_t before = UIRect::LayoutWork();
+        words->SetText(kLongText);
+        StepFrames();
+        const int64_t work = UIRect::LayoutWork() - before;
+        if (each.bounded)
+            EXPECT_LE(work, 2 * below) << each.name;
+        else
+            EXPECT_GT(work, 2 * below) << each.name;
+
+        // As a full layout places them.
+        const Ref<SceneObject> fresh = Find("list")->Instantiate(root);
+        StepFrames();
+        EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("list"))) << each.name;
+    }
+}
+
+TEST_F(LayoutTest, ChildrenThatSwapPlacesMeasureNothingAbove) {
+    Show(R"(<Column name="list" anchor="topLeft" width="500" gap="4"><Stack height="40"/>
+              <Row padding="8" gap="8"><Stack size="48"/><Column name="cards" grow="1">
+                <Text name="first" text="Raider"/><Text text=")" +
+         kLongText + R"("/><Stack height="10"/></Column></Row></Column>)");
+    StepFrames();
+    const int64_t before = UIRect::LayoutWork();
+    Find("first")->SetSiblingIndex(2);
+    StepFrames();
+    EXPECT_LE(UIRect::LayoutWork() - before, 3) << "only the three are placed anew";
+    const Ref<SceneObject> fresh = Find("list")->Instantiate(root);
+    StepFrames();
+    EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("list")));
+
+    // One that comes or goes changes the measure.
+    const int64_t beforeAdding = UIRect::LayoutWork();
+    Find("first")->Instantiate(Find("cards"));
+    StepFrames();
+    EXPECT_GT(UIRect::LayoutWork() - beforeAdding, 4);
+    const Ref<SceneObject> grown = Find("list")->Instantiate(root);
+    StepFrames();
+    EXPECT_EQ(PlacedTree(grown), PlacedTree(Find("list")));
+}
+
 TEST_F(LayoutTest, RestsWhileNothingShownChanges) {
     Show(R"(<Column><Text name="shown" text="a"/><ScrollView grow="1"><Stack height="2000"/></ScrollView>
               <Column active="false"><Text name="hidden"/></Column></Column>)");

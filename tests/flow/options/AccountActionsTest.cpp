@@ -7,6 +7,7 @@
 #include "flow/options/InterSetting.h"
 #include "net/web/ControlService.h"
 #include "protocol/ErrorCode.h"
+#include "protocol/ErrorCodeTool.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "tables/TableHelper.h"
@@ -66,5 +67,36 @@ TEST_P(EndOfSession, LeavesNoCookieStoredOrSent) {
 INSTANTIATE_TEST_SUITE_P(Account, EndOfSession,
                          testing::Values("LogOut", "DeleteAccount", "LinkWithGoogle", "MoveAccount"),
                          [](const auto& info) { return std::string(info.param); });
+
+using AccountLinkTest = OnlineTest;
+
+TEST_F(AccountLinkTest, ARefusedCodeIsShownAndClosesTheViewAndTheRegionsRefusalToo) {
+    EnterGame();
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterSetting> window = UGUIManager::Open<InterSetting>();
+    StepFrames(2);
+    const auto find = [&](std::string_view name) { return window->Object()->FindDescendant(name); };
+    const std::string region = Zelqor::ErrorCodeTool::GetMessage(Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION);
+    const std::pair<int32_t, std::vector<std::string>> cases[] = {
+        {Zelqor::ErrorCode::ERROR_TIMEOUT_TOKEN, {TableHelper::GetLocalization("UI_Interlock_Message1")}},
+        // The web layer's own message comes first, and its answer would end the game.
+        {Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION, {region, "[-107]"}},
+    };
+    for (const auto& [code, shown] : cases) {
+        window->OnClickAccountMove();
+        EventSystem::Click(find("enterCode"));
+        find("_inputMessage")->GetComponent<InputField>()->SetText("48151623");
+        server.Answer("accountlink", Format(R"({{"returncode":{0}}})", code));
+        EventSystem::Click(find("link"));
+        const size_t asked = PopupTexts().size();
+        ConfirmPopup();
+        ASSERT_TRUE(StepUntil([&] { return PopupTexts().size() >= asked + shown.size(); }, 5)) << code;
+        const std::vector<std::string> texts = PopupTexts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<ptrdiff_t>(asked), texts.end()), shown);
+        EXPECT_FALSE(find("_codeInput")->ActiveInHierarchy()) << code;
+        EXPECT_FALSE(Application::IsRelaunchRequested());
+    }
+}
 
 } // namespace

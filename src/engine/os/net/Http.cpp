@@ -1,7 +1,14 @@
 #include "engine/os/net/Http.h"
 
 #include "engine/base/text/Strings.h"
+#include "engine/os/files/Settings.h"
 #include "engine/os/net/HttpTransfer.h"
+
+namespace {
+
+const Setting kCertificates("https.certificates");
+
+} // namespace
 
 const char* ToString(HttpResult result) {
     switch (result) {
@@ -14,7 +21,8 @@ const char* ToString(HttpResult result) {
     return "";
 }
 
-HttpRequest::HttpRequest(HttpOptions options) : transfer(std::make_shared<HttpTransfer>(std::move(options))) {
+HttpRequest::HttpRequest(HttpOptions options)
+    : transfer(std::make_shared<HttpTransfer>(std::move(options), kCertificates.Value())) {
     HttpTransfer::Start(transfer);
 }
 
@@ -28,6 +36,10 @@ HttpResult HttpRequest::Result() const {
 
 bool HttpRequest::IsTooLong() const {
     return IsDone() && transfer->tooLong;
+}
+
+bool HttpRequest::IsUntrusted() const {
+    return IsDone() && transfer->untrusted;
 }
 
 void HttpRequest::Wait() const {

@@ -51,7 +51,10 @@ struct HttpOptions {
 class HttpTransfer;
 
 /// One http(s) request. It starts when constructed, runs in the background and is abandoned when destroyed.
-/// Redirects are followed (see HttpOptions::redirects) and certificates verified; no cookies are kept.
+/// Redirects are followed (see HttpOptions::redirects); no cookies are kept.
+///
+/// A server's certificate must name the host asked for and lead to an authority that the system trusts, or to one of
+/// the certificates (PEM) in the file that the setting "https.certificates" names, if it names one.
 ///
 ///     HttpRequest request({.url = url});
 ///     co_await request;
@@ -67,6 +70,8 @@ public:
     HttpResult Result() const;
     /// Whether it failed for a body longer than its `maxBytes`.
     bool IsTooLong() const;
+    /// Whether it failed because the server's certificate did not pass the check, so that nothing was sent.
+    bool IsUntrusted() const;
 
     /// Blocks until the request is done.
     void Wait() const;

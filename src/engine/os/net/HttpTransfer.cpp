@@ -153,6 +153,7 @@ void HttpTransfer::Prepare() {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError);
     if (IsLoopback(*url))
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    Secure();
 
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(
@@ -166,6 +167,17 @@ void HttpTransfer::Prepare() {
         });
     SetHeaders();
     SetMethod();
+}
+
+void HttpTransfer::Secure() {
+    CURL* easy = handle.get();
+    // These are curl's defaults, which nothing here may relax: the chain must reach a trusted authority, and the
+    // certificate must name the host.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // In place of the system's file of authorities; its folder of them stays trusted.
+    if (!certificates.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, certificates.c_str());
 }
 
 void HttpTransfer::SetHeaders() {
@@ -257,6 +269,7 @@ void HttpTransfer::Conclude(CURLcode code) {
         return Finish(HttpResult::ProtocolError, "A redirect to " + *refusedRedirect + " was not followed");
     if (storageError)
         return Finish(HttpResult::DataProcessingError, *storageError);
+    untrusted = code == CURLE_PEER_FAILED_VERIFICATION;
     if (code != CURLE_OK && !errorPageCut)
         return Finish(HttpResult::ConnectionError, curlError[0] ? curlError : curl_easy_strerror(code));
     if (answer.status >= kFirstErrorStatus)

@@ -20,7 +20,9 @@ public:
         std::string error;
     };
 
-    explicit HttpTransfer(HttpOptions request) : options(std::move(request)) {}
+    /// `certificates`: a PEM file of further authorities to trust, or empty.
+    HttpTransfer(HttpOptions request, std::string certificates)
+        : options(std::move(request)), certificates(std::move(certificates)) {}
 
     /// Hands the transfer to the one thread that serves them all, which lets requests share connections.
     static void Start(std::shared_ptr<HttpTransfer> transfer);
@@ -30,16 +32,19 @@ public:
     const Answer& FinalAnswer() const;
 
     const HttpOptions options;
+    const std::string certificates;
     std::atomic<HttpResult> result = HttpResult::InProgress;
     std::atomic<int64_t> receivedBytes = 0;
     std::atomic<int64_t> expectedBytes = 0;
     /// Told before the result.
     std::atomic<bool> tooLong = false;
+    std::atomic<bool> untrusted = false;
 
 private:
     class Worker;
 
     void Prepare();
+    void Secure();
     void SetHeaders();
     void SetMethod();
     /// False ends the transfer.

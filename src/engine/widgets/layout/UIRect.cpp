@@ -35,6 +35,19 @@ int64_t uiChanges = 0;
      }),
      true);
 
+/// Whether the object's children that are switched on are the rectangles of `shown`, in any order.
+bool ShowsTheSame(const SceneObject& object, const std::vector<UIRect*>& shown) {
+    size_t count = 0;
+    for (const SceneObject* child : object.ChildrenView()) {
+        if (!child->ActiveSelf())
+            continue;
+        if (++count > shown.size() ||
+            std::ranges::none_of(shown, [child](const UIRect* rect) { return rect->Object().Get() == child; }))
+            return false;
+    }
+    return count == shown.size();
+}
+
 struct AnchorPreset {
     Anchor name;
     Vec2 min, max;
@@ -220,11 +233,19 @@ void UIRect::SetOffsets(Vec2 min, Vec2 max) {
     SetAnchoredPosition(min + delta * rules.pivot);
 }
 
+// Above a rectangle of a set width and height nobody reads what it holds: a layout, its parent's measure and its own
+// placement all take the set lengths. So a change below it forgets the answers up to there, and above it only marks the
+// way down for the layout pass. The rectangle whose rules or content changed is itself placed anew in any case.
 void UIRect::InvalidateLayout() {
+    bool sizeKept = false;
     for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
-        rect->contentWidth.reset();
-        rect->contentHeight.reset();
-        rect->childrenPlaced = false;
+        if (!sizeKept) {
+            rect->contentWidth.reset();
+            rect->contentHeight.reset();
+            rect->childrenPlaced = false;
+            sizeKept = rect != this && rect->rules.length[kAxisX].unit == UILength::Unit::Fixed &&
+                       rect->rules.length[kAxisY].unit == UILength::Unit::Fixed;
+        }
         rect->treeSettled = false;
         if (!rect->Object()->ActiveSelf())
             return;
@@ -365,6 +386,12 @@ void UIRect::OnParentChanged() {
 }
 
 void UIRect::OnChildrenChanged() {
+    // Children that only changed places among themselves alter no measure, as rows, columns, grids and overlays add
+    // up or take the largest of what they hold: only their places are to be found again, and no size above can change.
+    if (childrenKnown && ShowsTheSame(*Object(), shownChildren)) {
+        childrenKnown = false;
+        return InvalidatePlacement();
+    }
     ForgetChildren();
 }
 

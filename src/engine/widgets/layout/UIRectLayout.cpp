@@ -1,7 +1,9 @@
 // Layout runs in two directions. Measuring goes up: each rectangle says what its content needs, widths first and then
 // the height at a given width, and remembers the answer. Placing goes down: a parent sizes and moves its children. A
-// change forgets the answers from there up to the root, or to the first hidden object, so only that path is redone. A
-// change of anchors that can alter no size above the parent stops there (UIRect::ChangeAnchor).
+// change forgets the answers from there up to the root, to the first hidden object, or to the first rectangle of a set
+// width and height above it, so only that path is redone. A change of anchors that can alter no size above the parent,
+// and children that only change places among themselves, stop at the parent (UIRect::ChangeAnchor,
+// UIRect::OnChildrenChanged).
 
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/layout/Layout.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "tables/rows/RowsFwd.h"
+
+class Button;
+class Image;
+class Text;
+
+/// The trials tab of the growth window: the rescue of the first company of mercenaries, whose zones are the first kind
+/// of rescue dungeon. It shows the company's next mercenary, how far the company has come and what the next zone
+/// recommends, and opens that mercenary's rescue, from which its zone is entered.
+class UIGrowthRescue : public Component {
+public:
+    /// Draws the company as the player has it now.
+    void UpdateData();
+    void OnClickRescue();
+
+    /// The mercenary to be rescued next; none once the whole company is.
+    const Shared<_TABLE_ITEM>& Next() const { return next; }
+
+private:
+    void OnEnable() override;
+
+    Ref<Image> imgMercenary;
+    Ref<Text> txtTitle;
+    Ref<Text> txtProgress;
+    std::vector<Ref<Text>> txtRecommendations;
+    Ref<Text> txtState;
+    Ref<Button> btnRescue;
+
+    Shared<_TABLE_ITEM> next;
+
+    REFLECT(UIGrowthRescue, Component,
+            FIELDS(imgMercenary, txtTitle, txtProgress, txtRecommendations, txtState, btnRescue),
+            OPERATIONS(OnClickRescue));
+};
