@@ -9,6 +9,7 @@
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/LocalServer.h"
+#include "support/ScriptedPeer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,30 @@ TEST(StartupTest, ABadDownloadFailsButLeavesTheStoredCopyForAStartWithoutNetwork
 
     Prefs::SetString(StartupServices::StartupKey, "not base64!");
     EXPECT_FALSE(Fetch());
+}
+
+TEST(StartupTest, AFileLargerThanAnyStartNeedsFailsAsNoAnswerDoes) {
+    UseVirtualTime();
+    const LocalServer server;
+    Settings::Override("startup.url", server.StartupUrl());
+    ASSERT_TRUE(Fetch());
+    const std::string stored = Prefs::GetString(StartupServices::StartupKey);
+
+    const ScriptedPeer large([](const ScriptedPeer::Client& client) {
+        client.ReadHttpHead();
+        // Noise, which packs to no less than itself.
+        std::string noise(2 << 20, '\0');
+        uint32_t seed = 1;
+        for (char& byte : noise)
+            byte = static_cast<char>((seed = seed * 1664525u + 1013904223u) >> 24);
+        const std::string body = Gzip(noise);
+        client.Write(Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n", body.size()) + body);
+    });
+    Settings::Override("startup.url", large.Address());
+    const ExpectLog refused("longer than");
+    EXPECT_TRUE(Fetch());
+    EXPECT_EQ(Prefs::GetString(StartupServices::StartupKey), stored);
+    EXPECT_EQ(StartupServices::Current()->url, server.TablesUrl());
 }
 
 TEST(StartupTest, AResolutionKeepsTheProportions) {

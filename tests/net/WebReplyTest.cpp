@@ -1,9 +1,12 @@
 #include "net/web/WebReply.h"
 
 #include "net/web/WebBody.h"
+#include "net/web/WebReading.h"
 #include "support/ExpectLog.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using Network::WebReply;
 
@@ -28,6 +31,39 @@ TEST(WebReply, AMemberThatDoesNotFitCountsAsAbsent) {
 
     ExpectLog expected("does not fit");
     EXPECT_FALSE(reply.Read<std::vector<int>>("date"));
+}
+
+TEST(WebReply, TellsABlankListFromAnEmptyOne) {
+    const WebReply reply = WebReply::Parse(R"({"none":null,"empty":"","list":[],"three":[1,{},[]],"zero":0})");
+    for (const char* key : {"none", "empty", "missing"})
+        EXPECT_TRUE(reply.IsBlank(key)) << key;
+    for (const char* key : {"list", "three", "zero"})
+        EXPECT_FALSE(reply.IsBlank(key)) << key;
+    EXPECT_EQ(reply.Count("list"), 0u);
+    EXPECT_EQ(reply.Count("three"), 3u);
+    EXPECT_FALSE(reply.Count("zero"));
+}
+
+TEST(WebReading, RefusesOnlyAListLongerThanItsBound) {
+    const std::string body = R"({"rows":[1,2,3],"data":{"items":[{},{}]},"text":"abcdef"})";
+    const struct {
+        Network::WebLists lists;
+        std::string refusal;
+    } cases[] = {
+        {{}, ""},
+        {{{"rows", 3}, {"data.items", 2}}, ""},
+        // What is no list, or is missing, bounds nothing.
+        {{{"text", 1}, {"missing", 0}, {"data.missing.items", 0}, {"rows.length", 0}}, ""},
+        {{{"rows", 2}}, R"("rows" holds 3 entries, more than the 2 that are shown)"},
+        {{{"rows", 5}, {"data.items", 1}}, R"("data.items" holds 2 entries, more than the 1 that are shown)"},
+    };
+    for (const auto& [lists, refusal] : cases) {
+        const Network::WebReading reading(body, lists);
+        while (!reading.IsDone())
+            std::this_thread::yield();
+        EXPECT_EQ(reading.Refusal(), refusal);
+        EXPECT_EQ(static_cast<bool>(reading.Reply()), refusal.empty()) << refusal;
+    }
 }
 
 TEST(WebBody, KeepsTheOrderAndTheTypes) {

@@ -11,6 +11,7 @@
 #include "protocol/ErrorCode.h"
 #include "support/ExpectLog.h"
 #include "support/OnlineTest.h"
+#include "support/PeakMemory.h"
 #include "support/ReplaceJavaClass.h"
 #include "support/ScriptedPeer.h"
 #include "tables/TableHelper.h"
@@ -98,6 +99,33 @@ TEST_F(WebServices, TellsAFailedRequestFromAnUnusableReply) {
     server.SetOffline(true);
     EXPECT_EQ(AskTime().outcome, WebOutcome::Failed);
     EXPECT_THAT(PopupTexts(), testing::IsEmpty());
+}
+
+TEST_F(WebServices, AnAnswerLargerThanAnyAReplyNeedsFailsWithoutBeingReadToItsEnd) {
+    // Announced or not, a hundred megabytes of an answer that would otherwise do.
+    constexpr size_t kPiece = 1 << 20;
+    constexpr int kPieces = 100;
+    for (const bool announced : {true, false}) {
+        std::atomic<int> written = 0;
+        const ScriptedPeer control([&](const Client& client) {
+            ReadRequest(client);
+            const std::string length = announced ? Format("Content-Length: {0}\r\n", kPieces * kPiece + 25) : "";
+            client.Write("HTTP/1.1 200 OK\r\nConnection: close\r\n" + length + "\r\n" + R"({"returncode":1,"pad":")");
+            const std::string piece(kPiece, 'x');
+            while (written < kPieces && client.Write(piece))
+                ++written;
+            client.Write("\"}");
+        });
+        ControlService::instance()->Setup(control.Address());
+        const ExpectLog refused("The answer to getservertime is refused: The answer is longer than");
+        ForgetPeakMemory();
+        const int64_t before = Device::UsedMemoryBytes();
+        const Answer answer = AskTime();
+        EXPECT_EQ(answer.outcome, WebOutcome::Failed) << announced;
+        EXPECT_THAT(answer.reply.Text("error"), HasSubstr("longer than")) << announced;
+        EXPECT_LT(written, 20) << announced;
+        EXPECT_LT(Device::PeakMemoryBytes() - before, int64_t{50} << 20) << announced;
+    }
 }
 
 TEST_F(WebServices, ARegionRefusalInAnyReplyShowsItsPopup) {

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int32_t kRedDiamonds = 5;
 constexpr int32_t kDiamonds = 4;
+/// What a list of the auction is made to scroll through; a longer one is refused.
+constexpr size_t kMostListings = 1000;
 
 const Shared<Struct::_USER_DATA>& Player() {
     return GameData::Inst()->UserData();
@@ -95,7 +97,8 @@ void RequestListings(std::string_view method, std::string_view key, InterExchang
             InterWait::Show(false);
             response(outcome == WebOutcome::OK ? InterExchange::ReadListings(reply, key)
                                                : InterExchange::AuctionList());
-        });
+        },
+        {{std::string(key), kMostListings}});
 }
 
 } // namespace

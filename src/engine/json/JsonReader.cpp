@@ -1,8 +1,7 @@
 #include "engine/base/text/Format.h"
 #include "engine/base/text/Strings.h"
 #include "engine/json/Json.h"
-
-#include <simdjson.h>
+#include "engine/json/JsonTape.h"
 
 #include <array>
 #include <bit>
@@ -15,6 +14,8 @@
 
 namespace {
 
+using JsonTape::ToElement;
+using JsonTape::ToTape;
 using simdjson::dom::element;
 using simdjson::internal::tape_ref;
 using simdjson::internal::tape_type;
@@ -24,19 +25,6 @@ struct Mismatch {
     const char* problem;
     std::string path;
 };
-
-// Records, lists and whole numbers are read straight from the parser's tape, whose walk costs a few loads a value; the
-// library's own accessors check every step again. A value of the other kinds goes through them.
-static_assert(sizeof(element) == sizeof(tape_ref) && std::is_trivially_copyable_v<element> &&
-              std::is_trivially_copyable_v<tape_ref>);
-
-element ToElement(tape_ref json) {
-    return std::bit_cast<element>(json);
-}
-
-tape_ref ToTape(element json) {
-    return std::bit_cast<tape_ref>(json);
-}
 
 struct Plan;
 
@@ -466,11 +454,7 @@ std::optional<int64_t> JsonReader::Integer(std::string_view key) const {
 }
 
 void JsonReader::Read(const ValueType& type, void* value) const {
-    try {
-        ReadValue(ToTape(state->Root()), type, value, nullptr);
-    } catch (const Mismatch& mismatch) {
-        throw Describe(RootName(type), mismatch);
-    }
+    JsonTape::Read(ToTape(state->Root()), type, value);
 }
 
 void JsonReader::Read(const TypeInfo& type, void* record) const {
@@ -478,6 +462,14 @@ void JsonReader::Read(const TypeInfo& type, void* record) const {
         ReadRecord(ToTape(state->Root()), PlanOf(type), record, nullptr);
     } catch (const Mismatch& mismatch) {
         throw Describe(type.Name(), mismatch);
+    }
+}
+
+void JsonTape::Read(tape_ref json, const ValueType& type, void* value) {
+    try {
+        ReadValue(json, type, value, nullptr);
+    } catch (const Mismatch& mismatch) {
+        throw Describe(RootName(type), mismatch);
     }
 }
 

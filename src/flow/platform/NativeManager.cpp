@@ -1,5 +1,6 @@
 #include "flow/platform/NativeManager.h"
 
+#include "core/assets/DownloadLimits.h"
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
@@ -104,7 +105,7 @@ void NativeManager::GetCountryCode(Callback<std::string> requst) {
 }
 
 Task NativeManager::LookUpCountry(Callback<std::string> requst) {
-    HttpRequest request({.url = kGeolocationUrl.Value()});
+    HttpRequest request({.url = kGeolocationUrl.Value(), .maxBytes = DownloadLimits::kPage});
     co_await request;
     const std::string country = CountryIn(request);
     CountryCode = Strings::ToUpper(country.empty() ? LocaleTag::Language(GetSystemCulture()) : country);

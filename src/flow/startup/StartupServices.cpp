@@ -1,5 +1,6 @@
 #include "flow/startup/StartupServices.h"
 
+#include "core/assets/DownloadLimits.h"
 #include "core/streams/Base64.h"
 #include "engine/json/Bson.h"
 #include "engine/json/Json.h"
@@ -72,7 +73,8 @@ void StartupServices::RequestServices(Callback<bool> callback) {
 }
 
 Task StartupServices::Request(std::string url, Callback<bool> callback) {
-    const HttpRequest request({.url = url});
+    // A longer file fails as an unanswered request does, and the stored copy is taken.
+    const HttpRequest request({.url = url, .maxBytes = DownloadLimits::kStartupFile});
     co_await request;
     if (!request.Succeeded())
         Log::Warning("Startup Services - URL : '{0}', Error : {1}", url, request.Error());

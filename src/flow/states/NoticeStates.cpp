@@ -1,5 +1,6 @@
 // Logo, Notice and AppCheck: what comes before the player signs in.
 
+#include "core/assets/DownloadLimits.h"
 #include "engine/os/net/Http.h"
 #include "flow/FlowHooks.h"
 #include "flow/StateManager.h"
@@ -12,6 +13,7 @@
 #include "flow/states/Panels.h"
 #include "flow/states/Version.h"
 #include "net/web/ControlService.h"
+#include "net/web/WebReading.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
 #include "tables/TableHelper.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr double kUpdateDialogInterval = 1;
+/// Only the first valid notice is shown; a server that sends more than this many is refused.
+constexpr size_t kMostNotices = 100;
 
 Shared<StartNotice> FirstValidNotice(const Network::WebReply& reply) {
     for (const StartNotice& notice : reply.Read<SharedList<StartNotice>>("notice").value_or(nullptr))
@@ -73,7 +77,7 @@ void StateManager::RequestNotice(NoticeResult callback) {
 
 Task StateManager::FetchNotice(NoticeResult callback) {
     const std::string url = Network::ControlService::instance()->GetUrl() + "intronotice";
-    const HttpRequest request({.method = HttpMethod::Post, .url = url});
+    const HttpRequest request({.method = HttpMethod::Post, .url = url, .maxBytes = DownloadLimits::kWebReply});
     co_await request;
     if (!request.Succeeded()) {
         Log::Warning("Error - \n{0}", request.Error());
@@ -81,7 +85,14 @@ Task StateManager::FetchNotice(NoticeResult callback) {
         co_return;
     }
 
-    const auto reply = Network::WebReply::Parse(request.Body());
+    const Network::WebReading reading(request.Body(), {{"notice", kMostNotices}});
+    co_await reading;
+    if (const std::string refusal = reading.Refusal(); !refusal.empty()) {
+        Log::Warning("The start-up notice is refused: {0}", refusal);
+        callback(ReturnCode::Failed, nullptr);
+        co_return;
+    }
+    const Network::WebReply reply = reading.Reply();
     const int32_t code = reply.ReturnCode();
     if (code == Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION) {
         Quit_ERROR_CAN_NOT_USE_REGION();

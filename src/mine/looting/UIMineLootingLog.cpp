@@ -15,6 +15,9 @@ DEFINE_TYPE(UIMineLootingLog);
 
 namespace {
 
+/// What the log is made to scroll through; a longer one is refused.
+constexpr size_t kMostEntries = 1000;
+
 float Now() {
     return static_cast<float>(Time::Real());
 }
@@ -39,14 +42,16 @@ void UIMineLootingLog::RequestLogList() {
     enableTime = Now() + (currentType == 0 ? kAttackLogPeriod : kDefenceLogPeriod);
     const Network::WebBody body{{"playerid", CurrentPlayer().dwPlayerID}, {"type", currentType}};
     Network::Leaderboard::instance()->Request(
-        "getminelog", body, [self = Ref(this)](Network::WebOutcome outcome, const Network::WebReply& reply) {
+        "getminelog", body,
+        [self = Ref(this)](Network::WebOutcome outcome, const Network::WebReply& reply) {
             if (!self)
                 return;
             std::vector<_MINE_LOG> entries;
             if (outcome == Network::WebOutcome::OK && reply && reply.Has("data"))
                 entries = reply.Read<std::vector<_MINE_LOG>>("data").value_or(std::vector<_MINE_LOG>{});
             self->TakeLog(std::move(entries));
-        });
+        },
+        {{"data", kMostEntries}});
 }
 
 void UIMineLootingLog::TakeLog(std::vector<_MINE_LOG> entries) {

@@ -33,6 +33,8 @@ namespace {
 /// The list is asked for at most this often, this far apart, until a player in a party gets one.
 constexpr int32_t kListRequests = 10;
 constexpr float kListGap = 0.5f;
+/// Far more parties than a season's contest forms on a server; a longer list is refused.
+constexpr size_t kMostParties = 1000;
 
 void SetText(const Ref<Text>& text, std::string_view value) {
     if (text)
@@ -212,7 +214,8 @@ void UIDungeonMasterRank::Send_LoadDungeonMasterPartyList(Callback<> response) {
             response();
         return;
     }
-    web->Request("loaddungeonmasterpartylist", {{"playerid", playerID}, {"seeznid", season}}, answered);
+    web->Request("loaddungeonmasterpartylist", {{"playerid", playerID}, {"seeznid", season}}, answered,
+                 {{"dungeonmasterparty", kMostParties}});
 }
 
 void UIDungeonMasterRank::DrawList() {

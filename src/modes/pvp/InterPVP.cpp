@@ -47,6 +47,8 @@ namespace {
 
 /// The podium takes the first three entries; the list shows the rest.
 constexpr int32_t kPodium = 3;
+/// What the ranking's list is made to scroll through; a longer ranking is refused.
+constexpr size_t kMostRankingRows = 5000;
 constexpr int32_t kAbilitiesPerSeason = 4;
 constexpr uint32_t kArenaZone = 9001;
 /// Below this rank the stronger fighter row applies.
@@ -315,12 +317,14 @@ bool InterPVP::BadgeCheckPVPReward(const BadgeManager::Arguments&) {
 void InterPVP::UpdateRanking() {
     const Network::WebBody body{{"playerid", GameData::Inst()->playerID}};
     Network::Leaderboard::instance()->Request(
-        "loadpvpranking", body, [self = Ref(this)](Network::WebOutcome outcome, const Network::WebReply& reply) {
+        "loadpvpranking", body,
+        [self = Ref(this)](Network::WebOutcome outcome, const Network::WebReply& reply) {
             if (outcome != Network::WebOutcome::OK || !self)
                 return;
             self->OnRanking(reply.As<PvpRankData>(), reply.Int("seq_id"),
                             reply.Read<SharedList<PvpRankData>>("rankingdata").value_or(SharedList<PvpRankData>()));
-        });
+        },
+        {{"rankingdata", kMostRankingRows}});
 }
 
 void InterPVP::OnRanking(const std::optional<PvpRankData>& own, int32_t seq, SharedList<PvpRankData> entries) {

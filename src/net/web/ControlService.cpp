@@ -12,6 +12,9 @@ namespace Network {
 
 namespace {
 
+/// Far more servers or groups than the log-in's list is made to show; a longer list is refused.
+constexpr size_t kMostServers = 1000;
+
 /// False, with the request answered as failed on the next frame, when nobody is signed in with that provider: a
 /// sign-out may come before a request that a reconnection makes.
 bool IsSignedIn(const Ref<Society::Social>& social, const WebResult& result) {
@@ -67,7 +70,8 @@ void ControlService::RequestServiceStep(WebResult result) {
 }
 
 void ControlService::RequestGroupList(WebResult result) {
-    m_Service.Request("getservergroup", Account{GameData::Inst()->mainAccount}, std::move(result));
+    m_Service.Request("getservergroup", Account{GameData::Inst()->mainAccount}, std::move(result),
+                      {{"servers", kMostServers}});
 }
 
 void ControlService::RequestGroupSelect(int32_t id, WebResult result) {
@@ -76,7 +80,8 @@ void ControlService::RequestGroupSelect(int32_t id, WebResult result) {
 
 void ControlService::RequestServerList(WebResult result) {
     // The server spells this key so.
-    m_Service.Request("getserverlist", {{"accoundid", GameData::Inst()->mainAccount}}, std::move(result));
+    m_Service.Request("getserverlist", {{"accoundid", GameData::Inst()->mainAccount}}, std::move(result),
+                      {{"servers", kMostServers}});
 }
 
 } // namespace Network

@@ -12,6 +12,9 @@ DEFINE_TYPE(Leaderboard);
 
 namespace {
 
+/// Far more NFTs than the wallet's list is made to show; a longer list is refused.
+constexpr size_t kMostNfts = 1000;
+
 int32_t PlayerId() {
     return GameData::Inst()->playerID;
 }
@@ -41,8 +44,8 @@ void Leaderboard::PointAtGameServer() {
                     control ? control->GetUrl() : "");
 }
 
-void Leaderboard::Request(std::string_view actionName, const WebBody& data, WebResult result) {
-    m_Service.Request(actionName, data, std::move(result));
+void Leaderboard::Request(std::string_view actionName, const WebBody& data, WebResult result, WebLists lists) {
+    m_Service.Request(actionName, data, std::move(result), std::move(lists));
 }
 
 void Leaderboard::RequestPlayerID(WebResult result) {
@@ -124,7 +127,8 @@ void Leaderboard::TokenInquiry(WebResult result) {
 }
 
 void Leaderboard::GetNFTItems(std::string_view /*uid*/, WebResult result) {
-    Request("getnftitems", {{"uid", currentWalletState().email}, {"playerid", PlayerId()}}, std::move(result));
+    Request("getnftitems", {{"uid", currentWalletState().email}, {"playerid", PlayerId()}}, std::move(result),
+            {{"data.items", kMostNfts}});
 }
 
 void Leaderboard::ItemOwner(std::string_view tokenid, WebResult result) {

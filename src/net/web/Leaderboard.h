@@ -33,8 +33,9 @@ public:
     void SetDebug(bool bDebug) { m_Service.SetDebug(bDebug); }
     void ClearSessionCookie() { m_Service.ClearSessionCookie(); }
 
-    /// Any method: `Request("loadmail", {{"playerid", id}}, result)`.
-    void Request(std::string_view actionName, const WebBody& data, WebResult result);
+    /// Any method: `Request("loadmail", {{"playerid", id}}, result, {{"mails", kMostMails}})`, where the last bounds
+    /// the lists of the answer.
+    void Request(std::string_view actionName, const WebBody& data, WebResult result, WebLists lists = {});
 
     void RequestPlayerID(WebResult result);
     void RequestPlayerDetail(int32_t id, WebResult result);

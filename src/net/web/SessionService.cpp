@@ -1,6 +1,7 @@
 #include "net/web/SessionService.h"
 
 #include "core/CoroutineAgent.h"
+#include "core/assets/DownloadLimits.h"
 #include "engine/os/files/Prefs.h"
 #include "engine/os/net/Http.h"
 #include "engine/os/net/Url.h"
@@ -48,8 +49,8 @@ void RefuseUntrusted(const HttpRequest& request) {
     });
 }
 
-WebReply DescribeFailure(const HttpRequest& request) {
-    const WebBody members{{"error", request.Error()}, {"responseCode", request.Status()}, {"url", request.Address()}};
+WebReply DescribeFailure(const HttpRequest& request, std::string_view error) {
+    const WebBody members{{"error", error}, {"responseCode", request.Status()}, {"url", request.Address()}};
     return WebReply::Parse(members.Text());
 }
 
@@ -98,13 +99,13 @@ void SessionService::ClearSessionCookie() {
         DeleteStoredCookie();
 }
 
-void SessionService::Request(std::string_view action, const WebBody& data, Result result) {
-    CoroutineAgent::StartCoroutine(RequestProcess(std::string(action), data, std::move(result)));
+void SessionService::Request(std::string_view action, const WebBody& data, Result result, WebLists lists) {
+    CoroutineAgent::StartCoroutine(RequestProcess(std::string(action), data, std::move(result), std::move(lists)));
 }
 
-Task SessionService::RequestProcess(std::string action, WebBody data, Result result) {
+Task SessionService::RequestProcess(std::string action, WebBody data, Result result, WebLists lists) {
     if (m_Debug && !data.Text().empty())
-        Log::Info("{0} Request : '{1}'", action, WebReply::Parse(data.Text()));
+        Log::Info("{0} Request : '{1}'", action, WebReply::Parse(data.Text()).ToString());
     HttpHeaders headers{{CONTENT_TYPE, CONTENT_TYPE_DATA}};
     if (SessionCookieIsSet())
         headers.emplace_back(SESSION_COOKIE, mCookie);
@@ -114,25 +115,37 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
                                .url = m_Url + action,
                                .headers = headers,
                                .body = data.Text(),
+                               .maxBytes = DownloadLimits::kWebReply,
                                .redirects = HttpRedirects::SameOrigin});
     do
         co_await NextFrame();
     while (!request.IsDone());
-    if (self)
-        Finish(action, request, result);
-}
-
-void SessionService::Finish(std::string_view action, const HttpRequest& request, const Result& result) {
+    if (!self)
+        co_return;
     if (!request.Succeeded()) {
         if (request.IsUntrusted())
             RefuseUntrusted(request);
-        if (m_Debug)
+        if (request.IsTooLong())
+            Log::Warning("The answer to {0} is refused: {1}", action, request.Error());
+        else if (m_Debug)
             Log::Error("msg={0}, url={1}", request.Error(), request.Address());
-        result(ReturnCode::Failed, DescribeFailure(request));
-        return;
+        result(ReturnCode::Failed, DescribeFailure(request, request.Error()));
+        co_return;
     }
     CaptureCookie(request);
-    const WebReply reply = WebReply::Parse(request.Body());
+    const WebReading reading(request.Body(), std::move(lists));
+    co_await reading;
+    if (!self)
+        co_return;
+    if (const std::string refusal = reading.Refusal(); !refusal.empty()) {
+        Log::Warning("The answer to {0} is refused: {1}", action, refusal);
+        result(ReturnCode::Failed, DescribeFailure(request, refusal));
+        co_return;
+    }
+    Finish(action, reading.Reply(), result);
+}
+
+void SessionService::Finish(std::string_view action, const WebReply& reply, const Result& result) {
     // What did not parse can't be masked, so it stays out of the log.
     if (m_Debug)
         Log::Info("{0} Response : '{1}'", action, reply ? reply.ToString() : "(not a JSON object)");

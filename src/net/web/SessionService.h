@@ -2,6 +2,7 @@
 
 #include "engine/Prelude.h"
 #include "net/web/WebBody.h"
+#include "net/web/WebReading.h"
 #include "net/web/WebReply.h"
 
 class HttpRequest;
@@ -15,6 +16,9 @@ namespace Network {
 /// server, to the game servers' web APIs that its list names; a control server at another origin drops it. A request
 /// follows no redirect to another origin, so that neither the body nor the cookie goes there, nor does an answer from
 /// there count.
+///
+/// An answer is read away from the main thread. One longer than DownloadLimits::kWebReply, or with a list longer than
+/// the request allows, fails as an unanswered request does.
 class SessionService : public Tracked {
 public:
     /// OK says only that an object arrived. With Failed (no answer, or an HTTP error) the reply holds "error",
@@ -42,16 +46,16 @@ public:
     void ClearSessionCookie();
     bool SessionCookieIsSet() const { return !mCookie.empty(); }
 
-    /// `result` comes in a later frame, unless this service is gone by then.
-    void Request(std::string_view action, const WebBody& data, Result result);
-    Task RequestProcess(std::string action, WebBody data, Result result);
+    /// `result` comes in a later frame, unless this service is gone by then. `lists` bounds the lists of the answer.
+    void Request(std::string_view action, const WebBody& data, Result result, WebLists lists = {});
+    Task RequestProcess(std::string action, WebBody data, Result result, WebLists lists = {});
 
     static void Quit_ERROR_CAN_NOT_USE_REGION();
 
 private:
     void Configure(std::string_view baseUrl, bool debug, std::string_view listedBy);
     bool MayCarry(std::string_view cookieOrigin) const;
-    void Finish(std::string_view action, const HttpRequest& request, const Result& result);
+    void Finish(std::string_view action, const WebReply& reply, const Result& result);
     void CaptureCookie(const HttpRequest& request);
     void StoreCookie(std::string_view pair, std::string_view origin);
 

@@ -2,72 +2,99 @@
 
 #include "engine/json/Json.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Network {
 namespace {
 
-/// Printing and copying a tree recurse, so a hostile depth must not get that far.
-constexpr int kMaxDepth = 64;
 constexpr std::string_view kSecretKeys[] = {"account", "otp", "password", "qid", "deviceid"};
 
-void Mask(nlohmann::ordered_json& node) {
-    if (!node.is_structured())
-        return;
-    for (auto&& [key, value] : node.items()) {
-        if (std::ranges::count(kSecretKeys, Strings::ToLower(key)) > 0 || Strings::ToLower(key).ends_with("token"))
-            value = kMasked;
-        else
-            Mask(value);
+bool IsSecret(std::string_view key) {
+    const std::string lower = Strings::ToLower(key);
+    return std::ranges::count(kSecretKeys, lower) > 0 || lower.ends_with("token");
+}
+
+void WriteMasked(const JsonValue& value, std::string& out) {
+    switch (value.GetKind()) {
+    case JsonValue::Kind::Object: {
+        out += '{';
+        for (bool first = true; const auto& [key, member] : value.Members()) {
+            out += std::exchange(first, false) ? "" : ",";
+            out += Json::Write(std::string(key)) + ':';
+            if (IsSecret(key))
+                out += Json::Write(std::string(kMasked));
+            else
+                WriteMasked(member, out);
+        }
+        out += '}';
+        break;
+    }
+    case JsonValue::Kind::Array:
+        out += '[';
+        for (bool first = true; const JsonValue& entry : value.Elements()) {
+            out += std::exchange(first, false) ? "" : ",";
+            WriteMasked(entry, out);
+        }
+        out += ']';
+        break;
+    default: out += value.ToJson();
     }
 }
 
 } // namespace
 
 WebReply WebReply::Parse(std::string_view text) {
-    bool isTooDeep = false;
-    const auto keep = [&](int depth, Tree::parse_event_t, const Tree&) {
-        isTooDeep |= depth > kMaxDepth;
-        return !isTooDeep;
-    };
-    Tree parsed = Tree::parse(text, keep, /*allow_exceptions=*/false);
-    return parsed.is_object() && !isTooDeep ? WebReply(std::make_shared<Tree>(std::move(parsed))) : WebReply();
+    JsonValue parsed = JsonValue::Parse(text);
+    return parsed.IsObject() ? WebReply(std::move(parsed)) : WebReply();
 }
 
-const WebReply::Tree* WebReply::Find(std::string_view key) const {
-    if (!tree)
-        return nullptr;
-    const auto found = tree->find(std::string(key));
-    return found == tree->end() || found->is_null() ? nullptr : &*found;
+JsonValue WebReply::Find(std::string_view key) const {
+    JsonValue member = object.Member(key);
+    return member.GetKind() == JsonValue::Kind::Null ? JsonValue() : member;
+}
+
+bool WebReply::IsBlank(std::string_view key) const {
+    const JsonValue member = Find(key);
+    return !member || member.String() == std::string_view();
+}
+
+std::optional<size_t> WebReply::Count(std::string_view key) const {
+    const JsonValue member = Find(key);
+    return member.IsArray() ? std::optional(member.Size()) : std::nullopt;
 }
 
 int32_t WebReply::Int(std::string_view key, int32_t fallback) const {
-    return Strings::Parse<int32_t>(Text(key)).value_or(fallback);
+    const int64_t number = Long(key, int64_t{fallback});
+    return std::in_range<int32_t>(number) ? static_cast<int32_t>(number) : fallback;
 }
 
 int64_t WebReply::Long(std::string_view key, int64_t fallback) const {
-    return Strings::Parse<int64_t>(Text(key)).value_or(fallback);
+    const JsonValue node = Find(key);
+    if (const std::optional<int64_t> number = node.Integer())
+        return *number;
+    const std::optional<std::string_view> digits = node.String();
+    return digits ? Strings::Parse<int64_t>(*digits).value_or(fallback) : fallback;
 }
 
 bool WebReply::Bool(std::string_view key) const {
-    return Strings::EqualsIgnoreCase(Text(key), "true");
+    const JsonValue node = Find(key);
+    const std::optional<std::string_view> text = node.String();
+    return node.Boolean().value_or(text && Strings::EqualsIgnoreCase(*text, "true"));
 }
 
 std::string WebReply::Text(std::string_view key) const {
-    const Tree* node = Find(key);
-    if (!node)
-        return {};
-    return node->is_string() ? node->get<std::string>() : node->dump();
+    const JsonValue node = Find(key);
+    if (const std::optional<std::string_view> text = node.String())
+        return std::string(*text);
+    return node.ToJson();
 }
 
 WebReply WebReply::Object(std::string_view key) const {
-    const Tree* node = Find(key);
-    return node && node->is_object() ? WebReply(std::shared_ptr<const Tree>(tree, node)) : WebReply();
+    JsonValue node = Find(key);
+    return node.IsObject() ? WebReply(std::move(node)) : WebReply();
 }
 
-bool WebReply::Fill(const Tree& node, const ValueType& type, void* value) {
+bool WebReply::Fill(const JsonValue& node, const ValueType& type, void* value) {
     try {
-        Json::Read(node.dump(), type, value);
+        node.Read(type, value);
         return true;
     } catch (const JsonError& error) {
         Log::Error("A web reply does not fit its record: {0}", error.what());
@@ -76,11 +103,10 @@ bool WebReply::Fill(const Tree& node, const ValueType& type, void* value) {
 }
 
 std::string WebReply::ToString() const {
-    if (!tree)
-        return {};
-    Tree masked = *tree;
-    Mask(masked);
-    return masked.dump();
+    std::string text;
+    if (object)
+        WriteMasked(object, text);
+    return text;
 }
 
 } // namespace Network

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/JsonValue.h"
 
 namespace Network {
 
@@ -11,12 +10,17 @@ namespace Network {
 class WebReply {
 public:
     WebReply() = default;
-    /// None unless the text is a JSON object.
+    /// None unless the text is a JSON object. It costs time in proportion to the text, which a large answer had better
+    /// spend away from the main thread (see WebReading).
     static WebReply Parse(std::string_view text);
 
-    explicit operator bool() const { return tree != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(object); }
     /// False for a member that is null.
-    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    bool Has(std::string_view key) const { return static_cast<bool>(Find(key)); }
+    /// Absent, null or the empty text: what a server sends for a list that it has nothing for.
+    bool IsBlank(std::string_view key) const;
+    /// The entries of an array member; none for another member or none.
+    std::optional<size_t> Count(std::string_view key) const;
 
     /// "returncode", where 1 is success.
     int32_t ReturnCode() const { return Int("returncode"); }
@@ -37,27 +41,25 @@ public:
     /// The whole object as a record.
     template <class T>
     std::optional<T> As() const {
-        return ReadAs<T>(tree.get());
+        return ReadAs<T>(object);
     }
 
     /// For the log: the JSON with passwords, tokens and sign-in ids masked.
     std::string ToString() const;
 
 private:
-    using Tree = nlohmann::ordered_json;
+    explicit WebReply(JsonValue object) : object(std::move(object)) {}
 
-    explicit WebReply(std::shared_ptr<const Tree> tree) : tree(std::move(tree)) {}
-
-    const Tree* Find(std::string_view key) const;
-    static bool Fill(const Tree& node, const ValueType& type, void* value);
+    JsonValue Find(std::string_view key) const;
+    static bool Fill(const JsonValue& node, const ValueType& type, void* value);
 
     template <class T>
-    static std::optional<T> ReadAs(const Tree* node) {
+    static std::optional<T> ReadAs(const JsonValue& node) {
         T value{};
-        return node && Fill(*node, *kValueType<T>, &value) ? std::optional<T>(std::move(value)) : std::nullopt;
+        return node && Fill(node, *kValueType<T>, &value) ? std::optional<T>(std::move(value)) : std::nullopt;
     }
 
-    std::shared_ptr<const Tree> tree;
+    JsonValue object;
 };
 
 /// What a log shows in place of a credential.

@@ -34,6 +34,8 @@ namespace {
 constexpr std::string_view kBadgeKey = "InterMail.BadgeCheckMail";
 /// The one mail that OpenMail() receives.
 constexpr int32_t kFixedMailID = 144;
+/// What the list is made to scroll through, and the red dot to scan; a longer mailbox is refused.
+constexpr size_t kMostMails = 1000;
 
 uint32_t MaxZone() {
     return static_cast<uint32_t>(GameData::Inst()->UserData()->nMaxZone);
@@ -77,6 +79,35 @@ int32_t OnReceived(int32_t code, const Callback<>& reload) {
 void ReloadOpenList() {
     if (const Ref<UIMail> view = OpenView())
         view->SetMail();
+}
+
+/// The red dot's part of a "loadmail" answer, in the order the server sent the mails.
+void AnswerBadge(const std::optional<std::vector<MailData>>& mails, const BadgeManager::DelegateAsync& action) {
+    limitedStage.clear();
+    if (!mails)
+        return;
+    UIMail::bBadge = MailRules::ScanBadge(*mails, MaxZone(), limitedStage);
+    action(UIMail::bBadge, true);
+}
+
+/// Asks for the mails, for the list of `view` when it is given, and for the red dot when `action` is. One answer serves
+/// both, read once.
+void LoadMail(const Ref<UIMail>& view, const BadgeManager::DelegateAsync& action) {
+    const bool listed = static_cast<bool>(view);
+    if (listed)
+        view->ClearList();
+    Network::Leaderboard::instance()->Request(
+        "loadmail", PlayerBody(),
+        [view, listed, action](Network::WebOutcome outcome, const Network::WebReply& reply) {
+            std::optional<std::vector<MailData>> mails;
+            if (outcome == Network::WebOutcome::OK)
+                mails = reply.Read<std::vector<MailData>>("mails");
+            if (listed && outcome == Network::WebOutcome::OK)
+                UIMail::TakeList(view, mails);
+            if (action)
+                AnswerBadge(mails, action);
+        },
+        {{"mails", kMostMails}});
 }
 
 } // namespace
@@ -131,18 +162,8 @@ void InterMail::OpenMail() {
 
 void InterMail::BadgeCheckMail(const BadgeManager::Arguments&, BadgeManager::DelegateAsync action) {
     UIMail::bBadge = false;
-    Network::Leaderboard::instance()->Request(
-        "loadmail", PlayerBody(), [action](Network::WebOutcome outcome, const Network::WebReply& reply) {
-            limitedStage.clear();
-            if (outcome != Network::WebOutcome::OK || !reply)
-                return;
-            const auto mails = reply.Read<std::vector<MailData>>("mails");
-            if (!mails)
-                return;
-            UIMail::bBadge = MailRules::ScanBadge(*mails, MaxZone(), limitedStage);
-            action(UIMail::bBadge, true);
-        });
-    ReloadOpenList();
+    // An open window's list is refreshed by the same answer.
+    LoadMail(OpenView(), action);
 }
 
 void InterMail::CheckBadgeChangeStage() {
@@ -167,21 +188,23 @@ void UIMail::OnEnable() {
 }
 
 void UIMail::SetMail() {
+    LoadMail(Ref(this), {});
+}
+
+void UIMail::ClearList() {
     listMailData.clear();
     // The rows shown are of the list just emptied: they go with it, and stay gone if the answer fails.
     mailScroller->ReloadData(false, 0);
-    Network::Leaderboard::instance()->Request(
-        "loadmail", PlayerBody(), [view = Ref(this)](Network::WebOutcome outcome, const Network::WebReply& reply) {
-            if (outcome != Network::WebOutcome::OK)
-                return;
-            bBadge = false;
-            if (const auto mails = reply.Read<std::vector<MailData>>("mails")) {
-                listMailData = *mails;
-                MailRules::Sort(listMailData);
-            }
-            if (view)
-                view->ShowList();
-        });
+}
+
+void UIMail::TakeList(const Ref<UIMail>& view, const std::optional<std::vector<MailData>>& mails) {
+    bBadge = false;
+    if (mails) {
+        listMailData = *mails;
+        MailRules::Sort(listMailData);
+    }
+    if (view)
+        view->ShowList();
 }
 
 void UIMail::ShowList() {

@@ -73,6 +73,10 @@ public:
     void OnRewardAll();
     /// Draws the class-level list as it is now.
     void ShowList();
+    /// Empties the list and the rows drawn of it.
+    void ClearList();
+    /// A "loadmail" answer: the mails, sorted, become the list, which `view` draws if it is still there.
+    static void TakeList(const Ref<UIMail>& view, const std::optional<std::vector<MailData>>& mails);
 
     /// The last answer of the red dot; a list load resets it.
     static inline bool bBadge = false;

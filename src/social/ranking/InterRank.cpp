@@ -47,6 +47,8 @@ namespace {
 constexpr std::string_view kStageRewardBadge = "InterRank.BadgeCheckStageReward";
 /// The daily stage reward is offered from this stage of the first chapter on.
 constexpr int32_t kFirstRewardStage = 50;
+/// What the ranking's list is made to scroll through; a longer ranking is refused.
+constexpr size_t kMostRankingRows = 5000;
 
 /// A `_TABLE_PROFILE` picture, or none, so that a reused row keeps no other player's.
 void ShowProfileImage(const Ref<Image>& image, int64_t profileID) {
@@ -266,7 +268,8 @@ void UIRank::SetRanking(Callback<> response) {
         [self = Ref(this), response](Network::WebOutcome outcome, const Network::WebReply& reply) {
             if (self)
                 self->OnRanking(outcome, reply, response);
-        });
+        },
+        {{"rankingdata", kMostRankingRows}});
 }
 
 void UIRank::OnRanking(Network::WebOutcome outcome, const Network::WebReply& reply, const Callback<>& response) {
@@ -291,7 +294,7 @@ void UIRank::OnRanking(Network::WebOutcome outcome, const Network::WebReply& rep
     FillOwnRow(own);
     myRankItem->Object()->SetActive(true);
 
-    if (!reply.Has("rankingdata") || reply.Text("rankingdata").empty())
+    if (reply.IsBlank("rankingdata"))
         return;
 
     listRankData.clear();

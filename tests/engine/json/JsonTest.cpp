@@ -1,6 +1,7 @@
 #include "engine/json/Json.h"
 
 #include "engine/Prelude.h"
+#include "engine/json/JsonValue.h"
 
 #include <gmock/gmock.h>
 
@@ -141,4 +142,39 @@ TEST(Json, ReadsATextInAPaddedBufferAsOneCopiedOut) {
         reader.Read(item);
         EXPECT_EQ(Json::Write(item), Json::Write(Json::Read<Item>(text))) << behind;
     }
+}
+
+TEST(JsonValue, LooksIntoAKeptParseAndReadsItsMembersOntoRecords) {
+    JsonValue member;
+    {
+        const JsonValue root = JsonValue::Parse(R"({"nID": 3, "list": [{"nID": 1}, {"nID": "x"}], "text": "a\"b"})");
+        ASSERT_TRUE(root.IsObject());
+        EXPECT_EQ(root.Size(), 3u);
+        EXPECT_EQ(root.Member("nID").Integer(), 3);
+        EXPECT_EQ(root.Member("text").String(), "a\"b");
+        EXPECT_EQ(root.Member("text").ToJson(), R"("a\"b")");
+        EXPECT_FALSE(root.Member("missing"));
+        EXPECT_FALSE(root.Member("nID").Member("nID"));
+        EXPECT_EQ(root.Member("list").Size(), 2u);
+        EXPECT_EQ(root.Member("list").Elements().at(0).Member("nID").Integer(), 1);
+        EXPECT_EQ(root.Members().at(1).first, "list");
+
+        Line line;
+        root.Read(line);
+        EXPECT_EQ(line.nID, 3);
+        std::vector<Line> lines;
+        EXPECT_THAT([&] { root.Member("list").Read(lines); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("[1].nID: expected an integer")));
+        member = root.Member("list").Elements().at(0);
+    }
+    // A value keeps its parse alive.
+    EXPECT_EQ(member.ToJson(), R"({"nID":1})");
+}
+
+TEST(JsonValue, IsNoneForWhatIsNoJsonOrIsTooDeep) {
+    const std::string deep = std::string(10, '[') + std::string(10, ']');
+    for (const std::string& text : {std::string(), std::string("{"), std::string("\"\xFF\""), deep})
+        EXPECT_FALSE(JsonValue::Parse(text, 8)) << text;
+    EXPECT_TRUE(JsonValue::Parse(deep, 10).IsArray());
+    EXPECT_EQ(JsonValue::Parse("\xEF\xBB\xBF 7").Integer(), 7);
 }

@@ -19,6 +19,9 @@ using namespace Zelqor::Struct;
 
 namespace {
 
+/// What the list of damage is made to scroll through; a longer ranking is refused.
+constexpr size_t kMostRankingRows = 5000;
+
 void OpenDetail(int32_t playerID) {
     if (const auto sheet = UGUIManager::GetUI<InterPlayerDetail>())
         sheet->Open(playerID);
@@ -91,7 +94,8 @@ void UIGuildMemberBossRanking::RequestRanking(Callback<> response) {
             InterWait::Show(false);
             if (self)
                 self->OnRanking(outcome, reply, response);
-        });
+        },
+        {{"rankingdata", kMostRankingRows}});
 }
 
 void UIGuildMemberBossRanking::OnRanking(Network::WebOutcome outcome, const Network::WebReply& reply,
@@ -125,7 +129,7 @@ void UIGuildMemberBossRanking::OnRanking(Network::WebOutcome outcome, const Netw
     guildMemberItemMy->SetData(&own);
     guildMemberItemMy->SetBGType(1);
 
-    if (!reply.Has("rankingdata") || reply.Text("rankingdata").empty())
+    if (reply.IsBlank("rankingdata"))
         return;
     const auto entries = reply.Read<std::vector<BossRankingData>>("rankingdata");
     if (!entries)

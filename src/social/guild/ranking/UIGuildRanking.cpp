@@ -44,6 +44,8 @@ namespace {
 
 constexpr std::string_view kGuildRankingBadge = "InterGuildMember.BadgeGuildRankingReward";
 constexpr std::string_view kGuildDetailTemplate = "Datas/UI/ScriptPrefab/Window/UIGuildJoinGuildDetail";
+/// What the list of guilds is made to scroll through; a longer ranking is refused.
+constexpr size_t kMostGuilds = 5000;
 
 float Now() {
     return static_cast<float>(Time::Unscaled());
@@ -109,7 +111,7 @@ bool UIGuildRanking::TakeRanking(RankData& rankData, const Network::WebReply& re
     }
     rankData.Clear();
     rankData.my = reply.As<_GUILD_RANK>().value_or(_GUILD_RANK());
-    if (!reply.Has("rankingdata") || reply.Text("rankingdata").empty())
+    if (reply.IsBlank("rankingdata"))
         return false;
     // A list that does not read as guilds is taken as a missing one.
     const auto entries = reply.Read<std::vector<_GUILD_RANK>>("rankingdata");
@@ -136,7 +138,8 @@ void UIGuildRanking::RequestTotalGuildPointRanking(bool bWeek, RankData& rankDat
                 return;
             if (TakeRanking(rankData, reply, Now()))
                 response();
-        });
+        },
+        {{"rankingdata", kMostGuilds}});
 }
 
 bool UIGuildRanking::Send_WeekGuildRankingPointReward(Callback<> response) {
