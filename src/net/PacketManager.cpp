@@ -8,6 +8,7 @@
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
 #include "protocol/packets/ConnectionPackets.h"
+#include "protocol/packets/contents/ZonePackets.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
@@ -18,6 +19,11 @@ namespace {
 
 constexpr float kDefaultRepeatGap = 1;
 constexpr double kRepeatPatience = 3;
+
+/// The log-in and the battle wait for these with the same patience, and show their own wait.
+constexpr int32_t kWatchedBySender[] = {Zelqor::Packet::_PACKET_RESPONSE_LOGIN::kId,
+                                        Zelqor::Packet::_PACKET_RESPONSE_ZONE_START::kId,
+                                        Zelqor::Packet::_PACKET_RESPONSE_ZONE_END::kId};
 
 /// The log-in and the close push show texts of their own for these.
 constexpr int32_t kSilentCodes[] = {ERROR_INVALID_OTP,   ERROR_LOGIN_BLOCK,   ERROR_LOGIN_ALREADY_CLOSE,
@@ -63,7 +69,7 @@ void PacketManager::Open(Shared<CommonSocket> netSocket) {
     ++connectionNumber;
     repliesDue.clear();
     for (const HeldRequest& waiting : held)
-        repliesDue.insert(waiting.replyId);
+        repliesDue.try_emplace(waiting.replyId, Time::Real());
 }
 
 void PacketManager::Close() {
@@ -88,10 +94,11 @@ void PacketManager::SendAwaiting(int32_t replyId, const ListenerTable::Listener&
         requestWatcher(replyId);
     if (IsConnected() && !IsLoggedIn() && replyId != Zelqor::Packet::_PACKET_RESPONSE_LOGIN::kId) {
         held.push_back({replyId, request});
-        repliesDue.insert(replyId);
+        repliesDue.try_emplace(replyId, Time::Real());
     } else {
         if (IsConnected()) {
-            repliesDue.insert(replyId);
+            // A second request of a kind is answered after the first, so the first one's time stands.
+            repliesDue.try_emplace(replyId, Time::Real());
             socket->AwaitReply(replyId);
         }
         Send(request);
@@ -103,6 +110,9 @@ void PacketManager::SendAwaiting(int32_t replyId, const ListenerTable::Listener&
 void PacketManager::SendHeld() {
     loggedInConnection = connectionNumber;
     for (const HeldRequest& waiting : std::exchange(held, {})) {
+        // They wait for their replies from now on; the log-in had a watch of its own.
+        if (const auto due = repliesDue.find(waiting.replyId); due != repliesDue.end())
+            due->second = Time::Real();
         if (IsConnected())
             socket->AwaitReply(waiting.replyId);
         Send(waiting.request);
@@ -129,6 +139,17 @@ void PacketManager::RemoveAllEvent() {
     held.clear();
     const std::lock_guard lock(mImmediatelyEventLock);
     onImmediatelyEvent.Clear();
+}
+
+std::optional<PacketManager::DueReply> PacketManager::LongestDue() const {
+    if (!IsConnected())
+        return std::nullopt;
+    std::optional<DueReply> longest;
+    const double now = Time::Real();
+    for (const auto& [replyId, since] : repliesDue)
+        if (std::ranges::count(kWatchedBySender, replyId) == 0 && (!longest || now - since > longest->seconds))
+            longest = DueReply{replyId, now - since};
+    return longest;
 }
 
 int32_t PacketManager::RunEvent(int32_t nID, const AnyRecord& record) {

@@ -63,6 +63,15 @@ public:
         return IsConnected() && repliesDue.contains(Request::kReplyId);
     }
 
+    struct DueReply {
+        int32_t replyId = 0;
+        /// Real seconds since its request went out.
+        double seconds = 0;
+    };
+    /// Of the replies due on the present connection, the one that has been due longest. The log-in and the zone's
+    /// start and end are left out: whoever sends them keeps a watch of their own.
+    std::optional<DueReply> LongestDue() const;
+
     /// Development builds: is told of each request with a reply as it is sent, its listener already bound, before
     /// any answer can arrive. For the checks that answer in the server's place. An empty one stops it.
     void WatchRequests(Callback<int32_t /*replyId*/> watcher) { requestWatcher = std::move(watcher); }
@@ -657,7 +666,8 @@ private:
     };
 
     ListenerTable onEvent;
-    std::set<int32_t> repliesDue;
+    /// The reply ids awaited on the present connection, with the real time at which the first of each went out.
+    std::map<int32_t, double> repliesDue;
     Callback<int32_t> requestWatcher;
     DebugAction sendWatcher;
     /// Recursive, since an immediate listener may bind others.

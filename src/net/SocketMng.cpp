@@ -15,6 +15,7 @@
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/ConnectionPackets.h"
 #include "tables/TableHelper.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::ErrorCode;
@@ -109,6 +110,13 @@ void SocketMng::GameProcess_Init() {
         OnGameProcessClose();
 }
 
+void SocketMng::GameProcess_Proc() {
+    if (!replyWatch.Step(*packetManager))
+        return;
+    replyLost = true;
+    SetBehaviorState(BehaviorState::Error);
+}
+
 void SocketMng::GameProcess_Term() {
     StopListening(nullptr, &SocketMng::OnGameProcessClose, &SocketMng::OnGameProcessError);
 }
@@ -124,6 +132,7 @@ void SocketMng::Error_Term() {
 }
 
 void SocketMng::Logout_Init() {
+    replyWatch.Hide();
     DropSocket();
     packetManager->RemoveAllEvent();
 }
@@ -326,6 +335,9 @@ void SocketMng::OnFirstLogin(int32_t code) {
 void SocketMng::OnLoginAgain(int32_t code) {
     if (code > 0) {
         SetBehaviorState(BehaviorState::GameProcess);
+        replyWatch.Hide();
+        if (std::exchange(replyLost, false))
+            InterAttention::Set(TableHelper::GetLocalization("UI_Connection_ReplyLost"));
         resumeBattle();
         refreshMainQuest();
         restartChat();

@@ -3,6 +3,7 @@
 #include "core/Mode.h"
 #include "core/singletons/SingletonBase.h"
 #include "engine/Prelude.h"
+#include "net/ReplyWatch.h"
 #include "protocol/Forward.h"
 
 namespace Network {
@@ -73,6 +74,7 @@ private:
     void OpenGame_Init();
     void OpenGame_Term();
     void GameProcess_Init();
+    void GameProcess_Proc();
     void GameProcess_Term();
     void Error_Init();
     void Error_Term();
@@ -115,13 +117,16 @@ private:
     TaskHandle loginWait;
     /// Counts the connections made, to tell an answer that belongs to an earlier one.
     int32_t connectionNumber = 0;
+    ReplyWatch replyWatch;
+    /// The connection was given up for a reply that did not come, which the player is told once logged in again.
+    bool replyLost = false;
     int32_t m_NumberOfRetry = 0;
     uint32_t m_BeginOfTicks = 0;
     DateTime m_PauseTime;
 
     REFLECT(SocketMng, Component,
-            OPERATIONS(Initialize_Init, OpenGame_Init, OpenGame_Term, GameProcess_Init, GameProcess_Term, Error_Init,
-                       Error_Term, Logout_Init));
+            OPERATIONS(Initialize_Init, OpenGame_Init, OpenGame_Term, GameProcess_Init, GameProcess_Proc,
+                       GameProcess_Term, Error_Init, Error_Term, Logout_Init));
 };
 
 } // namespace Network

@@ -11,6 +11,7 @@
 #include "protocol/ErrorCode.h"
 #include "protocol/packets/ConnectionPackets.h"
 #include "protocol/packets/contents/ZonePackets.h"
+#include "protocol/packets/player/PlayerPackets.h"
 #include "support/Eventually.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
@@ -124,6 +125,41 @@ TEST_F(GameConnection, RecoversFromALossAndKeepsTheListenerOfADroppedRequest) {
     StartZone(100101);
     ASSERT_TRUE(StepUntil([&] { return !codes.empty(); }));
     EXPECT_THAT(codes, ElementsAre(1, 1));
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
+// A reply that is lost, or that does not fit its record and is dropped, leaves its request awaited, and with it every
+// guard against asking twice. The link may hold for hours, so the wait ends as the battle's does: with the connection.
+TEST_F(GameConnection, AReplyThatNeverComesCostsTheConnectionAndNotTheRequest) {
+    EnterGame();
+    const ExpectLog unanswered("went unanswered");
+    const ExpectLog unfit("does not fit");
+    ProtocolProcessor codec;
+    const std::string unreadable =
+        codec.Frame(Format(R"({{"nID": {0}, "nReturnCode": 1, "llPoint": "many"}})", _PACKET_RESPONSE_PC_INFO::kId));
+    int answers = 0;
+    const ReplyListener<_PACKET_RESPONSE_PC_INFO> listener = [&](const auto&) { return ++answers, 1; };
+    for (const std::string_view reply : {std::string_view(), std::string_view(unreadable)}) {
+        server.Drop("PC_INFO");
+        Packets().Send_PcInfo(listener);
+        const double sent = Time::Real();
+        if (!reply.empty())
+            server.SendBytes(reply);
+        ASSERT_TRUE(StepUntil(BusyShows, 10));
+        EXPECT_NEAR(Time::Real() - sent, ReplyWatch::kShowAfter, 0.5);
+        EXPECT_TRUE(Packets().IsAwaiting<_PACKET_REQUEST_PC_INFO>());
+        ASSERT_TRUE(StepUntil(In(Error), 40));
+        EXPECT_NEAR(Time::Real() - sent, ReplyWatch::kPatience, 0.5);
+
+        ASSERT_TRUE(StepUntil(In(GameProcess)));
+        EXPECT_FALSE(Packets().IsAwaiting<_PACKET_REQUEST_PC_INFO>());
+        EXPECT_FALSE(BusyShows());
+        EXPECT_EQ(answers, 0);
+        Packets().Send_PcInfo(listener);
+        ASSERT_TRUE(StepUntil([&] { return answers > 0; }));
+        answers = 0;
+    }
+    EXPECT_EQ(server.Count("LOGIN"), 3);
     EXPECT_THAT(PopupTexts(), IsEmpty());
 }
 
