@@ -317,9 +317,15 @@ TEST_F(WalletTest, AShopOpeningOffersTheLogInOrTheAppOnceAndAsksTheBalanceOfAUsa
         return std::vector<std::string>(texts.begin() + static_cast<ptrdiff_t>(before), texts.end());
     };
 
-    // No wallet known: the log-in is offered once, and its confirmation leads to the log-in page.
-    Mng::_isPaying = true;
+    // No wallet known: the log-in is offered once. A zone change that closes every popup confirms nothing, so no
+    // log-in starts; the confirmation of the next opening's offer leads to the log-in page.
     int redrawn = 0;
+    EXPECT_THAT(open([&] { ++redrawn; }), ElementsAre(Localize("UI_TokenExchange10")));
+    MessageBox::Clear();
+    StepFrames(3);
+    EXPECT_EQ(server.Count("getqid"), 0);
+    EXPECT_EQ(redrawn, 0);
+    Mng::_isPaying = true;
     EXPECT_THAT(open([&] { ++redrawn; }), ElementsAre(Localize("UI_TokenExchange10")));
     EXPECT_FALSE(Mng::_isPaying);
     ConfirmPopup();

@@ -221,10 +221,15 @@ bool WalletDeepLinkMng::CheckWalletShop(Callback<> callback) {
         return false;
     if (_InitWallet)
         return true;
-    MessageBox::Set(Localize("UI_TokenExchange10"), [self = Ref(this), callback](bool /*ok*/) {
-        if (self)
-            self->OnClickWalletLogin(callback);
-    });
+    // Only the player's OK starts the log-in: a zone change or the back key closes every popup, and would otherwise
+    // open a partner page that nobody asked for. The close button lets such a close vanish without an answer.
+    MessageBox::Set({.message = Localize("UI_TokenExchange10"),
+                     .callback =
+                         [self = Ref(this), callback](bool ok) {
+                             if (ok && self)
+                                 self->OnClickWalletLogin(callback);
+                         },
+                     .close = true});
     return false;
 }
 
