@@ -2096,32 +2096,38 @@ std::vector<Asking> GuildBossAskings() {
     };
 }
 
-TEST_F(HostileRepliesTest, TheGuildPushesInHostileFormsLeaveTheHomeWindowAndTheBattleGoingOn) {
+/// Each of the guild's three pushes, a case of its own.
+class HostileGuildPush : public HostileRepliesTest, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(HostileGuildPush, InHostileFormsLeavesTheHomeWindowAndTheBattleGoingOn) {
+    const int32_t push = GetParam();
     Begin("rich");
     const ExpectLog doubts("", ExpectLog::Optional);
-    std::mt19937_64 random(static_cast<uint64_t>(seed));
+    std::mt19937_64 random(static_cast<uint64_t>(seed) * 1'000'003 + static_cast<uint64_t>(push));
     JoinOpenGuild(*this);
-    for (const int32_t push :
-         {_PACKET_SEND_GUILD_INFO::kId, _PACKET_SEND_APPLY_GUILD_LIST::kId, _PACKET_SEND_GUILD_PLAYER_INFO::kId}) {
-        for (const Mutation& mutation : MutationsOf(push, random)) {
-            SetCurrent(Format("the guild push {0}, in the form {1}", push, mutation.what));
-            // Whatever the push did to the membership, the player is in the guild again for the window.
-            JoinOpenGuild(*this);
-            OpenMenu(*this);
-            TapAll({"buttonGuild"});
-            StepSeconds(1);
-            Inject(Compose(push, mutation));
-            StepFrames(2);
-            if (const auto home = InterGuildMember::Opened())
-                home->UpdateData();
-            StepFrames(2);
-            BackToBattle();
-        }
+    for (const Mutation& mutation : MutationsOf(push, random)) {
+        SetCurrent(Format("the guild push {0}, in the form {1}", push, mutation.what));
+        // Whatever the push did to the membership, the player is in the guild again for the window.
+        JoinOpenGuild(*this);
+        OpenMenu(*this);
+        TapAll({"buttonGuild"});
+        StepSeconds(1);
+        Inject(Compose(push, mutation));
+        StepFrames(2);
+        if (const auto home = InterGuildMember::Opened())
+            home->UpdateData();
+        StepFrames(2);
+        BackToBattle();
     }
     SetCurrent("after the last push");
     PrintWarnings();
     ExpectTheBattleGoesOn();
 }
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileGuildPush,
+                         testing::Values(_PACKET_SEND_GUILD_INFO::kId, _PACKET_SEND_APPLY_GUILD_LIST::kId,
+                                         _PACKET_SEND_GUILD_PLAYER_INFO::kId),
+                         [](const testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param); });
 
 TEST_F(HostileRepliesTest, TheBossRankingInHostileFormsLeavesTheGuildWindowAndTheBattleGoingOn) {
     Begin("mid-game");
@@ -2163,7 +2169,13 @@ std::vector<Asking> MineBaseAskings() {
                 mine->nSave = 1;
     };
     return {
-        Asks<_PACKET_REQUEST_LOAD_ARCANA>("the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }),
+        // The base as the server keeps it comes first, since the requests after this one act on it.
+        Asks<_PACKET_REQUEST_LOAD_ARCANA>(
+            "the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }, 5,
+            [](Test&) {
+                InterMineMap::Send_LoadArcana();
+                Test::AwaitServer([] { return GameData::Inst()->ArcanaData() != nullptr; });
+            }),
         Asks<_PACKET_REQUEST_LEVELUP_ARCANAMINE>("a mine levelled up",
                                                  [](Test&) { UIMineInfo::Send_LevelUpArcanaMine(eARCANAMINE_1, {}); }),
         Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE>(
@@ -2381,41 +2393,41 @@ struct Table {
 
 const Table kTables[] = {
     {"Growth", &GrowthAskings, 3},
-    {"EmblemsAndBlessings", &BlessAskings, 6},
+    {"EmblemsAndBlessings", &BlessAskings, 12},
     {"BlessingRerolls", &BlessRerollAskings, 9},
     {"BlessingLocksAndPurchases", &BlessLockAndBuyAskings, 3},
-    {"Skills", &SkillAskings, 6},
-    {"Bag", &BagAskings, 3},
+    {"Skills", &SkillAskings, 18},
+    {"Bag", &BagAskings, 8},
     {"BagPages", &PageAskings, 5},
     {"Slates", &SlateAskings, 6},
     {"StarPanels", &StarAskings, 6},
     {"Companions", &CompanionAskings, 2},
-    {"OptionWindows", &OptionAskings, 8},
+    {"OptionWindows", &OptionAskings, 40},
     {"Combines", &CombineAskings, 6},
-    {"Cards", &CardAskings, 8},
+    {"Cards", &CardAskings, 14},
     {"Treasure", &TreasureAskings, 5},
-    {"Patterns", &PatternAskings, 8},
+    {"Patterns", &PatternAskings, 14},
     {"Pets", &PetAskings, 6},
-    {"TrophiesAndTheCrystal", &TrophyAskings, 5},
-    {"Hub", &HubAskings, 3},
-    {"Shop", &ShopAskings, 3},
+    {"TrophiesAndTheCrystal", &TrophyAskings, 10},
+    {"Hub", &HubAskings, 10},
+    {"Shop", &ShopAskings, 12},
     {"SummonStore", &SummonAskings, 5},
-    {"Passes", &PassAskings, 8},
-    {"Auction", &AuctionAskings, 4},
-    {"Wallet", &WalletAskings, 3},
+    {"Passes", &PassAskings, 12},
+    {"Auction", &AuctionAskings, 20},
+    {"Wallet", &WalletAskings, 6},
     {"StagesTheRushAndTheContest", &StageAskings, 1},
     {"Dungeons", &DungeonAskings, 2},
     {"ArenaAndRaid", &MatchedAskings, 3},
     {"QuestsAndDays", &DayAskings, 4},
-    {"GuideAndTitles", &TitleAskings, 4},
-    {"EventBoards", &EventAskings, 4},
+    {"GuideAndTitles", &TitleAskings, 10},
+    {"EventBoards", &EventAskings, 12},
     {"Chat", &ChatAskings, 4},
-    {"Ranking", &RankingAskings, 1},
+    {"Ranking", &RankingAskings, 3},
     {"MailboxAndPortrait", &MailAskings, 3},
     {"GuildHome", &GuildHomeAskings, 4},
     {"GuildLobby", &GuildLobbyAskings, 3},
-    {"GuildInformationTab", &GuildInfoAskings, 2},
-    {"GuildOfficers", &GuildOfficerAskings, 3},
+    {"GuildInformationTab", &GuildInfoAskings, 6},
+    {"GuildOfficers", &GuildOfficerAskings, 8},
     {"GuildBossExpeditionAndBuffShop", &GuildBossAskings, 3},
     {"GuildRankings", &GuildRanksAskings, 1},
     {"BaseMinesAndExchange", &MineBaseAskings, 4},
@@ -2558,7 +2570,7 @@ TEST_P(HostileRoam, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
 }
 
 std::vector<Part> RoamParts() {
-    constexpr size_t kParts = 24;
+    constexpr size_t kParts = 12;
     std::vector<Part> parts;
     for (size_t part = 0; part < kParts; ++part)
         parts.push_back({"Windows", part, kParts});
