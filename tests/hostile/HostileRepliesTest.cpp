@@ -1922,7 +1922,9 @@ void OpenOwnGuild(HostileRepliesTest& test,
     using Test = HostileRepliesTest;
     if (!LeadsGuild(grade)) {
         test.LogInAgain();
-        Test::AwaitServer([] { return InterGuildMember::InGuild() && InterGuildMember::MyGuildMemberData(); });
+        // The log-in's record says whether the player has a guild; only then is its copy on the way.
+        if (InterGuildMember::InGuild())
+            Test::AwaitServer([] { return InterGuildMember::MyGuildMemberData() != nullptr; });
     }
     if (!InterGuildMember::InGuild()) {
         const auto& player = GameData::Inst()->UserData();
@@ -2395,7 +2397,7 @@ const Table kTables[] = {
     {"Growth", &GrowthAskings, 3},
     {"EmblemsAndBlessings", &BlessAskings, 12},
     {"BlessingRerolls", &BlessRerollAskings, 9},
-    {"BlessingLocksAndPurchases", &BlessLockAndBuyAskings, 3},
+    {"BlessingLocksAndPurchases", &BlessLockAndBuyAskings, 8},
     {"Skills", &SkillAskings, 18},
     {"Bag", &BagAskings, 8},
     {"BagPages", &PageAskings, 5},
@@ -2426,8 +2428,8 @@ const Table kTables[] = {
     {"MailboxAndPortrait", &MailAskings, 3},
     {"GuildHome", &GuildHomeAskings, 4},
     {"GuildLobby", &GuildLobbyAskings, 3},
-    {"GuildInformationTab", &GuildInfoAskings, 6},
-    {"GuildOfficers", &GuildOfficerAskings, 8},
+    {"GuildInformationTab", &GuildInfoAskings, 14},
+    {"GuildOfficers", &GuildOfficerAskings, 16},
     {"GuildBossExpeditionAndBuffShop", &GuildBossAskings, 3},
     {"GuildRankings", &GuildRanksAskings, 1},
     {"BaseMinesAndExchange", &MineBaseAskings, 4},
