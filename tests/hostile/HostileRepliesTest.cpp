@@ -2404,7 +2404,7 @@ const Table kTables[] = {
     {"Slates", &SlateAskings, 6},
     {"StarPanels", &StarAskings, 6},
     {"Companions", &CompanionAskings, 2},
-    {"OptionWindows", &OptionAskings, 40},
+    {"OptionWindows", &OptionAskings, 96},
     {"Combines", &CombineAskings, 6},
     {"Cards", &CardAskings, 14},
     {"Treasure", &TreasureAskings, 5},
@@ -2436,7 +2436,7 @@ const Table kTables[] = {
     {"Workshops", &MineWorkshopAskings, 3},
     {"BarracksAndRecruiting", &MineBarracksAskings, 3},
     {"Soldiers", &MineSoldierAskings, 2},
-    {"LootingWindow", &MineLootingAskings, 2},
+    {"LootingWindow", &MineLootingAskings, 5},
     {"CommandWindow", &DevCommandAskings, 1},
 };
 
