@@ -169,6 +169,18 @@ uint64_t HostileTest::Seed(int32_t id) const {
     return static_cast<uint64_t>(seed) * 1'000'003 + static_cast<uint64_t>(id);
 }
 
+bool HostileTest::AwaitRequest(std::string_view request, int before, double seconds) {
+    double next = 0;
+    return StepUntil(
+        [&] {
+            if (Time::Unscaled() < next)
+                return false;
+            next = Time::Unscaled() + kServerLookPause;
+            return server.Count(request) > before;
+        },
+        seconds);
+}
+
 bool HostileTest::Reach(StageManager::State state, double seconds) {
     return StepUntil([&] { return stage && stage->currentState() == state; }, seconds);
 }
@@ -176,8 +188,9 @@ bool HostileTest::Reach(StageManager::State state, double seconds) {
 void HostileTest::LogInAgain() {
     const int logins = server.Count("LOGIN");
     server.Disconnect();
-    ASSERT_TRUE(StepUntil([&] { return server.Count("LOGIN") > logins; }, 60));
-    ASSERT_TRUE(StepUntil(Playing, 60));
+    // Each look at the server's requests is a round trip, which is not made in every frame of the reconnection: the
+    // client is not playing again before its log-in.
+    ASSERT_TRUE(StepUntil([&] { return Playing() && server.Count("LOGIN") > logins; }, 60));
     ASSERT_TRUE(Reach(StageManager::State::Battle, 120));
 }
 

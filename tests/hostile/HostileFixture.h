@@ -55,6 +55,10 @@ protected:
     /// The connection is up, and a won zone leads to the next one with the server.
     void ExpectTheBattleGoesOn();
     bool Reach(StageManager::State state, double seconds = 60);
+    /// Steps until the server has had more requests of that name than `before`. Each look is a round trip to the
+    /// server, so it looks only every `kServerLookPause` game seconds.
+    bool AwaitRequest(std::string_view request, int before, double seconds);
+    static constexpr double kServerLookPause = 0.1;
     /// Hangs up, and waits until the client has logged in again and the battle runs.
     void LogInAgain();
 

@@ -226,8 +226,9 @@ public:
         return skills.Count() > 0 && skills[0] ? static_cast<int32_t>(skills[0]->nSkillID) : 1000;
     }
 
-    /// Makes each request in each hostile form of its reply, then plays on.
-    void AnswerInHostileForms(const std::vector<Asking>& askings);
+    /// Makes each request in each hostile form of its reply, then plays on. The forms of all the requests, in order,
+    /// are cut into `parts`, and only the share of `part` is answered.
+    void AnswerInHostileForms(const std::vector<Asking>& askings, size_t part = 0, size_t parts = 1);
 
     /// Why the last request could not be made.
     std::string untapped;
@@ -596,13 +597,6 @@ std::vector<Asking> PageAskings() {
                                              [](Test&) { UIInventoryGoldCard::Send_GoldcardEquip(0, 0, 0, {}); }),
         Asks<_PACKET_REQUEST_BOX_OPEN>("a box opened", [](Test&) { UISuppliesUse::Send_BoxOpen(kBox, 1, 0, {}); }),
     };
-}
-
-/// The bag with its pages.
-std::vector<Asking> ItemAskings() {
-    std::vector<Asking> all = BagAskings();
-    std::ranges::move(PageAskings(), std::back_inserter(all));
-    return all;
 }
 
 /// Mercenaries and conjurants.
@@ -1407,41 +1401,19 @@ std::vector<Asking> MatchedAskings() {
     };
 }
 
-// The groups of the quests, titles, events, the social windows and the guild, defined further down.
-std::vector<Asking> DayAskings();
-std::vector<Asking> TitleAskings();
-std::vector<Asking> EventAskings();
-std::vector<Asking> ChatAskings();
-std::vector<Asking> RankingAskings();
-std::vector<Asking> MailAskings();
-std::vector<Asking> GuildHomeAskings();
-std::vector<Asking> GuildLobbyAskings();
-std::vector<Asking> GuildInfoAskings();
-std::vector<Asking> GuildOfficerAskings();
-std::vector<Asking> GuildBossAskings();
-std::vector<Asking> GuildRanksAskings();
-
-std::vector<Asking> Askings() {
-    std::vector<Asking> all;
-    for (std::vector<Asking> (*group)() :
-         {&GrowthAskings,     &BlessAskings,     &BlessRerollAskings,  &BlessLockAndBuyAskings,
-          &SkillAskings,      &ItemAskings,      &SlateAskings,        &StarAskings,
-          &CompanionAskings,  &OptionAskings,    &CombineAskings,      &PatternAskings,
-          &HubAskings,        &PetAskings,       &TrophyAskings,       &CardAskings,
-          &TreasureAskings,   &ShopAskings,      &SummonAskings,       &PassAskings,
-          &AuctionAskings,    &WalletAskings,    &StageAskings,        &DungeonAskings,
-          &MatchedAskings,    &DayAskings,       &TitleAskings,        &EventAskings,
-          &ChatAskings,       &RankingAskings,   &MailAskings,         &GuildHomeAskings,
-          &GuildLobbyAskings, &GuildInfoAskings, &GuildOfficerAskings, &GuildBossAskings,
-          &GuildRanksAskings})
-        std::ranges::move(group(), std::back_inserter(all));
-    return all;
-}
-
-void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings) {
+void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings, size_t part, size_t parts) {
     Begin("rich");
     const ExpectLog doubts("", ExpectLog::Optional);
-    std::mt19937_64 random(static_cast<uint64_t>(seed));
+    // Each asking draws its forms from a seed of its own, so that they are the same whichever part they fall in.
+    std::vector<std::vector<Mutation>> forms;
+    size_t total = 0;
+    for (size_t index = 0; index < askings.size(); ++index) {
+        std::mt19937_64 random(static_cast<uint64_t>(seed) * 1'000'003 + index);
+        forms.push_back(MutationsOf(askings[index].replyId, random));
+        total += forms.back().size();
+    }
+    const size_t shareBegin = total * part / parts;
+    const size_t shareEnd = total * (part + 1) / parts;
 
     std::vector<std::string> unasked;
     int unread = 0;
@@ -1450,15 +1422,23 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
     // stored may rightly leave nothing to ask (a skill learnt is learnt), but a feature that hangs shows here too.
     std::map<std::string, int> mended;
     const char* only = std::getenv("ZELQOR_HOSTILE_ASKING");
-    for (const Asking& asking : askings) {
-        if (only && *only && std::ranges::none_of(Strings::Split(only, '|'), [&](std::string_view part) {
-                return asking.what.find(part) != std::string::npos;
+    // The forms of the asking at `index` are those from `start` on in the table's order.
+    for (size_t index = 0, start = 0; index < askings.size() && start < shareEnd; start += forms[index++].size()) {
+        const Asking& asking = askings[index];
+        if (only && *only && std::ranges::none_of(Strings::Split(only, '|'), [&](std::string_view wanted) {
+                return asking.what.find(wanted) != std::string::npos;
             }))
             continue;
+        // The askings before the share prepare the player too, so that it starts where the whole table would be.
         if (asking.prepare)
             asking.prepare(*this);
+        const size_t end = start + forms[index].size();
+        const size_t from = std::clamp(shareBegin, start, end) - start;
+        const size_t to = std::clamp(shareEnd, start, end) - start;
+        if (from >= to)
+            continue;
         server.Drop(asking.request, LocalServer::kAlways);
-        for (const Mutation& mutation : MutationsOf(asking.replyId, random)) {
+        for (const Mutation& mutation : std::span(forms[index]).subspan(from, to - from)) {
             SetCurrent(Format("{0} ({1}), answered with {2}", asking.what, asking.request, mutation.what));
             // What a hostile reply left may keep the feature from asking again; the server's own record mends that.
             if (!Ask(asking)) {
@@ -1497,106 +1477,6 @@ void HostileRepliesTest::AnswerInHostileForms(const std::vector<Asking>& askings
     ExpectTheBattleGoesOn();
 }
 
-TEST_F(HostileRepliesTest, WhatGrowthAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(GrowthAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatEmblemsAndBlessingsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(BlessAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatBlessingRerollsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(BlessRerollAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatBlessingLocksAndPurchasesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(BlessLockAndBuyAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatSkillsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(SkillAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheBagAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(BagAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheBagsPagesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(PageAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatSlatesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(SlateAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheStarPanelsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(StarAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatCompanionsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(CompanionAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheOptionWindowsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(OptionAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheCombinesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(CombineAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheCardsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(CardAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheTreasureWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(TreasureAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatThePatternsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(PatternAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatThePetWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(PetAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTrophiesAndTheCrystalAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(TrophyAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheHubAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(HubAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheShopAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(ShopAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheSummonStoreAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(SummonAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatThePassesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(PassAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheAuctionAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(AuctionAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheWalletAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(WalletAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheStagesTheRushAndTheContestAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(StageAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheArenaAndTheRaidAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MatchedAskings());
-}
-
 TEST_F(HostileRepliesTest, TheArenasStandingPushInHostileFormsLeavesTheOverlayAndTheLobbyGoingOn) {
     Begin("rich");
     const ExpectLog doubts("", ExpectLog::Optional);
@@ -1622,99 +1502,6 @@ TEST_F(HostileRepliesTest, TheArenasStandingPushInHostileFormsLeavesTheOverlayAn
     EXPECT_EQ(unsent, 0);
     ExpectTheBattleGoesOn();
 }
-
-TEST_F(HostileRepliesTest, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    // The table above names what the windows ask today. A roam is a net for what later windows ask before anyone names
-    // it there: it answers whatever it happens to ask, and prints the kinds that the table lacks.
-    Begin("rich");
-    const ExpectLog doubts("", ExpectLog::Optional);
-    std::mt19937_64 random(static_cast<uint64_t>(seed));
-
-    // Answered at once, as each is asked: the server's own answer comes later and finds the listener gone.
-    std::map<int32_t, std::pair<std::vector<Mutation>, size_t>> forms;
-    std::map<int32_t, int> answered;
-    Network::Packets().WatchRequests([&](int32_t replyId) {
-        if (replyId == _PACKET_RESPONSE_LOGIN::kId || replyId == _PACKET_RESPONSE_HEARTBEAT::kId)
-            return;
-        auto& [mutations, next] = forms[replyId];
-        if (mutations.empty())
-            mutations = MutationsOf(replyId, random);
-        const Mutation& mutation = mutations[next++ % mutations.size()];
-        SetCurrent(Format("{0}, answered {1} with {2}", Current().substr(0, Current().find(", answered")), replyId,
-                          mutation.what));
-        Inject(Compose(replyId, mutation));
-        ++answered[replyId];
-    });
-
-    // A while in each window, as a careless person would play it. A question is declined, since yes to logging out or
-    // deleting the account would end the test's session; a notice or a box to type into is answered.
-    Roamer roamer(static_cast<uint64_t>(seed));
-    std::vector<std::string> moves;
-    std::vector<std::pair<double, InputEvent>> due;
-    const Roamer::Queue queue = [&](InputEvent::Type type, Vec2 point, double delay) {
-        due.emplace_back(Time::Unscaled() + delay, InputEvent{.type = type, .position = point});
-    };
-    const double seconds = Hostile::EnvNumber("ZELQOR_HOSTILE_ROAM", 30);
-    for (const std::string_view window : Windows()) {
-        BackToBattle();
-        due.clear();
-        SetCurrent(Format("roaming in {0}", window));
-        moves.push_back(Format("# in {0}", window));
-        UGUIManager::Open(window);
-        const double end = Time::Unscaled() + seconds;
-        double nextMove = Time::Unscaled() + 0.5;
-        while (Time::Unscaled() < end) {
-            if (due.empty() && Time::Unscaled() >= nextMove) {
-                double pause = 0.3;
-                moves.push_back(roamer.Act(queue, pause));
-                SetCurrent(Format("roaming in {0}: {1}", window, moves.back()));
-                nextMove = Time::Unscaled() + pause;
-            }
-            while (!due.empty() && due.front().first <= Time::Unscaled()) {
-                Input::Inject(due.front().second);
-                due.erase(due.begin());
-            }
-            if (const auto& popups = MessageBox::Inst()->MessageList(); !popups.empty()) {
-                const MessageBox::MessageData& popup = *popups.back();
-                AnswerPopup(popup.inputBox ? "welcome" : "", popup.inputBox || popup.state != MessageBox::BS_OKCANCEL);
-            }
-            StepFrames();
-        }
-        // The start-up's screens have no way back to the battle.
-        BackToBattle();
-        if (!Leaving::AtBattle())
-            UGUIManager::RemoveUI(window);
-    }
-    Network::Packets().WatchRequests({});
-    SetCurrent("after the roam");
-
-    // What only the roam asked gets fewer forms than what the table names: a sign to add it there.
-    std::set<int32_t> tabled;
-    for (const Asking& asking : Askings())
-        tabled.insert(asking.replyId);
-    std::string kinds;
-    int total = 0;
-    for (const auto& [id, count] : answered) {
-        kinds += Format(" {0}x{1}{2}", id, count, tabled.contains(id) ? "" : " (not in the table)");
-        total += count;
-    }
-    if (std::getenv("ZELQOR_HOSTILE_MOVES"))
-        std::printf("%s\n", Strings::Join(moves, "\n").c_str());
-    std::printf("hostile.roam %d replies to %zu kinds:%s\n", total, answered.size(), kinds.c_str());
-    EXPECT_GE(answered.size(), 5U) << "the roam asked next to nothing";
-    EXPECT_EQ(unsent, 0);
-    BackToBattle();
-    LogInAgain();
-    ExpectTheBattleGoesOn();
-}
-
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheDungeonsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(DungeonAskings());
-}
-
-namespace {
 
 /// The quests and the days: the main quest claimed from its slot, the quest popup's claim-all, check-in's claim as it
 /// opens, and the special missions' day list, day claim and bar step. Each asks with something there to claim.
@@ -1892,22 +1679,6 @@ std::vector<Asking> ChatAskings() {
     };
 }
 
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheQuestsAndTheDaysAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(DayAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheGuideAndTheTitlesAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(TitleAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheEventBoardsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(EventAskings());
-}
-
-namespace {
-
 /// The ranking's requests: the quest report that its opening sends, and the daily stage reward's claim.
 std::vector<Asking> RankingAskings() {
     return {
@@ -1985,12 +1756,9 @@ std::vector<Asking> GuildRanksAskings() {
     };
 }
 
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheRankingAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(RankingAskings());
-
-    // The web's answers come in hostile forms too: the ranking's at its opening, and a sheet's at a card's tap.
+// The web's answers come in hostile forms too: the ranking's at its opening, and a sheet's at a card's tap.
+TEST_F(HostileRepliesTest, TheRankingsWebAnswersInHostileFormsLeaveTheRankingAndTheBattleGoingOn) {
+    Begin("rich");
     const ExpectLog doubts("", ExpectLog::Optional);
     std::vector<std::string> answers(std::begin(kHostileWebAnswers), std::end(kHostileWebAnswers));
     answers.push_back(Flood(3000));
@@ -2009,14 +1777,6 @@ TEST_F(HostileRepliesTest, WhatTheRankingAsksIsAnsweredInHostileFormsAndTheBattl
         }
     BackToBattle();
     ExpectTheBattleGoesOn();
-}
-
-TEST_F(HostileRepliesTest, WhatTheChatAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(ChatAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheMailboxAndThePortraitAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MailAskings());
 }
 
 TEST_F(HostileRepliesTest, TheMailListInHostileFormsLeavesTheMailboxUsableAndTheBattleGoingOn) {
@@ -2065,10 +1825,9 @@ TEST_F(HostileRepliesTest, TheMailListInHostileFormsLeavesTheMailboxUsableAndThe
     ExpectTheBattleGoesOn();
 }
 
-TEST_F(HostileRepliesTest, WhatTheGuildRankingsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(GuildRanksAskings());
-
-    // The web's guild rankings, this week's and last week's, come in hostile forms too.
+// The web's guild rankings, this week's and last week's, come in hostile forms too.
+TEST_F(HostileRepliesTest, TheGuildRankingsWebAnswersInHostileFormsLeaveTheBattleGoingOn) {
+    Begin("rich");
     const ExpectLog doubts("", ExpectLog::Optional);
     std::vector<std::string> answers(std::begin(kHostileWebAnswers), std::end(kHostileWebAnswers));
     answers.push_back(Flood(3000));
@@ -2094,8 +1853,6 @@ TEST_F(HostileRepliesTest, WhatTheGuildRankingsAskIsAnsweredInHostileFormsAndThe
     BackToBattle();
     ExpectTheBattleGoesOn();
 }
-
-namespace {
 
 /// The free guild of the sample world, which takes an application at once.
 constexpr int32_t kOpenGuild = 7001;
@@ -2181,7 +1938,9 @@ void OpenOwnGuild(HostileRepliesTest& test,
     using Test = HostileRepliesTest;
     if (!LeadsGuild(grade)) {
         test.LogInAgain();
-        Test::AwaitServer([] { return InterGuildMember::InGuild() && InterGuildMember::MyGuildMemberData(); });
+        // The log-in's record says whether the player has a guild; only then is its copy on the way.
+        if (InterGuildMember::InGuild())
+            Test::AwaitServer([] { return InterGuildMember::MyGuildMemberData() != nullptr; });
     }
     if (!InterGuildMember::InGuild()) {
         const auto& player = GameData::Inst()->UserData();
@@ -2330,10 +2089,6 @@ std::vector<Asking> GuildOfficerAskings() {
     };
 }
 
-} // namespace
-
-namespace {
-
 /// The player counts as in a guild on the client's side; the server drops these requests anyway.
 void JoinGuildLocally() {
     GameData::Inst()->UserData()->SetnGuildID(7);
@@ -2359,54 +2114,38 @@ std::vector<Asking> GuildBossAskings() {
     };
 }
 
-} // namespace
+/// Each of the guild's three pushes, a case of its own.
+class HostileGuildPush : public HostileRepliesTest, public testing::WithParamInterface<int32_t> {};
 
-TEST_F(HostileRepliesTest, WhatTheGuildsHomeAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(GuildHomeAskings());
-}
-
-TEST_F(HostileRepliesTest, TheGuildPushesInHostileFormsLeaveTheHomeWindowAndTheBattleGoingOn) {
+TEST_P(HostileGuildPush, InHostileFormsLeavesTheHomeWindowAndTheBattleGoingOn) {
+    const int32_t push = GetParam();
     Begin("rich");
     const ExpectLog doubts("", ExpectLog::Optional);
-    std::mt19937_64 random(static_cast<uint64_t>(seed));
+    std::mt19937_64 random(static_cast<uint64_t>(seed) * 1'000'003 + static_cast<uint64_t>(push));
     JoinOpenGuild(*this);
-    for (const int32_t push :
-         {_PACKET_SEND_GUILD_INFO::kId, _PACKET_SEND_APPLY_GUILD_LIST::kId, _PACKET_SEND_GUILD_PLAYER_INFO::kId}) {
-        for (const Mutation& mutation : MutationsOf(push, random)) {
-            SetCurrent(Format("the guild push {0}, in the form {1}", push, mutation.what));
-            // Whatever the push did to the membership, the player is in the guild again for the window.
-            JoinOpenGuild(*this);
-            OpenMenu(*this);
-            TapAll({"buttonGuild"});
-            StepSeconds(1);
-            Inject(Compose(push, mutation));
-            StepFrames(2);
-            if (const auto home = InterGuildMember::Opened())
-                home->UpdateData();
-            StepFrames(2);
-            BackToBattle();
-        }
+    for (const Mutation& mutation : MutationsOf(push, random)) {
+        SetCurrent(Format("the guild push {0}, in the form {1}", push, mutation.what));
+        // Whatever the push did to the membership, the player is in the guild again for the window.
+        JoinOpenGuild(*this);
+        OpenMenu(*this);
+        TapAll({"buttonGuild"});
+        StepSeconds(1);
+        Inject(Compose(push, mutation));
+        StepFrames(2);
+        if (const auto home = InterGuildMember::Opened())
+            home->UpdateData();
+        StepFrames(2);
+        BackToBattle();
     }
     SetCurrent("after the last push");
     PrintWarnings();
     ExpectTheBattleGoesOn();
 }
 
-TEST_F(HostileRepliesTest, WhatTheGuildLobbyAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(GuildLobbyAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheGuildInformationTabAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(GuildInfoAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheGuildsOfficersAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(GuildOfficerAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheGuildBossTheExpeditionAndTheBuffShopAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(GuildBossAskings());
-}
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileGuildPush,
+                         testing::Values(_PACKET_SEND_GUILD_INFO::kId, _PACKET_SEND_APPLY_GUILD_LIST::kId,
+                                         _PACKET_SEND_GUILD_PLAYER_INFO::kId),
+                         [](const testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param); });
 
 TEST_F(HostileRepliesTest, TheBossRankingInHostileFormsLeavesTheGuildWindowAndTheBattleGoingOn) {
     Begin("mid-game");
@@ -2437,8 +2176,6 @@ TEST_F(HostileRepliesTest, TheBossRankingInHostileFormsLeavesTheGuildWindowAndTh
     ExpectTheBattleGoesOn();
 }
 
-namespace {
-
 /// The base's own requests: its load, its mines, the collection of a product, the gauge and the exchange building.
 std::vector<Asking> MineBaseAskings() {
     using Test = HostileRepliesTest;
@@ -2450,7 +2187,13 @@ std::vector<Asking> MineBaseAskings() {
                 mine->nSave = 1;
     };
     return {
-        Asks<_PACKET_REQUEST_LOAD_ARCANA>("the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }),
+        // The base as the server keeps it comes first, since the requests after this one act on it.
+        Asks<_PACKET_REQUEST_LOAD_ARCANA>(
+            "the base loaded", [](Test&) { InterMineMap::Send_LoadArcana(); }, 5,
+            [](Test&) {
+                InterMineMap::Send_LoadArcana();
+                Test::AwaitServer([] { return GameData::Inst()->ArcanaData() != nullptr; });
+            }),
         Asks<_PACKET_REQUEST_LEVELUP_ARCANAMINE>("a mine levelled up",
                                                  [](Test&) { UIMineInfo::Send_LevelUpArcanaMine(eARCANAMINE_1, {}); }),
         Asks<_PACKET_REQUEST_GET_REWARD_ARCANAMINE>(
@@ -2479,14 +2222,6 @@ std::vector<Asking> MineBaseAskings() {
                                                 [](Test&) { UIMineCombine::Send_SoulStoneCombine(1, {}); }),
     };
 }
-
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheBaseAndItsMinesAndExchangeAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MineBaseAskings());
-}
-
-namespace {
 
 /// The workshop window's requests: a recipe learned, a product made and called off, a quest claimed.
 std::vector<Asking> MineWorkshopAskings() {
@@ -2590,22 +2325,6 @@ std::vector<Asking> MineSoldierAskings() {
     };
 }
 
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheWorkshopsAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MineWorkshopAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheBarracksAndRecruitingAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MineBarracksAskings());
-}
-
-TEST_F(HostileRepliesTest, WhatTheSoldiersAskIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MineSoldierAskings());
-}
-
-namespace {
-
 // The looting window's requests. The base is put in the client state by hand: the raids need only its barracks.
 std::vector<Asking> MineLootingAskings() {
     using Test = HostileRepliesTest;
@@ -2638,12 +2357,6 @@ std::vector<Asking> MineLootingAskings() {
     };
 }
 
-} // namespace
-
-TEST_F(HostileRepliesTest, WhatTheLootingWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(MineLootingAskings());
-}
-
 TEST_F(HostileRepliesTest, TheRaidLogsInHostileFormsLeaveTheLootingWindowAndTheBattleGoingOn) {
     Begin("mid-game");
     const ExpectLog doubts("", ExpectLog::Optional);
@@ -2672,8 +2385,6 @@ TEST_F(HostileRepliesTest, TheRaidLogsInHostileFormsLeaveTheLootingWindowAndTheB
     ExpectTheBattleGoesOn();
 }
 
-namespace {
-
 /// The command window's sends, each from a developer as the client last heard, since a hostile record may say
 /// otherwise.
 std::vector<Asking> DevCommandAskings() {
@@ -2691,9 +2402,199 @@ std::vector<Asking> DevCommandAskings() {
     };
 }
 
-} // namespace
+/// A topic's table, answered in `parts` cases of about as many of its hostile forms each, which run side by side.
+struct Table {
+    std::string_view name;
+    std::vector<Asking> (*askings)();
+    size_t parts = 1;
+};
 
-TEST_F(HostileRepliesTest, WhatTheCommandWindowAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
-    AnswerInHostileForms(DevCommandAskings());
-    DevConsole::DisplayCommand(false);
+const Table kTables[] = {
+    {"Growth", &GrowthAskings, 3},
+    {"EmblemsAndBlessings", &BlessAskings, 12},
+    {"BlessingRerolls", &BlessRerollAskings, 9},
+    {"BlessingLocksAndPurchases", &BlessLockAndBuyAskings, 8},
+    {"Skills", &SkillAskings, 18},
+    {"Bag", &BagAskings, 8},
+    {"BagPages", &PageAskings, 5},
+    {"Slates", &SlateAskings, 6},
+    {"StarPanels", &StarAskings, 6},
+    {"Companions", &CompanionAskings, 2},
+    {"OptionWindows", &OptionAskings, 96},
+    {"Combines", &CombineAskings, 6},
+    {"Cards", &CardAskings, 14},
+    {"Treasure", &TreasureAskings, 5},
+    {"Patterns", &PatternAskings, 14},
+    {"Pets", &PetAskings, 6},
+    {"TrophiesAndTheCrystal", &TrophyAskings, 10},
+    {"Hub", &HubAskings, 10},
+    {"Shop", &ShopAskings, 12},
+    {"SummonStore", &SummonAskings, 5},
+    {"Passes", &PassAskings, 12},
+    {"Auction", &AuctionAskings, 20},
+    {"Wallet", &WalletAskings, 6},
+    {"StagesTheRushAndTheContest", &StageAskings, 1},
+    {"Dungeons", &DungeonAskings, 2},
+    {"ArenaAndRaid", &MatchedAskings, 3},
+    {"QuestsAndDays", &DayAskings, 4},
+    {"GuideAndTitles", &TitleAskings, 10},
+    {"EventBoards", &EventAskings, 12},
+    {"Chat", &ChatAskings, 4},
+    {"Ranking", &RankingAskings, 3},
+    {"MailboxAndPortrait", &MailAskings, 3},
+    {"GuildHome", &GuildHomeAskings, 4},
+    {"GuildLobby", &GuildLobbyAskings, 3},
+    {"GuildInformationTab", &GuildInfoAskings, 14},
+    {"GuildOfficers", &GuildOfficerAskings, 16},
+    {"GuildBossExpeditionAndBuffShop", &GuildBossAskings, 3},
+    {"GuildRankings", &GuildRanksAskings, 1},
+    {"BaseMinesAndExchange", &MineBaseAskings, 4},
+    {"Workshops", &MineWorkshopAskings, 3},
+    {"BarracksAndRecruiting", &MineBarracksAskings, 3},
+    {"Soldiers", &MineSoldierAskings, 2},
+    {"LootingWindow", &MineLootingAskings, 5},
+    {"CommandWindow", &DevCommandAskings, 1},
+};
+
+/// Every asking of every table.
+std::vector<Asking> Askings() {
+    std::vector<Asking> all;
+    for (const Table& table : kTables)
+        std::ranges::move(table.askings(), std::back_inserter(all));
+    return all;
 }
+
+/// One case of a table, or of a run through all windows.
+struct Part {
+    std::string_view name;
+    size_t part;
+    size_t parts;
+    const Table* table = nullptr;
+
+    /// The range of `count` things that this part takes.
+    std::pair<size_t, size_t> Of(size_t count) const { return {count * part / parts, count * (part + 1) / parts}; }
+};
+
+std::string PartName(const testing::TestParamInfo<Part>& info) {
+    return Format("{0}{1}", info.param.name, info.param.part);
+}
+
+std::vector<Part> TableParts() {
+    std::vector<Part> parts;
+    for (const Table& table : kTables)
+        for (size_t part = 0; part < table.parts; ++part)
+            parts.push_back({table.name, part, table.parts, &table});
+    return parts;
+}
+
+class HostileReplyTable : public HostileRepliesTest, public testing::WithParamInterface<Part> {};
+
+TEST_P(HostileReplyTable, IsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    AnswerInHostileForms(GetParam().table->askings(), GetParam().part, GetParam().parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileReplyTable, testing::ValuesIn(TableParts()), PartName);
+
+// The tables above name what the windows ask today. A roam is a net for what later windows ask before anyone names it
+// there: it answers whatever it happens to ask, and prints the kinds that the tables lack. Each part roams a run of the
+// windows.
+class HostileRoam : public HostileRepliesTest, public testing::WithParamInterface<Part> {};
+
+TEST_P(HostileRoam, WhatARoamAsksIsAnsweredInHostileFormsAndTheBattleGoesOn) {
+    Begin("rich");
+    const ExpectLog doubts("", ExpectLog::Optional);
+    std::mt19937_64 random(static_cast<uint64_t>(seed));
+
+    // Answered at once, as each is asked: the server's own answer comes later and finds the listener gone.
+    std::map<int32_t, std::pair<std::vector<Mutation>, size_t>> forms;
+    std::map<int32_t, int> answered;
+    Network::Packets().WatchRequests([&](int32_t replyId) {
+        if (replyId == _PACKET_RESPONSE_LOGIN::kId || replyId == _PACKET_RESPONSE_HEARTBEAT::kId)
+            return;
+        auto& [mutations, next] = forms[replyId];
+        // Each part begins at its share of the forms, so that the parts together go through all of them.
+        if (mutations.empty()) {
+            mutations = MutationsOf(replyId, random);
+            next = GetParam().Of(mutations.size()).first;
+        }
+        const Mutation& mutation = mutations[next++ % mutations.size()];
+        SetCurrent(Format("{0}, answered {1} with {2}", Current().substr(0, Current().find(", answered")), replyId,
+                          mutation.what));
+        Inject(Compose(replyId, mutation));
+        ++answered[replyId];
+    });
+
+    // A while in each window, as a careless person would play it. A question is declined, since yes to logging out or
+    // deleting the account would end the test's session; a notice or a box to type into is answered.
+    Roamer roamer(static_cast<uint64_t>(seed));
+    std::vector<std::string> moves;
+    std::vector<std::pair<double, InputEvent>> due;
+    const Roamer::Queue queue = [&](InputEvent::Type type, Vec2 point, double delay) {
+        due.emplace_back(Time::Unscaled() + delay, InputEvent{.type = type, .position = point});
+    };
+    const double seconds = Hostile::EnvNumber("ZELQOR_HOSTILE_ROAM", 30);
+    const auto [first, end] = GetParam().Of(Windows().size());
+    for (const std::string_view window : std::span(Windows()).subspan(first, end - first)) {
+        BackToBattle();
+        due.clear();
+        SetCurrent(Format("roaming in {0}", window));
+        moves.push_back(Format("# in {0}", window));
+        UGUIManager::Open(window);
+        const double end = Time::Unscaled() + seconds;
+        double nextMove = Time::Unscaled() + 0.5;
+        while (Time::Unscaled() < end) {
+            if (due.empty() && Time::Unscaled() >= nextMove) {
+                double pause = 0.3;
+                moves.push_back(roamer.Act(queue, pause));
+                SetCurrent(Format("roaming in {0}: {1}", window, moves.back()));
+                nextMove = Time::Unscaled() + pause;
+            }
+            while (!due.empty() && due.front().first <= Time::Unscaled()) {
+                Input::Inject(due.front().second);
+                due.erase(due.begin());
+            }
+            if (const auto& popups = MessageBox::Inst()->MessageList(); !popups.empty()) {
+                const MessageBox::MessageData& popup = *popups.back();
+                AnswerPopup(popup.inputBox ? "welcome" : "", popup.inputBox || popup.state != MessageBox::BS_OKCANCEL);
+            }
+            StepFrames();
+        }
+        // The start-up's screens have no way back to the battle.
+        BackToBattle();
+        if (!Leaving::AtBattle())
+            UGUIManager::RemoveUI(window);
+    }
+    Network::Packets().WatchRequests({});
+    SetCurrent("after the roam");
+
+    // What only the roam asked gets fewer forms than what the table names: a sign to add it there.
+    std::set<int32_t> tabled;
+    for (const Asking& asking : Askings())
+        tabled.insert(asking.replyId);
+    std::string kinds;
+    int total = 0;
+    for (const auto& [id, count] : answered) {
+        kinds += Format(" {0}x{1}{2}", id, count, tabled.contains(id) ? "" : " (not in the table)");
+        total += count;
+    }
+    if (std::getenv("ZELQOR_HOSTILE_MOVES"))
+        std::printf("%s\n", Strings::Join(moves, "\n").c_str());
+    std::printf("hostile.roam %d replies to %zu kinds:%s\n", total, answered.size(), kinds.c_str());
+    EXPECT_GE(answered.size(), 5U) << "the roam asked next to nothing";
+    EXPECT_EQ(unsent, 0);
+    BackToBattle();
+    LogInAgain();
+    ExpectTheBattleGoesOn();
+}
+
+std::vector<Part> RoamParts() {
+    constexpr size_t kParts = 12;
+    std::vector<Part> parts;
+    for (size_t part = 0; part < kParts; ++part)
+        parts.push_back({"Windows", part, kParts});
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileRoam, testing::ValuesIn(RoamParts()), PartName);
+
+} // namespace

@@ -16,7 +16,21 @@ using Network::SocketMng;
 
 using HostileServerTest = HostileTest;
 
-TEST_F(HostileServerTest, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
+/// One of `kParts` cases, each of which takes its share of the rounds or forms, so that the cases run side by side.
+class HostileServerParts : public HostileTest, public testing::WithParamInterface<size_t> {
+public:
+    static constexpr size_t kParts = 3;
+
+    std::pair<size_t, size_t> Share(size_t count) const {
+        return {count * GetParam() / kParts, count * (GetParam() + 1) / kParts};
+    }
+};
+
+std::string PartName(const testing::TestParamInfo<size_t>& info) {
+    return std::to_string(info.param);
+}
+
+TEST_P(HostileServerParts, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
     Begin();
     // Whatever the client handles logs its doubts; only an exception is a fault.
     const ExpectLog doubts("", ExpectLog::Optional);
@@ -32,7 +46,8 @@ TEST_F(HostileServerTest, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
         rounds = std::max(rounds, schedule.back().second.size());
     }
 
-    for (size_t round = 0; round < rounds; ++round) {
+    const auto [first, end] = Share(rounds);
+    for (size_t round = first; round < end; ++round) {
         // Replies come late, so that the one-shot listeners of what the client asks are waiting when a round arrives.
         DelayReplies();
         // Another window each round, so that what it asks is out and what it shows is drawn from hostile data.
@@ -58,13 +73,16 @@ TEST_F(HostileServerTest, EveryRecordInHostileFormsLeavesTheBattleGoingOn) {
     ExpectTheBattleGoesOn();
 }
 
-TEST_F(HostileServerTest, AHostilePlayerRecordAtTheLogInLeavesTheBattleGoingOn) {
+TEST_P(HostileServerParts, AHostilePlayerRecordAtTheLogInLeavesTheBattleGoingOn) {
     Begin();
     const ExpectLog doubts("", ExpectLog::Optional);
     std::mt19937_64 random(static_cast<uint64_t>(seed));
     // Each reconnection logs in again; the server's own answer comes too late, and finds no listener. A refusal, or a
     // success without a record, ends the session by design, so the code and the record's presence are left alone.
-    for (Mutation mutation : MutationsOf(_PACKET_RESPONSE_LOGIN::kId, random)) {
+    std::vector<Mutation> mutations = MutationsOf(_PACKET_RESPONSE_LOGIN::kId, random);
+    const auto [first, end] = Share(mutations.size());
+    for (size_t index = first; index < end; ++index) {
+        Mutation& mutation = mutations[index];
         mutation.plan = [plan = mutation.plan](const Hostile::Site& site) -> std::optional<Kind> {
             const std::optional<Kind> kind = plan(site);
             if (site.path == "nReturnCode" || (site.path == "UserData" && kind != Kind::Empty))
@@ -74,20 +92,22 @@ TEST_F(HostileServerTest, AHostilePlayerRecordAtTheLogInLeavesTheBattleGoingOn) 
         const int logins = server.Count("LOGIN");
         server.Delay("LOGIN", 1);
         server.Disconnect();
-        ASSERT_TRUE(StepUntil([&] { return server.Count("LOGIN") > logins; }, 30)) << mutation.what;
+        ASSERT_TRUE(AwaitRequest("LOGIN", logins, 30)) << mutation.what;
         SetCurrent("log-in reply " + mutation.what);
         Inject(Compose(_PACKET_RESPONSE_LOGIN::kId, mutation));
         StepSeconds(play);
         // The windows show the record that was installed.
-        OpenWindow(3 * (logins - 1), 3);
+        OpenWindow(3 * index, 3);
     }
     SetCurrent("after the last packet");
     server.ClearIntercepts();
     const int logins = server.Count("LOGIN");
     server.Disconnect();
-    ASSERT_TRUE(StepUntil([&] { return server.Count("LOGIN") > logins; }, 30));
+    ASSERT_TRUE(AwaitRequest("LOGIN", logins, 30));
     ExpectTheBattleGoesOn();
 }
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileServerParts, testing::Range<size_t>(0, HostileServerParts::kParts), PartName);
 
 TEST_F(HostileServerTest, TheClosePushInHostileFormsEndsTheSession) {
     Begin();
