@@ -37,7 +37,7 @@ constexpr const char* kRoamVariable = "ZELQOR_SCRIPT_ROAM";
 /// Replaces the length of every roam, for longer runs.
 constexpr const char* kRoamLengthVariable = "ZELQOR_ROAM_SECONDS";
 /// Real seconds that a step waits for the outside at most, beyond its patience in game seconds.
-constexpr double kLongestRealPatience = 20;
+constexpr double kLongestRealPatience = 120;
 /// About as often as a person looks.
 constexpr double kRetryInterval = 0.1;
 /// How long a roam that began in the battle may go on past its length to find its way back.
@@ -307,7 +307,7 @@ bool ScriptPlayer::TryStep() {
 
 // The game's seconds run ahead of the real ones whenever it waits for nothing outside, and the server's own timers (the
 // members who join a raid, the sample players who speak in the chat) run on the real clock: so a step gives up only
-// once its patience has passed on both, but for 20 seconds at most on the real one.
+// once its patience has passed on both, but for two minutes at most on the real one.
 bool ScriptPlayer::IsOutOfPatience(const ScriptStep& step) const {
     const std::chrono::duration<double> outside = std::chrono::steady_clock::now() - *stepStartOutside;
     return Time::Unscaled() - *stepStart >= step.patience &&
