@@ -76,6 +76,9 @@ MESSAGE = "MessagePopup"
 CLOSE_BUTTONS = {"UIConsole": "UIConsole/closeButton"}
 # The names that a nameless picture or text goes by.
 UNNAMED = {"Image", "Text"}
+# A probe learns from the steps that fail as much as from those that pass, and waits for no timer of the server: its
+# steps give up once their patience has passed in game seconds, without waiting as long on the real clock.
+PROBING = {"ZELQOR_SCRIPT_GAME_PATIENCE": "1"}
 # What the game prints for a step that it could not make, and passed over to go on at its label.
 MISSED = "missed "
 # The step that opens a panel by its name.
@@ -180,7 +183,7 @@ class Game:
         self.game, self.folder, self.server, self.options = game, folder, server, list(options)
         self.runs = 0
 
-    def run(self, steps, heard=None, trial=False, started=None):
+    def run(self, steps, heard=None, trial=False, started=None, environment=None):
         """Gives what the game wrote on standard error. Fails the soak if the game fails, or else gives None on a
         trial."""
         self.runs += 1
@@ -190,7 +193,7 @@ class Game:
         command = [self.game, "--headless", "--virtual-time", "--seed", "1", "--startup-url", self.server.url]
         command += ["--data-dir", self.folder / "data", "--script", script, *self.options]
         with errors.open("w") as log:
-            code, _ = scenario.run_game(command, "0", self.server, heard=heard, stderr=log, started=started)
+            code, _ = scenario.run_game(command, "0", self.server, environment, heard, log, started)
         if code != 0 and trial:
             return None
         if code != 0:
@@ -404,7 +407,7 @@ class Probes:
         server = scenario.Server(folder / "server")
         try:
             game = Game(self.game.game, folder, server, self.game.options)
-            lines = game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True)
+            lines = game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True, environment=PROBING)
             check_no_commands(server, folder)
             return lines
         finally:

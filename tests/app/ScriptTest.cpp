@@ -178,6 +178,15 @@ TEST(ScriptPatienceTest, GivesUpOnlyOnceThePatienceHasPassedOnTheRealClockToo) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+// A probe, which learns from its failures, has them as soon as the game seconds have passed, which take far less time
+// than as many real ones.
+TEST(ScriptPatienceTest, GivesUpInGameSecondsAloneWhereTheRunSaysSo) {
+    setenv("ZELQOR_SCRIPT_GAME_PATIENCE", "1", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Play("tap note within 60"), testing::HasSubstr("there is no such object"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(50));
+}
+
 // A long run's script is parsed at the start, and most of it is behind it as it goes on.
 #if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 TEST(ScriptMemoryTest, LetsGoOfTheStepsThatItHasPlayed) {

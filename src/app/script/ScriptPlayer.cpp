@@ -38,6 +38,9 @@ constexpr const char* kRoamVariable = "ZELQOR_SCRIPT_ROAM";
 constexpr const char* kRoamLengthVariable = "ZELQOR_ROAM_SECONDS";
 /// Real seconds that a step waits for the outside at most, beyond its patience in game seconds.
 constexpr double kLongestRealPatience = 120;
+/// Set for a run that waits for no timer of the server and learns from its failures, such as a probe of the soak: its
+/// steps give up once their patience has passed in game seconds.
+constexpr const char* kGamePatienceVariable = "ZELQOR_SCRIPT_GAME_PATIENCE";
 /// About as often as a person looks.
 constexpr double kRetryInterval = 0.1;
 /// How long a roam that began in the battle may go on past its length to find its way back.
@@ -309,9 +312,10 @@ bool ScriptPlayer::TryStep() {
 // members who join a raid, the sample players who speak in the chat) run on the real clock: so a step gives up only
 // once its patience has passed on both, but for two minutes at most on the real one.
 bool ScriptPlayer::IsOutOfPatience(const ScriptStep& step) const {
+    static const bool gameSecondsOnly = std::getenv(kGamePatienceVariable) != nullptr;
     const std::chrono::duration<double> outside = std::chrono::steady_clock::now() - *stepStartOutside;
     return Time::Unscaled() - *stepStart >= step.patience &&
-           outside.count() >= std::min<double>(step.patience, kLongestRealPatience);
+           (gameSecondsOnly || outside.count() >= std::min<double>(step.patience, kLongestRealPatience));
 }
 
 void ScriptPlayer::OnLog(LogLevel level, std::string_view message) {
