@@ -37,7 +37,10 @@ import soak  # noqa: E402
 STEPS = soak.STEPS
 # Long enough for a kill to land inside the request, short enough for many rounds.
 DELAY = 0.5
-PATIENCE = 60
+# Real seconds for a start to come to its moment. A start that passes it by ends by itself once its script has waited
+# out its game minutes, which ends the wait sooner; so this only guards against a game that hangs, and leaves a busy
+# machine the time that it needs.
+PATIENCE = 240
 # The archive comes in so many pieces over so long, so that a kill lands inside its transfer or in the checking
 # after it.
 PIECES, STREAM = 20, 1.0

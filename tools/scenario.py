@@ -232,7 +232,8 @@ def old_pictures(folder, name, options):
 
 def main(game, name, *options):
     for old in old_pictures(TOP / "build/shots", name, options):
-        old.unlink()
+        # Another run of the same scenario may be under way, and take it away first.
+        old.unlink(missing_ok=True)
     with tempfile.TemporaryDirectory(prefix="zelqor-") as folder:
         server = Server(pathlib.Path(folder, "server"))
         try:

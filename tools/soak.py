@@ -76,6 +76,11 @@ MESSAGE = "MessagePopup"
 CLOSE_BUTTONS = {"UIConsole": "UIConsole/closeButton"}
 # The names that a nameless picture or text goes by.
 UNNAMED = {"Image", "Text"}
+# A probe learns from the steps that fail as much as from those that pass, and waits for no timer of the server: its
+# steps give up once their patience has passed in game seconds, without waiting as long on the real clock.
+PROBING = {"ZELQOR_SCRIPT_GAME_PATIENCE": "1"}
+# What the game prints for a step that it could not make, and passed over to go on at its label.
+MISSED = "missed "
 # The step that opens a panel by its name.
 OPEN = "open "
 # The step that types into the field that has the keys.
@@ -178,7 +183,7 @@ class Game:
         self.game, self.folder, self.server, self.options = game, folder, server, list(options)
         self.runs = 0
 
-    def run(self, steps, heard=None, trial=False, started=None):
+    def run(self, steps, heard=None, trial=False, started=None, environment=None):
         """Gives what the game wrote on standard error. Fails the soak if the game fails, or else gives None on a
         trial."""
         self.runs += 1
@@ -188,7 +193,7 @@ class Game:
         command = [self.game, "--headless", "--virtual-time", "--seed", "1", "--startup-url", self.server.url]
         command += ["--data-dir", self.folder / "data", "--script", script, *self.options]
         with errors.open("w") as log:
-            code, _ = scenario.run_game(command, "0", self.server, heard=heard, stderr=log, started=started)
+            code, _ = scenario.run_game(command, "0", self.server, environment, heard, log, started)
         if code != 0 and trial:
             return None
         if code != 0:
@@ -402,7 +407,7 @@ class Probes:
         server = scenario.Server(folder / "server")
         try:
             game = Game(self.game.game, folder, server, self.game.options)
-            lines = game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True)
+            lines = game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True, environment=PROBING)
             check_no_commands(server, folder)
             return lines
         finally:
@@ -472,12 +477,48 @@ def find_windows(game):
     return windows
 
 
+def label_of(number):
+    return f"window{number}"
+
+
 def hour_of_play(windows):
+    """Each window opened and closed. One that can't be reached, or left, is reported and passed over: the game is led
+    back to the battle as a person would, and goes on with the next window."""
     steps = []
-    for route in windows:
-        steps += route.steps() + ["wait 2"] + route.leaving()
+    for number, route in enumerate(windows):
+        label = label_of(number)
+        steps += [f"{step} else {label}" for step in route.steps() + ["wait 2"] + route.leaving()]
+        steps += [f"label {label}", "leave"]
     steps += [f"wait {HOUR}", "server disconnect", "server logged_in within 120", "memory"]
     return steps
+
+
+def read_misses(lines, windows):
+    """What the hours of play reported that they missed, with the route of each window, in the order they came."""
+    routes = {label_of(number): route for number, route in enumerate(windows)}
+    misses = []
+    for line in lines:
+        label, _, why = line.removeprefix(MISSED).partition(" ")
+        misses.append(f"{routes.get(label, label)}: {why}")
+    return misses
+
+
+def memory_report(figures):
+    """The figures' lines, from as many hours as were measured, and the limits that they pass."""
+    lines, failures = [], []
+    for hour, (heap, _) in enumerate(figures, 1):
+        print(f"hour {hour}: live heap {heap / MIB:.2f} MiB", file=sys.stderr)
+    if len(figures) > BASE_HOUR:
+        growth = figures[-1][0] / figures[BASE_HOUR - 1][0]
+        lines.append(f"soak.memory_growth {growth:.3f}")
+        if growth > GROWTH_LIMIT:
+            failures.append(f"the live heap grew by {growth:.3f}, more than {GROWTH_LIMIT}")
+    if figures:
+        peak = max(peak for _, peak in figures) / MIB
+        lines.append(f"soak.peak_mb {peak:.1f}")
+        if peak > PEAK_LIMIT_MB:
+            failures.append(f"the game held {peak:.1f} MiB, more than {PEAK_LIMIT_MB}")
+    return lines, failures
 
 
 def soak(game, hours):
@@ -532,35 +573,33 @@ def soak(game, hours):
     print(f"{len(windows)} ways into windows, of {len({route.window() for route in windows})} panels:", file=sys.stderr)
     print(*(f"  {route}" for route in windows), sep="\n", file=sys.stderr)
 
-    figures = []
+    figures, missed = [], []
 
     def heard(line):
         if line.startswith("memory "):
             figures.append([int(word) for word in line.split()[1:]])
             return True
+        if line.startswith(MISSED):
+            missed.append(line.strip())
+            return True
         return False
 
     steps = [f"include {STEPS}/come_back"] + hour_of_play(windows) * hours
-    game.run(steps, heard)
-    if problems := game.server.call("take_problems"):
-        sys.exit(f"The server objects: {problems}")
-    check_no_commands(game.server, game.folder)
-
-    if len(figures) != hours or any(heap <= 0 or peak <= 0 for heap, peak in figures):
-        sys.exit(f"The game measured its memory {len(figures)} times in {hours} hours: {figures}")
-    growth = figures[-1][0] / figures[BASE_HOUR - 1][0]
-    peak = max(peak for _, peak in figures) / MIB
-    for hour, (heap, _) in enumerate(figures, 1):
-        print(f"hour {hour}: live heap {heap / MIB:.2f} MiB", file=sys.stderr)
-    print(f"soak.memory_growth {growth:.3f}")
-    print(f"soak.peak_mb {peak:.1f}")
-    print(f"The soak took {time.monotonic() - started:.0f} s", file=sys.stderr)
+    played = game.run(steps, heard, trial=True)
     failures = []
-    if growth > GROWTH_LIMIT:
-        failures.append(f"the live heap grew by {growth:.3f}, more than {GROWTH_LIMIT}")
-    if peak > PEAK_LIMIT_MB:
-        failures.append(f"the game held {peak:.1f} MiB, more than {PEAK_LIMIT_MB}")
-    return "; ".join(failures) or 0
+    if played is None:
+        failures.append(f"the game stopped in hour {len(figures) + 1}; see {game.folder}/run{game.runs}.log")
+    failures += [f"missed {miss}" for miss in read_misses(missed, windows)]
+    if problems := game.server.call("take_problems"):
+        failures.append(f"the server objects: {problems}")
+    check_no_commands(game.server, game.folder)
+    if played is not None and (len(figures) != hours or any(heap <= 0 or peak <= 0 for heap, peak in figures)):
+        failures.append(f"the game measured its memory {len(figures)} times in {hours} hours: {figures}")
+
+    lines, over = memory_report(figures)
+    print(*lines, sep="\n")
+    print(f"The soak took {time.monotonic() - started:.0f} s", file=sys.stderr)
+    return "; ".join(failures + over) or 0
 
 
 def main(game, hours="24"):

@@ -83,6 +83,19 @@ TEST(ScriptFailureTest, LeavesAPictureNamedAfterTheSeed) {
     std::filesystem::remove(picture);
 }
 
+TEST(ScriptMissTest, TellsWhatItMissedAndLeavesAPicture) {
+    const std::filesystem::path picture = ZELQOR_SOURCE_DIR "/build/shots/self_test-missed-skipped-1.png";
+    std::filesystem::remove(picture);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Play("tap note within 1 else skipped\nlabel skipped"), "");
+    const std::string told = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(told, testing::StartsWith("missed skipped "));
+    EXPECT_THAT(told, testing::EndsWith("self_test.play:2: tap note within 1 else skipped: there is no such object, or "
+                                        "it is hidden\n"));
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    std::filesystem::remove(picture);
+}
+
 using ScriptBackKeyTest = UITest;
 
 // An item won in the battle raises the wait overlay at any moment, so also after the step has looked for it and before
@@ -108,6 +121,70 @@ TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
     EXPECT_EQ(failure, "");
     EXPECT_EQ(*drops, -1) << "the key is pressed once more, and no further";
     EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
+}
+
+/// The letters' window with the offers of new goods over it, as a battle start puts them up.
+class ScriptOffersTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
+                     R"x(<Dialog script="InterBase" title="Letters"><Button name="buttonWrite" height="80"
+                      click="#written.SetActive(true)"/><Text id="written" text="Written" active="false"/></Dialog>)x");
+        folder.Write("Datas/UI/ScriptPrefab/Window/InterPopupShop.xml",
+                     R"x(<Dialog script="InterBase" title="Offers"><Button name="buttonNext" height="80"
+                      click="#next.SetActive(true)"/><Text id="next" text="Next offer" active="false"/></Dialog>)x");
+        UGUIManager::Open("InterMail");
+        UGUIManager::Open("InterPopupShop");
+    }
+
+    /// Gives the failure, if any.
+    std::string Play(std::string_view steps) {
+        ScriptPlayer player(folder.Write("offers.play", steps));
+        player.Begin();
+        if (!StepUntil(&Loop::IsQuitting, 10))
+            return "the script did not end";
+        try {
+            player.Finish();
+        } catch (const ScriptError& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+// They come a second after a battle starts, whatever the player is doing: a tap that they cover, or a back key meant
+// for the window below, closes them first, as a person would. A tap on the offers themselves, and a back key once the
+// script has named them, are left to the script.
+TEST_F(ScriptOffersTest, ClosesTheOffersThatCoverATapAndTapsOn) {
+    EXPECT_EQ(Play("tap buttonNext\nwait \"Next offer\"\ntap InterMail/buttonWrite within 2\nwait \"Written\""), "");
+    EXPECT_FALSE(UGUIManager::IsOpened("InterPopupShop"));
+}
+
+TEST_F(ScriptOffersTest, ClosesTheOffersBeforeABackKeyForTheWindowBelow) {
+    EXPECT_EQ(Play("back within 2\nwait InterMail gone within 1"), "");
+    EXPECT_FALSE(UGUIManager::IsOpened("InterPopupShop"));
+}
+
+TEST_F(ScriptOffersTest, LeavesTheBackKeyToOffersThatTheScriptNamed) {
+    EXPECT_EQ(Play("wait InterPopupShop/buttonNext\nback\nwait InterPopupShop gone within 1\nwait InterMail"), "");
+    EXPECT_TRUE(UGUIManager::IsOpened("InterMail"));
+}
+
+// The server's timers run on the real clock, which the game's runs ahead of.
+TEST(ScriptPatienceTest, GivesUpOnlyOnceThePatienceHasPassedOnTheRealClockToo) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Play("tap note within 1"), testing::HasSubstr("there is no such object"));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// A probe, which learns from its failures, has them as soon as the game seconds have passed, which take far less time
+// than as many real ones.
+TEST(ScriptPatienceTest, GivesUpInGameSecondsAloneWhereTheRunSaysSo) {
+    setenv("ZELQOR_SCRIPT_GAME_PATIENCE", "1", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Play("tap note within 60"), testing::HasSubstr("there is no such object"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(50));
 }
 
 // A long run's script is parsed at the start, and most of it is behind it as it goes on.
@@ -183,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"RoamsAndGoesOn", "roam 10\nwait 1", ""},
                     Case{"NoBattleToLeaveFor", "leave within 60",
                          "the screen can't be left after 15 tries: the battle is not open"},
-                    Case{"NothingLeftToTap", "tap open\nleave within 60",
-                         "leave within 60: the screen can't be left: nothing can be tapped"},
+                    Case{"NothingLeftToTap", "tap open\nleave within 5",
+                         "leave within 5: the screen can't be left: nothing can be tapped"},
                     // The steps for a screen that did not come are passed over; of two that did, the first named
                     // is taken, wherever its steps are.
                     Case{"TakesTheScreenThatCame",
@@ -194,6 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"TakesTheFirstNamed", "first spare open\nwait open\ntap locked within 1\nwait spare", ""},
                     Case{"NoScreenCame", "first note within 1\nwait note", "first note within 1: none of them"},
                     Case{"NoStepsForAScreen", "first open note\nwait open", "no 'wait note' follows"},
+                    // A step with a label to go on at reports what it missed instead of failing, and the steps up
+                    // to the label are passed over.
+                    Case{"GoesOnAtTheLabelOfAMiss",
+                         "tap note within 1 else skipped\ntap locked\nlabel skipped\ntap \"Open\"\nwait note", ""},
+                    Case{"NoLabelForAMiss", "tap note else nowhere", "no 'label nowhere' follows"},
                     Case{"RemovesAnAppAndPutsItBack",
                          "uninstall com.vornex.wallet com.vornex.wallet.store\ninstall com.vornex.wallet\n"
                          "uninstall com.vornex.wallet",

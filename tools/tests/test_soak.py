@@ -65,5 +65,37 @@ class WindowsInsidePanelsTest(unittest.TestCase):
         self.assertIsNone(soak.opened(hub, {"InterInGame"}))
 
 
+class HourOfPlayTest(unittest.TestCase):
+    ROUTES = [soak.Route([("buttonInventory", "InterInventory2")], ["InterInventory2"]), soak.Route([("open X", None)])]
+
+    def test_a_window_that_cant_be_reached_is_passed_over_back_to_the_battle(self):
+        steps = soak.hour_of_play(self.ROUTES)
+        first = steps[: steps.index("label window0") + 2]
+        self.assertEqual(first[-1], "leave")
+        self.assertTrue(all(step.endswith(" else window0") for step in first[:-2]), first)
+        self.assertIn("tap buttonInventory else window0", first)
+        self.assertIn("label window1", steps)
+        self.assertEqual(
+            steps[-4:], [f"wait {soak.HOUR}", "server disconnect", "server logged_in within 120", "memory"]
+        )
+
+    def test_the_misses_name_their_windows(self):
+        line = "missed window1 run2.play:9: open X else window1: there is no such panel, or no UI root"
+        self.assertEqual(
+            soak.read_misses([line], self.ROUTES),
+            ["open X: run2.play:9: open X else window1: there is no such panel, or no UI root"],
+        )
+
+    def test_the_memory_figures_are_those_of_the_hours_measured(self):
+        mib = soak.MIB
+        lines, failures = soak.memory_report([[100 * mib, 120 * mib], [100 * mib, 130 * mib], [102 * mib, 125 * mib]])
+        self.assertEqual(lines, ["soak.memory_growth 1.020", "soak.peak_mb 130.0"])
+        self.assertEqual(failures, [])
+        # A game that stopped before the growth can be told still gives its peak, which is over the limit here.
+        lines, failures = soak.memory_report([[100 * mib, 160 * mib]])
+        self.assertEqual(lines, ["soak.peak_mb 160.0"])
+        self.assertEqual(len(failures), 1)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -12,6 +12,10 @@ ScriptStep ParseStep(std::string_view line, std::string place) {
         step.Fail("a quote is not closed");
     step.verb = step.arguments.front();
     step.arguments.erase(step.arguments.begin());
+    if (const size_t count = step.arguments.size(); count >= 2 && step.arguments[count - 2] == "else") {
+        step.orElse = step.arguments.back();
+        step.arguments.resize(count - 2);
+    }
     if (const size_t count = step.arguments.size(); count >= 2 && step.arguments[count - 2] == "within") {
         step.patience = step.Number(count - 1);
         step.arguments.resize(count - 2);

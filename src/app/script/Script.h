@@ -25,6 +25,9 @@ struct ScriptStep {
     std::vector<std::string> arguments;
     /// How long the step may keep trying, in seconds of game time.
     float patience = 20;
+    /// The label where the script goes on once the patience has run out, instead of failing: for long runs, which
+    /// report what they missed and play on.
+    std::string orElse;
     std::string line;
     std::string place;
 };

@@ -3,6 +3,7 @@
 #include "app/desktop/InstalledApps.h"
 #include "app/script/Sight.h"
 #include "app/script/Targets.h"
+#include "engine/base/events/PendingWork.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
@@ -35,6 +36,11 @@ constexpr const char* kResumeVariable = "ZELQOR_SCRIPT_STEP";
 constexpr const char* kRoamVariable = "ZELQOR_SCRIPT_ROAM";
 /// Replaces the length of every roam, for longer runs.
 constexpr const char* kRoamLengthVariable = "ZELQOR_ROAM_SECONDS";
+/// Real seconds that a step waits for the outside at most, beyond its patience in game seconds.
+constexpr double kLongestRealPatience = 120;
+/// Set for a run that waits for no timer of the server and learns from its failures, such as a probe of the soak: its
+/// steps give up once their patience has passed in game seconds.
+constexpr const char* kGamePatienceVariable = "ZELQOR_SCRIPT_GAME_PATIENCE";
 /// About as often as a person looks.
 constexpr double kRetryInterval = 0.1;
 /// How long a roam that began in the battle may go on past its length to find its way back.
@@ -45,6 +51,9 @@ constexpr int kLeaveTries = 15;
 constexpr size_t kShownMoves = 40;
 /// Of a figure that a picture must show.
 constexpr double kLeastShownShare = 0.5;
+/// The offers of new goods, which the game puts up by itself a second after a battle starts, over whatever the player
+/// is doing at the time; so no script can know whether they come before its next tap.
+constexpr std::string_view kOffersPanel = "InterPopupShop";
 
 /// A control of the developers' panels, which are no objects: a single name or quoted text, as the panel shows it.
 std::optional<Rect> PanelControl(std::string_view target) {
@@ -93,6 +102,12 @@ Ref<InterBase> WaitOverlay() {
     return UGUIManager::GetLoaded("InterWait");
 }
 
+Ref<InterBase> OpenOffers() {
+    const Ref<InterBase> offers = UGUIManager::GetLoaded(kOffersPanel);
+    return offers && UGUIManager::IsOpened(kOffersPanel) && offers->Object()->ActiveInHierarchy() ? offers
+                                                                                                  : Ref<InterBase>();
+}
+
 /// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
 bool IsLifted(const Ref<InterBase>& overlay) {
     return overlay && !overlay->Object()->ActiveInHierarchy() && overlay->IsInvoking("InvokeTimeout");
@@ -119,7 +134,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"compare", &ScriptPlayer::Compare},    {"first", &ScriptPlayer::First},
         {"compose", &ScriptPlayer::Type},       {"browser", &ScriptPlayer::Browser},
         {"poke", &ScriptPlayer::Poke},          {"uninstall", &ScriptPlayer::Apps},
-        {"install", &ScriptPlayer::Apps},
+        {"install", &ScriptPlayer::Apps},       {"label", &ScriptPlayer::Label},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -136,6 +151,9 @@ ScriptPlayer::ScriptPlayer(const std::filesystem::path& file, uint64_t seed)
         for (const std::string& target : steps[i].arguments)
             BranchOf(i, target);
     }
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (!steps[i].orElse.empty())
+            LabelAfter(i, steps[i].orElse);
     if (const char* resume = std::getenv(kResumeVariable))
         current = std::min(Strings::Parse<size_t>(resume).value_or(0), steps.size());
     // What an earlier process was told to expect may happen in this one too.
@@ -262,24 +280,42 @@ void ScriptPlayer::RetryLiftingBack(bool underway) {
         return;
     --current;
     stepStart.reset();
+    stepStartOutside.reset();
 }
 
 bool ScriptPlayer::TryStep() {
     const ScriptStep& step = steps[current];
     stepStart = stepStart.value_or(Time::Unscaled());
+    stepStartOutside = stepStartOutside.value_or(std::chrono::steady_clock::now());
     busy = false;
+    offersNamed = OpenOffers() && (offersNamed || Strings::Contains(step.line, kOffersPanel));
     if (const Obstacle obstacle = (this->*ActionOf(step))(step)) {
-        if (!busy && Time::Unscaled() - *stepStart >= step.patience)
-            step.Fail(*obstacle);
+        if (!busy && IsOutOfPatience(step)) {
+            if (step.orElse.empty())
+                step.Fail(*obstacle);
+            Miss(step, *obstacle);
+            return false;
+        }
         nextTry = std::max(nextTry, Time::Unscaled() + kRetryInterval);
         return false;
     }
     stepStart.reset();
+    stepStartOutside.reset();
     ++current;
     // Of the steps played, only the one before the next is looked at again, and the announcements that hold.
     if (current >= 2 && ActionOf(steps[current - 2]) != &ScriptPlayer::Announce)
         steps[current - 2].Forget();
     return true;
+}
+
+// The game's seconds run ahead of the real ones whenever it waits for nothing outside, and the server's own timers (the
+// members who join a raid, the sample players who speak in the chat) run on the real clock: so a step gives up only
+// once its patience has passed on both, but for two minutes at most on the real one.
+bool ScriptPlayer::IsOutOfPatience(const ScriptStep& step) const {
+    static const bool gameSecondsOnly = std::getenv(kGamePatienceVariable) != nullptr;
+    const std::chrono::duration<double> outside = std::chrono::steady_clock::now() - *stepStartOutside;
+    return Time::Unscaled() - *stepStart >= step.patience &&
+           (gameSecondsOnly || outside.count() >= std::min<double>(step.patience, kLongestRealPatience));
 }
 
 void ScriptPlayer::OnLog(LogLevel level, std::string_view message) {
@@ -368,6 +404,30 @@ size_t ScriptPlayer::BranchOf(size_t first, const std::string& target) const {
     steps[first].Fail(Format("no 'wait {0}' follows", target));
 }
 
+size_t ScriptPlayer::LabelAfter(size_t from, const std::string& label) const {
+    for (size_t i = from + 1; i < steps.size(); ++i)
+        if (steps[i].verb == "label" && steps[i].arguments == std::vector{label})
+            return i;
+    steps[from].Fail(Format("no 'label {0}' follows", label));
+}
+
+// On standard output, like the questions, so that a long run can report every miss at its end; the screen goes to
+// standard error and to a picture, as with a failure.
+void ScriptPlayer::Miss(const ScriptStep& step, const std::string& obstacle) {
+    std::cout << Format("missed {0} {1}: {2}: {3}", step.orElse, step.place, step.line, obstacle) << '\n' << std::flush;
+    std::cerr << Targets::DescribeScreen();
+    SaveShot("missed-" + step.orElse);
+    leaveTries.reset();
+    stepStart.reset();
+    stepStartOutside.reset();
+    current = LabelAfter(current, step.orElse);
+}
+
+Obstacle ScriptPlayer::Label(const ScriptStep& step) {
+    step.Argument(0);
+    return std::nullopt;
+}
+
 // The steps between it and the branch are for screens that did not come, and are passed over.
 Obstacle ScriptPlayer::First(const ScriptStep& step) {
     for (const std::string& target : step.arguments) {
@@ -380,7 +440,37 @@ Obstacle ScriptPlayer::First(const ScriptStep& step) {
     return "none of them is to be seen";
 }
 
+// A person who finds the offers over what they meant to tap, or in front of the window that they meant to close with
+// the back key, closes the offers and goes on. A tap on the offers themselves, or on what they don't cover, and the
+// back key once the script has named them, are the script's business.
+Obstacle ScriptPlayer::SetAsideOffers(const ScriptStep& step) {
+    const Ref<InterBase> offers = OpenOffers();
+    if (!offers || (step.verb == "back" && offersNamed))
+        return std::nullopt;
+    if (step.verb != "back") {
+        const Objects targets = Targets::Find(step.Argument(0));
+        const auto covered = [&offers](const Ref<SceneObject>& target) {
+            const std::optional<Rect> place = UIInspector::VisibleRect(target);
+            const Ref<SceneObject> top = place ? EventSystem::TopAt(place->Center()) : Ref<SceneObject>();
+            return !target->IsChildOf(offers->Object()) && top && top->IsChildOf(offers->Object());
+        };
+        if (targets.empty() || !std::ranges::all_of(targets, covered))
+            return std::nullopt;
+    }
+    const std::string what = step.verb == "back" ? "the back key" : step.Argument(0);
+    const Objects close = Targets::Find(Format("{0}/closeButton", kOffersPanel));
+    if (close.empty() || UIInspector::TapObstacle(close.front()))
+        return Format("the offers that the game put up by itself are in the way of {0}", what);
+    const Vec2 point = UIInspector::VisibleRect(close.front())->Center();
+    Queue(InputEvent::Type::PointerDown, point, 0);
+    Queue(InputEvent::Type::PointerUp, point, 0);
+    Log::Info("The offers that the game put up by itself were in the way of {0}, and are closed", what);
+    return Format("the offers that the game put up by itself were in the way of {0}", what);
+}
+
 Obstacle ScriptPlayer::Press(const ScriptStep& step) {
+    if (Obstacle offers = SetAsideOffers(step))
+        return offers;
     Vec2 point;
     if (Obstacle obstacle = Reach(step, point))
         return obstacle;
@@ -399,6 +489,8 @@ Obstacle ScriptPlayer::Release(const ScriptStep&) {
 
 Obstacle ScriptPlayer::Drag(const ScriptStep& step) {
     const Vec2 way(step.Number(1), step.Number(2));
+    if (Obstacle offers = SetAsideOffers(step))
+        return offers;
     Vec2 point;
     if (Obstacle obstacle = Reach(step, point))
         return obstacle;
@@ -455,6 +547,8 @@ Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
     const Ref<InterBase> overlay = WaitOverlay();
     if (step.verb == "back" && overlay && overlay->Object()->ActiveInHierarchy())
         return "a request is under way";
+    if (Obstacle offers = step.verb == "back" ? SetAsideOffers(step) : std::nullopt)
+        return offers;
     if (step.verb == "erase")
         Input::InjectKey(Key::SelectAll);
     Input::InjectKey(step.verb == "back" ? Key::Back : step.verb == "enter" ? Key::Enter : Key::Backspace);
@@ -473,8 +567,9 @@ Obstacle ScriptPlayer::Browser(const ScriptStep& step) {
         if (!fails)
             return;
         // As the desktop's opener does, from the thread that waited for the browser: so a scenario can watch a
-        // warning come from another thread.
-        std::thread([failed] {
+        // warning come from another thread. Virtual time waits for its answer, as for any from outside, or the game
+        // could play on for seconds before it hears that no page opened.
+        std::thread([failed, waiting = std::make_unique<PendingWork>()] {
             Log::Warning("No browser could open the address (there is none off screen)");
             failed();
         }).detach();

@@ -4,6 +4,7 @@
 #include "app/script/Script.h"
 #include "engine/input/InputEvent.h"
 
+#include <chrono>
 #include <fstream>
 
 struct Bitmap;
@@ -63,11 +64,19 @@ private:
     static Action ActionOf(const ScriptStep& step);
     /// Where a "first" step goes on for each of its targets: the next "wait" for that one alone.
     size_t BranchOf(size_t first, const std::string& target) const;
+    /// Where a step whose patience ran out goes on: the next "label" of the name that it gives after "else".
+    size_t LabelAfter(size_t from, const std::string& label) const;
+    /// Tells whoever started the game what a step missed, and goes on at its label.
+    void Miss(const ScriptStep& step, const std::string& obstacle);
+    /// Closes the offers that the game put up by itself over the step's target, or in front of what a back key is
+    /// meant for, as a person would. Gives why the step waits, if it did so.
+    Obstacle SetAsideOffers(const ScriptStep& step);
 
     void OnInput();
     void OnFrame();
     void Advance();
     bool TryStep();
+    bool IsOutOfPatience(const ScriptStep& step) const;
     /// `underway`: the key was pressed while no lifted overlay was about.
     void RetryLiftingBack(bool underway);
     void OnLog(LogLevel level, std::string_view message);
@@ -113,12 +122,15 @@ private:
     Obstacle Roam(const ScriptStep& step);
     Obstacle Leave(const ScriptStep& step);
     Obstacle Compare(const ScriptStep& step);
+    Obstacle Label(const ScriptStep& step);
 
     std::string name;
     uint64_t seed;
     std::vector<ScriptStep> steps;
     size_t current = 0;
     std::optional<double> stepStart;
+    /// The same on the real clock, on which the server keeps its time.
+    std::optional<std::chrono::steady_clock::time_point> stepStartOutside;
     double nextTry = 0;
     /// One a frame; the next step waits for the last.
     std::deque<TimedEvent> gesture;
@@ -138,6 +150,8 @@ private:
     bool backUnderway = false;
     /// The wait overlay was up as the game was about to handle that key, and so takes it.
     bool backTaken = false;
+    /// A step has named the offers since they opened, and so deals with them itself.
+    bool offersNamed = false;
 
     std::mutex logMutex;
     std::vector<Announcement> announcements;
