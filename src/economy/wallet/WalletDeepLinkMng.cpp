@@ -28,6 +28,7 @@
 #include "ui/popups/MessageBox.h"
 
 #include <charconv>
+#include <utility>
 
 DEFINE_TYPE(WalletDeepLinkMng);
 
@@ -221,11 +222,25 @@ bool WalletDeepLinkMng::CheckWalletShop(Callback<> callback) {
         return false;
     if (_InitWallet)
         return true;
+    OfferLogIn(std::move(callback));
+    return false;
+}
+
+bool WalletDeepLinkMng::CheckWalletOrLogIn(Callback<> afterLogIn) {
+    if (!CheckWallet())
+        return false;
+    if (_InitWallet)
+        return true;
+    _afterLogIn = std::move(afterLogIn);
+    OfferLogIn({});
+    return false;
+}
+
+void WalletDeepLinkMng::OfferLogIn(Callback<> callback) {
     MessageBox::Set(Localize("UI_TokenExchange10"), [self = Ref(this), callback](bool /*ok*/) {
         if (self)
             self->OnClickWalletLogin(callback);
     });
-    return false;
 }
 
 void WalletDeepLinkMng::OnClickWalletLogin(Callback<> callback) {
@@ -261,10 +276,15 @@ void WalletDeepLinkMng::LoginVerify() {
             EMAIL = data.Text("email");
             NICKNAME = data.Text("nickname");
             _InitWallet = true;
-            if (self)
+            if (self) {
                 self->TokenInquiry();
+                if (const Callback<> resume = std::exchange(self->_afterLogIn, {}))
+                    resume();
+            }
             return;
         }
+        if (self)
+            self->_afterLogIn = {};
         MessageBox::Set(Localize("UI_TokenExchange12"), [](bool /*ok*/) {
             if (const Ref<InterCoinExchange> window = UGUIManager::GetOpened<InterCoinExchange>())
                 window->OnClose();
