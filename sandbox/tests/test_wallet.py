@@ -165,6 +165,48 @@ class WalletTest(ServerTest):
         trophies = [each for each in self.server.command("player")["TrophyData"] if each["nItemID"] == MINTED_TROPHY]
         self.assertEqual([each["nEnchant"] for each in trophies], [7])
 
+    def test_a_mint_that_no_page_confirms_gives_the_item_back(self):
+        email = self.log_in_wallet()
+        trophy = next(each for each in self.client.user["TrophyData"] if each["nItemID"] == TROPHY)
+
+        def mint():
+            created = self.client.ask("CREATE_NFT", nSlotID=trophy["nSlotID"], nType=0, Equip=[], DEquip=[], Extra=[])
+            self.assertEqual(created["nReturnCode"], 1)
+            self.assertNotIn(trophy["nSlotID"], self.trophies())
+            return str(created["nSerial"])
+
+        # Cancelled on its page: back at once, and the page can no longer mint it.
+        serial = mint()
+        page = self.ok("createnft", email=email, serial=serial, playerid=self.player_id)
+        parts = (page["tradeId"], page["imageHash"], page["metaHash"], "Heroic%20Trophy%20%2B3")
+        self.answer_page("nft-minting", *parts, confirmed=False)
+        self.assertEqual(self.trophies()[trophy["nSlotID"]]["nEnchant"], 3)
+        self.answer_page("nft-minting", *parts)
+        self.fails("checkmintqr", email=email, serial=serial, tradeId=page["tradeId"], playerid=self.player_id)
+        self.fails("createnft", email=email, serial=serial, playerid=self.player_id)
+
+        # Its page never opened: back at the next log-in.
+        unopened = mint()
+        self.assertIn(trophy["nSlotID"], [each["nSlotID"] for each in self.log_in_again()["TrophyData"]])
+        self.fails("createnft", email=email, serial=unopened, playerid=self.player_id)
+
+        # Confirmed, but the game never checked it: the wallet lists it, and nothing comes back.
+        serial = mint()
+        page = self.ok("createnft", email=email, serial=serial, playerid=self.player_id)
+        self.answer_page("nft-minting", page["tradeId"], page["imageHash"], page["metaHash"], "Heroic%20Trophy%20%2B3")
+        self.assertNotIn(trophy["nSlotID"], [each["nSlotID"] for each in self.log_in_again()["TrophyData"]])
+        self.assertEqual(len(self.ok("getnftitems", uid=email, playerid=self.player_id)["items"]), 3)
+
+    def log_in_again(self):
+        """The record that a new connection's log-in sends; it takes the place of the old one."""
+        account = self.client.account
+        self.client = self.connect()
+        self.client.account = account
+        return self.client.ask("LOGIN", dwPlayerID=account["playerid"], szOTP=account["otp"])["UserData"]
+
+    def trophies(self):
+        return {each["nSlotID"]: each for each in self.server.command("player")["TrophyData"]}
+
     def test_the_wallet_must_be_the_signed_in_players(self):
         email = self.log_in_wallet()
         for method, body in (

@@ -1,4 +1,6 @@
 #include "economy/wallet/WalletDeepLinkMng.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Text.h"
@@ -37,6 +39,8 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 using namespace SampleItems;
 using namespace Zelqor::Packet;
@@ -407,6 +411,41 @@ TEST_F(TrophyMintOnlineTest, ATokenShowsTheOpenedOptionLinesAndTheTrophyLeavesTh
     EXPECT_FALSE(window->uiItemInfoTrophy->itemData()) << "the details show none";
     const auto node = InventoryData::FindItemNode(key);
     EXPECT_FALSE(node && node->itemData) << "nor does the grid";
+}
+
+TEST_F(TrophyMintOnlineTest, AMintAskedBeforeTheLogInGoesOnAfterItAndACancelledPageGivesTheTrophyBack) {
+    WalletDeepLinkMng::EMAIL.clear();
+    WalletDeepLinkMng::_InitWallet = false;
+    auto& player = *GameData::Inst()->UserData();
+    const auto trophy = player.TrophyData.Find(
+        [&](const auto& owned) { return owned && !player.nEquipTrophy.Contains(owned->nSlotID); });
+    ASSERT_TRUE(trophy);
+    const int32_t slot = trophy->nSlotID;
+    window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode({trophy->nItemID, slot}));
+    StepFrames();
+    // The partner's page is a dialog of the desktop; its buttons confirm or cancel.
+    const auto leavePage = [&](std::string_view button) {
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::FindObject("systemDialog")); }, 5));
+        EventSystem::Click(Scene::FindObject(button));
+        ASSERT_TRUE(StepUntil([] { return !Scene::FindObject("systemDialog"); }, 10));
+    };
+
+    window->uiItemInfoTrophy->RunCreateNFT();
+    ASSERT_THAT(PopupTexts(), testing::ElementsAre(Localize("UI_TokenExchange10")));
+    ConfirmPopup();
+    leavePage("firstButton");
+    ASSERT_TRUE(StepUntil([&] { return server.Count("CREATE_NFT") == 1; }, 10)) << "the mint goes on after the log-in";
+    EXPECT_TRUE(WalletDeepLinkMng::_InitWallet);
+
+    leavePage("secondButton");
+    ASSERT_TRUE(StepUntil([&] { return server.Count("checkmintqr") == 1; }, 10));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            const auto held = nlohmann::json::parse(server.Player()).at("TrophyData");
+            return std::ranges::any_of(held, [&](const auto& each) { return each.at("nSlotID") == slot; });
+        },
+        5))
+        << "the server has it back";
 }
 
 } // namespace

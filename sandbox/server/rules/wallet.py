@@ -16,7 +16,7 @@ import json
 from urllib.parse import unquote, urlsplit
 
 from sandbox.server import game, tables
-from sandbox.server.registry import Refusal, new_day, require, rule
+from sandbox.server.registry import Refusal, after, new_day, require, rule
 from sandbox.server.rules.combine import PIECES
 from sandbox.server.web_api import web_rule
 from sandbox.wire.enums import ePOINT
@@ -390,6 +390,20 @@ def give_nft(player, item):
     return token_id
 
 
+def give_back(player, serial):
+    """An item whose mint was not confirmed comes back to the game as it left it, and its serial is used up; its trade,
+    if any, can no longer be confirmed."""
+    waiting = wallet(player)["serials"].pop(serial, None)
+    if not waiting:
+        return
+    for mint in wallet(player)["mints"].values():
+        if mint["serial"] == serial and mint["state"] == "open":
+            mint["state"] = "returned"
+    item = dict(waiting["item"])
+    item.pop("nRedDot", None)
+    player.add_piece(**item)
+
+
 @partner_method("checkmintqr", email=str, serial=str, tradeId=str, playerid=int)
 def mint_check(call, body):
     player = _player(call, body)
@@ -397,6 +411,20 @@ def mint_check(call, body):
     expect(mint and mint["serial"] == body.serial, "No such mint")
     expect(mint["state"] in ("minted", "finished"), "The mint was not confirmed")
     return {"tradeId": body.tradeId, "tokenId": str(mint["tokenId"])}
+
+
+@after("LOGIN")
+def give_back_unminted(player, request, reply):
+    """A serial whose mint no page confirmed before the client went away is checked by no one: at the next log-in the
+    item is back in the game. One that the partner minted is in the wallet's list."""
+    from sandbox.server import abilities
+
+    minted = {mint["serial"] for mint in wallet(player)["mints"].values() if mint["state"] in ("minted", "finished")}
+    waiting = [serial for serial in wallet(player)["serials"] if serial not in minted]
+    for serial in waiting:
+        give_back(player, serial)
+    if waiting:
+        reply["UserData"] = abilities.user_data(player)
 
 
 @partner_method("finishmintqr", email=str, serial=str, tradeId=str, tokenId=str, playerid=int)
@@ -475,6 +503,14 @@ PAGE_ACTIONS = {
     "nft-minting": (7, lambda player, parts: _mint(player, parts[3])),
     "nft-burn": (4, lambda player, parts: _burn(player, parts[3])),
 }
+# What a page's cancel does: a refused mint gives the item back to the game, which took it for the partner.
+PAGE_CANCELS = {"nft-minting": (7, lambda player, parts: _cancel_mint(player, parts[3]))}
+
+
+def _cancel_mint(player, trade):
+    mint = wallet(player)["mints"].get(trade)
+    if mint and mint["state"] == "open":
+        give_back(player, mint["serial"])
 
 
 def _confirm_login(player, qid, device):
@@ -502,11 +538,11 @@ def page_parts(address):
 
 @web_rule("vornexpage", address=str, confirmed=bool)
 def page_answered(call, body):
-    """The player's choice on a partner page. A page that was abandoned, or that is no longer open, changes nothing,
-    and so does one whose game code is another."""
+    """The player's choice on a partner page. A page that is no longer open changes nothing, and so does one whose
+    game code is another; one that was abandoned changes nothing but a mint, which is called off."""
     player = _signed_in(call)
     kind, parts = page_parts(body.address)
-    count, action = PAGE_ACTIONS.get(kind, (None, None))
-    if body.confirmed and action and len(parts) == count and parts[0] == GAME_CODE:
+    count, action = (PAGE_ACTIONS if body.confirmed else PAGE_CANCELS).get(kind, (None, None))
+    if action and len(parts) == count and parts[0] == GAME_CODE:
         action(player, parts)
         call.store.save(player)

@@ -28,6 +28,7 @@
 #include "ui/popups/MessageBox.h"
 
 #include <charconv>
+#include <utility>
 
 DEFINE_TYPE(WalletDeepLinkMng);
 
@@ -221,6 +222,21 @@ bool WalletDeepLinkMng::CheckWalletShop(Callback<> callback) {
         return false;
     if (_InitWallet)
         return true;
+    OfferLogIn(std::move(callback));
+    return false;
+}
+
+bool WalletDeepLinkMng::CheckWalletOrLogIn(Callback<> afterLogIn) {
+    if (!CheckWallet())
+        return false;
+    if (_InitWallet)
+        return true;
+    _afterLogIn = std::move(afterLogIn);
+    OfferLogIn({});
+    return false;
+}
+
+void WalletDeepLinkMng::OfferLogIn(Callback<> callback) {
     // Only the player's OK starts the log-in: a zone change or the back key closes every popup, and would otherwise
     // open a partner page that nobody asked for. The close button lets such a close vanish without an answer.
     MessageBox::Set({.message = Localize("UI_TokenExchange10"),
@@ -230,7 +246,6 @@ bool WalletDeepLinkMng::CheckWalletShop(Callback<> callback) {
                                  self->OnClickWalletLogin(callback);
                          },
                      .close = true});
-    return false;
 }
 
 void WalletDeepLinkMng::OnClickWalletLogin(Callback<> callback) {
@@ -266,10 +281,15 @@ void WalletDeepLinkMng::LoginVerify() {
             EMAIL = data.Text("email");
             NICKNAME = data.Text("nickname");
             _InitWallet = true;
-            if (self)
+            if (self) {
                 self->TokenInquiry();
+                if (const Callback<> resume = std::exchange(self->_afterLogIn, {}))
+                    resume();
+            }
             return;
         }
+        if (self)
+            self->_afterLogIn = {};
         MessageBox::Set(Localize("UI_TokenExchange12"), [](bool /*ok*/) {
             if (const Ref<InterCoinExchange> window = UGUIManager::GetOpened<InterCoinExchange>())
                 window->OnClose();

@@ -141,7 +141,13 @@ public:
     bool CheckWallet(Callback<> callback, bool force);
     /// The app and a log-in of this run; a known e-mail is not enough.
     bool CheckWalletShop(Callback<> callback = {});
+    /// As CheckWallet(no callback, force): when it is the log-in that is missing, `afterLogIn` runs once the log-in
+    /// is confirmed on the player's return, so that what the player asked for goes on. A later ask replaces it; a
+    /// log-in that fails forgets it.
+    bool CheckWalletOrLogIn(Callback<> afterLogIn);
     void OnClickWalletLogin(Callback<> callback);
+    /// The message that asks for the log-in; its OK starts it.
+    void OfferLogIn(Callback<> callback);
     void LoginDeepLink();
     void LoginVerify();
 
@@ -210,6 +216,8 @@ public:
     std::string wallet_ios_download_url;
     bool isWalletLoging = false;
     Callback<> _UpdateDataCallback;
+    /// What waits for the log-in that CheckWalletOrLogIn asked for.
+    Callback<> _afterLogIn;
     std::string _serial;
     std::string mintTrardid;
     std::string burnTokenId;

@@ -310,9 +310,12 @@ void UIItemFigureEnchnat::OnClose() {
         return;
     switch (family) {
     case Family::Figure:
+        // The details beside the page show the card's new level, and the succession that it now allows.
         InterInventory::Send_InventoryInfo([](bool /*answered*/) {
-            if (const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>())
+            if (const Ref<InterInventory> window = UGUIManager::GetOpened<InterInventory>()) {
                 window->uiInventoryFigure->UpdateData(true, true, false);
+                window->uiItemInfo->ResetData();
+            }
         });
         break;
     case Family::GoldCard:

@@ -240,8 +240,13 @@ void UIItemInfoTrophy::RunCreateNFT() {
         if (const auto option = item->RandomAbility.At(i))
             addLine(options, TableHelper::AbilityNameValue(option->nIndex, option->nPoint));
 
+    // A mint that waits for the wallet's log-in goes on after it, while the panel still shows that trophy.
+    const Callback<> again([self = Ref(this), slot = item->nSlotID] {
+        if (self && self->itemData() && self->itemData()->nSlotID == slot)
+            self->RunCreateNFT();
+    });
     const Ref<WalletDeepLinkMng> wallet = WalletDeepLinkMng::instance();
-    if (!wallet || !wallet->CheckWallet({}, true))
+    if (!wallet || !wallet->CheckWalletOrLogIn(again))
         return;
     const InvenKey key{item->nItemID, item->nSlotID};
     InterWait::Show(true);

@@ -302,7 +302,12 @@ void UIKeeperCardManager::RunCreateNFT() {
     for (const auto& option : card->RandomAbility)
         if (option && option->nIndex != 0)
             addLine(options, TableHelper::AbilityNameValue(option->nIndex, option->nPoint));
-    if (!wallet || !wallet->CheckWallet({}, true))
+    // A mint that waits for the wallet's log-in goes on after it, while that card is still the one chosen.
+    const Callback<> again([self = Ref(this), slot = card->nSlotID] {
+        if (self && self->SelectedCard() && self->SelectedCard()->nSlotID == slot)
+            self->RunCreateNFT();
+    });
+    if (!wallet || !wallet->CheckWalletOrLogIn(again))
         return;
     const InvenKey key{card->nItemID, card->nSlotID};
     InterWait::Show(true);
