@@ -24,18 +24,14 @@ struct WebReading::Job {
     }
 
     std::string Check(const WebReply& parsed) const {
-        for (const WebList& list : lists) {
-            WebReply holder = parsed;
-            std::string_view path = list.member;
-            for (size_t dot = path.find('.'); dot != path.npos && holder; dot = path.find('.')) {
-                holder = holder.Object(path.substr(0, dot));
-                path.remove_prefix(dot + 1);
-            }
-            if (const std::optional<size_t> count = holder.Count(path); count && *count > list.most)
-                return Format("\"{0}\" holds {1} entries, more than the {2} that are shown", list.member, *count,
-                              list.most);
-        }
-        return {};
+        const std::optional<WebReply::LongList> found = parsed.FindLongList([this](std::string_view path) {
+            const auto named = std::ranges::find(lists, path, &WebList::member);
+            return named == lists.end() ? kMostInAWebList : named->most;
+        });
+        if (!found)
+            return {};
+        return Format("\"{0}\" holds {1} entries, more than the {2} that are shown", found->path, found->count,
+                      found->most);
     }
 
     std::string body;

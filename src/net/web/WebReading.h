@@ -6,15 +6,21 @@
 namespace Network {
 
 /// The most entries that a list of an answer may hold: what the window that shows it can hold. A longer one fails the
-/// request. `member` is a member of the answer, or of one of its members ("data.items").
+/// request. `member` is the list's path: a member of the answer, of one of its members ("data.items") or of the entries
+/// of a list ("mails.itemData", the items of each mail).
 struct WebList {
     std::string member;
     size_t most = 0;
 };
 using WebLists = std::vector<WebList>;
 
-/// A web answer parsed, and its lists counted, on a thread of its own, so that no answer, however large or strange,
-/// holds up a frame. A task awaits it (`co_await reading`); one that is dropped first is finished and forgotten.
+/// What any list of any answer may hold unless its request names another bound for it: more than any window shows, and
+/// few enough that reading and showing them all costs no long frame.
+constexpr size_t kMostInAWebList = 1000;
+
+/// A web answer parsed, and every list in it counted, on a thread of its own, so that no answer, however large or
+/// strange, holds up a frame. A task awaits it (`co_await reading`); one that is dropped first is finished and
+/// forgotten.
 class WebReading {
 public:
     WebReading(std::string body, WebLists lists);
