@@ -82,6 +82,22 @@ TEST(WebReading, BoundsEveryListThatItsRequestDoesNotName) {
     EXPECT_EQ(named.Refusal(), "");
 }
 
+// At exit the reader ends with the answer in hand, and leaves the rest of its queue unread.
+TEST(WebReading, AReaderThatEndsReadsNoMoreOfItsQueue) {
+    std::string entries = "0";
+    for (int i = 0; i < 200'000; ++i)
+        entries += ",0";
+    const std::string body = Format(R"({{"rows":[{0}]}})", entries);
+    std::vector<std::unique_ptr<Network::WebReading>> readings;
+    {
+        Network::WebReader reader;
+        for (int i = 0; i < 50; ++i)
+            readings.push_back(
+                std::make_unique<Network::WebReading>(body, Network::WebLists{{"rows", 1'000'000}}, reader));
+    }
+    EXPECT_FALSE(readings.back()->IsDone());
+}
+
 TEST(WebBody, KeepsTheOrderAndTheTypes) {
     const Network::WebBody body{{"z", 1}, {"quote", "a\"b"}, {"unset", std::optional<std::string>()}, {"a", true}};
     EXPECT_EQ(body.Text(), R"({"z":1,"quote":"a\"b","unset":null,"a":true})");

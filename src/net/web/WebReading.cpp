@@ -43,52 +43,50 @@ struct WebReading::Job {
     std::optional<PendingWork> pending{std::in_place};
 };
 
-namespace {
-
-/// The one thread that reads the answers, in the order they came. It sleeps while there are none.
-class Reader {
-public:
-    static Reader& Instance() {
-        static Reader reader;
-        return reader;
-    }
-
-    void Add(std::shared_ptr<WebReading::Job> job) {
-        {
-            const std::scoped_lock lock(mutex);
-            queue.push_back(std::move(job));
-        }
-        arrived.notify_one();
-    }
-
-private:
-    Reader() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
-
-    void Run(const std::stop_token& stop) {
-        for (;;) {
-            std::shared_ptr<WebReading::Job> job;
-            {
-                std::unique_lock lock(mutex);
-                if (!arrived.wait(lock, stop, [this] { return !queue.empty(); }))
-                    return;
-                job = std::move(queue.front());
-                queue.pop_front();
-            }
-            job->Run();
-        }
-    }
-
+struct WebReader::Queue {
     std::mutex mutex;
     std::condition_variable_any arrived;
-    std::deque<std::shared_ptr<WebReading::Job>> queue;
-    std::jthread thread;
+    std::deque<std::shared_ptr<WebReading::Job>> jobs;
 };
 
-} // namespace
+WebReader::WebReader() : queue(std::make_unique<Queue>()), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+WebReader::~WebReader() = default;
+
+WebReader& WebReader::Instance() {
+    static WebReader reader;
+    return reader;
+}
+
+void WebReader::Add(std::shared_ptr<WebReading::Job> job) {
+    {
+        const std::scoped_lock lock(queue->mutex);
+        queue->jobs.push_back(std::move(job));
+    }
+    queue->arrived.notify_one();
+}
+
+void WebReader::Run(const std::stop_token& stop) {
+    for (;;) {
+        std::shared_ptr<WebReading::Job> job;
+        {
+            std::unique_lock lock(queue->mutex);
+            // The wait gives true after a stop as well, when answers are still queued.
+            if (!queue->arrived.wait(lock, stop, [this] { return !queue->jobs.empty(); }) || stop.stop_requested())
+                return;
+            job = std::move(queue->jobs.front());
+            queue->jobs.pop_front();
+        }
+        job->Run();
+    }
+}
 
 WebReading::WebReading(std::string body, WebLists lists)
+    : WebReading(std::move(body), std::move(lists), WebReader::Instance()) {}
+
+WebReading::WebReading(std::string body, WebLists lists, WebReader& reader)
     : job(std::make_shared<Job>(std::move(body), std::move(lists))) {
-    Reader::Instance().Add(job);
+    reader.Add(job);
 }
 
 WebReading::~WebReading() = default;

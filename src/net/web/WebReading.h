@@ -3,6 +3,8 @@
 #include "engine/Prelude.h"
 #include "net/web/WebReply.h"
 
+#include <thread>
+
 namespace Network {
 
 /// The most entries that a list of an answer may hold: what the window that shows it can hold. A longer one fails the
@@ -18,12 +20,16 @@ using WebLists = std::vector<WebList>;
 /// few enough that reading and showing them all costs no long frame.
 constexpr size_t kMostInAWebList = 1000;
 
+class WebReader;
+
 /// A web answer parsed, and every list in it counted, on a thread of its own, so that no answer, however large or
 /// strange, holds up a frame. A task awaits it (`co_await reading`); one that is dropped first is finished and
 /// forgotten.
 class WebReading {
 public:
     WebReading(std::string body, WebLists lists);
+    /// Read by that reader rather than the game's own.
+    WebReading(std::string body, WebLists lists, WebReader& reader);
     WebReading(const WebReading&) = delete;
     WebReading& operator=(const WebReading&) = delete;
     ~WebReading();
@@ -39,6 +45,30 @@ public:
 
 private:
     std::shared_ptr<Job> job;
+};
+
+/// The thread that reads the answers, in the order they came. It sleeps while there are none, and once it is told to
+/// end it reads no more of them, so that quitting never waits for a queue of long answers.
+class WebReader {
+public:
+    WebReader();
+    WebReader(const WebReader&) = delete;
+    WebReader& operator=(const WebReader&) = delete;
+    ~WebReader();
+
+    /// The game's own, which ends with the program.
+    static WebReader& Instance();
+
+    void Add(std::shared_ptr<WebReading::Job> job);
+
+private:
+    struct Queue;
+
+    void Run(const std::stop_token& stop);
+
+    std::unique_ptr<Queue> queue;
+    /// Stopped and joined before the queue goes.
+    std::jthread thread;
 };
 
 } // namespace Network
