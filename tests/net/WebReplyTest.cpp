@@ -65,7 +65,7 @@ TEST(WebReading, RefusesOnlyAListLongerThanItsBound) {
         while (!reading.IsDone())
             std::this_thread::yield();
         EXPECT_EQ(reading.Refusal(), refusal);
-        EXPECT_EQ(static_cast<bool>(reading.Reply()), refusal.empty()) << refusal;
+        EXPECT_EQ(reading.Reply().Has("rows"), refusal.empty()) << refusal;
     }
 }
 

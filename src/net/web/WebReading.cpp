@@ -18,9 +18,15 @@ struct WebReading::Job {
         std::string().swap(body);
         std::string refused = Check(parsed);
         const std::scoped_lock lock(mutex);
-        reply = refused.empty() ? std::move(parsed) : WebReply();
+        reply = refused.empty() ? std::move(parsed) : CodeOf(parsed);
         refusal = std::move(refused);
         pending.reset();
+    }
+
+    /// What a refused answer keeps: its "returncode" alone, which the region rule screens before all else.
+    static WebReply CodeOf(const WebReply& parsed) {
+        return parsed.Has("returncode") ? WebReply::Parse(Format(R"({{"returncode":{0}}})", parsed.ReturnCode()))
+                                        : WebReply();
     }
 
     std::string Check(const WebReply& parsed) const {

@@ -37,7 +37,7 @@ public:
     bool IsDone() const;
     /// Once done: none unless the body is a JSON object.
     WebReply Reply() const;
-    /// Once done: which list was too long, or empty. The reply is none then.
+    /// Once done: which list was too long, or empty. The reply then holds no more than the answer's "returncode".
     std::string Refusal() const;
 
     /// What the reading thread works on.
