@@ -45,7 +45,7 @@ TEST(WebReply, TellsABlankListFromAnEmptyOne) {
 }
 
 TEST(WebReading, RefusesOnlyAListLongerThanItsBound) {
-    const std::string body = R"({"rows":[1,2,3],"data":{"items":[{},{}]},"text":"abcdef"})";
+    const std::string body = R"({"rows":[1,2,3],"data":{"items":[{},{"tags":[[1],{"deep":[]}]}]},"text":"abcdef"})";
     const struct {
         Network::WebLists lists;
         std::string refusal;
@@ -56,14 +56,46 @@ TEST(WebReading, RefusesOnlyAListLongerThanItsBound) {
         {{{"text", 1}, {"missing", 0}, {"data.missing.items", 0}, {"rows.length", 0}}, ""},
         {{{"rows", 2}}, R"("rows" holds 3 entries, more than the 2 that are shown)"},
         {{{"rows", 5}, {"data.items", 1}}, R"("data.items" holds 2 entries, more than the 1 that are shown)"},
+        // The lists inside the entries of a list go by the outer list's path.
+        {{{"data.items.tags", 1}}, R"("data.items.tags" holds 2 entries, more than the 1 that are shown)"},
+        {{{"data.items.tags", 2}, {"data.items.tags.deep", 0}}, ""},
     };
     for (const auto& [lists, refusal] : cases) {
         const Network::WebReading reading(body, lists);
         while (!reading.IsDone())
             std::this_thread::yield();
         EXPECT_EQ(reading.Refusal(), refusal);
-        EXPECT_EQ(static_cast<bool>(reading.Reply()), refusal.empty()) << refusal;
+        EXPECT_EQ(reading.Reply().Has("rows"), refusal.empty()) << refusal;
     }
+}
+
+TEST(WebReading, BoundsEveryListThatItsRequestDoesNotName) {
+    std::string entries = "0";
+    for (size_t i = 0; i < Network::kMostInAWebList; ++i)
+        entries += ",0";
+    const std::string body = Format(R"({{"sheet":{{"items":[{0}]}}}})", entries);
+    const Network::WebReading unnamed(body, {});
+    const Network::WebReading named(body, {{"sheet.items", Network::kMostInAWebList + 1}});
+    while (!unnamed.IsDone() || !named.IsDone())
+        std::this_thread::yield();
+    EXPECT_EQ(unnamed.Refusal(), R"("sheet.items" holds 1001 entries, more than the 1000 that are shown)");
+    EXPECT_EQ(named.Refusal(), "");
+}
+
+// At exit the reader ends with the answer in hand, and leaves the rest of its queue unread.
+TEST(WebReading, AReaderThatEndsReadsNoMoreOfItsQueue) {
+    std::string entries = "0";
+    for (int i = 0; i < 200'000; ++i)
+        entries += ",0";
+    const std::string body = Format(R"({{"rows":[{0}]}})", entries);
+    std::vector<std::unique_ptr<Network::WebReading>> readings;
+    {
+        Network::WebReader reader;
+        for (int i = 0; i < 50; ++i)
+            readings.push_back(
+                std::make_unique<Network::WebReading>(body, Network::WebLists{{"rows", 1'000'000}}, reader));
+    }
+    EXPECT_FALSE(readings.back()->IsDone());
 }
 
 TEST(WebBody, KeepsTheOrderAndTheTypes) {

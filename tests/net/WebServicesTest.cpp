@@ -136,6 +136,19 @@ TEST_F(WebServices, ARegionRefusalInAnyReplyShowsItsPopup) {
     EXPECT_THAT(PopupTexts(), ElementsAre(TableHelper::GetLocalization("ERROR_CAN_NOT_USE_REGION")));
 }
 
+// Even an answer refused for its length: the region rule comes first.
+TEST_F(WebServices, ARegionRefusalWithAnOverlongListShowsItsPopupToo) {
+    std::string entries = "0";
+    for (size_t i = 0; i < Network::kMostInAWebList; ++i)
+        entries += ",0";
+    server.Refuse("getservertime", Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION, Format(R"({{"rows":[{0}]}})", entries));
+    const ExpectLog refused("The answer to getservertime is refused");
+    const Answer answer = AskTime();
+    EXPECT_EQ(answer.outcome, WebOutcome::Error);
+    EXPECT_EQ(answer.reply.ReturnCode(), Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION);
+    EXPECT_THAT(PopupTexts(), ElementsAre(TableHelper::GetLocalization("ERROR_CAN_NOT_USE_REGION")));
+}
+
 TEST_F(WebServices, CredentialsAreSentButNeverLogged) {
     std::string log;
     const Log::Listener listener = [&](LogLevel, std::string_view line) { log += line; };

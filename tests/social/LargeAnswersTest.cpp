@@ -21,19 +21,23 @@ using namespace std::chrono_literals;
 /// time so that the peer's own memory stays out of the figures.
 class ListingPeer {
 public:
-    ListingPeer(std::string member, std::string row, int rows)
-        : peer([this, member = std::move(member), row = std::move(row), rows](const ScriptedPeer::Client& client) {
+    ListingPeer(std::string_view member, std::string row, int rows)
+        : ListingPeer(Format(R"({{"playerid":0,"{0}":[)", member), std::move(row), rows, "]}") {}
+
+    /// The list between `head` and `tail`, which close what `head` opens.
+    ListingPeer(std::string head, std::string row, int rows, std::string tail)
+        : peer([this, head = std::move(head), row = std::move(row), rows,
+                tail = std::move(tail)](const ScriptedPeer::Client& client) {
               if (!Strings::Contains(client.ReadHttpHead(), "Content-Length: 0"))
                   client.ReadThrough("}");
-              const std::string head = Format(R"({{"playerid":0,"{0}":[)", member);
-              const size_t length = head.size() + rows * (row.size() + 1) + 1;
+              const size_t length = head.size() + rows * (row.size() + 1) - 1 + tail.size();
               client.Write(Format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {0}\r\n\r\n", length));
               client.Write(head);
               constexpr int kRowsAPiece = 10'000;
               std::string piece;
               for (int i = 0; i < rows; ++i) {
                   piece += row;
-                  piece += i + 1 < rows ? "," : "]}";
+                  piece += i + 1 < rows ? "," : tail;
                   if (piece.size() > kRowsAPiece * row.size() || i + 1 == rows)
                       client.Write(std::exchange(piece, {}));
               }
@@ -118,4 +122,33 @@ TEST_F(LargeAnswersTest, AHundredThousandMailsCostNoLongFrameAndAreRefused) {
     EXPECT_TRUE(InterMail::Mails().empty());
     // Nor does the window claim that there is no mail.
     EXPECT_FALSE(IsShown("mailNull"));
+}
+
+// A list inside an entry, or one that its request names no bound for, is counted as well: one mail of almost three
+// hundred thousand items, well inside the size of an answer, would otherwise make as many slots in one frame.
+TEST_F(LargeAnswersTest, TheItemsOfOneMailAreBoundedToWhatItsRowShows) {
+    constexpr int kItems = 290'000;
+    const ListingPeer web(R"({"mails":[{"mailid":1,"state":0,"title":"UI_mail_supply_title","itemData":[)",
+                          R"({"nItemID":1})", kItems, "]}]}");
+    Serve(web);
+    const ExpectLog refused(Format(R"("mails.itemData" holds {0} entries)", kItems));
+
+    UGUIManager::Open<InterMail>();
+    bool dotAnswered = false;
+    InterMail::BadgeCheckMail({}, [&](bool, bool) { dotAnswered = true; });
+    EXPECT_LT(LongestFrame(web, 1), kMostFrameMilliseconds);
+    EXPECT_FALSE(dotAnswered);
+    EXPECT_TRUE(InterMail::Mails().empty());
+}
+
+TEST_F(LargeAnswersTest, APlayerSheetWithAnOverlongListIsAFailedRequest) {
+    const ListingPeer web("itemdata", R"({"nItemID":1})", kRows);
+    Serve(web);
+    const ExpectLog refused(R"("itemdata" holds 100000 entries)");
+
+    std::optional<Network::WebOutcome> outcome;
+    Network::Leaderboard::instance()->RequestPlayerDetail(
+        9, [&](Network::WebOutcome given, const Network::WebReply&) { outcome = given; });
+    EXPECT_LT(LongestFrame(web, 1), kMostFrameMilliseconds);
+    EXPECT_EQ(outcome, Network::WebOutcome::Failed);
 }

@@ -31,7 +31,9 @@ void UICodePopup::RequestCode() {
 }
 
 void UICodePopup::OnCode(WebOutcome outcome, const WebReply& reply) {
-    if (outcome != WebOutcome::OK)
+    // Only what never came as an answer is left unshown. The region refusal comes as an error that carries its answer:
+    // the web layer says why and ends the game, and its code shows here beside it as any refusal's does.
+    if (outcome == WebOutcome::Failed || !reply)
         return;
     if (!reply.Succeeded()) {
         const Society::AuthType provider = Society::SocialManager::instance()->MainSocialType();

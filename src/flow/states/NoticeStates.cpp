@@ -87,13 +87,16 @@ Task StateManager::FetchNotice(NoticeResult callback) {
 
     const Network::WebReading reading(request.Body(), {{"notice", kMostNotices}});
     co_await reading;
-    if (const std::string refusal = reading.Refusal(); !refusal.empty()) {
-        Log::Warning("The start-up notice is refused: {0}", refusal);
-        callback(ReturnCode::Failed, nullptr);
-        co_return;
-    }
     const Network::WebReply reply = reading.Reply();
     const int32_t code = reply.ReturnCode();
+    // The region rule screens every answer first, a refused one too.
+    if (const std::string refusal = reading.Refusal(); !refusal.empty()) {
+        Log::Warning("The start-up notice is refused: {0}", refusal);
+        if (code != Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION) {
+            callback(ReturnCode::Failed, nullptr);
+            co_return;
+        }
+    }
     if (code == Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION) {
         Quit_ERROR_CAN_NOT_USE_REGION();
         co_return;

@@ -137,10 +137,13 @@ Task SessionService::RequestProcess(std::string action, WebBody data, Result res
     co_await reading;
     if (!self)
         co_return;
+    // The region rule screens every answer first, a refused one too.
     if (const std::string refusal = reading.Refusal(); !refusal.empty()) {
         Log::Warning("The answer to {0} is refused: {1}", action, refusal);
-        result(ReturnCode::Failed, DescribeFailure(request, refusal));
-        co_return;
+        if (reading.Reply().ReturnCode() != ERROR_CAN_NOT_USE_REGION) {
+            result(ReturnCode::Failed, DescribeFailure(request, refusal));
+            co_return;
+        }
     }
     Finish(action, reading.Reply(), result);
 }

@@ -18,24 +18,26 @@ struct WebReading::Job {
         std::string().swap(body);
         std::string refused = Check(parsed);
         const std::scoped_lock lock(mutex);
-        reply = refused.empty() ? std::move(parsed) : WebReply();
+        reply = refused.empty() ? std::move(parsed) : CodeOf(parsed);
         refusal = std::move(refused);
         pending.reset();
     }
 
+    /// What a refused answer keeps: its "returncode" alone, which the region rule screens before all else.
+    static WebReply CodeOf(const WebReply& parsed) {
+        return parsed.Has("returncode") ? WebReply::Parse(Format(R"({{"returncode":{0}}})", parsed.ReturnCode()))
+                                        : WebReply();
+    }
+
     std::string Check(const WebReply& parsed) const {
-        for (const WebList& list : lists) {
-            WebReply holder = parsed;
-            std::string_view path = list.member;
-            for (size_t dot = path.find('.'); dot != path.npos && holder; dot = path.find('.')) {
-                holder = holder.Object(path.substr(0, dot));
-                path.remove_prefix(dot + 1);
-            }
-            if (const std::optional<size_t> count = holder.Count(path); count && *count > list.most)
-                return Format("\"{0}\" holds {1} entries, more than the {2} that are shown", list.member, *count,
-                              list.most);
-        }
-        return {};
+        const std::optional<WebReply::LongList> found = parsed.FindLongList([this](std::string_view path) {
+            const auto named = std::ranges::find(lists, path, &WebList::member);
+            return named == lists.end() ? kMostInAWebList : named->most;
+        });
+        if (!found)
+            return {};
+        return Format("\"{0}\" holds {1} entries, more than the {2} that are shown", found->path, found->count,
+                      found->most);
     }
 
     std::string body;
@@ -47,52 +49,50 @@ struct WebReading::Job {
     std::optional<PendingWork> pending{std::in_place};
 };
 
-namespace {
-
-/// The one thread that reads the answers, in the order they came. It sleeps while there are none.
-class Reader {
-public:
-    static Reader& Instance() {
-        static Reader reader;
-        return reader;
-    }
-
-    void Add(std::shared_ptr<WebReading::Job> job) {
-        {
-            const std::scoped_lock lock(mutex);
-            queue.push_back(std::move(job));
-        }
-        arrived.notify_one();
-    }
-
-private:
-    Reader() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
-
-    void Run(const std::stop_token& stop) {
-        for (;;) {
-            std::shared_ptr<WebReading::Job> job;
-            {
-                std::unique_lock lock(mutex);
-                if (!arrived.wait(lock, stop, [this] { return !queue.empty(); }))
-                    return;
-                job = std::move(queue.front());
-                queue.pop_front();
-            }
-            job->Run();
-        }
-    }
-
+struct WebReader::Queue {
     std::mutex mutex;
     std::condition_variable_any arrived;
-    std::deque<std::shared_ptr<WebReading::Job>> queue;
-    std::jthread thread;
+    std::deque<std::shared_ptr<WebReading::Job>> jobs;
 };
 
-} // namespace
+WebReader::WebReader() : queue(std::make_unique<Queue>()), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+WebReader::~WebReader() = default;
+
+WebReader& WebReader::Instance() {
+    static WebReader reader;
+    return reader;
+}
+
+void WebReader::Add(std::shared_ptr<WebReading::Job> job) {
+    {
+        const std::scoped_lock lock(queue->mutex);
+        queue->jobs.push_back(std::move(job));
+    }
+    queue->arrived.notify_one();
+}
+
+void WebReader::Run(const std::stop_token& stop) {
+    for (;;) {
+        std::shared_ptr<WebReading::Job> job;
+        {
+            std::unique_lock lock(queue->mutex);
+            // The wait gives true after a stop as well, when answers are still queued.
+            if (!queue->arrived.wait(lock, stop, [this] { return !queue->jobs.empty(); }) || stop.stop_requested())
+                return;
+            job = std::move(queue->jobs.front());
+            queue->jobs.pop_front();
+        }
+        job->Run();
+    }
+}
 
 WebReading::WebReading(std::string body, WebLists lists)
+    : WebReading(std::move(body), std::move(lists), WebReader::Instance()) {}
+
+WebReading::WebReading(std::string body, WebLists lists, WebReader& reader)
     : job(std::make_shared<Job>(std::move(body), std::move(lists))) {
-    Reader::Instance().Add(job);
+    reader.Add(job);
 }
 
 WebReading::~WebReading() = default;

@@ -39,6 +39,31 @@ void WriteMasked(const JsonValue& value, std::string& out) {
     }
 }
 
+using Bound = std::function<size_t(std::string_view path)>;
+
+std::optional<WebReply::LongList> FindLongList(const JsonValue& value, std::string& path, const Bound& most) {
+    if (value.IsArray()) {
+        if (const size_t count = value.Size(), bound = most(path); count > bound)
+            return WebReply::LongList{path, count, bound};
+        for (const JsonValue& entry : value.Elements())
+            if (auto found = FindLongList(entry, path, most))
+                return found;
+    } else if (value.IsObject()) {
+        const size_t length = path.size();
+        for (const auto& [key, member] : value.Members()) {
+            if (!member.IsArray() && !member.IsObject())
+                continue;
+            path.resize(length);
+            path += length ? "." : "";
+            path += key;
+            if (auto found = FindLongList(member, path, most))
+                return found;
+        }
+        path.resize(length);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 WebReply WebReply::Parse(std::string_view text) {
@@ -59,6 +84,11 @@ bool WebReply::IsBlank(std::string_view key) const {
 std::optional<size_t> WebReply::Count(std::string_view key) const {
     const JsonValue member = Find(key);
     return member.IsArray() ? std::optional(member.Size()) : std::nullopt;
+}
+
+std::optional<WebReply::LongList> WebReply::FindLongList(const Bound& most) const {
+    std::string path;
+    return object ? Network::FindLongList(object, path, most) : std::nullopt;
 }
 
 int32_t WebReply::Int(std::string_view key, int32_t fallback) const {

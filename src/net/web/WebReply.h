@@ -3,6 +3,8 @@
 #include "engine/Prelude.h"
 #include "engine/json/JsonValue.h"
 
+#include <functional>
+
 namespace Network {
 
 /// The JSON object of a web reply, or none. Reading never fails: a member that is missing or of another type, like
@@ -21,6 +23,17 @@ public:
     bool IsBlank(std::string_view key) const;
     /// The entries of an array member; none for another member or none.
     std::optional<size_t> Count(std::string_view key) const;
+
+    /// A list that holds more entries than its bound, by its path: the members that lead to it joined by dots, where
+    /// the entries of a list add nothing ("mails.itemData" is the items of any mail).
+    struct LongList {
+        std::string path;
+        size_t count = 0;
+        size_t most = 0;
+    };
+    /// The first list, at any depth, that is longer than `most` gives for its path. Its cost is linear in the answer,
+    /// and a list found too long is not looked into.
+    std::optional<LongList> FindLongList(const std::function<size_t(std::string_view path)>& most) const;
 
     /// "returncode", where 1 is success.
     int32_t ReturnCode() const { return Int("returncode"); }

@@ -36,6 +36,8 @@ constexpr std::string_view kBadgeKey = "InterMail.BadgeCheckMail";
 constexpr int32_t kFixedMailID = 144;
 /// What the list is made to scroll through, and the red dot to scan; a longer mailbox is refused.
 constexpr size_t kMostMails = 1000;
+/// The rewards that one mail's row and its detail dialog lay out, a slot each.
+constexpr size_t kMostItemsAMail = 100;
 
 uint32_t MaxZone() {
     return static_cast<uint32_t>(GameData::Inst()->UserData()->nMaxZone);
@@ -107,7 +109,7 @@ void LoadMail(const Ref<UIMail>& view, const BadgeManager::DelegateAsync& action
             if (action)
                 AnswerBadge(mails, action);
         },
-        {{"mails", kMostMails}});
+        {{"mails", kMostMails}, {"mails.itemData", kMostItemsAMail}});
 }
 
 } // namespace

@@ -99,4 +99,19 @@ TEST_F(AccountLinkTest, ARefusedCodeIsShownAndClosesTheViewAndTheRegionsRefusalT
     }
 }
 
+TEST_F(AccountLinkTest, TheRegionsRefusalOfANewCodeShowsItsCodeBesideTheRegionMessage) {
+    EnterGame();
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const Ref<InterSetting> window = UGUIManager::Open<InterSetting>();
+    StepFrames(2);
+    window->OnClickAccountMove();
+    server.Refuse("accounttokencreate", Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION);
+    EventSystem::Click(window->Object()->FindDescendant("showCode"));
+    ASSERT_TRUE(StepUntil([] { return PopupTexts().size() >= 2; }, 5));
+    EXPECT_THAT(PopupTexts(),
+                ElementsAre(Zelqor::ErrorCodeTool::GetMessage(Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION),
+                            testing::EndsWith("  [-107]")));
+}
+
 } // namespace
