@@ -1,12 +1,15 @@
 #include "app/script/ScriptPlayer.h"
+#include "app/script/Targets.h"
 #include "engine/os/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
+#include "tables/Localize.h"
 #include "ui/UITest.h"
 #include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
 
@@ -164,6 +167,16 @@ TEST_F(ScriptOffersTest, ClosesTheOffersThatCoverATapAndTapsOn) {
 TEST_F(ScriptOffersTest, ClosesTheOffersBeforeABackKeyForTheWindowBelow) {
     EXPECT_EQ(Play("back within 2\nwait InterMail gone within 1"), "");
     EXPECT_FALSE(UGUIManager::IsOpened("InterPopupShop"));
+}
+
+// Their opening offers the partner wallet's log-in to a player whose wallet is not linked, which is set aside alike.
+TEST_F(ScriptOffersTest, ClosesTheWalletsLogInThatCameWithThemAsWell) {
+    ASSERT_TRUE(UGUIManager::CloseLastUI());
+    MessageBox::Set({.message = Localize("UI_TokenExchange10"), .close = true});
+    StepFrames(2);
+    ASSERT_FALSE(Targets::Find("MessagePopup").empty());
+    EXPECT_EQ(Play("tap InterMail/buttonWrite within 2\nwait \"Written\""), "");
+    EXPECT_TRUE(Targets::Find("MessagePopup").empty());
 }
 
 TEST_F(ScriptOffersTest, LeavesTheBackKeyToOffersThatTheScriptNamed) {

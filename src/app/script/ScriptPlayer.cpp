@@ -19,6 +19,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
 #include "ui/panels/InterBase.h"
 #include "ui/pointer/PressTicEvent.h"
 
@@ -54,6 +55,7 @@ constexpr double kLeastShownShare = 0.5;
 /// The offers of new goods, which the game puts up by itself a second after a battle starts, over whatever the player
 /// is doing at the time; so no script can know whether they come before its next tap.
 constexpr std::string_view kOffersPanel = "InterPopupShop";
+constexpr std::string_view kMessagePopup = "MessagePopup";
 
 /// A control of the developers' panels, which are no objects: a single name or quoted text, as the panel shows it.
 std::optional<Rect> PanelControl(std::string_view target) {
@@ -106,6 +108,27 @@ Ref<InterBase> OpenOffers() {
     const Ref<InterBase> offers = UGUIManager::GetLoaded(kOffersPanel);
     return offers && UGUIManager::IsOpened(kOffersPanel) && offers->Object()->ActiveInHierarchy() ? offers
                                                                                                   : Ref<InterBase>();
+}
+
+/// What the game put up by itself as a battle began, and what closes it.
+struct PutUp {
+    Ref<SceneObject> object;
+    Ref<SceneObject> close;
+};
+
+/// The offers, or else the partner wallet's log-in that their opening proposes to a player whose wallet is not linked.
+std::optional<PutUp> PutUpByItself() {
+    if (const Ref<InterBase> offers = OpenOffers()) {
+        const Objects close = Targets::Find(Format("{0}/closeButton", kOffersPanel));
+        return PutUp{offers->Object(), close.empty() ? Ref<SceneObject>() : close.front()};
+    }
+    const std::string logIn = Localize("UI_TokenExchange10");
+    for (const Ref<SceneObject>& popup : Targets::Find(kMessagePopup)) {
+        const auto texts = popup->GetComponentsInChildren<Text>();
+        if (std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->GetText() == logIn; }))
+            return PutUp{popup, popup->FindDescendant("goClose")};
+    }
+    return std::nullopt;
 }
 
 /// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
@@ -441,27 +464,27 @@ Obstacle ScriptPlayer::First(const ScriptStep& step) {
 }
 
 // A person who finds the offers over what they meant to tap, or in front of the window that they meant to close with
-// the back key, closes the offers and goes on. A tap on the offers themselves, or on what they don't cover, and the
-// back key once the script has named them, are the script's business.
+// the back key, closes the offers and goes on; so too the wallet's log-in that came with them. A tap on what the game
+// put up, or on what it doesn't cover, and the back key once the script has named the offers, are the script's
+// business.
 Obstacle ScriptPlayer::SetAsideOffers(const ScriptStep& step) {
-    const Ref<InterBase> offers = OpenOffers();
-    if (!offers || (step.verb == "back" && offersNamed))
+    const std::optional<PutUp> putUp = PutUpByItself();
+    if (!putUp || (step.verb == "back" && offersNamed))
         return std::nullopt;
     if (step.verb != "back") {
         const Objects targets = Targets::Find(step.Argument(0));
-        const auto covered = [&offers](const Ref<SceneObject>& target) {
+        const auto covered = [&putUp](const Ref<SceneObject>& target) {
             const std::optional<Rect> place = UIInspector::VisibleRect(target);
             const Ref<SceneObject> top = place ? EventSystem::TopAt(place->Center()) : Ref<SceneObject>();
-            return !target->IsChildOf(offers->Object()) && top && top->IsChildOf(offers->Object());
+            return !target->IsChildOf(putUp->object) && top && top->IsChildOf(putUp->object);
         };
         if (targets.empty() || !std::ranges::all_of(targets, covered))
             return std::nullopt;
     }
     const std::string what = step.verb == "back" ? "the back key" : step.Argument(0);
-    const Objects close = Targets::Find(Format("{0}/closeButton", kOffersPanel));
-    if (close.empty() || UIInspector::TapObstacle(close.front()))
+    if (!putUp->close || UIInspector::TapObstacle(putUp->close))
         return Format("the offers that the game put up by itself are in the way of {0}", what);
-    const Vec2 point = UIInspector::VisibleRect(close.front())->Center();
+    const Vec2 point = UIInspector::VisibleRect(putUp->close)->Center();
     Queue(InputEvent::Type::PointerDown, point, 0);
     Queue(InputEvent::Type::PointerUp, point, 0);
     Log::Info("The offers that the game put up by itself were in the way of {0}, and are closed", what);
