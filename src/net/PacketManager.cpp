@@ -20,10 +20,15 @@ namespace {
 constexpr float kDefaultRepeatGap = 1;
 constexpr double kRepeatPatience = 3;
 
-/// The log-in and the battle wait for these with the same patience, and show their own wait.
+/// The log-in and the battle wait for these with the same patience, and show their own wait. They also begin again by
+/// themselves once the game has logged in again.
 constexpr int32_t kWatchedBySender[] = {Zelqor::Packet::_PACKET_RESPONSE_LOGIN::kId,
                                         Zelqor::Packet::_PACKET_RESPONSE_ZONE_START::kId,
                                         Zelqor::Packet::_PACKET_RESPONSE_ZONE_END::kId};
+
+bool IsWatchedBySender(int32_t replyId) {
+    return std::ranges::count(kWatchedBySender, replyId) > 0;
+}
 
 /// The log-in and the close push show texts of their own for these.
 constexpr int32_t kSilentCodes[] = {ERROR_INVALID_OTP,   ERROR_LOGIN_BLOCK,   ERROR_LOGIN_ALREADY_CLOSE,
@@ -100,6 +105,8 @@ void PacketManager::SendAwaiting(int32_t replyId, const ListenerTable::Listener&
             // A second request of a kind is answered after the first, so the first one's time stands.
             repliesDue.try_emplace(replyId, Time::Real());
             socket->AwaitReply(replyId);
+        } else if (!IsWatchedBySender(replyId)) {
+            unsent = true;
         }
         Send(request);
     }
@@ -147,7 +154,7 @@ std::optional<PacketManager::DueReply> PacketManager::LongestDue() const {
     std::optional<DueReply> longest;
     const double now = Time::Real();
     for (const auto& [replyId, since] : repliesDue)
-        if (std::ranges::count(kWatchedBySender, replyId) == 0 && (!longest || now - since > longest->seconds))
+        if (!IsWatchedBySender(replyId) && (!longest || now - since > longest->seconds))
             longest = DueReply{replyId, now - since};
     return longest;
 }

@@ -44,6 +44,9 @@ public:
 
     /// Without a connection the request is dropped silently.
     void Send(const AnyRecord& request);
+    /// Whether a request that waits for a reply was dropped for want of a connection since the last call. Nothing
+    /// answers it, so whoever asked waits in vain until the windows go.
+    bool TakeUnsent() { return std::exchange(unsent, false); }
 
     /// The pattern of every request with a reply. `action` is bound even when the request is dropped, and then
     /// answers to the next reply of its kind.
@@ -668,6 +671,7 @@ private:
     ListenerTable onEvent;
     /// The reply ids awaited on the present connection, with the real time at which the first of each went out.
     std::map<int32_t, double> repliesDue;
+    bool unsent = false;
     Callback<int32_t> requestWatcher;
     DebugAction sendWatcher;
     /// Recursive, since an immediate listener may bind others.

@@ -320,6 +320,8 @@ Task SocketMng::AwaitLogin() {
 
 void SocketMng::OnFirstLogin(int32_t code) {
     if (code > 0) {
+        // Whatever was asked before is the start's, which waits for no reply of this connection.
+        packetManager->TakeUnsent();
         SetBehaviorState(BehaviorState::GameProcess);
         AdjustMng::instance()->addEvent(kLoginEventToken.Value());
         AirbridgeManager::instance()->PlaygameClick();
@@ -336,8 +338,15 @@ void SocketMng::OnLoginAgain(int32_t code) {
     if (code > 0) {
         SetBehaviorState(BehaviorState::GameProcess);
         replyWatch.Hide();
+        // A window that asked while there was no connection waits for a reply that will never come, with its own
+        // guards up: it goes as the windows of the lost connection went, and the player asks again.
+        const bool unsent = packetManager->TakeUnsent();
+        if (unsent)
+            packetManager->Close();
         if (std::exchange(replyLost, false))
             InterAttention::Set(TableHelper::GetLocalization("UI_Connection_ReplyLost"));
+        else if (unsent)
+            InterAttention::Set(TableHelper::GetLocalization("UI_Connection_RequestUnsent"));
         resumeBattle();
         refreshMainQuest();
         restartChat();

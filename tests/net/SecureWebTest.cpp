@@ -1,4 +1,5 @@
 #include "engine/os/files/Settings.h"
+#include "flow/StateManager.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
 #include "net/web/ControlService.h"
@@ -7,6 +8,7 @@
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "tables/TableHelper.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +36,15 @@ struct SecureWeb : OnlineTest {
         EXPECT_TRUE(usable.value_or(false));
         const StartupServices::Service* service = StartupServices::Current();
         return service ? service->servers.at(0).points.at(ToInt(ServerEndPoint::SESSION)).ToString() : "";
+    }
+
+    /// The control server's origin, which its certificate does not prove: no authority is trusted beside the system's.
+    std::string Untrusted() {
+        Trust(server.CertificateFile());
+        const std::string control = ControlAddress();
+        Trust("");
+        ControlService::instance()->Setup(control);
+        return control.substr(0, control.size() - 1);
     }
 
     static std::string Refusal(std::string_view origin) {
@@ -74,6 +85,36 @@ TEST_F(SecureWeb, AServerWhoseCertificateFailsTheCheckGetsNothingAndThePlayerIsT
     }
     EXPECT_EQ(server.Count("getservertime"), 0);
     EXPECT_THAT(PopupTexts(), ElementsAre(Refusal(cases[0].second), Refusal(cases[1].second)));
+}
+
+// Without popups to show it on, the message box drops what it is given; the player has then been told nothing.
+TEST_F(SecureWeb, AHostWhoseMessageWasNeverShownIsToldOfAgain) {
+    const std::string origin = Untrusted();
+    const ExpectLog refused("its certificate did not pass the check");
+    const auto refuse = [] {
+        Ask(Bind(ControlService::instance(), &ControlService::RequestServerTime));
+        StepFrames();
+    };
+    refuse();
+    refuse();
+    ASSERT_THAT(PopupTexts(), ElementsAre(Refusal(origin)));
+    MessageBox::Inst()->SetEnabled(true);
+    StepFrames();
+    MessageBox::Inst()->SetEnabled(false);
+    ASSERT_THAT(PopupTexts(), testing::IsEmpty());
+    refuse();
+    EXPECT_THAT(PopupTexts(), ElementsAre(Refusal(origin)));
+}
+
+// The start's notice is the first thing that the game asks of the control server, and it goes around the web layer.
+TEST_F(SecureWeb, TheStartSaysWhyTheNoticeOfAServerThatFailsTheCheckIsRefused) {
+    const std::string origin = Untrusted();
+    const ExpectLog refused("its certificate did not pass the check");
+    const ExpectLog failed("Error - ");
+    StateManager::Inst();
+    ASSERT_TRUE(StepUntil([] { return StateManager::Inst()->currentState() == StateManager::State::Login; }));
+    StepFrames();
+    EXPECT_THAT(PopupTexts(), ElementsAre(Refusal(origin)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/graphics/Text.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
@@ -12,11 +13,15 @@
 #include "protocol/packets/ConnectionPackets.h"
 #include "protocol/packets/contents/ZonePackets.h"
 #include "protocol/packets/player/PlayerPackets.h"
+#include "quests/titles/InterTitle.h"
 #include "support/Eventually.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
+#include "support/SamplePlayer.h"
 #include "tables/TableHelper.h"
+#include "ui/panels/UGUIManager.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +35,9 @@ using testing::IsEmpty;
 using enum SocketMng::BehaviorState;
 
 namespace {
+
+/// A title of the sample world.
+constexpr uint32_t kTitle = 1000;
 
 std::string Text(std::string_view key) {
     return TableHelper::GetLocalization(key);
@@ -161,6 +169,35 @@ TEST_F(GameConnection, AReplyThatNeverComesCostsTheConnectionAndNotTheRequest) {
     }
     EXPECT_EQ(server.Count("LOGIN"), 3);
     EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
+// A window opened while the game connects again may ask before there is a connection to ask over. Nothing will answer
+// that, and the window's own guard stays up: so once the game has logged in again the window goes, as those of the lost
+// connection did, and the player is told to ask again. One that asked nothing stays.
+TEST_F(GameConnection, AWindowThatAskedWithoutAConnectionGoesOnceLoggedInAgain) {
+    LoadSampleTables();
+    EnterGame();
+    UGUIManager::LoadManager();
+    StepFrames(2);
+    const auto notice = [] {
+        const Ref<InterAttention> shown = UGUIManager::GetOpened<InterAttention>();
+        return shown ? shown->Object()->FindDescendant("labelMessage")->GetComponent<::Text>()->GetText() : "";
+    };
+    for (const bool asks : {false, true}) {
+        server.Disconnect();
+        ASSERT_TRUE(AwaitServer(In(Error)));
+        const Ref<InterTitle> window = UGUIManager::Open<InterTitle>();
+        StepFrames(2);
+        if (asks)
+            window->RequestActive(kTitle);
+        ASSERT_TRUE(StepUntil(In(GameProcess)));
+        StepFrames(3);
+        EXPECT_EQ(static_cast<bool>(window), !asks);
+        EXPECT_EQ(notice(), asks ? Text("UI_Connection_RequestUnsent") : "");
+    }
+    EXPECT_EQ(server.Count("TITLE_ACITVE"), 0);
+    UGUIManager::Open<InterTitle>()->RequestActive(kTitle);
+    EXPECT_TRUE(AwaitServer([&] { return server.Count("TITLE_ACITVE") == 1; }));
 }
 
 // Between a new connection and the answer to its log-in the server knows no player on it, and would refuse.

@@ -13,6 +13,7 @@
 #include "flow/states/Panels.h"
 #include "flow/states/Version.h"
 #include "net/web/ControlService.h"
+#include "net/web/SessionService.h"
 #include "net/web/WebReading.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/ErrorCodeTool.h"
@@ -81,6 +82,9 @@ Task StateManager::FetchNotice(NoticeResult callback) {
     co_await request;
     if (!request.Succeeded()) {
         Log::Warning("Error - \n{0}", request.Error());
+        // As every other request to that server, which the player would otherwise hear of only later, if at all.
+        if (request.IsUntrusted())
+            Network::SessionService::RefuseUntrusted(request);
         callback(ReturnCode::Failed, nullptr);
         co_return;
     }

@@ -35,18 +35,15 @@ void DeleteStoredCookie() {
     Prefs::DeleteKey(STORE_SESSION_ORIGIN_KEY);
 }
 
-/// Every request to such a host fails alike, so the player is told again only once the last telling is answered. It
-/// is queued after what the caller shows of the failure, so that it lies on top and is read first.
-void RefuseUntrusted(const HttpRequest& request) {
-    static std::set<std::string> telling;
-    const std::string origin = OriginOf(request.Address());
-    Log::Error("{0} was refused: its certificate did not pass the check ({1})", origin, request.Error());
-    if (!telling.insert(origin).second)
-        return;
-    CoroutineAgent::OnNextFrameRoutine([origin] {
-        MessageBox::Set(Format(TableHelper::GetLocalization("SYS_error_untrusted_server"), RichText::Literal(origin)),
-                        [origin](bool) { telling.erase(origin); });
-    });
+/// Whether the message waits to be shown or is on screen. One that the message box dropped (it had no popups to show
+/// it with, or the text is hidden) or that has gone tells nothing any more.
+bool IsTelling(const Shared<MessageBox::MessageData>& message) {
+    if (!message)
+        return false;
+    if (message->messagePopup)
+        return true;
+    const Ref<MessageBox> box = MessageBox::Get();
+    return box && std::ranges::find(box->MessageList(), message) != box->MessageList().end();
 }
 
 WebReply DescribeFailure(const HttpRequest& request, std::string_view error) {
@@ -55,6 +52,22 @@ WebReply DescribeFailure(const HttpRequest& request, std::string_view error) {
 }
 
 } // namespace
+
+/// Every request to such a host fails alike, so the player is told again only once the last telling is gone. It is
+/// queued after what the caller shows of the failure, so that it lies on top and is read first.
+void SessionService::RefuseUntrusted(const HttpRequest& request) {
+    static std::map<std::string, Shared<MessageBox::MessageData>> telling;
+    const std::string origin = OriginOf(request.Address());
+    Log::Error("{0} was refused: its certificate did not pass the check ({1})", origin, request.Error());
+    CoroutineAgent::OnNextFrameRoutine([origin] {
+        Shared<MessageBox::MessageData>& message = telling[origin];
+        if (IsTelling(message))
+            return;
+        message = MakeShared<MessageBox::MessageData>(MessageBox::MessageData{
+            .message = Format(TableHelper::GetLocalization("SYS_error_untrusted_server"), RichText::Literal(origin))});
+        MessageBox::Set(message);
+    });
+}
 
 void SessionService::Setup(std::string_view baseUrl, bool debug) {
     Configure(baseUrl, debug, {});

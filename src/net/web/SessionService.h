@@ -51,6 +51,9 @@ public:
     Task RequestProcess(std::string action, WebBody data, Result result, WebLists lists = {});
 
     static void Quit_ERROR_CAN_NOT_USE_REGION();
+    /// For a request that was refused because its host's certificate did not pass the check: tells the player, unless
+    /// a message about that host is on its way or on screen.
+    static void RefuseUntrusted(const HttpRequest& request);
 
 private:
     void Configure(std::string_view baseUrl, bool debug, std::string_view listedBy);

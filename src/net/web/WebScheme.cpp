@@ -6,19 +6,12 @@
 namespace Network {
 namespace {
 
-const Setting kScheme("web.scheme");
-
-const std::string& Scheme() {
-    const std::string& scheme = kScheme.Value();
-    if (scheme != "http" && scheme != "https")
-        throw std::runtime_error(Format("the setting \"web.scheme\" is http or https, not \"{0}\"", scheme));
-    return scheme;
-}
+const Setting kScheme("web.scheme", {"http", "https"});
 
 } // namespace
 
 std::string WebServiceUrl(std::string_view host, int32_t port) {
-    return Format("{0}://{1}:{2}/", Scheme(), host, port);
+    return Format("{0}://{1}:{2}/", kScheme.Value(), host, port);
 }
 
 } // namespace Network

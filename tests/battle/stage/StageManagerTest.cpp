@@ -78,6 +78,24 @@ protected:
         return NextBattle();
     }
 
+    /// With the player and one more in the party, as the server's pushes would have it; the zone lasts a second.
+    Shared<_RAID_INFO> EnterRaid() {
+        const auto raid = MakeShared<_RAID_INFO>();
+        raid->MemberData = SharedList<Shared<_RAID_PLAYER_INFO>>::Make();
+        for (const int32_t rank : {99, 0}) {
+            const auto member = MakeShared<_RAID_PLAYER_INFO>();
+            member->nMemberID = game->UserData()->dwPlayerID + rank;
+            member->nRank = rank;
+            raid->MemberData.Add(member);
+        }
+        game->SetRaidInfo(raid);
+        const uint32_t zone = FirstZoneOf(Zelqor::Enum::ZONETYPE_RAID);
+        Zone(zone)->dwPlayTime = 1;
+        PushHooks::raidZoneReserved(static_cast<int32_t>(zone));
+        PushHooks::raidZoneDue(static_cast<int32_t>(zone));
+        return raid;
+    }
+
     const Ref<StageManager>& stage = StageManager::Inst;
     const Ref<GameData> game = GameData::Inst();
 };
@@ -143,6 +161,25 @@ TEST_F(StageManagerTest, AnUnansweredStartReconnectsAndPlaysOn) {
     EXPECT_TRUE(Reach(Battle));
     EXPECT_EQ(stage->tblZone->dwID, kSavedZone);
     EXPECT_EQ(server.Count("LOGIN"), 2);
+}
+
+// A raid's start holds every other move back with a lock, and the lock's expiry takes the player back to the field: so
+// a start that is never answered costs the raid, and the next zone's start is asked on the same connection.
+TEST_F(StageManagerTest, ARaidsUnansweredStartEndsInTheFieldOnceItsLockExpires) {
+    Begin();
+    server.Drop("ZONE_START");
+    EnterRaid();
+    ASSERT_TRUE(Reach(SendStart));
+    const double entered = Time::Scaled();
+    // An unanswered request holds virtual time to the real clock's pace.
+    Time::SetScale(15);
+    ASSERT_TRUE(Reach(Battle, 30));
+    Time::SetScale(1);
+    EXPECT_GE(Time::Scaled() - entered, 20);
+    EXPECT_LT(Time::Scaled() - entered, 25) << "the raid is given up before its reply would be";
+    EXPECT_EQ(stage->tblZone->dwID, kSavedZone);
+    EXPECT_EQ(server.Count("ZONE_START"), 3);
+    EXPECT_EQ(server.Count("LOGIN"), 1);
 }
 
 TEST_F(StageManagerTest, AWaitAfterTheSessionIsOverRaisesNoBusyIndicator) {
@@ -211,20 +248,7 @@ TEST_F(StageManagerTest, ADuelHasNoWavesAndEndsWithTheOpponent) {
 
 TEST_F(StageManagerTest, ARaidBeginsAndEndsWhenTheServerSaysSo) {
     Begin();
-    const auto raid = MakeShared<_RAID_INFO>();
-    raid->MemberData = SharedList<Shared<_RAID_PLAYER_INFO>>::Make();
-    for (const int32_t rank : {99, 0}) {
-        const auto member = MakeShared<_RAID_PLAYER_INFO>();
-        member->nMemberID = game->UserData()->dwPlayerID + rank;
-        member->nRank = rank;
-        raid->MemberData.Add(member);
-    }
-    game->SetRaidInfo(raid);
-    const uint32_t zone = FirstZoneOf(Zelqor::Enum::ZONETYPE_RAID);
-    Zone(zone)->dwPlayTime = 1;
-    PushHooks::raidZoneReserved(static_cast<int32_t>(zone));
-    PushHooks::raidZoneDue(static_cast<int32_t>(zone));
-
+    const Shared<_RAID_INFO> raid = EnterRaid();
     EXPECT_FALSE(Reach(Battle, 10));
     ++raid->battleStep;
     EXPECT_FALSE(Reach(Battle, 2.9));

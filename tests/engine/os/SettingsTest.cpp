@@ -1,8 +1,11 @@
 #include "engine/os/files/Settings.h"
 
+#include "engine/os/files/Files.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace {
 
@@ -29,6 +32,20 @@ TEST(Settings, ABrokenFileIsRefusedWithItsLine) {
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
     }
     EXPECT_THROW(Settings::Load(folder / "absent.ini"), std::runtime_error);
+}
+
+// The web services' scheme is first read once the start-up file has come, long after the start.
+TEST(Settings, AValueThatTheSettingDoesNotTakeIsRefusedAtTheStart) {
+    const TempFolder folder;
+    const std::string game = Files::Read(Settings::DefaultPath()).value_or("");
+    const std::string file =
+        folder.Write("build.ini", std::regex_replace(game, std::regex("web\\.scheme *=[^\n]*"), "web.scheme = ftp"));
+    EXPECT_THAT([&] { Settings::Load(file); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr("build.ini: the setting \"web.scheme\" is http or https, not \"ftp\"")));
+    EXPECT_THROW(Settings::Override("web.scheme", "HTTPS"), std::runtime_error);
+    Settings::Override("web.scheme", "https");
+    Settings::Load(Settings::DefaultPath());
 }
 
 } // namespace

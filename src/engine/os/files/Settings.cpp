@@ -4,7 +4,9 @@
 #include "engine/os/files/Files.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -13,9 +15,25 @@ namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-std::vector<const char*>& DeclaredKeys() {
-    static std::vector<const char*> keys;
+struct Declared {
+    const char* key;
+    /// Empty for any value.
+    std::vector<std::string_view> choices;
+};
+
+std::vector<Declared>& DeclaredKeys() {
+    static std::vector<Declared> keys;
     return keys;
+}
+
+/// Throws, naming `where`, unless the setting takes the value.
+void CheckChoice(std::string_view where, std::string_view key, std::string_view value) {
+    for (const Declared& declared : DeclaredKeys()) {
+        if (declared.key != key || declared.choices.empty() || std::ranges::count(declared.choices, value) > 0)
+            continue;
+        throw std::runtime_error(fmt::format("{}: the setting \"{}\" is {}, not \"{}\"", where, key,
+                                             fmt::join(declared.choices, " or "), value));
+    }
 }
 
 std::optional<Values> loaded;
@@ -46,8 +64,10 @@ Values Parse(const std::string& path, const std::string& text) {
 
 } // namespace
 
-Setting::Setting(const char* name) : key(name) {
-    DeclaredKeys().push_back(name);
+Setting::Setting(const char* name) : Setting(name, {}) {}
+
+Setting::Setting(const char* name, std::initializer_list<std::string_view> choices) : key(name) {
+    DeclaredKeys().push_back({name, choices});
 }
 
 const std::string& Setting::Value() const {
@@ -62,9 +82,12 @@ void Settings::Load(const std::string& path) {
     if (!text)
         throw std::runtime_error(path + ": cannot be read");
     Values values = Parse(path, *text);
-    for (const char* key : DeclaredKeys())
-        if (!values.contains(key))
-            throw std::runtime_error(fmt::format("{}: the setting \"{}\" is missing", path, key));
+    for (const Declared& declared : DeclaredKeys()) {
+        const auto found = values.find(declared.key);
+        if (found == values.end())
+            throw std::runtime_error(fmt::format("{}: the setting \"{}\" is missing", path, declared.key));
+        CheckChoice(path, declared.key, found->second);
+    }
     loaded = std::move(values);
 }
 
@@ -73,5 +96,6 @@ std::string Settings::DefaultPath() {
 }
 
 void Settings::Override(std::string_view key, std::string_view value) {
+    CheckChoice("the override", key, value);
     Current()[std::string(key)] = value;
 }

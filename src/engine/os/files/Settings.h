@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 class Setting {
 public:
     explicit Setting(const char* name);
+    /// One that takes only these values: a file that gives it another is refused at start-up too.
+    Setting(const char* name, std::initializer_list<std::string_view> choices);
 
     const std::string& Value() const;
 
@@ -25,7 +28,7 @@ namespace Settings {
 void Load(const std::string& path);
 std::string DefaultPath();
 
-/// Replaces a value for this run.
+/// Replaces a value for this run. Throws std::runtime_error for a value that the setting does not take.
 void Override(std::string_view key, std::string_view value);
 
 } // namespace Settings
