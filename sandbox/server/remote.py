@@ -27,6 +27,7 @@ from sandbox.server import (
 )
 from sandbox.server.rules import auction, chat, contest, wallet
 from sandbox.server.rules import guild as guild_rules
+from sandbox.server.rules import mail as mail_rules
 from sandbox.server.rules import mine_barracks as barracks_rules
 from sandbox.server.rules import titles as title_rules
 from sandbox.server.rules.options import option_lines
@@ -511,6 +512,18 @@ def guild_penalty(server, hours=0, playerid=None):
     player.record["LastGuildTime"] = clock.to_wire(clock.now() + timedelta(hours=float(hours)))
     server.store.save(player)
     return player.record["LastGuildTime"]
+
+
+@command
+def mail_expire(server, title, playerid=None):
+    """Lets the player's unclaimed letter whose title key is that run out now, as its time would while the mailbox is
+    open: the list that the client holds still shows it, and the server refuses it."""
+    player = _player(server, playerid)
+    mail = mail_rules.waiting_letter(player, title)
+    if not mail:
+        raise ValueError(f"there is no unclaimed letter {title!r}")
+    mail["expiretime"] = clock.to_web(clock.now() - timedelta(seconds=1))
+    server.store.save(player)
 
 
 @command

@@ -21,7 +21,7 @@ class MailTest(ServerTest):
     def by_title(self, client, title):
         return next(mail for mail in self.mails(client) if mail["title"] == title)
 
-    def test_each_preset_has_a_locked_an_expired_a_lasting_and_a_many_item_letter(self):
+    def test_each_preset_has_a_locked_a_lasting_and_a_many_item_letter(self):
         for preset, lock in (("new", FIRST_CHIEF), ("mid-game", MID_GAME_LOCK)):
             with self.subTest(preset=preset):
                 client = self.log_in(preset)
@@ -32,7 +32,6 @@ class MailTest(ServerTest):
                 self.assertLess(client.user["nMaxZone"], lock)
                 self.assertTrue(any(mail["infinite"] in (1, 2) for mail in mails))
                 self.assertTrue(any(len(mail["itemData"]) > 2 for mail in mails))
-                self.assertTrue(any(mail_rules._is_expired(mail) for mail in mails))
                 self.assertEqual({mail["state"] for mail in mails}, {0})
 
     def test_a_letter_is_received_once_and_its_items_come_by_the_reward_push(self):
@@ -57,9 +56,12 @@ class MailTest(ServerTest):
                 self.assertEqual(client.pushes, [])
         self.assertEqual(self.server.command("player")["llPoint"][ePOINT.GOLD], gold + 20_000)
 
-    def test_an_expired_letter_is_refused_and_then_dropped(self):
+    def test_a_letter_that_runs_out_unclaimed_is_listed_no_more_and_refused_if_asked_for(self):
         client = self.log_in("new")
         expired = self.by_title(client, "UI_mail_expired_title")
+        self.server.command("mail_expire", title="UI_mail_expired_title")
+        self.assertNotIn(expired["mailid"], [mail["mailid"] for mail in self.mails(client)])
+        # A list loaded before it ran out still holds it.
         before = self.server.command("player")["llPoint"][ePOINT.DIAMOND]
         reply = client.ask("RECV_MAIL", dwMailID=expired["mailid"])
         self.assertEqual(reply["nReturnCode"], ErrorCode.ERROR_MAIL_OVERTIME)
@@ -69,6 +71,7 @@ class MailTest(ServerTest):
 
     def test_receiving_all_gives_the_open_letters_and_tells_of_the_expired_one(self):
         client = self.log_in("new")
+        self.server.command("mail_expire", title="UI_mail_expired_title")
         before = self.server.command("player")["llPoint"][ePOINT.DIAMOND]
         reply = client.ask("RECV_MAILS", dwMailID=0)
         self.assertEqual(reply["nReturnCode"], ErrorCode.ERROR_MAIL_OVERTIME)

@@ -5,6 +5,7 @@ import json
 from sandbox.server import tables
 from sandbox.server.rules import ranking
 from sandbox.tests.client import ServerTest, fetch
+from sandbox.world.balance import STAGES, zone_id
 from sandbox.wire.enums import eQUESTTRIGGER
 from sandbox.wire.errors import ErrorCode
 
@@ -97,6 +98,30 @@ class RankingTest(ServerTest):
         self.assertEqual((again["nReturnCode"], again["nDailyStageReward"]), (ErrorCode.ERROR_CONDITION, 1))
         self.server.command("new_day")
         self.assertEqual(client.ask("DAILY_STAGE_REWARD")["nReturnCode"], 1)
+
+    def test_the_daily_stage_reward_pays_the_row_that_the_client_was_told_of_until_the_day_turns(self):
+        last_of_first, first_of_second = zone_id(1, STAGES), zone_id(2, 1)
+        client = self.log_in(
+            "new", fields={"nMaxZone": last_of_first, "nDailyMaxZone": last_of_first, "nSaveZone": first_of_second}
+        )
+        self.assertEqual(client.user["nDailyMaxZone"], last_of_first)
+        # The next chapter won today counts from tomorrow: today pays the first chapter's row, as the log-in said.
+        client.ask("ZONE_START", nZoneID=first_of_second, fRealTime=0)
+        self.assertGreater(client.ask("ZONE_END", nZoneID=first_of_second, fPlayTime=1)["nReturnCode"], 0)
+        self.assertEqual(self.server.command("player")["nDailyMaxZone"], last_of_first)
+        self.assertEqual(client.ask("DAILY_STAGE_REWARD")["nReturnCode"], 1)
+        (reward,) = [packet for name, packet in client.pushes if name == "PLAYER_REWARD"]
+        counts = [each["nCount"] for each in reward["RewardPoint"] + reward["RewardItem"]]
+        self.assertEqual(counts, [ranking.stage_reward_row_for(last_of_first)["dwCompensationCount"]])
+        # The daily push tells the client of the new day's zone, and the next claim pays for it.
+        self.server.command("new_day")
+        reply = client.ask("DAILY_STAGE_REWARD")
+        (daily,) = [packet for name, packet in client.pushes if name == "DAILY_INFO"]
+        self.assertEqual(daily["nDailyMaxZone"], first_of_second)
+        self.assertEqual(reply["nReturnCode"], 1)
+        (reward,) = [packet for name, packet in client.pushes if name == "PLAYER_REWARD"]
+        counts = [each["nCount"] for each in reward["RewardPoint"] + reward["RewardItem"]]
+        self.assertEqual(counts, [ranking.stage_reward_row_for(first_of_second)["dwCompensationCount"]])
 
     def test_the_daily_stage_reward_waits_for_the_fiftieth_stage(self):
         client = self.log_in("new", fields={"nMaxZone": 104901, "nDailyMaxZone": 104901})

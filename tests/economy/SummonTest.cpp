@@ -10,6 +10,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/FadeGroup.h"
 #include "engine/widgets/graphics/Text.h"
+#include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
 #include "inventory/rewards/InterReward.h"
@@ -435,6 +436,26 @@ TEST_F(SummonTest, ARefusedSummonCountsOneFailedRequestShowsNothingAndEndsTheSer
         panel->Object()->SetActive(false);
         StepFrames();
     }
+}
+
+TEST_F(SummonTest, ASummonAskedForWhileAStageLoadsStaysUnsentAndSaysWhy) {
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    panel->SetuiSummonType(Card(store, kWeapons));
+    panel->OnOpen();
+    InterLoading::bLoading = true;
+    panel->OnButtonSummon(panel->summonCosts[0]);
+    StepSeconds(1.5);
+    EXPECT_EQ(Sent(kSummoned), 0);
+    EXPECT_TRUE(panel->summonCosts[0]->button->Interactable()) << "the refusal ends the series";
+    EXPECT_FALSE(IsShown("InterAttention")) << "the loading screen would hide it";
+    InterLoading::bLoading = false;
+    StepFrames(3);
+    EXPECT_TRUE(IsShown("InterAttention"));
+    EXPECT_EQ(TextOf("labelMessage"), "No summon went out while the stage was loading. Please try again.");
+    panel->OnButtonSummon(panel->summonCosts[0]);
+    StepFrames(3);
+    EXPECT_EQ(Sent(kSummoned), 1);
 }
 
 TEST_F(SummonTest, GuardianCardsComeOneASlotInTheirOrderAndAClosingReloadsTheBaseThatHoldsThem) {

@@ -306,6 +306,37 @@ TEST_F(ChatTest, AShortConversationSitsAtTheBottomAndALongOneScrolls) {
     EXPECT_LT(list->Rows().back().cellSize, tall);
 }
 
+TEST_F(ChatTest, LinesThatComeWhileAFingerIsOnTheListWaitSoThatATapPicksTheLineItCameDownOn) {
+    for (int32_t line = 0; line < 12; ++line)
+        InterChatting::AddChatData(
+            Line(1, 100 + line, "a line long enough to wrap onto a second line of the bubble " + std::to_string(line)));
+    const Ref<InterChatting> window = Open();
+    const Ref<ChattingScroller> list = window->chattingScroller;
+    std::vector<Ref<UIChattingItem>> rows;
+    for (const Ref<ListCell>& cell : list->Scroller()->ActiveCells())
+        if (const Ref<UIChattingItem> row = cell.As<UIChattingItem>())
+            rows.push_back(row);
+    ASSERT_GE(rows.size(), 2U);
+    const Ref<UIChattingItem> under = rows[rows.size() - 2];
+    const int32_t sender = under->PlayerId();
+    const Vec2 at = under->Box().WorldRect().Center();
+
+    Down(at);
+    InterChatting::AddChatData(Line(1, 7, "another's"));
+    InterChatting::AddChatData(Line(1, 8, "and another's"));
+    StepFrames(2);
+    EXPECT_EQ(Rows(window).size(), 12U) << "the list holds still under the finger";
+    Up(at);
+    EXPECT_TRUE(window->uiChatPlayerSet->Object()->ActiveSelf());
+    EXPECT_EQ(window->uiChatPlayerSet->playerId, sender);
+    // Once it lifts, the lines come in their order.
+    StepFrames();
+    const std::vector<std::string> shown = Rows(window);
+    ASSERT_EQ(shown.size(), 14U);
+    EXPECT_EQ(shown[12], "another's");
+    EXPECT_EQ(shown[13], "and another's");
+}
+
 TEST_F(ChatTest, AMessagesTagsAndAnOwnLinesTapStayInert) {
     auto tagged = Line(1, 7, "<color=red>loud</color>");
     tagged.nickname = "<b>Boss</b>";

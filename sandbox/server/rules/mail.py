@@ -2,8 +2,9 @@
 
 A player's mail is kept in `notes["mails"]`, as the web API lists it: coupons and purchases add to it, and every new
 player finds a few sample letters there. A mail is received once, its items come by the reward push, and it stays
-listed as received. One that has expired is refused with ERROR_MAIL_OVERTIME and then dropped, and one whose post row
-names a zone beyond the player's best stays shut until that zone is won.
+listed as received. One that has expired unclaimed is listed no more; the client may still hold it in a list loaded
+before, and asking for it then is refused with ERROR_MAIL_OVERTIME, which drops it. One whose post row names a zone
+beyond the player's best stays shut until that zone is won.
 """
 
 from datetime import timedelta
@@ -22,13 +23,13 @@ RECEIVED = 1
 NEW_PLAYER_POST = 2
 MID_GAME_POST = 3
 # Sample letters: (title, text, items, days to expiry, infinite, post, priority). Items are item id -> count, with
-# the currencies named by their point; a negative expiry has passed already.
+# the currencies named by their point. The gift runs out first, within the hour.
 GEM, GOLD = "gem", "gold"
 SAMPLES = (
     ("UI_mail_welcome_title", "UI_mail_welcome_text", {GEM: 300, GOLD: 50_000, 500001: 5}, 30, 1, 0, 1),
     ("UI_mail_supply_title", "UI_mail_supply_text", {GOLD: 20_000}, 3, 0, 0, 2),
     ("UI_mail_event_title", "UI_mail_event_text", {GEM: 100}, 0.25, 0, 0, 2),
-    ("UI_mail_expired_title", "UI_mail_expired_text", {GEM: 1_000}, -2, 0, 0, 2),
+    ("UI_mail_expired_title", "UI_mail_expired_text", {GEM: 1_000}, 0.04, 0, 0, 2),
 )
 LOCKED_SAMPLE = ("UI_mail_frontier_title", "UI_mail_frontier_text", {GEM: 500, GOLD: 100_000}, 14, 0)
 
@@ -94,9 +95,16 @@ def _receive(player, mails):
     player.reward(gains)
 
 
+def waiting_letter(player, title):
+    """Gives the player's unclaimed letter of that title key, or None."""
+    return next((mail for mail in player.notes.get("mails", []) if mail["state"] == 0 and mail["title"] == title), None)
+
+
 @web_rule("loadmail", playerid=int)
 def load_mail(call, body):
-    return {"mails": call.own_player(body.playerid).notes.get("mails", [])}
+    """Lists the mails that are kept, but those that ran out before they were claimed."""
+    mails = call.own_player(body.playerid).notes.get("mails", [])
+    return {"mails": [mail for mail in mails if mail["state"] != 0 or not _is_expired(mail)]}
 
 
 @rule("RECV_MAIL")

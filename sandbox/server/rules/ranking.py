@@ -348,8 +348,12 @@ def claim_stage_reward(player, request):
 
 @new_day
 def reset_stage_reward(player, period):
+    """The day's reward pays for the furthest zone that the player had reached as the day began. That is the value
+    that the log-in and the daily push give the client, which marks its row as today's: a zone won later in the day
+    counts from the next one."""
     if period == "day":
         player.record["nDailyStageReward"] = 0
+        player.record["nDailyMaxZone"] = player.record["nMaxZone"]
 
 
 # Progress that the client reports

@@ -86,8 +86,8 @@ def failure_code(player, zone, request):
 
 def clear_field(player, zone):
     record = player.record
+    # The day's furthest zone for the daily stage reward moves on only with the day (rules/ranking.py).
     record["nMaxZone"] = max(record["nMaxZone"], zone["dwID"])
-    record["nDailyMaxZone"] = max(record["nDailyMaxZone"], zone["dwID"])
     passes.open_steps(player)
     guide.reach_goals(player)
     titles.reach_titles(player)

@@ -42,6 +42,7 @@
 #include "ui/StoreReply.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UISummonResult);
@@ -256,7 +257,17 @@ void UISummonResult::OnStep(int32_t i, Callback<bool> acknowledge) {
         MessageBox::Set(Localize("UI_summonstore_szText33"));
         return;
     }
-    if ((i == 0 || (showType & ShowType::Continue) != 0) && !InterLoading::bLoading) {
+    const bool wanted = i == 0 || (showType & ShowType::Continue) != 0;
+    if (wanted && InterLoading::bLoading) {
+        // No summon goes out while a stage loads. The player who asked for one hears why nothing came once the
+        // loading screen, which would hide the notice, is gone.
+        acknowledge(false);
+        CoroutineAgent::ChainRoutine(
+            CoroutineAgent::WaitForCondition([] { return !InterLoading::bLoading; }),
+            CoroutineAgent::Do([] { InterAttention::Set(Localize("UI_summon_wait_loading")); }));
+        return;
+    }
+    if (wanted) {
         const int32_t type = pressed->summonType;
         if (NeedsRoom(type) && SummonCost::FreeRoom(type) < pressed->count)
             return acknowledge(false);

@@ -155,6 +155,16 @@ Ref<SceneObject> TopAt(Vec2 screenPoint) {
     return hits.empty() ? Ref<SceneObject>() : hits.front();
 }
 
+bool IsHeld(const Ref<SceneObject>& root) {
+    if (!root)
+        return false;
+    for (const auto& [pointer, press] : presses)
+        for (Ref<SceneObject> at = press.event.hit; at; at = at->Parent())
+            if (at == root)
+                return true;
+    return false;
+}
+
 bool Click(const Ref<SceneObject>& target) {
     if (!target)
         return false;

@@ -20,6 +20,9 @@ namespace EventSystem {
 std::vector<Ref<SceneObject>> Cast(Vec2 screenPoint);
 Ref<SceneObject> TopAt(Vec2 screenPoint);
 
+/// Whether a pointer is down that came down on `root` or below it, pressing or dragging.
+bool IsHeld(const Ref<SceneObject>& root);
+
 /// A click at the centre of `target`, straight to its own click handlers. Gives whether it has any.
 bool Click(const Ref<SceneObject>& target);
 

@@ -56,6 +56,8 @@ void ChattingScroller::OnCreate() {
 }
 
 void ChattingScroller::InitList() {
+    // A rebuild takes the lines from the channel, held ones included.
+    heldLines.clear();
     _data.clear();
     _data.emplace_back();
     if (scroller)
@@ -122,7 +124,18 @@ void ChattingScroller::AddResetChatData(std::list<ChatData>& listChat) {
     }
 }
 
+void ChattingScroller::OnLateUpdate() {
+    if (heldLines.empty() || (scroller && scroller->IsHeld()))
+        return;
+    for (HeldLine& held : std::exchange(heldLines, {}))
+        AddChatData(held.line, held.remove, held.playerId);
+}
+
 void ChattingScroller::AddChatData(const ChatData& chatdata, bool remove, int32_t playerId) {
+    if (scroller && scroller->IsHeld()) {
+        heldLines.push_back({ChatData::CopyOf(chatdata), remove, playerId});
+        return;
+    }
     const float position = scroller->ScrollFactor();
     const bool removed = remove && _data.size() > 1 && _data[1].playerId == playerId;
     if (removed)

@@ -20,8 +20,11 @@ public:
     void InitList();
     /// The rows of a channel, anew; a channel over the cap loses its oldest lines.
     void ResetChatData(std::list<InterChatting::ChatData>& listChat);
-    /// One new line. `remove`: the channel is about to drop its oldest line, from `playerId`.
+    /// One new line. `remove`: the channel is about to drop its oldest line, from `playerId`. While a finger is on the
+    /// list, new lines wait for it to lift, so that the line under the finger is the one that a tap picks.
     void AddChatData(const InterChatting::ChatData& chatdata, bool remove, int32_t playerId);
+    /// Lines that came while a finger was on the list.
+    size_t HeldLines() const { return heldLines.size(); }
     void ResizeScroller();
     void ResetSpacer();
     void ResetSpacerCurPos(float NormalizedScrollPosition);
@@ -51,7 +54,14 @@ public:
     Callback<Ref<UIChattingItem>> onSelectItem;
 
 private:
+    struct HeldLine {
+        InterChatting::ChatData line;
+        bool remove = false;
+        int32_t playerId = 0;
+    };
+
     void OnCreate() override;
+    void OnLateUpdate() override;
     void AddResetChatData(std::list<InterChatting::ChatData>& listChat);
     /// The row's bottom edge to the view's.
     void JumpTo(int32_t dataIndex);
@@ -67,6 +77,7 @@ private:
     Ref<ListView> scroller;
     float _totalCellSize = 0;
     std::vector<InterChatting::ChatData> _data;
+    std::vector<HeldLine> heldLines;
 
     REFLECT(ChattingScroller, Component,
             FIELDS(spacer, baseItemChat, srScroller, rtGuild, rtCalled, rtRanking, tmproTempChat,

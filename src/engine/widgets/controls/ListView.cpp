@@ -1,5 +1,7 @@
 #include "engine/widgets/controls/ListView.h"
 
+#include "engine/widgets/EventSystem.h"
+
 DEFINE_TYPE(ListCell);
 DEFINE_TYPE(ListView);
 
@@ -104,6 +106,10 @@ void ListView::RefreshActiveCellViews() {
     for (const Ref<ListCell>& cell : ActiveCells())
         if (cell && cell->dataIndex >= 0)
             cell->RefreshCellView();
+}
+
+bool ListView::IsHeld() const {
+    return EventSystem::IsHeld(Object());
 }
 
 std::vector<Ref<ListCell>> ListView::ActiveCells() const {

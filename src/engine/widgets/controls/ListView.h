@@ -96,6 +96,10 @@ public:
     /// The position as ReloadData() takes it.
     float ScrollFactor() { return InverseLerp(0, ScrollSize(), ScrollPosition()); }
 
+    /// Whether a finger that came down on the list is still down. A list whose rows come in by themselves holds them
+    /// back meanwhile, so that the row under the finger is still the row that a tap reaches when it lifts.
+    bool IsHeld() const;
+
     /// The rows in view, in order.
     std::vector<Ref<ListCell>> ActiveCells() const;
     /// Empty unless that row is in view.
