@@ -96,7 +96,7 @@ class ShopTest(ServerTest):
 
     def test_a_bought_buff_is_pushed_before_the_reply_and_the_buff_lists_last_days(self):
         client = self.log_in("new", points={"DIAMOND": 1000, "MILEAGE": 0})
-        for shop_id, buff_id, at_least in ((GOLDEN_TOUCH_GOODS, GOLDEN_TOUCH, 6 * DAY), (FIRST_AD, 101, 60)):
+        for shop_id, buff_id, at_least in ((GOLDEN_TOUCH_GOODS, GOLDEN_TOUCH, 2 * DAY), (FIRST_AD, 101, 60)):
             with self.subTest(shop_id=shop_id):
                 self.assertGreater(self.buy(client, shop_id)["nReturnCode"], 0)
                 told = [push for name, push in client.pushes if name == "AURA_INFO"]
@@ -105,7 +105,7 @@ class ShopTest(ServerTest):
                 self.assertEqual(buff, next(b for b in self.server.command("player")["BuffData"] if b == buff))
                 left = (clock.from_wire(buff) - clock.now()).total_seconds()
                 self.assertGreater(left, at_least)
-                self.assertLess(left, 8 * DAY)
+                self.assertLess(left, 4 * DAY)
         self.buy(client, STONES)
         self.assertNotIn("AURA_INFO", [name for name, _ in client.pushes], "goods without a buff tell nothing")
 

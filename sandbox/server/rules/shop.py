@@ -12,7 +12,7 @@ MAIL_LIFE = timedelta(days=30)
 DAY = 86400
 GUILD_BUFF_SECONDS = DAY
 # What the buff list sells lasts days, as its cells count them; the same buff from a video lasts its aura's time.
-BUFF_LIST_SECONDS = 7 * DAY
+BUFF_LIST_SECONDS = 3 * DAY
 IN_BUFF_LIST = 1
 GUILD_WIDE_OWNER = 2
 # The limits that each kind of new period gives back.
