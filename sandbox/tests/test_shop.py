@@ -1,5 +1,6 @@
 """Buying shop goods by each price and way of receiving, their limits, the video goods at once, and a new day."""
 
+from sandbox.server import clock
 from sandbox.tests.client import PUSH_NAMES, ServerTest
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
@@ -11,6 +12,8 @@ EXPLORER, WEEKLY = 1201, 1101
 MILEAGE_SCROLL, MASTER_CHEST = 7001, 15001
 FIRST_AD = 3001
 GUILD_MIGHT_GOODS = 13001
+GOLDEN_TOUCH_GOODS, GOLDEN_TOUCH = 17001, 102
+DAY = 86400
 ENCHANT_STONE_ITEM, FREE_COIN_ITEM = 3, 10
 
 
@@ -90,6 +93,21 @@ class ShopTest(ServerTest):
         self.server.command("new_day")
         self.assertEqual(purchases(pushed(client, "DAILY_INFO"), GUILD_MIGHT_GOODS), 0, "the buff has ended")
         self.assertEqual(purchases(self.buy(client, GUILD_MIGHT_GOODS), GUILD_MIGHT_GOODS), 1)
+
+    def test_a_bought_buff_is_pushed_before_the_reply_and_the_buff_lists_last_days(self):
+        client = self.log_in("new", points={"DIAMOND": 1000, "MILEAGE": 0})
+        for shop_id, buff_id, at_least in ((GOLDEN_TOUCH_GOODS, GOLDEN_TOUCH, 2 * DAY), (FIRST_AD, 101, 60)):
+            with self.subTest(shop_id=shop_id):
+                self.assertGreater(self.buy(client, shop_id)["nReturnCode"], 0)
+                told = [push for name, push in client.pushes if name == "AURA_INFO"]
+                self.assertEqual(len(told), 1)
+                buff = next(each for each in told[0]["BuffData"] if each["nBuffID"] == buff_id)
+                self.assertEqual(buff, next(b for b in self.server.command("player")["BuffData"] if b == buff))
+                left = (clock.from_wire(buff) - clock.now()).total_seconds()
+                self.assertGreater(left, at_least)
+                self.assertLess(left, 4 * DAY)
+        self.buy(client, STONES)
+        self.assertNotIn("AURA_INFO", [name for name, _ in client.pushes], "goods without a buff tell nothing")
 
     def test_refusals_change_nothing(self):
         client = self.log_in("new", points={"DIAMOND": 150})

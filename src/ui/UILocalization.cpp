@@ -54,6 +54,18 @@ void UILocalization::Follow(Ref<Component> component, std::string_view field, st
         keys->otherFields.push_back({component, std::string(field), std::string(key)});
 }
 
+void UILocalization::SetText(const Ref<Text>& text, std::string_view key) {
+    if (!text)
+        return;
+    Follow(text, kTextProperty, key);
+    text->SetText(TableHelper::GetLocalization(key));
+}
+
+std::string UILocalization::KeyOf(const Ref<Text>& text) {
+    const Ref<UILocalization> keys = text ? text->GetComponent<UILocalization>() : nullptr;
+    return keys ? keys->tableKey : "";
+}
+
 void UILocalization::UpdateLocalize() {
     for (const auto& [component, field, key] : KeyedFields())
         Localize(component->Reflection().Find(field), key);

@@ -2,6 +2,8 @@
 
 #include "engine/Prelude.h"
 
+class Text;
+
 /// Keeps the texts of its object in the player's language. A template gets one wherever it writes `text="@key"`, or
 /// "@key" in any other text field.
 class UILocalization : public Component {
@@ -10,6 +12,10 @@ public:
     static void UpdateAllLocalize(const Ref<SceneObject>& root);
     /// Makes a text field or property of the component follow a key.
     static void Follow(Ref<Component> component, std::string_view field, std::string_view key);
+    /// Writes the text of `key` now, and again at each change of language, in place of what the template gave.
+    static void SetText(const Ref<Text>& text, std::string_view key);
+    /// The key that a text follows; empty for one that follows none.
+    static std::string KeyOf(const Ref<Text>& text);
 
     void UpdateLocalize();
 

@@ -19,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
 #include "tables/rows/items/ItemRows.h"
+#include "tables/rows/world/ZoneRows.h"
 #include "ui/UITest.h"
 #include "ui/popups/InterWait.h"
 
@@ -260,6 +261,27 @@ TEST_F(CompanionsTest, TheDetailsShowTrainedStatsAndWhatCanBeDone) {
     Get<UIItemInfo>("uiItemInfo")->SetItemData(elite, nullptr);
     EXPECT_EQ(Find("itemInfoMercenary")->FindDescendant("txtCompanyName")->GetComponent<Text>()->GetText(), "")
         << "an elite is of none of the companies, and not of the one shown before";
+}
+
+TEST_F(CompanionsTest, TheFirstConjurantsRescueWaitsForItsKindToOpen) {
+    const uint32_t opens = TableManager::instance().mTableCondition.Find(10020)->dwCondition_Value;
+    const auto rescue = [] { return Find("itemInfoConjurant")->FindDescendant("btnRescue")->GetComponent<Button>(); };
+    const auto dot = [] { return Find("itemInfoConjurant")->FindDescendant("goMarkNewRescue")->ActiveInHierarchy(); };
+    for (const uint32_t maxZone : {100104u, opens - 1, opens}) {
+        player->nMaxZone = static_cast<int32_t>(maxZone);
+        UGUIManager::Open<InterInventory>();
+        InterWait::Show(false);
+        StepFrames(2);
+        Get<Toggle>("tabConjurants")->SetIsOn(true);
+        StepFrames(2);
+        ASSERT_TRUE(IsShown("itemInfoConjurant"));
+        EXPECT_EQ(Get<UIItemInfo>("uiItemInfo")->tblItem->dwID, kRage);
+        const bool open = maxZone >= opens;
+        EXPECT_EQ(rescue()->Interactable(), open) << maxZone;
+        EXPECT_EQ(dot(), open) << maxZone;
+        EXPECT_EQ(UIInventoryConjurant::BadgeCheckConjurantRescue({}), open) << maxZone;
+        UGUIManager::CloseAll();
+    }
 }
 
 TEST_F(CompanionsTest, TheOptionTabShowsTheOpenLinesAndNamesWhoOpensTheOthers) {

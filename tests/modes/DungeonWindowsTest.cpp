@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
+#include "flow/state/UserSetting.h"
 #include "growth/stats/AbilityValue.h"
 #include "inventory/InterInventory.h"
 #include "inventory/MinMaxCount.h"
@@ -89,6 +90,12 @@ protected:
         return text;
     }
     static Ref<UIDungeonSweep> Sweep() { return Get<UIDungeonSweep>("uiSweep"); }
+    /// The first row's title of the sweep of that dungeon's progress, in the one window that all of them share.
+    std::string RowTextOfOpened(int32_t type, int32_t progress) {
+        OpenStaged(type, progress)->OnClickSweep();
+        StepFrames(2);
+        return RowText("sweepRow1", "textTitle");
+    }
     static std::string RowText(std::string_view row, std::string_view text) {
         return Find(row)->FindDescendant(text)->GetComponent<Text>()->GetText();
     }
@@ -189,6 +196,25 @@ TEST_F(DungeonWindowsTest, TheBonusRowAddsWholePercentsAndShowsItsShareInGreen) 
     player->llAbility[EMBLEM_DUNGEON_CLEAR_RATE_INCREASE] = 10000;
     Sweep()->SetData(4002, {});
     EXPECT_EQ(RowText("sweepRow1", "textTotal"), "60");
+}
+
+TEST_F(DungeonWindowsTest, ASweepRowTitlesItsOwnDungeonAfterAnotherAndKeepsItsTitleInANewLanguage) {
+    player->llPoint[PET_DUNGEON_CLEARTICKET] = 5;
+    player->llPoint[EMBLEM_DUNGEON_TICKET] = 5;
+    player->llPoint[PATTERN_DUNGEON_CLEARTICKET] = 5;
+    const std::string ownTitle = RowTextOfOpened(ZONETYPE_EMBLEM_DUNGEON, 4002);
+    EXPECT_NE(ownTitle, Localize("UI_Dungeon_string6"));
+    EXPECT_EQ(RowTextOfOpened(ZONETYPE_PET_DUNGEON, 2013), Localize("UI_Dungeon_string6"));
+    EXPECT_EQ(RowTextOfOpened(ZONETYPE_EMBLEM_DUNGEON, 4002), ownTitle) << "the pet dungeon's title stayed";
+    EXPECT_EQ(RowTextOfOpened(ZONETYPE_PET_DUNGEON, 2013), Localize("UI_Dungeon_string6"));
+    EXPECT_EQ(RowTextOfOpened(ZONETYPE_PATTERN_DUNGEON, 5002), ownTitle);
+
+    RowTextOfOpened(ZONETYPE_PET_DUNGEON, 2013);
+    const std::string englishName = TextOf("textDungeonName");
+    UserSetting::ChangeLanguage(UserSetting::kKorean);
+    EXPECT_EQ(RowText("sweepRow1", "textTitle"), Localize("UI_Dungeon_string6")) << "not the template's, in Korean";
+    EXPECT_EQ(TextOf("textDungeonName"), Localize("UI_Dungeon_name2"));
+    EXPECT_NE(TextOf("textDungeonName"), englishName);
 }
 
 TEST_F(DungeonWindowsTest, TheQuarrysSweepNamesItselfAndOnlyRowsWithAnIconMakeRoomForIt) {

@@ -1,6 +1,8 @@
 #include "engine/base/events/Unconnected.h"
+#include "flow/panels/InterLoading.h"
 #include "flow/state/UserSetting.h"
 #include "support/ExpectLog.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
 #include "ui/UIHooks.h"
@@ -242,6 +244,21 @@ TEST_F(UGUIManagerTest, AChangeOfLanguageRedoesOpenPanelsAndDropsHiddenOnes) {
     EXPECT_EQ(TextOf("keyed") + mail->caption, "알림취소");
     EXPECT_EQ(TakeNotes(), "language InterMail");
     EXPECT_FALSE(Root::IsLoad("InterRank"));
+}
+
+TEST_F(UGUIManagerTest, AChangeOfLanguageReachesTheWorldsTextsAndWhatAHiddenOverlayShowsNext) {
+    folder.Write("overhead.xml", R"(<Stack><Text name="overhead" text="@UI_message_1"/></Stack>)");
+    const Ref<SceneObject> actor = Resources::RequireTemplate("overhead")->Instantiate();
+    const Ref<InterLoading> loading = UGUIManager::Open<InterLoading>();
+    loading->OnClose();
+    const auto tip = [&] { return loading->GetComponentInChildren<Text>(Inactive::Include)->GetText(); };
+    const std::string englishTip = tip();
+    ASSERT_EQ(actor->FindDescendant("overhead")->GetComponent<Text>()->GetText(), "Notice");
+
+    UserSetting::ChangeLanguage(UserSetting::kKorean);
+    EXPECT_EQ(actor->FindDescendant("overhead")->GetComponent<Text>()->GetText(), "알림");
+    EXPECT_EQ(tip(), TableHelper::GetLocalization("UI_Game_Tip_01"));
+    EXPECT_NE(tip(), englishTip);
 }
 
 TEST_F(UGUIManagerTest, ACopyThatTheRootDidNotLoadLocalisesWhatCodeLeftAlone) {

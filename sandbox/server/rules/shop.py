@@ -11,6 +11,9 @@ from sandbox.wire.errors import ErrorCode
 MAIL_LIFE = timedelta(days=30)
 DAY = 86400
 GUILD_BUFF_SECONDS = DAY
+# What the buff list sells lasts days, as its cells count them; the same buff from a video lasts its aura's time.
+BUFF_LIST_SECONDS = 3 * DAY
+IN_BUFF_LIST = 1
 GUILD_WIDE_OWNER = 2
 # The limits that each kind of new period gives back.
 RESETS = {
@@ -84,6 +87,12 @@ def _grant_buff(player, buff_id, seconds):
     end = clock.to_wire((start or clock.now()) + timedelta(seconds=seconds))
     others = [buff for buff in player.record["BuffData"] if buff["nBuffID"] != buff_id]
     player.record["BuffData"] = [*others, records.make("_BUFF_DATA", nBuffID=buff_id, **end)]
+
+
+def _tell_buffs(player, before):
+    """The purchase replies carry no buffs: a push tells the client of those that began or grew, before the reply."""
+    if player.record["BuffData"] != before:
+        player.push("AURA_INFO", BuffData=player.record["BuffData"])
 
 
 def _buff_running(player, buff_id):
@@ -230,13 +239,16 @@ def buy(player, request):
     _limited(player, product, count)
     _pay(player, product, select, count)
 
+    buffs_before = list(player.record["BuffData"])
     gains = {}
     for index in range(len(product["Buy"])):
         _deliver(player, product, _buy_entry(product, index), count, gains)
     # Guild buffs were started with their package.
     buff_id = product["dwBuff"][0] if product["dwBuff"] else 0
     if buff_id and first["dwBuyType"] != eSHOPBUYTYPE.SHOPBUYTYPE_GUILD_BUFF:
-        _grant_buff(player, buff_id, _buff_seconds(buff_id) * count)
+        seconds = BUFF_LIST_SECONDS if product["dwList"] == IN_BUFF_LIST else _buff_seconds(buff_id)
+        _grant_buff(player, buff_id, seconds * count)
+    _tell_buffs(player, buffs_before)
     if product["dwMileage"]:
         gains[tables.point_items()[ePOINT.MILEAGE]] = product["dwMileage"] * count
     if product["dwNextShopID"] and product["dwID"] not in player.record["NextShopData"]:
@@ -262,6 +274,7 @@ def take_every_video_reward(player, request):
     """For a player who bought the videos off: every video product's purchases left, at once."""
     require(player.record["nCheckADDelete"] == 1, ErrorCode.ERROR_CONDITION)
     gains, taken = {}, 0
+    buffs_before = list(player.record["BuffData"])
     for product in tables.table("IG_shop").values():
         if product["dwShopType"] != eSHOPTYPE.SHOPTYPE_AD:
             continue
@@ -282,6 +295,7 @@ def take_every_video_reward(player, request):
     require(taken, ErrorCode.ERROR_CONDITION)
     if gains:
         player.reward(gains)
+    _tell_buffs(player, buffs_before)
     return {"LimitShopData": player.record["LimitShopData"]}
 
 

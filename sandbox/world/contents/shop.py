@@ -390,6 +390,8 @@ def _add_offers(world):
         (),
         dwBuff=[SOLD_BUFF],
         dwList=1,
+        # A cell shows a buff's days left beside its limit, and not without one.
+        **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_DAILY, 3),
     )
     _add(
         world,

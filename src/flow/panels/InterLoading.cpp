@@ -67,6 +67,14 @@ void InterLoading::OnCreate() {
 void InterLoading::Clear() {
     fade = FadeState::None;
     SetAlpha(0);
+    ShowTip();
+}
+
+void InterLoading::UpdateLanguage() {
+    ShowTip();
+}
+
+void InterLoading::ShowTip() {
     textMessage->SetText(TableHelper::GetLocalization("UI_Game_Tip_01"));
 }
 

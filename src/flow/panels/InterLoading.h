@@ -21,6 +21,8 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+    /// The tip stays loaded while the overlay is hidden, for the next time it shows.
+    void UpdateLanguage() override;
 
 private:
     static Task Cover(Ref<InterLoading> overlay, Callback<> action);
@@ -30,6 +32,7 @@ private:
     void OnDisable() override { bLoading = false; }
     void OnUpdate() override;
     void Clear();
+    void ShowTip();
     void SetAlpha(float value);
 
     Ref<FadeGroup> canvasGroup;

@@ -60,8 +60,11 @@ ItemInfoCompanion::Standing ItemInfoConjurant::GetStanding() const {
                 .trainable = ability && held->llExp < ability->dwTotalEXP};
     if (!ability)
         return {.state = kCantRescue};
+    // The first of a kind has no conjurant before it: it waits for its kind to open, as the page's red dots do.
     if (ability->dwOpenCondition == 0)
-        return {.state = kCanRescue};
+        return {.state = UIInventoryConjurant::CheckEnableRescue(tbl()->dwEquipItemType, /*enableTrain=*/true)
+                             ? kCanRescue
+                             : kWaits};
     const bool known = TableManager::instance().mTableItem.Find(ability->dwOpenCondition) &&
                        HeldConjurant(ability->dwOpenCondition) && ConjurantRow(ability->dwOpenCondition);
     if (!known)

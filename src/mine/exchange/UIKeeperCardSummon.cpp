@@ -4,8 +4,10 @@
 #include "economy/summon/UISummonRateKeeperCard.h"
 #include "economy/summon/UISummonResult.h"
 #include "economy/summon/UISummonType.h"
+#include "engine/time/Loop.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
+#include "net/PacketManager.h"
 #include "protocol/enums/ShopEnums.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/player/UserData.h"
@@ -37,6 +39,14 @@ void UIKeeperCardSummon::OnCreate() {
 
 void UIKeeperCardSummon::OnEnable() {
     UpdatePoint();
+}
+
+void UIKeeperCardSummon::OnDisable() {
+    // The window's tabs and its close stay in reach over the results. Leaving the results behind closes them as their
+    // own close does, so that the cards summoned reach the card page; not as the game or its connection ends.
+    if (uiSummonResult && uiSummonResult->Object()->ActiveSelf() && !Loop::IsQuitting() &&
+        Network::Packets().IsConnected())
+        uiSummonResult->OnClose();
 }
 
 void UIKeeperCardSummon::UpdatePoint() {

@@ -19,6 +19,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<Text> textPoint;
     Ref<UISummonType> uiSummonType;

@@ -25,6 +25,7 @@
 #include "tables/rows/items/LootRows.h"
 #include "tables/rows/world/ZoneRows.h"
 #include "ui/Controls.h"
+#include "ui/UILocalization.h"
 #include "ui/UIPlayerInfo.h"
 
 using namespace Zelqor::Enum;
@@ -74,8 +75,10 @@ void UIDungeonSweepItem::SetData(int32_t type, int64_t value) {
     if (textSweep)
         textSweep->Object()->SetActive(true);
     const int32_t percent = UIDungeonSweep::BonusAbility(type) / 100;
+    if (!templateTitle)
+        templateTitle = UILocalization::KeyOf(textTitle);
     const auto titled = [this](std::string_view key, int32_t icon) {
-        Controls::SetText(textTitle, Localize(key));
+        UILocalization::SetText(textTitle, key);
         if (_icon && icon != 0)
             GameData::SetIcon(_icon, icon);
     };
@@ -86,7 +89,11 @@ void UIDungeonSweepItem::SetData(int32_t type, int64_t value) {
         titled("UI_Dungeon_string6", 0);
         GameUtils::SetActive(_icon, false);
         break;
-    default: break;
+    default:
+        // The panel serves several dungeons: a row that the pet dungeon titled goes back to the template's title.
+        if (!templateTitle->empty())
+            titled(*templateTitle, 0);
+        break;
     }
     // The bless and pattern rows keep the template's icon; a template that has none leaves no gap for it.
     if (_icon && !_icon->GetSprite())
@@ -152,7 +159,7 @@ void UIDungeonSweep::SetData(uint32_t _zoneid, Callback<> callback) {
     const auto named = [&](DungeonSweep kind, int64_t base, std::string_view name) {
         if (const auto first = row(0))
             first->SetData(kind, base);
-        Controls::SetText(textDungeonName, Localize(name));
+        UILocalization::SetText(textDungeonName, name);
         const double bonus = BonusAbility(kind) - kNoBonus;
         preview = base + static_cast<int64_t>(std::trunc(static_cast<double>(base) * bonus / kNoBonus));
     };

@@ -25,6 +25,8 @@ private:
     Ref<Text> textSweepInc;
     Ref<Text> textTotal;
     Ref<Image> _icon;
+    /// The title that the template gave, for the rows that keep it; taken before the first row is drawn.
+    std::optional<std::string> templateTitle;
 
     REFLECT(UIDungeonSweepItem, Component, FIELDS(textSweepInc, textTotal),
             OPTIONAL_FIELDS(textTitle, textSweep, _icon));

@@ -245,7 +245,9 @@ void UGUIManager::Relocalize() {
     TooltipIcon::Clear();
     if (!instance)
         return;
-    UILocalization::UpdateAllLocalize(instance->Object());
+    // The world's own texts too, such as those over the actors, and not only the windows.
+    for (const Ref<SceneObject>& root : Scene::AllRoots())
+        UILocalization::UpdateAllLocalize(root);
     ForEachPanelBelow(instance->Object(), [](InterBase& panel) { panel.UpdateLanguage(); });
 }
 

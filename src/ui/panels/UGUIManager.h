@@ -104,7 +104,7 @@ public:
     /// Whether choosing a language also chooses its fonts.
     static inline bool bChangeFont = true;
     static void SetFont(int32_t language);
-    /// Brings every loaded panel to the language that was just chosen.
+    /// Brings every loaded panel, and every text of the world, to the language that was just chosen.
     static void Relocalize();
 
     int32_t GetFontIndex(int32_t language) const;
