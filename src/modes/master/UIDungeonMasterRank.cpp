@@ -17,6 +17,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
 #include "tables/rows/world/ZoneRows.h"
+#include "ui/Controls.h"
 #include "ui/UICommon.h"
 #include "ui/UILevelInfo.h"
 #include "ui/panels/UGUIManager.h"
@@ -175,6 +176,13 @@ void UIDungeonMasterRank::Clear() {
     dungeonMasterItemBase->Clear();
     GameUtils::DestroyActiveChild(scrollRect->Content()->Object(), 0);
     textNoContent->SetActive(true);
+    ShowHeadings();
+}
+
+void UIDungeonMasterRank::ShowHeadings() {
+    Controls::SetActive(goHeadingMy, Controls::IsActive(dungeonMasterItemMy));
+    Controls::SetActive(goHeadingTop,
+                        std::ranges::any_of(dungeonMasterItemRankers, &Controls::IsActive<DungeonMasterItem>));
 }
 
 void UIDungeonMasterRank::UpdatePartyList(Callback<> response) {
@@ -238,6 +246,7 @@ void UIDungeonMasterRank::DrawList() {
         }
     }
     textNoContent->SetActive(rows == 0);
+    ShowHeadings();
 }
 
 void UIDungeonMasterRank::UpdateMyPartyInfo() {
@@ -245,4 +254,5 @@ void UIDungeonMasterRank::UpdateMyPartyInfo() {
         dungeonMasterItemMy->SetData(InterDungeonMaster::MyPartyInfo);
     else
         dungeonMasterItemMy->Clear();
+    ShowHeadings();
 }
