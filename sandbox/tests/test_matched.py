@@ -66,12 +66,24 @@ class ArenaTest(ServerTest):
     def test_the_ranking_has_the_own_entry_on_top_and_sample_players(self):
         client = self.log_in("mid-game")
         ranking = self.web(client, "loadpvpranking")
-        self.assertEqual((ranking["playerid"], ranking["league"], ranking["seq_id"]), (client.user["dwPlayerID"], 2, 1))
+        self.assertEqual((ranking["playerid"], ranking["league"]), (client.user["dwPlayerID"], 2))
         # The player stands in the list too, at the place of the own entry, between Brannock's 450 and Wren's 260.
         listed = [(each["ranking"], each["nickname"], each["leaguepoint"]) for each in ranking["rankingdata"]]
         self.assertEqual([place for place, _, _ in listed], list(range(1, 11)))
         self.assertEqual(listed[5:8], [(6, "Brannock", 450), (7, client.user["szNickName"], 390), (8, "Wren", 260)])
         self.assertEqual(ranking["ranking"], 7)
+
+        # Risen to Brannock's 450: the list is another, and holds the player once, at the new place.
+        self.assertEqual(self.web(client, "loadpvpranking")["seq_id"], ranking["seq_id"])
+        data = client.user["PvpData"] | {"nLeaguePoint": 450}
+        self.server.command("edit_player", fields={"PvpData": data})
+        risen = self.web(client, "loadpvpranking")
+        self.assertNotEqual(risen["seq_id"], ranking["seq_id"], "a changed list is drawn again")
+        self.assertIn(risen["seq_id"], range(1, 2**31), "a positive 32-bit number")
+        listed = [(each["ranking"], each["nickname"], each["leaguepoint"]) for each in risen["rankingdata"]]
+        self.assertEqual(listed[5:7], [(6, client.user["szNickName"], 450), (7, "Brannock", 450)])
+        self.assertEqual(sum(each["playerid"] == client.user["dwPlayerID"] for each in risen["rankingdata"]), 1)
+        self.assertEqual(risen["ranking"], 6)
 
 
 class RaidTest(ServerTest):

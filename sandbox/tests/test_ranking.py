@@ -25,7 +25,9 @@ class RankingTest(ServerTest):
     def test_the_ranking_puts_the_top_three_first_and_the_player_at_their_place(self):
         client = self.log_in("mid-game")
         answer = self.web(client, "loadplayerranking")
-        self.assertEqual((answer["playerid"], answer["seq_id"]), (client.user["dwPlayerID"], ranking.RANKING_SEQ))
+        self.assertEqual(answer["playerid"], client.user["dwPlayerID"])
+        self.assertEqual(self.web(client, "loadplayerranking")["seq_id"], answer["seq_id"], "the same list, the same")
+        self.assertIn(answer["seq_id"], range(1, 2**31), "a positive 32-bit number")
         entries = answer["rankingdata"]
         self.assertEqual(len(entries), ranking.SAMPLE_PLAYERS + 1)
         self.assertEqual([entry["ranking"] for entry in entries], list(range(1, len(entries) + 1)))

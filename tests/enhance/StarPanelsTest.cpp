@@ -102,6 +102,11 @@ TEST_F(StarPanelsTest, TheInformationViewStepsThroughTheFamilyWithTheEnchantNeve
         for (int i = 0; i < times; ++i)
             (info.Get()->*press)();
         EXPECT_EQ(std::pair(info->itemNode()->nStarGradeLevel, info->itemNode()->nEnchant), std::pair(stars, enchant));
+        // The slot's stars are small: the count stands beside it, in the place of the mark of none.
+        EXPECT_EQ(IsShown(info, "goEmptyStar"), stars == 0) << stars;
+        EXPECT_EQ(IsShown(info, "textStars"), stars != 0) << stars;
+        if (stars != 0)
+            EXPECT_EQ(TextIn(info, "textStars"), Localize("UI_stars_count", stars));
     }
     EXPECT_EQ(std::pair(owned->nStarGradeLevel, owned->nEnchant), std::pair(5, 3)) << "the view changes its own copy";
     EXPECT_TRUE(IsShown(info, "itemSlot"));

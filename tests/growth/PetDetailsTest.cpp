@@ -221,7 +221,7 @@ TEST_F(PetDetailsTest, AStarNeedsTheSoulStonesOfItsStepAndTheWindowShowsTheNewOn
     ASSERT_TRUE(IsShown("UIItemGradeUpPet"));
     // The Russet Fox has no soul stones.
     Tap("UIItemGradeUpPet", "buttonGradeup");
-    EXPECT_EQ(Answer(true), "Add a star? The items below are used up.");
+    EXPECT_EQ(Answer(true), TableHelper::GetLocalization("IG_string_szText_160"));
     EXPECT_EQ(Answer(true), "You don't have enough materials.");
     EXPECT_FALSE(Asked(_PACKET_REQUEST_GRADEUP_ITEM::kReplyId));
     Tap("UIItemGradeUpPet", "closeButton");

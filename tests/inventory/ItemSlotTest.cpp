@@ -2,6 +2,7 @@
 
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "inventory/slots/ItemSlotScroller.h"
 #include "inventory/slots/ItemSlotThin.h"
 #include "support/Items.h"
@@ -57,6 +58,22 @@ TEST_F(ItemSlotTest, WritesCountsByKind) {
         Draw({.nItemID = itemID, .nCount = count});
         slot->UpdateCount(0, needed, false);
         EXPECT_EQ(slot->textCount->GetText(), text) << itemID;
+    }
+}
+
+TEST_F(ItemSlotTest, ASquareWithoutACountShowsAPriceItemWithoutTheZeroItIsDrawnWith) {
+    // A price's square is drawn with a count of 0, and the label beside it says what is owned and needed.
+    slot->SetTableCount(kSkillBook, 0);
+    EXPECT_EQ(slot->textCount->GetText(), "0");
+
+    const auto price = Show(R"(<ItemSlot count="false"/>)")->GetComponent<ItemSlot>();
+    for (int round = 0; round < 2; ++round) {
+        price->SetTableCount(kSkillBook, 0);
+        EXPECT_TRUE(price->tbl);
+        EXPECT_FALSE(price->textCount) << round;
+        for (const Ref<Text>& text : price->Object()->GetComponentsInChildren<Text>(Inactive::Include))
+            EXPECT_NE(text->GetText(), "0") << round;
+        price->Clear();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/text/RichText.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -13,11 +14,14 @@
 #include "social/guild/InterGuildMember.h"
 #include "social/guild/boss/UIGuildMemberBoss.h"
 #include "social/guild/info/UIGuildMemberGuildDetail.h"
+#include "social/guild/info/UIGuildMemberManagement.h"
+#include "social/guild/info/UIGuildMemberPanels.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "support/Replies.h"
 #include "support/WireDates.h"
 #include "tables/Localize.h"
 #include "tables/TableHelper.h"
+#include "ui/Controls.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
 #include "ui/hints/Tooltip.h"
@@ -266,6 +270,42 @@ TEST_F(GuildHomeTest, RefusalsThatAnotherOfficerOrTheSubMasterLimitCauseAreNotCo
     EXPECT_FALSE(Zelqor::Extensions_Struct::FindMember(InterGuildMember::GuildData(), 10));
     EXPECT_EQ(UIPlayerInfo::ErrorCount(kRefusals), refusals);
     EXPECT_EQ(answered, 1);
+}
+
+TEST_F(GuildHomeTest, AHandOverNamesTheMemberSaysSoAndTheTabDrawsTheGuildAsItNowIs) {
+    const auto guildOf = [](eGUILD_MEMBER_GRADE own, eGUILD_MEMBER_GRADE other) {
+        auto heir = Member(1, other, 1);
+        heir->szNickName = "<b>Vex</b>";
+        return Guild({Member(kOwnId, own, 1), heir});
+    };
+    UGUIManager::Open<InterGuildMember>();
+    Answer<_PACKET_RESPONSE_GUILD_INFO>(guildOf(eGUILD_MEMBER_GRADE_MASTER, eGUILD_MEMBER_GRADE_NORMAL));
+    const auto tab = InterGuildMember::Opened()->GuildDetail();
+    ASSERT_TRUE(Controls::IsActive(tab->ButtonManagement()));
+    tab->OnManagement();
+    tab->Management()->OnMandate();
+    tab->Management()->Mandate()->Mandate(1);
+    const std::string name = RichText::Literal("<b>Vex</b>");
+    ASSERT_THAT(Popups(), ElementsAre(Localize("UI_Guild_mandate2", name)));
+    MessageBox::Inst()->MessageList().front()->callback(true);
+    MessageBox::Clear();
+
+    // The server tells the guild as it now is before it answers.
+    const auto push = MakeShared<_PACKET_SEND_GUILD_INFO>();
+    push->GuildData = guildOf(eGUILD_MEMBER_GRADE_NORMAL, eGUILD_MEMBER_GRADE_MASTER);
+    Replies::Deliver(push);
+    Answer<_PACKET_RESPONSE_CHANGE_GUILD_MEMBER_GRADE>(nullptr);
+    EXPECT_FALSE(Controls::IsActive(tab->Management()));
+    EXPECT_FALSE(Controls::IsActive(tab->ButtonManagement())) << "the former master's controls go at once";
+    const auto crowned = [&tab] {
+        for (const auto& row : tab->Object()->GetComponentsInChildren<GuildMemberItem>())
+            if (row->nPlayerID == 1 && row->Object()->ActiveInHierarchy())
+                return row->Object()->FindDescendant("master")->ActiveSelf();
+        return false;
+    };
+    EXPECT_TRUE(StepUntil(crowned, 2)) << "the new master wears the crown";
+    EXPECT_TRUE(StepUntil([] { return IsShown("InterAttention"); }, 5));
+    EXPECT_EQ(TextOf("labelMessage"), Localize("UI_Guild_mandate_done", name));
 }
 
 TEST_F(GuildHomeTest, ASuccessWithoutTheGuildKeepsItAndOneRefusedFetchIsCountedOnce) {

@@ -3,7 +3,7 @@
 from sandbox.server import abilities, records, tables
 from sandbox.server.registry import new_player, require, rule
 from sandbox.server.rules import raid
-from sandbox.server.web_api import web_rule
+from sandbox.server.web_api import version_of, web_rule
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
 
@@ -21,8 +21,6 @@ OPPONENTS = (
     (910008, "Osric", 42, 2, 130, 3),
     (910009, "Pell", 30, 1, 40, 1),
 )
-# The ranking changes each time the season's count is taken; one count a run.
-RANKING_SEQ = 1
 # Rewards: 0 not reached, 1 to claim, 2 claimed.
 NOT_REACHED, CLAIMABLE, CLAIMED = 0, 1, 2
 
@@ -182,7 +180,7 @@ def ranking(call, body):
     entries.insert(own["ranking"] - 1, dict(own))
     for place, entry in enumerate(entries, 1):
         entry["ranking"] = place
-    return {**own, "seq_id": RANKING_SEQ, "rankingdata": entries}
+    return {**own, "seq_id": version_of(entries), "rankingdata": entries}
 
 
 def prepare(player, tickets=4, league=2, points=390):

@@ -11,14 +11,12 @@ import random
 from sandbox.server import control_api, guilds, tables
 from sandbox.server.registry import new_day, require, rule
 from sandbox.server.rules import chat, contest, pvp, quests
-from sandbox.server.web_api import web_rule
+from sandbox.server.web_api import version_of, web_rule
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eQUESTTRIGGER, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 
 SAMPLE_PLAYERS = 1_000
 FIRST_SAMPLE_ID = 800_001
-# The ranking is counted once a run.
-RANKING_SEQ = 1
 NO_GUILD = "None"
 GUILDS = (
     "Emberwatch", "Tidecallers", "Iron Oath", "Hollow Crown", "Starfall", "Mistral", "Grey Lanterns", "Thornguard",
@@ -291,7 +289,7 @@ def ranking(call, body):
         own.update(playerid=0, ranking=0)
     for place, entry in enumerate(entries, 1):
         entry["ranking"] = place
-    return {**own, "seq_id": RANKING_SEQ, "rankingdata": entries}
+    return {**own, "seq_id": version_of(entries), "rankingdata": entries}
 
 
 @web_rule("loadplayerpopupinfo", playerid=int)

@@ -97,7 +97,7 @@ void UIItemUpgradeStar::OnOpen(int32_t nItemID, int32_t starGrade, int32_t encha
     (void)enchant; // The lists read the levels from the copy; the star level only picks the row.
     if (!ShowRow(int64_t{nItemID} + starGrade, nItemID))
         return;
-    SetActive(goEmptyStar, _itemNode->nStarGradeLevel == 0);
+    ShowStars(_itemNode->nStarGradeLevel == 0);
     if (IsStarredAccessory(tblItem->dwEquipItemType))
         ShowNeighbours();
     ShowLists();
@@ -122,6 +122,15 @@ bool UIItemUpgradeStar::ShowRow(int64_t rowID, int32_t nItemID) {
     itemSlot->SetTableCount(nItemID, _itemNode->nCount);
     itemSlot->SetItemData(_itemNode);
     return true;
+}
+
+void UIItemUpgradeStar::ShowStars(bool none) {
+    SetActive(goEmptyStar, none);
+    if (!textStars)
+        return;
+    // The row around the count, with its star, comes and goes with it.
+    textStars->Object()->Parent()->SetActive(!none);
+    textStars->SetText(none ? std::string() : Localize("UI_stars_count", _itemNode->nStarGradeLevel));
 }
 
 void UIItemUpgradeStar::ShowLists() {

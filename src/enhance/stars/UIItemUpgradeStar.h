@@ -70,6 +70,8 @@ protected:
     bool ShowRow(int64_t rowID, int32_t nItemID);
     /// Fills the lists and the buttons from the row and the copy.
     void ShowLists();
+    /// The mark of an item without stars, or else how many it has: the slot's own stars are small.
+    void ShowStars(bool none);
 
     /// The option lines that the ability row `topMember`, the family's member with every star, opens: those the
     /// copy's stars have opened, and a line that names the stars each other one needs.
@@ -87,6 +89,7 @@ protected:
     Ref<Text> textTitle;
     Ref<ItemSlot> itemSlot;
     Ref<SceneObject> goEmptyStar;
+    Ref<Text> textStars;
     Ref<AbilityScroll> abilityScroll1;
     Ref<SceneObject> goAbilityScroll2;
     Ref<AbilityScroll> abilityScroll2;
@@ -125,7 +128,7 @@ private:
             FIELDS(itemSlot, goEmptyStar, abilityScroll1, goAbilityScroll2, abilityScroll2, goAbilityScroll3,
                    abilityScroll3, goAbilityScroll4, abilityScroll4, buttonOption, buttonGradeup, buttonEnchnat, preBtn,
                    nextBtn),
-            OPTIONAL_FIELDS(textTitle, goInfo, goPre, goNext, goOptionNew, goGradeUpNew, textMaxGradeup, textMaxEnchnat,
-                            particle),
+            OPTIONAL_FIELDS(textTitle, textStars, goInfo, goPre, goNext, goOptionNew, goGradeUpNew, textMaxGradeup,
+                            textMaxEnchnat, particle),
             OPERATIONS(OnClose, OnPre, OnNext, OnStarInfo, OnOption, OnGradeup, OnEnchnat));
 };

@@ -143,7 +143,7 @@ void AddKept(const Ref<AbilityScroll>& list, const Shared<_TABLE_ITEM>& row) {
 void UIItemGradeUpPet::OnOpen(int32_t nItemID, int32_t starGrade, int32_t /*enchant*/) {
     if (!ShowRow(int64_t{nItemID} + int64_t{starGrade} * kStarStep, nItemID))
         return;
-    SetActive(goEmptyStar, !Items::IsValid(itemNode()) || itemNode()->nStarGradeLevel == 0);
+    ShowStars(!Items::IsValid(itemNode()) || itemNode()->nStarGradeLevel == 0);
     preBtn->SetInteractable(FindNeighbour(-1) != nullptr);
     nextBtn->SetInteractable(FindNeighbour(+1) != nullptr);
     ShowLists();

@@ -1,5 +1,6 @@
 #include "mine/looting/UIMineLooting.h"
 
+#include "core/GameUtils.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
@@ -98,7 +99,7 @@ float UIMineLooting::RemainTime() const {
 }
 
 void UIMineLooting::UpdateTicket() {
-    txtTicket->SetText(Format("{0} / {1}", Tickets(), kTicketsADay));
+    txtTicket->SetText(Format("{0} / {1}", GameUtils::GetDigitNumber(Tickets()), kTicketsADay));
 }
 
 // The list

@@ -17,6 +17,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
 #include "tables/rows/world/ZoneRows.h"
+#include "ui/Controls.h"
 #include "ui/UICommon.h"
 #include "ui/UILevelInfo.h"
 #include "ui/panels/UGUIManager.h"
@@ -175,6 +176,15 @@ void UIDungeonMasterRank::Clear() {
     dungeonMasterItemBase->Clear();
     GameUtils::DestroyActiveChild(scrollRect->Content()->Object(), 0);
     textNoContent->SetActive(true);
+    ShowHeadings();
+}
+
+void UIDungeonMasterRank::ShowHeadings() {
+    Controls::SetActive(goHeadingMy, Controls::IsActive(dungeonMasterItemMy));
+    Controls::SetActive(goHeadingTop,
+                        std::ranges::any_of(dungeonMasterItemRankers, &Controls::IsActive<DungeonMasterItem>));
+    // The rest of the party is listed exactly when the list does not say that there is nobody.
+    Controls::SetActive(goHeadingRest, textNoContent && !textNoContent->ActiveSelf());
 }
 
 void UIDungeonMasterRank::UpdatePartyList(Callback<> response) {
@@ -238,6 +248,7 @@ void UIDungeonMasterRank::DrawList() {
         }
     }
     textNoContent->SetActive(rows == 0);
+    ShowHeadings();
 }
 
 void UIDungeonMasterRank::UpdateMyPartyInfo() {
@@ -245,4 +256,5 @@ void UIDungeonMasterRank::UpdateMyPartyInfo() {
         dungeonMasterItemMy->SetData(InterDungeonMaster::MyPartyInfo);
     else
         dungeonMasterItemMy->Clear();
+    ShowHeadings();
 }

@@ -73,12 +73,19 @@ public:
     void DrawList();
 
 private:
+    /// A heading shows only over rows that show.
+    void ShowHeadings();
+
     Ref<DungeonMasterItem> dungeonMasterItemMy;
     std::vector<Ref<DungeonMasterItem>> dungeonMasterItemRankers;
     Ref<DungeonMasterItem> dungeonMasterItemBase;
     Ref<ScrollView> scrollRect;
     Ref<SceneObject> textNoContent;
+    Ref<SceneObject> goHeadingMy;
+    Ref<SceneObject> goHeadingTop;
+    Ref<SceneObject> goHeadingRest;
 
     REFLECT(UIDungeonMasterRank, Component,
-            FIELDS(dungeonMasterItemMy, dungeonMasterItemRankers, dungeonMasterItemBase, scrollRect, textNoContent));
+            FIELDS(dungeonMasterItemMy, dungeonMasterItemRankers, dungeonMasterItemBase, scrollRect, textNoContent),
+            OPTIONAL_FIELDS(goHeadingMy, goHeadingTop, goHeadingRest));
 };

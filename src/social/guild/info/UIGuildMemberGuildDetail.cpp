@@ -83,7 +83,7 @@ void UIGuildMemberGuildDetail::UpdateData() {
 void UIGuildMemberGuildDetail::AskKickout(int32_t playerID) {
     if (!IsOfficer(OwnGrade()))
         return;
-    MessageBox::Confirm(Localize("UI_Guild_expelled"), [tab = Ref(this), playerID] {
+    MessageBox::Confirm(AboutMember("UI_Guild_expelled", playerID), [tab = Ref(this), playerID] {
         InterGuildMember::Send_KickoutGuildMember(playerID, [tab] {
             if (tab)
                 tab->UpdateData();

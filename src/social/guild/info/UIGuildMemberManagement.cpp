@@ -24,6 +24,12 @@ void UIGuildMemberManagement::OnEnable() {
         base = MakeShared<_GUILD_BASE>();
     base->Copy(InterGuildMember::GuildData());
     guildModify->SetData();
+    bDirty = false;
+}
+
+void UIGuildMemberManagement::OnDisable() {
+    if (std::exchange(bDirty, false) && onChange)
+        onChange();
 }
 
 void UIGuildMemberManagement::OnApply() {

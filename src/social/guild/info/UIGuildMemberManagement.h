@@ -15,8 +15,10 @@ public:
     void OnMandate();
     void OnAppoint();
     void OnClose();
+    /// A member's grade changed from within: the tab hears of it once the panel is hidden.
+    void MarkChanged() { bDirty = true; }
 
-    /// Heard after the settings were saved.
+    /// Heard after the settings were saved, and when the panel is hidden after a grade changed.
     Callback<> onChange;
 
     const Ref<GuildModify>& Form() const { return guildModify; }
@@ -25,11 +27,13 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<GuildModify> guildModify;
     Ref<Button> button;
     Ref<UIGuildMemberMandate> uiGuildMemberMandate;
     Ref<UIGuildMemberAppoint> uiGuildMemberAppoint;
+    bool bDirty = false;
 
     REFLECT(UIGuildMemberManagement, Component, FIELDS(guildModify, button, uiGuildMemberMandate, uiGuildMemberAppoint),
             OPERATIONS(OnOpen, OnApply, OnMandate, OnAppoint, OnClose));

@@ -1,6 +1,7 @@
 #include "social/guild/info/UIGuildMemberPanels.h"
 
 #include "core/GameUtils.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/state/contents/GuildData.h"
@@ -11,6 +12,7 @@
 #include "social/guild/info/UIGuildMemberManagement.h"
 #include "social/guild/lobby/GuildModify.h"
 #include "tables/Localize.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
 DEFINE_TYPE(UIGuildMemberWaitList);
@@ -53,7 +55,19 @@ bool IsRankAndFile(eGUILD_MEMBER_GRADE grade) {
     return grade == eGUILD_MEMBER_GRADE_NORMAL || grade == eGUILD_MEMBER_GRADE_SUB_MASTER;
 }
 
+/// The grade changed: the information tab draws the guild again once the settings are put away.
+template <class Panel>
+void Changed(const Ref<Panel>& panel) {
+    if (const auto settings = panel ? panel->template GetComponentInParent<UIGuildMemberManagement>() : nullptr)
+        settings->MarkChanged();
+}
+
 } // namespace
+
+std::string AboutMember(std::string_view key, int32_t playerID) {
+    const auto member = Extensions_Struct::FindMember(InterGuildMember::GuildData(), playerID);
+    return Localize(key, RichText::Literal(member ? member->szNickName : std::string()));
+}
 
 // Applicants
 
@@ -150,8 +164,9 @@ void UIGuildMemberAppoint::UpdateList() {
 void UIGuildMemberAppoint::Appoint(int32_t playerID) {
     if (!IsMaster())
         return;
-    MessageBox::Confirm(Localize("UI_Guild_appointment2"), [panel = Ref(this), playerID] {
+    MessageBox::Confirm(AboutMember("UI_Guild_appointment2", playerID), [panel = Ref(this), playerID] {
         InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_SUB_MASTER, [panel] {
+            Changed(panel);
             if (panel)
                 panel->UpdateList();
         });
@@ -161,8 +176,9 @@ void UIGuildMemberAppoint::Appoint(int32_t playerID) {
 void UIGuildMemberAppoint::Dismiss(int32_t playerID) {
     if (!IsMaster())
         return;
-    MessageBox::Confirm(Localize("UI_Guild_dismissal2"), [panel = Ref(this), playerID] {
+    MessageBox::Confirm(AboutMember("UI_Guild_dismissal2", playerID), [panel = Ref(this), playerID] {
         InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_NORMAL, [panel] {
+            Changed(panel);
             if (panel)
                 panel->UpdateList();
         });
@@ -195,8 +211,10 @@ void UIGuildMemberMandate::UpdateList() {
 void UIGuildMemberMandate::Mandate(int32_t playerID) {
     if (!IsMaster())
         return;
-    MessageBox::Confirm(Localize("UI_Guild_mandate2"), [panel = Ref(this), playerID] {
-        InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_MASTER, [panel] {
+    MessageBox::Confirm(AboutMember("UI_Guild_mandate2", playerID), [panel = Ref(this), playerID] {
+        InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_MASTER, [panel, playerID] {
+            InterAttention::Set(AboutMember("UI_Guild_mandate_done", playerID));
+            Changed(panel);
             if (panel)
                 panel->OnClose();
             const auto window = InterGuildMember::Opened();

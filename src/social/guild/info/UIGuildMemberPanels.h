@@ -7,6 +7,9 @@ class GuildMemberItemScroller;
 // The officers' lists of the information tab: applicants, sub-masters and the hand-over. Each draws from the guild
 // kept whenever it opens and after each request that succeeds.
 
+/// The text of `key` about a member of the kept guild, whose name, as typed, fills its place.
+std::string AboutMember(std::string_view key, int32_t playerID);
+
 /// Those who applied, with accept and refuse.
 class UIGuildMemberWaitList : public Component {
 public:
