@@ -16,8 +16,11 @@
 #include "support/Frames.h"
 #include "support/OptionWindows.h"
 #include "support/SamplePlayer.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
+#include "ui/hints/GreyedHint.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessageBox.h"
 
@@ -132,6 +135,9 @@ TEST_F(InterBlessOptionTest, TheRerollCostsOnceMoreForEveryLockAndNeedsAnUnlocke
         bool usable;
         const char* what;
     };
+    const std::string short_ =
+        Localize("UI_short_of", TableHelper::GetItemName(TableHelper::PointItem(Enum::OPTION_SMITHING_STONE)));
+    const std::string locked = Localize("UI_option_all_locked");
     for (const Case& c :
          {Case{2, {0, 0}, 1000, true, "nothing locked"},
           Case{2, {1, 0}, 2 * kRerollCost, true, "one locked, exactly enough"},
@@ -142,8 +148,13 @@ TEST_F(InterBlessOptionTest, TheRerollCostsOnceMoreForEveryLockAndNeedsAnUnlocke
             Bless()->RandomAbility[static_cast<int32_t>(i)]->nLock = c.locks[i];
         GameData::Inst()->UserData()->llPoint[Enum::OPTION_SMITHING_STONE] = c.stones;
         window->UpdateData(false);
-        for (const char* button : {"buttonReroll", "buttonAuto", "buttonShop"})
+        // Each greyed button says why when it is tapped: the locks before the price.
+        const std::string why = c.usable ? "" : c.stones >= 2 * kRerollCost ? locked : short_;
+        for (const char* button : {"buttonReroll", "buttonAuto", "buttonShop"}) {
             EXPECT_EQ(Usable(button), c.usable) << c.what << ": " << button;
+            const Ref<GreyedHint> hint = Button(button)->GetComponent<GreyedHint>();
+            EXPECT_EQ(hint ? hint->Words() : "", why) << c.what << ": " << button;
+        }
     }
 }
 

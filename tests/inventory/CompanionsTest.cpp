@@ -16,6 +16,7 @@
 #include "protocol/state/player/EquipmentSets.h"
 #include "support/Items.h"
 #include "support/OnlineTest.h"
+#include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
 #include "tables/rows/items/ItemRows.h"
@@ -192,9 +193,26 @@ TEST_F(CompanionsTest, ACompanionAtItsCapTakesNothingAndKeepsNothing) {
     EXPECT_TRUE(window->EnchantMax());
     window->OnClickItem(kAncientSword);
     window->OnClickAutoRegist();
+    EXPECT_EQ(Notice(), Localize("UI_train_auto_at_cap"));
     EXPECT_EQ(window->Registed(), 2);
     EXPECT_EQ(Registered(kAncientSword), "0");
     EXPECT_FALSE(Get<Button>("buttonTrain")->Interactable());
+}
+
+TEST_F(CompanionsTest, TheAutomaticRegistrationSaysWhyItTookNothing) {
+    Own(kSteel, 1, 0);
+    Ref<InterMercenaryTrain> window = Train(kSteel);
+    window->OnClickAutoRegist();
+    EXPECT_EQ(Notice(), Localize("UI_train_auto_nothing")) << "no material owned";
+    StepSeconds(4);
+
+    Own(kAncientSword, 20);
+    window = Train(kSteel);
+    window->OnClickAutoRegist();
+    EXPECT_EQ(Registered(kAncientSword), "13");
+    EXPECT_EQ(Notice(), "") << "what it took is to be seen";
+    window->OnClickAutoRegist();
+    EXPECT_EQ(Notice(), Localize("UI_train_auto_full")) << "the bar is full already";
 }
 
 TEST_F(CompanionsTest, AConjurantIsTrainedWithItsAccessoriesUnlessLocked) {

@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -11,6 +12,7 @@
 #include "ui/UITest.h"
 #include "ui/buttons/ButtonData.h"
 #include "ui/buttons/ButtonPrice.h"
+#include "ui/hints/GreyedHint.h"
 #include "ui/pointer/PressTicEvent.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/rules/UICondition.h"
@@ -45,6 +47,12 @@ TEST_F(WidgetsTest, ACostThatCannotBePaidIsRedAndDisablesTheButton) {
         EXPECT_EQ(TextOf("textPrice"), text);
         EXPECT_EQ(data->button->Interactable(), usable) << text;
         EXPECT_EQ(price->button->Interactable(), usable) << text;
+        // A greyed price says what is short when it is tapped; one that can be paid has nothing to say.
+        for (const Ref<Button>& button : {data->button, price->button}) {
+            const Ref<GreyedHint> hint = button->GetComponent<GreyedHint>();
+            const std::string words = hint ? hint->Words() : "";
+            EXPECT_EQ(words, usable ? "" : Localize("UI_short_of", TableHelper::GetItemName(item))) << text;
+        }
     }
     price->SetPrice(true, true, false, 0, 5000, true, false, false);
     EXPECT_TRUE(price->button->Interactable() && !IsShown("textPrice"));
@@ -163,6 +171,36 @@ TEST_F(WidgetsTest, AGreyedControlSaysWhyWhenTapped) {
               "|Later");
     EXPECT_EQ(answerTo(R"(<Button interactable="false" size="200"/>)"), "|") << "without a hint it stays quiet";
     EXPECT_EQ(answerTo(R"(<Button GreyedHint.message="Later" size="200"/>)"), "|") << "a control in use acts instead";
+}
+
+TEST_F(WidgetsTest, AReasonThatCodeGivesGoesBeforeTheTemplatesWords) {
+    const auto toastAfterTap = [&] {
+        Tap(kCenter);
+        StepFrames(2);
+        const Ref<SceneObject> notice = Find("InterAttention");
+        const std::string toast =
+            notice && notice->ActiveInHierarchy() ? notice->GetComponentInChildren<Text>()->GetText() : "";
+        UGUIManager::CloseAll();
+        StepSeconds(1);
+        return toast;
+    };
+    const Ref<SceneObject> shown = Show(R"(<Stack GreyedHint.message="Above" size="300">
+                                             <Button name="own" interactable="false" GreyedHint.message="Later"
+                                                     size="200"/></Stack>)");
+    const Ref<SceneObject> own = Find("own");
+    GreyedHint::Say(own, "Now");
+    EXPECT_EQ(toastAfterTap(), "Now");
+    GreyedHint::Say(own, "");
+    EXPECT_EQ(toastAfterTap(), "Later") << "taken back, the template's words are left";
+    shown->DestroyNow();
+
+    Show(
+        R"(<Stack GreyedHint.message="Above" size="300"><Button name="bare" interactable="false" size="200"/></Stack>)");
+    const Ref<SceneObject> bare = Find("bare");
+    GreyedHint::Say(bare, "Now");
+    EXPECT_EQ(toastAfterTap(), "Now") << "a control without a hint gets one";
+    GreyedHint::Say(bare, "");
+    EXPECT_EQ(toastAfterTap(), "Above") << "a hint with nothing to say leaves it to the one above";
 }
 
 TEST_F(WidgetsTest, TheZoneTypeHidesDisablesAndRestoresAnElement) {

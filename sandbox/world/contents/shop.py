@@ -692,8 +692,12 @@ def _add_page_goods(world):
         dwShopGroup=OTHER_GOODS,
         **_limit(eSHOPLIMITTYPE.SHOPLIMITTYPE_TICK, 10),
     )
-    for product, (name, item, cost) in enumerate(
-        (("Mileage Scroll", Currency.WEAPON_SUMMON_TICKET, 50), ("Mileage Key", Currency.GOLD_KEY_SUMMON_TICKET, 300)),
+    # Each good wears the picture of what it gives.
+    for product, (name, item, icon, cost) in enumerate(
+        (
+            ("Mileage Scroll", Currency.WEAPON_SUMMON_TICKET, "scroll", 50),
+            ("Mileage Key", Currency.GOLD_KEY_SUMMON_TICKET, "key", 300),
+        ),
         7001,
     ):
         _add_page_row(
@@ -702,7 +706,7 @@ def _add_page_goods(world):
             eSHOPTYPE.SHOPTYPE_MILIAGE,
             name,
             "Paid for with mileage.",
-            "scroll",
+            icon,
             [_mileage(cost)],
             [_goods(item, 1)],
             **_limit(daily, 5),

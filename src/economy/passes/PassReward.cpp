@@ -13,6 +13,7 @@
 #include "tables/rows/items/ShopRows.h"
 #include "ui/Controls.h"
 #include "ui/badges/BadgeManager.h"
+#include "ui/hints/GreyedHint.h"
 
 DEFINE_TYPE(PassReward);
 
@@ -29,12 +30,14 @@ void PassReward::PassRewardData::UpdateState(int32_t state, bool lock) {
         SetActive(goLock, lock);
         SetActive(goDone, false);
         button->SetInteractable(false);
+        GreyedHint::Say(button, Localize("UI_pass_step_not_reached"));
         break;
     case 1:
         SetActive(goDisable, false);
         SetActive(goLock, lock);
         SetActive(goDone, false);
         button->SetInteractable(!lock);
+        GreyedHint::Say(button, lock ? Localize("UI_pass_buy_first") : std::string());
         break;
     case 2:
         // A claimed reward hides its lock, which stays stored.
@@ -42,6 +45,7 @@ void PassReward::PassRewardData::UpdateState(int32_t state, bool lock) {
         SetActive(goLock, false);
         SetActive(goDone, true);
         button->SetInteractable(false);
+        GreyedHint::Say(button, {});
         break;
     default: break;
     }
@@ -79,6 +83,7 @@ void PassReward::UpdateData() {
             SetActive(data.goDisable, true);
             if (data.button)
                 data.button->SetInteractable(false);
+            GreyedHint::Say(data.button, Localize("UI_pass_step_not_reached"));
         }
         return;
     }

@@ -26,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/StoreReply.h"
 #include "ui/badges/BadgeManager.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UISummonType);
@@ -280,8 +281,11 @@ void UISummonType::OnLevelReward() {
     if (!tbl)
         return;
     const int32_t claimed = CurrentPlayer().nSummonLev.At(summonIndex);
-    if (claimed >= tbl->dwsummonLv)
+    if (claimed >= tbl->dwsummonLv) {
+        // The next level's reward waits for that level.
+        InterAttention::Set(Localize("UI_summonstore_reward_next", claimed + 1));
         return;
+    }
     // A claim under way keeps its overlay; the request below would refuse a second one all the same.
     if (Network::Packets().IsAwaiting<Zelqor::Packet::_PACKET_REQUEST_SUMMON_LEVEL_UP_REWARD>())
         return;

@@ -263,7 +263,11 @@ void UIItemFigureEnchnat::OnEnchnat() {
         return;
     const std::optional<_MATERIAL_DATA> second = tblIntensionFigure->GetSecondMaterial();
     if (static_cast<int32_t>(materials.size()) < Needed() || (second && Owned(second->dwItemID) < second->dwCount)) {
-        Notice("IG_string_szText_110");
+        // With no card chosen yet, owning too few is not the point: the player is told to choose some.
+        if (materials.empty() && Needed() > 0)
+            InterAttention::Set(Localize("IG_string_szText_110") + '\n' + Localize("UI_FigureEnchant_none_chosen"));
+        else
+            Notice("IG_string_szText_110");
         return;
     }
     const SharedList<int32_t> slots{std::vector<int32_t>(materials)};

@@ -172,7 +172,16 @@ void UIItemCombine::OnCombine() {
     const int64_t combines = minMaxCount->count();
     if (combines == 0 || !tblItem)
         return;
-    Send_MixItem(TableHelper::GetMixID(itemNode->nItemID, 0), combines, Bind(this, &UIItemCombine::OnCombined));
+    const int32_t resultID = nextSlot->tbl ? static_cast<int32_t>(nextSlot->tbl->dwID) : 0;
+    const std::string made = resultID != 0 ? Localize("UI_made_count", TableHelper::GetItemName(resultID),
+                                                      GameUtils::GetDigitNumber(combines))
+                                           : std::string();
+    Send_MixItem(TableHelper::GetMixID(itemNode->nItemID, 0), combines, [self = Ref(this), made] {
+        if (!made.empty())
+            InterAttention::Set(made);
+        if (self)
+            self->OnCombined();
+    });
 }
 
 void UIItemCombine::OnCombined() {

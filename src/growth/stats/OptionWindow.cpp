@@ -19,6 +19,7 @@
 #include "ui/Controls.h"
 #include "ui/buttons/ButtonData.h"
 #include "ui/buttons/Payment.h"
+#include "ui/hints/GreyedHint.h"
 #include "ui/hints/InterWhy.h"
 #include "ui/popups/MessageBox.h"
 
@@ -95,14 +96,20 @@ void OptionWindow<Base>::BindLine(int32_t place, const Ref<AbilityValue>& line,
 template <class Base>
 void OptionWindow<Base>::ShowCost(int64_t cost, bool allLocked) {
     buttonData->UpdateCost(costItem, cost, /*bHave=*/true);
-    if (const auto payment = Payment::Of(costItem, cost))
+    const std::optional<Payment> payment = Payment::Of(costItem, cost);
+    if (payment)
         textAutoCost->SetText(payment->Describe(Payment::AmountText(cost, buttonData->UnitCost()), /*showHeld=*/true));
-    // Nothing to reroll when every opened line is locked, or none is open yet.
-    if (allLocked)
+    // Nothing to reroll when every opened line is locked, or none is open yet. Each of the three says why it is greyed.
+    std::string why = payment ? payment->Shortfall(costItem) : std::string();
+    if (allLocked) {
         buttonData->button->SetInteractable(false);
+        why = Localize("UI_option_all_locked");
+    }
     const bool usable = buttonData->button->Interactable();
     buttonAuto->SetInteractable(usable);
     buttonShop->SetInteractable(usable);
+    for (const Ref<Button>& button : {buttonData->button, buttonAuto, buttonShop})
+        GreyedHint::Say(button, usable ? std::string() : why);
 }
 
 template <class Base>

@@ -434,12 +434,15 @@ void InterMercenaryTrain::OnClickRegisted(const Ref<ItemSlot>& itemSlot) {
 }
 
 void InterMercenaryTrain::OnClickAutoRegist() {
-    if (registed == 2)
+    if (registed == 2) {
+        InterAttention::Set(Localize(enchantMax ? "UI_train_auto_at_cap" : "UI_train_auto_full"));
         return;
+    }
     const int64_t total = TotalExp();
     int64_t reached = std::max<int64_t>(TraineeExp(), 0);
     for (const auto& [id, info] : listItemInfo)
         reached = SaturatingMultiplyAdd(reached, info.registedCount, info.tblItem->dwegoexp);
+    bool registered = false;
     std::vector<ItemInfo*> richestFirst;
     for (auto& [id, info] : listItemInfo)
         richestFirst.push_back(&info);
@@ -459,7 +462,10 @@ void InterMercenaryTrain::OnClickAutoRegist() {
         info->registedCount += taken;
         info->UpdateCount();
         reached = SaturatingMultiplyAdd(reached, taken, each);
+        registered = registered || taken > 0;
     }
+    if (!registered)
+        InterAttention::Set(Localize("UI_train_auto_nothing"));
     UpdateAbility(true);
 }
 

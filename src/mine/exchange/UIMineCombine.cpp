@@ -18,6 +18,7 @@
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/MineRows.h"
 #include "ui/StoreReply.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
 using namespace Zelqor::Struct;
@@ -107,7 +108,10 @@ void UIMineCombine::OnClickExchange() {
         MessageBox::Set(Localize("UI_Craft_00010"));
         return;
     }
-    Send_SoulStoneCombine(static_cast<int32_t>(count), [self = Ref(this)] {
+    const std::string made = Localize("UI_made_count", TableHelper::GetItemName(tblCraftRecipe->dwResult.index),
+                                      GameUtils::GetDigitNumber(count));
+    Send_SoulStoneCombine(static_cast<int32_t>(count), [self = Ref(this), made] {
+        InterAttention::Set(made);
         if (self)
             self->CalculateMaxCount();
     });

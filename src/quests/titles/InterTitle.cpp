@@ -19,6 +19,7 @@
 #include "tables/rows/world/QuestRows.h"
 #include "ui/StoreReply.h"
 #include "ui/lists/UIReuseScrollContainer.h"
+#include "ui/popups/InterAttention.h"
 
 DEFINE_TYPE(InterTitle);
 
@@ -253,6 +254,8 @@ void InterTitle::OnActivated(const Ref<InterTitle>& window,
     }
     GameData::Inst()->UpdateAbility(reply);
     CheckBadges(reply.nTitleID, true);
+    if (const Shared<_TABLE_TITLE> row = Titles().Find(reply.nTitleID))
+        InterAttention::Set(Localize("UI_Title_Activated", row->TitleName()));
 }
 
 void InterTitle::RequestLevelup(uint32_t titleID) {

@@ -8,6 +8,7 @@
 #include "tables/TableHelper.h"
 #include "ui/Controls.h"
 #include "ui/buttons/Payment.h"
+#include "ui/hints/GreyedHint.h"
 
 DEFINE_TYPE(ButtonData);
 
@@ -23,6 +24,7 @@ void ShowItemIcon(const Ref<Image>& icon, int32_t item) {
 void ButtonData::Clear() {
     ShowProblem(false);
     button->SetInteractable(true);
+    GreyedHint::Say(button, {});
     GameUtils::SetActive(text, false);
     GameUtils::SetActive(goCost1, false);
     GameUtils::SetActive(goCost2, false);
@@ -81,6 +83,7 @@ void ButtonData::UpdateCost(int32_t costItem, int64_t cost, bool bHave) {
     for (const Ref<Text>& label : {textCost1, textCost2})
         Controls::SetText(label, payment ? payment->Describe(amount, bHave) : amount);
     button->SetInteractable(!payment || payment->IsEnough());
+    GreyedHint::Say(button, payment ? payment->Shortfall(costItem) : std::string());
 }
 
 void ButtonData::ShowProblem(bool bShow) {

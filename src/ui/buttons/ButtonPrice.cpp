@@ -7,6 +7,7 @@
 #include "flow/state/GameData.h"
 #include "tables/TableHelper.h"
 #include "ui/buttons/Payment.h"
+#include "ui/hints/GreyedHint.h"
 
 DEFINE_TYPE(ButtonPrice);
 
@@ -34,8 +35,10 @@ void ButtonPrice::UpdatePayment(int32_t priceItem, int64_t price, bool showHaveV
         return;
     if (textPrice)
         textPrice->SetText(payment->Describe(textPrice->GetText(), showHaveValue));
-    if (showHaveValue || !payment->IsEnough())
+    if (showHaveValue || !payment->IsEnough()) {
         button->SetInteractable(payment->IsEnough());
+        GreyedHint::Say(button, payment->Shortfall(priceItem));
+    }
 }
 
 void ButtonPrice::UpdateDisable(bool bShow) {
@@ -45,8 +48,10 @@ void ButtonPrice::UpdateDisable(bool bShow) {
 void ButtonPrice::Show(bool showButton, bool enabledButton, bool showDisable, bool showText, bool showPrice) {
     Object()->SetActive(true);
     GameUtils::SetActive(button, showButton);
-    if (showButton)
+    if (showButton) {
         button->SetInteractable(enabledButton);
+        GreyedHint::Say(button, {});
+    }
     UpdateDisable(showDisable);
     GameUtils::SetActive(text, showText);
     GameUtils::SetActive(goPrice, showPrice);

@@ -3,6 +3,7 @@
 #include "core/GameUtils.h"
 #include "flow/state/GameData.h"
 #include "protocol/state/player/UserData.h"
+#include "tables/Localize.h"
 #include "tables/TableHelper.h"
 #include "ui/UICommon.h"
 #include "ui/UIHooks.h"
@@ -37,4 +38,8 @@ std::string Payment::Describe(const std::string& costText, bool showHeld) const 
     if (showHeld)
         return Format("{0} / {1}", UICommon::ColorHeld(AmountText(held, true), IsEnough()), AmountText(cost, false));
     return IsEnough() ? costText : UICommon::ColorHeld(costText, false);
+}
+
+std::string Payment::Shortfall(int32_t costItem) const {
+    return IsEnough() ? std::string() : Localize("UI_short_of", TableHelper::GetItemName(costItem));
 }

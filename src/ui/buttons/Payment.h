@@ -12,6 +12,8 @@ struct Payment {
     bool IsEnough() const { return held >= cost; }
     /// With `showHeld`, "held / cost"; else `costText`. Either shows red when the player is short.
     std::string Describe(const std::string& costText, bool showHeld) const;
+    /// "Not enough gold.", naming the item paid with; nothing while the player can pay.
+    std::string Shortfall(int32_t costItem) const;
 
     int64_t held = 0;
     int64_t cost = 0;

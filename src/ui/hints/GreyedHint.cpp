@@ -31,7 +31,17 @@ void GreyedHint::Answer(Ref<Control> control) {
             lock->OnClickLockBtn();
         return;
     }
-    if (const Ref<GreyedHint> hint = Nearest<GreyedHint>(tapped, [](const GreyedHint&) { return true; });
-        hint && !hint->message.empty())
-        InterAttention::Set(hint->message);
+    // A hint with nothing to say at the moment leaves it to the one above.
+    if (const Ref<GreyedHint> hint =
+            Nearest<GreyedHint>(tapped, [](const GreyedHint& found) { return !found.Words().empty(); }))
+        InterAttention::Set(hint->Words());
+}
+
+void GreyedHint::Say(const Ref<SceneObject>& object, std::string reason) {
+    if (!object)
+        return;
+    if (const Ref<GreyedHint> hint = object->GetComponent<GreyedHint>())
+        hint->reason = std::move(reason);
+    else if (!reason.empty())
+        object->AddComponent<GreyedHint>()->reason = std::move(reason);
 }

@@ -12,6 +12,7 @@
 #include "social/guild/InterGuildMember.h"
 #include "social/guild/lobby/InterGuildJoin.h"
 #include "tables/Localize.h"
+#include "ui/popups/InterAttention.h"
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessageBox.h"
 
@@ -88,8 +89,11 @@ void UIGuildJoinGuildDetail::OnRequest() {
         InterGuildJoin::Send_ApplyGuild(guildID, [popup, approval] {
             if (popup)
                 popup->OnClose();
-            if (approval)
+            if (approval) {
+                // The guild answers later: the application waits among the player's own.
+                InterAttention::Set(Localize("UI_Guild_applied"));
                 return;
+            }
             if (!InterGuildMember::InGuild()) {
                 // The guild changed its conditions meanwhile, and took an application instead.
                 MessageBox::Set(Localize("UI_Guild_changeconditions"));

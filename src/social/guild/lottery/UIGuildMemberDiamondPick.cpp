@@ -14,6 +14,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/GuildRows.h"
 #include "ui/badges/BadgeManager.h"
+#include "ui/hints/GreyedHint.h"
 #include "ui/hints/HelpPopup.h"
 #include "ui/panels/UGUIManager.h"
 
@@ -110,7 +111,12 @@ void UIGuildMemberDiamondPick::UpdateData() {
         rate->textPeoples->SetText(Format("{0}/{1}", row[kDrawn], row[kPickPeople]));
     }
 
-    button->SetInteractable(CanDraw(InterGuildMember::MyGuildMemberData(), GameData::Inst()->GetServerDateTimeNow()));
+    const Shared<_GUILD_MEMBER_DATA>& me = InterGuildMember::MyGuildMemberData();
+    const bool canDraw = CanDraw(me, GameData::Inst()->GetServerDateTimeNow());
+    button->SetInteractable(canDraw);
+    GreyedHint::Say(button, canDraw || !me        ? std::string()
+                            : me->nPickIndex != 0 ? Localize("UI_Guild_Lottery_drawnAlready")
+                                                  : Localize("UI_Guild_Lottery_afterADay"));
     requirementsMessage->SetActive(nSumUseDia < MinimumPot);
 
     auto drawn = SharedList<Shared<_GUILD_MEMBER_DATA>>::Make();
