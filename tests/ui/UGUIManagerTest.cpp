@@ -1,4 +1,6 @@
 #include "engine/base/events/Unconnected.h"
+#include "engine/widgets/controls/DropDown.h"
+#include "engine/widgets/graphics/FadeGroup.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/UserSetting.h"
 #include "support/ExpectLog.h"
@@ -154,6 +156,92 @@ TEST_F(UGUIManagerTest, TheBackKeyTakesSubWindowsThenTheLastRaisedOfTheFrontLaye
     while (Root::CloseLastUI()) {
     }
     EXPECT_EQ(TakeNotes(), "sub InterMail InterRank InterShop InterGrowth");
+}
+
+/// A sub-window of the kit whose script is no IClose, as most of them are: it closes by its X alone.
+class NotingDialog : public Component {
+public:
+    void OnClose() {
+        closed(Object()->Name());
+        Object()->SetActive(false);
+    }
+
+    static inline Callback<std::string> closed;
+
+    REFLECT(NotingDialog, Component, OPERATIONS(OnClose));
+};
+DEFINE_TYPE(NotingDialog);
+
+// Each press of the back key takes one layer, the frontmost, as its X would: an open drop-down's list, then a dialog
+// raised over a dialog, then that one, and only then the window. A dialog whose own script is an IClose (here the
+// panel's sub-window) is closed by it, once; a dialog without a close button is no layer of its own.
+TEST_F(UGUIManagerTest, TheBackKeyClosesOneLayerAtATimeAsItsCloseButtonDoes) {
+    folder.Write("Sub.xml", R"(<Dialog script="NotingPanel" title="sub"/>)");
+    Define("InterMail", R"(<Window script="NotingPanel" title="mail">
+      <DropDown name="sort" options="new,old"/>
+      <Dialog script="NotingDialog" name="outer" title="outer" floating="true">
+        <DropDown name="filter" options="all,some"/>
+        <Dialog slot="overlay" script="NotingDialog" name="inner" title="inner"/>
+      </Dialog>
+      <Dialog script="NotingDialog" name="plain" title="plain" close="" floating="true"/>
+    </Window>)");
+    NotingDialog::closed = [](std::string name) { Note(std::move(name)); };
+    const Ref<NotingPanel> mail = Root::Open("InterMail").As<NotingPanel>();
+    mail->closed = [] { Note("mail"); };
+    const Ref<NotingPanel> sub = mail->LoadUI<NotingPanel>("Sub");
+    sub->closed = [] { Note("sub"); };
+    StepFrames();
+    Get<DropDown>("filter")->Open();
+    ASSERT_TRUE(Get<DropDown>("filter")->IsOpen());
+
+    const auto back = [] {
+        const bool taken = Root::CloseLastUI();
+        StepFrames();
+        return taken ? TakeNotes() : std::string("none");
+    };
+    TakeNotes();
+    EXPECT_EQ(back(), "");
+    EXPECT_FALSE(Get<DropDown>("filter")->IsOpen());
+    EXPECT_EQ(back(), "inner");
+    EXPECT_EQ(back(), "outer");
+
+    sub->OnOpen();
+    Get<DropDown>("sort")->Open();
+    Get<DropDown>("sort")->Close();
+    TakeNotes();
+    EXPECT_EQ(back(), "sub") << "a list that closed by itself is no layer";
+    EXPECT_EQ(back(), "mail");
+    EXPECT_EQ(back(), "none");
+}
+
+// An overlay that only shows the battle is passed by: the back key closes the window that the player opened, and the
+// overlay of the match, which belongs to the battle's own screen, is not drawn while that window is open.
+TEST_F(UGUIManagerTest, TheBackKeyPassesByTheBattlesOverlaysWhichHideBelowWindows) {
+    Define("InterPVPToast",
+           R"(<Stack script="NotingPanel" FadeGroup.blocksPointer="false" PassiveOverlay.belowWindows="true"/>)");
+    Define("InterToast",
+           R"(<Stack script="NotingPanel" FadeGroup.blocksPointer="false" PassiveOverlay.belowWindows="false"/>)");
+    const Ref<NotingPanel> match = Root::Open("InterPVPToast").As<NotingPanel>();
+    const Ref<NotingPanel> banner = Root::Open("InterToast").As<NotingPanel>();
+    const auto alpha = [](const Ref<NotingPanel>& panel) { return panel->GetComponent<FadeGroup>()->Alpha(); };
+    StepFrames();
+    EXPECT_EQ(alpha(match), 1);
+    EXPECT_FALSE(Root::IsWindowOpen());
+
+    const Ref<NotingPanel> mine = Open("InterMineMap");
+    mine->closed = [] { Note("mine"); };
+    StepFrames();
+    EXPECT_TRUE(Root::IsWindowOpen());
+    EXPECT_EQ(alpha(match), 0);
+    EXPECT_EQ(alpha(banner), 1) << "a banner shows over any window";
+
+    TakeNotes();
+    EXPECT_TRUE(Root::CloseLastUI());
+    EXPECT_EQ(TakeNotes(), "mine");
+    EXPECT_TRUE(match->IsOpened() && banner->IsOpened());
+    StepFrames();
+    EXPECT_EQ(alpha(match), 1);
+    EXPECT_FALSE(Root::CloseLastUI()) << "with only the overlays left, the back key is the game's";
 }
 
 // The overlay is closable like any panel: the back key lifts it, and the window beneath waits for the next one.

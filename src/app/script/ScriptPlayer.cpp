@@ -116,17 +116,18 @@ struct PutUp {
     Ref<SceneObject> close;
 };
 
-/// The offers, or else the partner wallet's log-in that their opening proposes to a player whose wallet is not linked.
+/// The partner wallet's log-in that the offers' opening proposes to a player whose wallet is not linked, which lies
+/// over the offers while they are still open, or else the offers.
 std::optional<PutUp> PutUpByItself() {
-    if (const Ref<InterBase> offers = OpenOffers()) {
-        const Objects close = Targets::Find(Format("{0}/closeButton", kOffersPanel));
-        return PutUp{offers->Object(), close.empty() ? Ref<SceneObject>() : close.front()};
-    }
     const std::string logIn = Localize("UI_TokenExchange10");
     for (const Ref<SceneObject>& popup : Targets::Find(kMessagePopup)) {
         const auto texts = popup->GetComponentsInChildren<Text>();
         if (std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->GetText() == logIn; }))
             return PutUp{popup, popup->FindDescendant("goClose")};
+    }
+    if (const Ref<InterBase> offers = OpenOffers()) {
+        const Objects close = Targets::Find(Format("{0}/closeButton", kOffersPanel));
+        return PutUp{offers->Object(), close.empty() ? Ref<SceneObject>() : close.front()};
     }
     return std::nullopt;
 }

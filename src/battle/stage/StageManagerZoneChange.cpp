@@ -15,6 +15,7 @@
 #include "battle/stage/spawning/PoolManager.h"
 #include "economy/summon/InterSummon.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/widgets/EventSystem.h"
 #include "flow/panels/InterLoading.h"
 #include "flow/state/GameData.h"
 #include "growth/skills/decks/SkillDecks.h"
@@ -39,6 +40,8 @@ namespace {
 
 constexpr uint32_t kFirstZone = TableHelper::GetZoneID(1, 1);
 constexpr float kExitTime = 1;
+/// How much longer the zone is left for a tap that the player is making, in a window that the change would close.
+constexpr float kTapGrace = 1;
 constexpr float kFadeTime = 1;
 constexpr float kEntryTime = 0.7f;
 constexpr int32_t kFarthestZoom = 2;
@@ -102,6 +105,8 @@ void StageManager::Clear_Init() {
 void StageManager::Clear_Proc() {
     elapsedTime += fixedDeltaTime;
     if (step != 1 || elapsedTime < kExitTime)
+        return;
+    if (EventSystem::IsPressing() && elapsedTime < kExitTime + kTapGrace)
         return;
     Player()->Visible(false);
     ChooseNextZone();

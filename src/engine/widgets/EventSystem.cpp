@@ -184,6 +184,10 @@ void SetFocus(const Ref<Component>& component) {
         Guarded([&] { previous->OnFocusLost(); });
 }
 
+bool IsPressing() {
+    return !presses.empty();
+}
+
 void Dispatch() {
     for (const InputEvent& input : Input::Events()) {
         switch (input.type) {

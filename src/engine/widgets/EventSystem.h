@@ -30,6 +30,9 @@ Ref<Component> Focus();
 /// `component` is a KeyboardHandler, or empty. A press outside its object takes the focus away again.
 void SetFocus(const Ref<Component>& component);
 
+/// Whether a pointer is down, with its tap still to come.
+bool IsPressing();
+
 /// For the loop.
 void Dispatch();
 

@@ -28,8 +28,9 @@ bool ClosePowerSaving() {
 }
 
 void GoBack() {
-    if (ClosePowerSaving() || UGUIManager::CloseLastUI() || StateHooks::closeHubMenu() ||
-        StateHooks::dismissBattleFailure() || StateHooks::dismissDeveloperMenu())
+    // A defeat's message lies over the hub and its menu, and goes first.
+    if (ClosePowerSaving() || UGUIManager::CloseLastUI() || StateHooks::dismissBattleFailure() ||
+        StateHooks::closeHubMenu() || StateHooks::dismissDeveloperMenu())
         return;
     MessageBox::Confirm(TableHelper::GetLocalization("IG_string_szText_414"), &GameData::QuitProgram,
                         TableHelper::GetLocalization("UI_message_1"));

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/controls/DropDown.h"
 #include "engine/world/Camera.h"
 #include "tables/TableHelper.h"
 #include "ui/UIHooks.h"
@@ -12,6 +13,7 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/hints/TooltipIcon.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PassiveOverlay.h"
 #include "ui/popups/InterWait.h"
 
 DEFINE_TYPE(UGUIManager);
@@ -229,14 +231,35 @@ void UGUIManager::RemoveHideUI() {
 }
 
 bool UGUIManager::CloseLastUI() {
+    // A drop-down's list lies over every layer, and is what the player sees in front.
+    if (DropDown::CloseLastOpened())
+        return true;
     for (const UIGroup group : closeables) {
         const Ref<SceneObject> layer = GetUIGroupTransform(group);
         if (!layer)
             continue;
-        if (const auto shown = layer->GetComponentsInChildren<IClose>(); !shown.empty()) {
+        std::vector<Ref<IClose>> shown = layer->GetComponentsInChildren<IClose>();
+        std::erase_if(shown, [](const Ref<IClose>& each) {
+            const Ref<Component> component = each.As<Component>();
+            return component && PassiveOverlay::Covers(*component->Object());
+        });
+        if (!shown.empty()) {
             shown.back()->OnClose();
             return true;
         }
+    }
+    return false;
+}
+
+bool UGUIManager::IsWindowOpen() {
+    for (const UIGroup group : {UIGroup::Popup, UIGroup::PopupInfo, UIGroup::Window}) {
+        const Ref<SceneObject> layer = GetUIGroupTransform(group);
+        if (!layer)
+            continue;
+        for (const Ref<SceneObject>& child : layer->Children())
+            if (const Ref<InterBase> panel = child->GetComponent<InterBase>();
+                panel && panel->IsOpened() && child->ActiveSelf() && !WasRemoved(*panel))
+                return true;
     }
     return false;
 }

@@ -96,8 +96,12 @@ public:
     static void CloseAll();
     static void RemoveAll();
     static void RemoveHideUI();
-    /// The back key: asks the frontmost thing to close. False when there is none.
+    /// The back key: asks the frontmost thing to close, one layer at a time: an open drop-down list, and then the last
+    /// active IClose of the frontmost closeable layer that has one, passing by the overlays that only show the battle
+    /// (PassiveOverlay). False when there is none.
     static bool CloseLastUI();
+    /// Whether a window is open over the battle: a panel of the Popup, PopupInfo or Window layer.
+    static bool IsWindowOpen();
 
     // Languages, by the device's language numbers.
 

@@ -5,6 +5,7 @@
 #include "battle/camera/CameraManager.h"
 #include "battle/stage/GuildBossSteps.h"
 #include "devtools/record/BattleRecord.h"
+#include "engine/input/Input.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "modes/rush/InterDungeonBreak.h"
@@ -147,6 +148,31 @@ TEST_F(StageManagerTest, ALockHoldsOtherMovesBackUntilItExpires) {
     StepSeconds(19);
     EXPECT_EQ(stage->currentState(), Clear);
     EXPECT_EQ(NextBattle(), 202701u);
+}
+
+// A tap that the player is making when the zone is left (in a window that the change would close) lands first: the
+// change waits for its release, a second at most.
+TEST_F(StageManagerTest, AZoneIsLeftOnlyOnceTheTapInFlightIsMadeOrASecondHasPassed) {
+    Begin();
+    const auto press = [](InputEvent::Type type) {
+        Input::Inject({.type = type, .position = {4, 4}});
+        StepFrames();
+    };
+    press(InputEvent::Type::PointerDown);
+    stage->StageChange(200301);
+    StepSeconds(1.5);
+    EXPECT_EQ(stage->currentState(), Clear) << "held for the tap";
+    press(InputEvent::Type::PointerUp);
+    StepSeconds(0.1);
+    EXPECT_NE(stage->currentState(), Clear);
+    EXPECT_EQ(NextBattle(), 200301u);
+
+    press(InputEvent::Type::PointerDown);
+    stage->StageChange(kSavedZone);
+    StepSeconds(2.2);
+    EXPECT_NE(stage->currentState(), Clear) << "a press that is held on waits no longer";
+    press(InputEvent::Type::PointerUp);
+    EXPECT_EQ(NextBattle(), kSavedZone);
 }
 
 TEST_F(StageManagerTest, AnUnansweredStartReconnectsAndPlaysOn) {

@@ -183,10 +183,10 @@ TEST_F(GameDataTest, TheBackKeyDismissesOneThingAtATime) {
     StateHooks::dismissDeveloperMenu.Connect([&] { return std::exchange(menuShown, false); });
     Input::InjectKey(Key::Back);
     StepFrames(2);
-    EXPECT_TRUE(!hubMenuShown && failureShown && menuShown);
+    EXPECT_TRUE(!failureShown && hubMenuShown && menuShown) << "the defeat lies over the hub's menu";
     Input::InjectKey(Key::Back);
     StepFrames(2);
-    EXPECT_TRUE(!failureShown && menuShown);
+    EXPECT_TRUE(!hubMenuShown && menuShown);
     Input::InjectKey(Key::Back);
     StepFrames(2);
     EXPECT_FALSE(menuShown);

@@ -7,6 +7,17 @@
 
 DEFINE_TYPE(DropDown);
 
+namespace {
+
+/// Those whose list is open, in the order in which they opened.
+std::vector<Ref<DropDown>> opened;
+
+void Forget(const DropDown* dropDown) {
+    std::erase_if(opened, [dropDown](const Ref<DropDown>& each) { return !each || each == dropDown; });
+}
+
+} // namespace
+
 void DropDown::SetOptions(std::vector<std::string> texts) {
     Close();
     options = std::move(texts);
@@ -62,6 +73,8 @@ void DropDown::Open() {
     AddItems(list);
     list->SetActive(true);
     PlaceList(*UIRect::Of(list));
+    Forget(this);
+    opened.emplace_back(this);
 }
 
 void DropDown::AddItems(const Ref<SceneObject>& list) {
@@ -97,8 +110,22 @@ void DropDown::PlaceList(UIRect& list) {
 }
 
 void DropDown::Close() {
+    Forget(this);
     if (const Ref<SceneObject> open = std::exchange(backdrop, {})) {
         open->SetActive(false);
         open->Destroy();
     }
+}
+
+bool DropDown::CloseLastOpened() {
+    Forget(nullptr);
+    while (!opened.empty()) {
+        const Ref<DropDown> last = opened.back();
+        opened.pop_back();
+        if (last && last->IsOpen()) {
+            last->Close();
+            return true;
+        }
+    }
+    return false;
 }

@@ -34,6 +34,9 @@ public:
     bool IsOpen() const { return static_cast<bool>(backdrop); }
     void Open();
     void Close();
+    /// Closes the list that opened last, which lies in front of everything else on its canvas. Gives whether one was
+    /// open, so that the back key closes the list before the window below it.
+    static bool CloseLastOpened();
 
     void OnPointerClick(const PointerEvent& event) override;
 
