@@ -160,6 +160,7 @@ Asking Asks(std::string what, std::function<void(HostileRepliesTest&)> ask, doub
 class HostileRepliesTest : public HostileTest {
 public:
     using HostileTest::AwaitServer;
+    using HostileTest::BackToBattle;
     using HostileTest::LogInAgain;
     using HostileTest::Reach;
     using HostileTest::server;
@@ -174,20 +175,6 @@ public:
                 untapped = Format("{0} can't be tapped: {1}, on\n{2}", target, obstacle, Targets::DescribeScreen());
                 return;
             }
-    }
-
-    /// Leaves whatever covers the battle as a player would, and clears the popups that the replies left.
-    void BackToBattle() {
-        MessageBox::Clear();
-        const Roamer::Queue queue = [](InputEvent::Type type, Vec2 point, double) {
-            Input::Inject({.type = type, .position = point});
-            StepFrames();
-        };
-        for (int attempt = 0; attempt < 15 && !Leaving::AtBattle(); ++attempt) {
-            Leaving::TryOut(attempt, queue);
-            StepSeconds(0.3);
-            MessageBox::Clear();
-        }
     }
 
     /// Waits for a popup that comes once the server or the web has answered.
