@@ -541,8 +541,10 @@ std::vector<Asking> BlessLockAndBuyAskings() {
         Asks<_PACKET_REQUEST_GROWTH_BLESS_OPTION_BUY>(
             "a blessing's option bought in its shop",
             [](Test& test) {
-                // A purchase is followed by a lock, which no hostile form is made for here.
-                test.server.Drop("GROWTH_BLESS_OPTION_LOCK", 1000);
+                // A purchase is followed by a lock, which no hostile form is made for here. It is refused, not
+                // dropped: a reply that never comes holds the game's time to the real clock until the connection is
+                // given up for it.
+                test.server.Refuse("GROWTH_BLESS_OPTION_LOCK", -1, "{}", 1000);
                 test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnChangeOption",
                              "InterBlessOption/buttonShop", "uiIBlessOptionShop/101", "uiIBlessOptionShop/buttonBuy"});
                 if (test.untapped.empty())
@@ -669,8 +671,8 @@ std::vector<Asking> OptionAskings() {
         OptionWindowTaps<_PACKET_REQUEST_OPTION_BUY>("a sword's option bought in the shop",
                                                      [](Test& test, const Ref<UIItemOption>& window) {
                                                          // A purchase is followed by a lock, which no hostile
-                                                         // form is made for here.
-                                                         test.server.Drop("ITEM_OPTION_LOCK", 1000);
+                                                         // form is made for here, refused as the blessings' is.
+                                                         test.server.Refuse("ITEM_OPTION_LOCK", -1, "{}", 1000);
                                                          test.TapAll({"buttonShop"});
                                                          // The first ability of the sword's group.
                                                          if (const Ref<SceneObject> ability =
