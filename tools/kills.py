@@ -1,5 +1,9 @@
 """Kills the game at random moments: kills.py GAME [ROUNDS] [SEED]
 
+ROUNDS is how many rounds follow the first starts (6), "first" for the first starts alone, or "roundN" for the N-th
+round alone, on a device whose player a first start made without a kill; each part keeps its scripts and logs in a
+folder of its own, so that parts run side by side.
+
 Plays the real client off screen against one local server. First, four new devices, each a data folder of its own
 and so a new account with no player and no tables: the first start of each is killed in one of the terms page, the
 sign-in, the naming and the first transfer of the tables, and the start after it must make the player, unless the
@@ -438,10 +442,26 @@ def fresh_server(game):
     game.server.call("archive", state=game.archive)
 
 
+def plain_start(game):
+    """A new device whose first start is not killed, and makes the player that the rounds play. Gives the player."""
+    game.server.call("prepare", preset="new")
+    new_device(game, NICKNAMES[0])
+    try:
+        return reach_battle(game)
+    except Failure as failure:
+        raise Failure(f"the first start, which is not killed: {failure}")
+
+
 def play(game, rounds, rng, landed):
-    """Counts in landed the kills that were aimed at each moment, and those that landed there."""
-    player = first_starts(game, rng, landed)
-    for number in range(rounds):
+    """Counts in landed the kills that were aimed at each moment, and those that landed there. Rounds is a range of
+    round numbers from 0; without the first round, the first starts are passed over."""
+    if rounds.start == 0:
+        player = first_starts(game, rng, landed)
+        if not rounds:
+            return
+    else:
+        player = plain_start(game)
+    for number in rounds:
         fresh_server(game)
         # Each moment once in the first rounds, then at random.
         moment = list(MOMENTS)[number] if number < len(MOMENTS) else rng.choices(list(MOMENTS), WEIGHTS)[0]
@@ -481,9 +501,21 @@ def report(landed):
     print("\n".join(lines), file=sys.stderr)
 
 
+def part(rounds):
+    """The numbers of the rounds to play, from 0, with the folder of the part. The first starts are played with the
+    first round alone, or without any round for "first"."""
+    if rounds == "first":
+        return range(0), "kills-first"
+    if rounds.startswith("round") and rounds[5:].isdigit() and int(rounds[5:]) > 0:
+        number = int(rounds[5:])
+        return range(number - 1, number), f"kills-{rounds}"
+    return range(int(rounds)), "kills"
+
+
 def main(game, rounds="6", seed=None):
     seed = int(seed) if seed is not None else random.randrange(1 << 32)
-    folder = pathlib.Path(game).resolve().parent / "kills"
+    numbers, name = part(rounds)
+    folder = pathlib.Path(game).resolve().parent / name
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
     started = time.monotonic()
@@ -492,7 +524,7 @@ def main(game, rounds="6", seed=None):
     runner.archive, runner.nickname = "normal", None
     landed = collections.defaultdict(lambda: [0, 0])
     try:
-        play(runner, int(rounds), random.Random(seed), landed)
+        play(runner, numbers, random.Random(seed), landed)
     except Failure as failure:
         return f"Seed {seed}: {failure}"
     finally:
@@ -501,7 +533,7 @@ def main(game, rounds="6", seed=None):
     if blind := [moment for moment in CHECKS if landed[moment][0] >= BLIND and not landed[moment][1]]:
         return f"Seed {seed}: no kill aimed at the {' or the '.join(blind)} landed inside it; see Start.phase"
     took = time.monotonic() - started
-    kills = len(FIRST_KILLS) + int(rounds)
+    kills = (len(FIRST_KILLS) if numbers.start == 0 else 0) + len(numbers)
     print(f"{kills} kills, each followed by a sound start, in {took:.0f} s (seed {seed})", file=sys.stderr)
     return 0
 

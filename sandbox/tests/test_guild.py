@@ -328,7 +328,10 @@ class GuildTest(ServerTest):
             frames.encode(json.dumps(records.make(records.REQUESTS["APPLY_GUILD"], nGuildID=7003)).encode())
         )
         client.socket.close()
-        time.sleep(1.5)
+        # The server takes it up once its delay is over, on its own clock: the next log-in comes after that.
+        player, deadline = client.account["playerid"], time.monotonic() + 30
+        while not self.server.command("player", playerid=player)["ApplyGuildList"] and time.monotonic() < deadline:
+            time.sleep(0.05)
         again = self.connect()
         user = again.ask("LOGIN", dwPlayerID=client.account["playerid"], szOTP=client.account["otp"])["UserData"]
         self.assertEqual(user["ApplyGuildList"], [{"nGuildID": 7003}])

@@ -1,6 +1,4 @@
-#include "app/script/Roamer.h"
 #include "battle/hud/InterInGame.h"
-#include "engine/input/Input.h"
 #include "engine/os/Device.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/graphics/Text.h"
@@ -56,19 +54,6 @@ std::string MiniChat() {
 
 class HostileArrivalsTest : public HostileTest {
 protected:
-    void BackToBattle() {
-        MessageBox::Clear();
-        const Roamer::Queue queue = [](InputEvent::Type type, Vec2 point, double) {
-            Input::Inject({.type = type, .position = point});
-            StepFrames();
-        };
-        for (int attempt = 0; attempt < 15 && !Leaving::AtBattle(); ++attempt) {
-            Leaving::TryOut(attempt, queue);
-            StepSeconds(0.3);
-            MessageBox::Clear();
-        }
-    }
-
     /// The line arrives and shows in the mini chat; the ranking opens on a web answer with that much padding; the chat
     /// window opens on the line. Gives the peak of resident memory meanwhile, and what the window's row showed of the
     /// sender.

@@ -1,5 +1,6 @@
 #include "hostile/HostileFixture.h"
 
+#include "app/script/Roamer.h"
 #include "app/script/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/resources/SceneLoader.h"
@@ -192,6 +193,19 @@ void HostileTest::LogInAgain() {
     // client is not playing again before its log-in.
     ASSERT_TRUE(StepUntil([&] { return Playing() && server.Count("LOGIN") > logins; }, 60));
     ASSERT_TRUE(Reach(StageManager::State::Battle, 120));
+}
+
+void HostileTest::BackToBattle() {
+    MessageBox::Clear();
+    const Roamer::Queue queue = [](InputEvent::Type type, Vec2 point, double) {
+        Input::Inject({.type = type, .position = point});
+        StepFrames();
+    };
+    for (int attempt = 0; attempt < 15 && !Leaving::AtBattle(); ++attempt) {
+        Leaving::TryOut(attempt, queue);
+        StepSeconds(0.3);
+        MessageBox::Clear();
+    }
 }
 
 void HostileTest::Inject(const std::string& payload) {

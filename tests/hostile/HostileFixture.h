@@ -61,6 +61,8 @@ protected:
     static constexpr double kServerLookPause = 0.1;
     /// Hangs up, and waits until the client has logged in again and the battle runs.
     void LogInAgain();
+    /// Leaves whatever covers the battle as a player would, and clears the popups that the replies left.
+    void BackToBattle();
 
     /// Through the codec into the connection's queue, as if it had come off the wire.
     void Inject(const std::string& payload);

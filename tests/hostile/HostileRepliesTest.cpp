@@ -160,6 +160,7 @@ Asking Asks(std::string what, std::function<void(HostileRepliesTest&)> ask, doub
 class HostileRepliesTest : public HostileTest {
 public:
     using HostileTest::AwaitServer;
+    using HostileTest::BackToBattle;
     using HostileTest::LogInAgain;
     using HostileTest::Reach;
     using HostileTest::server;
@@ -174,20 +175,6 @@ public:
                 untapped = Format("{0} can't be tapped: {1}, on\n{2}", target, obstacle, Targets::DescribeScreen());
                 return;
             }
-    }
-
-    /// Leaves whatever covers the battle as a player would, and clears the popups that the replies left.
-    void BackToBattle() {
-        MessageBox::Clear();
-        const Roamer::Queue queue = [](InputEvent::Type type, Vec2 point, double) {
-            Input::Inject({.type = type, .position = point});
-            StepFrames();
-        };
-        for (int attempt = 0; attempt < 15 && !Leaving::AtBattle(); ++attempt) {
-            Leaving::TryOut(attempt, queue);
-            StepSeconds(0.3);
-            MessageBox::Clear();
-        }
     }
 
     /// Waits for a popup that comes once the server or the web has answered.
@@ -554,8 +541,10 @@ std::vector<Asking> BlessLockAndBuyAskings() {
         Asks<_PACKET_REQUEST_GROWTH_BLESS_OPTION_BUY>(
             "a blessing's option bought in its shop",
             [](Test& test) {
-                // A purchase is followed by a lock, which no hostile form is made for here.
-                test.server.Drop("GROWTH_BLESS_OPTION_LOCK", 1000);
+                // A purchase is followed by a lock, which no hostile form is made for here. It is refused, not
+                // dropped: a reply that never comes holds the game's time to the real clock until the connection is
+                // given up for it.
+                test.server.Refuse("GROWTH_BLESS_OPTION_LOCK", -1, "{}", 1000);
                 test.TapAll({"buttonGrowth", "InterGrowth/\"Emblem\"", "item_00/btnChangeOption",
                              "InterBlessOption/buttonShop", "uiIBlessOptionShop/101", "uiIBlessOptionShop/buttonBuy"});
                 if (test.untapped.empty())
@@ -682,8 +671,8 @@ std::vector<Asking> OptionAskings() {
         OptionWindowTaps<_PACKET_REQUEST_OPTION_BUY>("a sword's option bought in the shop",
                                                      [](Test& test, const Ref<UIItemOption>& window) {
                                                          // A purchase is followed by a lock, which no hostile
-                                                         // form is made for here.
-                                                         test.server.Drop("ITEM_OPTION_LOCK", 1000);
+                                                         // form is made for here, refused as the blessings' is.
+                                                         test.server.Refuse("ITEM_OPTION_LOCK", -1, "{}", 1000);
                                                          test.TapAll({"buttonShop"});
                                                          // The first ability of the sword's group.
                                                          if (const Ref<SceneObject> ability =
@@ -2421,8 +2410,8 @@ const Table kTables[] = {
     {"StarPanels", &StarAskings, 6},
     {"Companions", &CompanionAskings, 2},
     {"OptionWindows", &OptionAskings, 96},
-    {"Combines", &CombineAskings, 6},
-    {"Cards", &CardAskings, 14},
+    {"Combines", &CombineAskings, 12},
+    {"Cards", &CardAskings, 28},
     {"Treasure", &TreasureAskings, 5},
     {"Patterns", &PatternAskings, 14},
     {"Pets", &PetAskings, 6},

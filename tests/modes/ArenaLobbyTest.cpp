@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/state/GameData.h"
 #include "modes/pvp/InterPVP.h"
@@ -42,6 +43,28 @@ protected:
         for (const int32_t state : rewards)
             data->PvpReward.Add(MakeShared<_PVP_REWARD>(_PVP_REWARD{.nID = ++id, .eReward = state}));
         player->PvpData = data;
+    }
+
+    /// The opponent's stats that a match granted with these tickets rolls, after so many draws of the logic's stream.
+    std::vector<std::string> RivalStats(int32_t drawsBefore, int64_t tickets) {
+        player->llPoint.TrySet(PVP_TICKET, 4);
+        const auto lobby = UGUIManager::Open<InterPVP>();
+        lobby->OnClickAuto(true);
+        lobby->AutoMatching();
+        StepSeconds(3.5);
+        Random::Seed(1);
+        for (int32_t i = 0; i < drawsBefore; ++i)
+            Random::Range(0, 100);
+        const auto reply = Replies::Answered<_PACKET_RESPONSE_PVP_MATCH>(1);
+        reply->llTicket = tickets;
+        reply->myranking = 30;
+        reply->playerid = 910007;
+        reply->LastAbility = {"1", "1", "1", "1", "1", "1"};
+        Replies::Deliver(reply);
+        lobby->OnClickAuto(false);
+        lobby->OnClose();
+        const auto& rival = GameData::Inst()->PvpInfo()->targetInfo;
+        return {rival->LastAbility.begin(), rival->LastAbility.end()};
     }
 
     int32_t Asked(int32_t replyId) const { return static_cast<int32_t>(std::ranges::count(asked, replyId)); }
@@ -177,6 +200,16 @@ TEST_F(ArenaLobbyTest, AGrantedMatchStoresTheOpponentAndTheFighterRowFollowsTheR
     EXPECT_EQ(lobby->MatchState(), 0);
     EXPECT_EQ(player->llPoint.At(PVP_TICKET), 2);
     EXPECT_TRUE(In("buttonMatch")->ActiveSelf());
+}
+
+TEST_F(ArenaLobbyTest, TheDuelsStatsHangOnTheMatchAloneNotOnHowManyDrawsCameBefore) {
+    const std::vector<std::string> stats = RivalStats(0, 3);
+    ASSERT_THAT(stats, testing::SizeIs(6));
+    EXPECT_NE(stats[0], "1");
+    for (const int32_t drawsBefore : {1, 7, 250})
+        EXPECT_EQ(RivalStats(drawsBefore, 3), stats) << drawsBefore;
+    // Another match is another duel.
+    EXPECT_NE(RivalStats(0, 2), stats);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
+#include "engine/os/files/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/platform/NativeManager.h"
@@ -138,7 +139,11 @@ TEST_F(GameConnection, RecoversFromALossAndKeepsTheListenerOfADroppedRequest) {
 
 // A reply that is lost, or that does not fit its record and is dropped, leaves its request awaited, and with it every
 // guard against asking twice. The link may hold for hours, so the wait ends as the battle's does: with the connection.
+// The wait passes on the real clock, as for any answer from outside; the game's 30 s are shortened here.
 TEST_F(GameConnection, AReplyThatNeverComesCostsTheConnectionAndNotTheRequest) {
+    EXPECT_EQ(ReplyWatch::Patience(), 30);
+    constexpr double kPatience = 8;
+    Settings::Override("net.replyPatience", FormatValue(kPatience));
     EnterGame();
     const ExpectLog unanswered("went unanswered");
     const ExpectLog unfit("does not fit");
@@ -156,8 +161,8 @@ TEST_F(GameConnection, AReplyThatNeverComesCostsTheConnectionAndNotTheRequest) {
         ASSERT_TRUE(StepUntil(BusyShows, 10));
         EXPECT_NEAR(Time::Real() - sent, ReplyWatch::kShowAfter, 0.5);
         EXPECT_TRUE(Packets().IsAwaiting<_PACKET_REQUEST_PC_INFO>());
-        ASSERT_TRUE(StepUntil(In(Error), 40));
-        EXPECT_NEAR(Time::Real() - sent, ReplyWatch::kPatience, 0.5);
+        ASSERT_TRUE(StepUntil(In(Error), 20));
+        EXPECT_NEAR(Time::Real() - sent, kPatience, 0.5);
 
         ASSERT_TRUE(StepUntil(In(GameProcess)));
         EXPECT_FALSE(Packets().IsAwaiting<_PACKET_REQUEST_PC_INFO>());

@@ -8,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "engine/os/Application.h"
 #include "engine/os/Device.h"
+#include "engine/os/files/Settings.h"
 #include "engine/render/Display.h"
 #include "engine/render/devgui/DevGui.h"
 #include "engine/resources/Resources.h"
@@ -159,6 +160,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"compose", &ScriptPlayer::Type},       {"browser", &ScriptPlayer::Browser},
         {"poke", &ScriptPlayer::Poke},          {"uninstall", &ScriptPlayer::Apps},
         {"install", &ScriptPlayer::Apps},       {"label", &ScriptPlayer::Label},
+        {"setting", &ScriptPlayer::Configure},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -609,6 +611,14 @@ Obstacle ScriptPlayer::Apps(const ScriptStep& step) {
         if (step.verb == "install" ? !InstalledApps::Install(package) : !InstalledApps::Remove(package))
             step.Fail(Format("{0} is no app that the desktop has installed", package));
     }
+    return std::nullopt;
+}
+
+// For the rest of this process, as a command-line option would be for the whole of it.
+Obstacle ScriptPlayer::Configure(const ScriptStep& step) {
+    if (step.arguments.size() != 2)
+        step.Fail("expected a setting's name and its value");
+    Settings::Override(step.Argument(0), step.TextArgument(1));
     return std::nullopt;
 }
 

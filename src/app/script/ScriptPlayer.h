@@ -105,6 +105,7 @@ private:
     Obstacle Type(const ScriptStep& step);
     Obstacle Browser(const ScriptStep& step);
     Obstacle Apps(const ScriptStep& step);
+    Obstacle Configure(const ScriptStep& step);
     Obstacle PressKey(const ScriptStep& step);
     Obstacle Shot(const ScriptStep& step);
     Obstacle Dump(const ScriptStep& step);

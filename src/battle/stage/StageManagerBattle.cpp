@@ -13,6 +13,7 @@
 #include "battle/stage/spawning/PoolManager.h"
 #include "economy/passes/InterPopupShop.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "modes/master/InterDungeonMaster.h"
@@ -20,6 +21,7 @@
 #include "modes/raid/InterRaidToast.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Enums.h"
+#include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
 #include "tables/TableHelper.h"
@@ -68,6 +70,8 @@ void StageManager::Battle_Init() {
         clearTime += static_cast<float>(User().llAbility.At(STAGE_TIMER_INCREASE));
     SetUpWaveBar();
     if (CurrentType() == ZONETYPE_1VS1_PVP) {
+        if (const auto duel = GameData::Inst()->PvpInfo())
+            Random::Use(duel->duelRandom);
         if (const auto toast = UGUIManager::GetUI<InterPVPToast>())
             toast->Fight();
     } else if (CurrentType() == ZONETYPE_RAID) {
@@ -103,6 +107,8 @@ void StageManager::Battle_Proc() {
 }
 
 void StageManager::Battle_Term() {
+    // A duel's numbers end with it.
+    Random::Use(nullptr);
     tips.Clear();
     Audio::StopCategory("Player", kVoiceFadeTime);
     if (const Ref<EntityMyself> player = EntityManager::FindMyself())

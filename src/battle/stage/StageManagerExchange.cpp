@@ -10,6 +10,8 @@
 #include "battle/stage/rewards/FieldRewardManager.h"
 #include "battle/stage/screens/InterBattleResult.h"
 #include "devtools/record/BattleRecord.h"
+#include "engine/time/Task.h"
+#include "engine/time/Time.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/platform/partners/Analytics.h"
 #include "flow/state/GameData.h"
@@ -37,6 +39,8 @@
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessageBox.h"
 
+#include <cmath>
+
 using namespace Zelqor::Enum;
 using Network::SocketMng;
 
@@ -57,6 +61,25 @@ constexpr int32_t kDefeatPose = 503;
 
 void CountFailedRequest() {
     UIPlayerInfo::ErrorSign(1);
+}
+
+/// Whether this frame begins where a fixed step is due. The fight's steps and the moves of the frames between them
+/// interleave alike after any such frame, however long the game waited for the server before it.
+bool FrameOnFixedStep() {
+    const double steps = Time::Scaled() / Time::kFixedStep;
+    return std::abs(steps - std::round(steps)) * Time::kFixedStep < 1e-4;
+}
+
+/// Frames and fixed steps meet every few frames (every sixth at 60 frames a second); at any other rate this gives up.
+constexpr int32_t kMostFramesToMeet = 30;
+
+/// The duellists face each other for a moment, and the fight begins on a frame that starts with a fixed step, so
+/// that it goes alike whenever the server's answer came.
+Task BeginDuel(Callback<> begin) {
+    co_await Seconds{kDuelReadyTime};
+    for (int32_t frame = 0; frame < kMostFramesToMeet && !FrameOnFixedStep(); ++frame)
+        co_await NextFrame{};
+    begin();
 }
 
 bool IsLostBattle(int32_t code) {
@@ -169,7 +192,7 @@ int32_t StageManager::OnZoneStart(uint32_t zoneID, const StartReply& reply) {
     Player()->InitHp();
 
     if (CurrentType() == ZONETYPE_1VS1_PVP)
-        StartTask(GameUtils::WaitForSeconds(Bind(this, &StageManager::BeginBattle), kDuelReadyTime));
+        StartTask(BeginDuel(Bind(this, &StageManager::BeginBattle)));
     else if (CurrentType() != ZONETYPE_RAID)
         BeginBattle();
     else if (game->RaidInfo())

@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 
 #include <random>
+#include <utility>
 
 // SplitMix64.
 uint64_t RandomStream::Next() {
@@ -38,15 +39,28 @@ Vec3 RandomStream::InUnitSphere() {
 namespace Random {
 namespace {
 
-RandomStream& Stream() {
+RandomStream& Own() {
     static RandomStream stream(std::random_device{}());
     return stream;
+}
+
+Shared<RandomStream>& Lent() {
+    static Shared<RandomStream> stream;
+    return stream;
+}
+
+RandomStream& Stream() {
+    return Lent() ? *Lent() : Own();
 }
 
 } // namespace
 
 void Seed(uint64_t seed) {
-    Stream() = RandomStream(seed);
+    Own() = RandomStream(seed);
+}
+
+Shared<RandomStream> Use(Shared<RandomStream> stream) {
+    return std::exchange(Lent(), std::move(stream));
 }
 
 int32_t Range(int32_t min, int32_t max) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/handles/Shared.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
@@ -26,6 +27,10 @@ private:
 namespace Random {
 
 void Seed(uint64_t seed);
+/// From here on the logic draws from `stream`, or from its own stream again when that is null; gives back the one
+/// drawn from before (null for the logic's own). A fight whose outcome must not hang on how many draws came before it,
+/// which the frames that real time let run decide, lends it a stream of its own for as long as it lasts.
+Shared<RandomStream> Use(Shared<RandomStream> stream);
 int32_t Range(int32_t min, int32_t max);
 float Range(float min, float max);
 Vec2 InUnitDisc();

@@ -4,6 +4,7 @@
 #include "battle/actors/entities/EntityMyself.h"
 #include "battle/stage/StageManager.h"
 #include "core/CoroutineAgent.h"
+#include "engine/base/Random.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -542,6 +543,15 @@ void InterPVP::OnClickMatchStart() {
 
 namespace {
 
+/// What the match gives, mixed into the seed of the duel's own numbers.
+uint64_t DuelSeed(const Packet::_PACKET_RESPONSE_PVP_MATCH& reply) {
+    uint64_t seed = reply.playerid;
+    for (const int64_t part : {int64_t{reply.myranking}, int64_t{reply.myleaguepoint}, int64_t{reply.leaguepoint},
+                               reply.llTicket, int64_t{reply.nProfileID}})
+        seed = RandomStream(seed ^ static_cast<uint64_t>(part)).Next();
+    return seed;
+}
+
 /// The opponent and both fighters' stats for the match that the reply grants.
 void StoreMatch(const Packet::_PACKET_RESPONSE_PVP_MATCH& reply) {
     const Ref<GameData> game = GameData::Inst();
@@ -549,6 +559,8 @@ void StoreMatch(const Packet::_PACKET_RESPONSE_PVP_MATCH& reply) {
         game->SetPvpInfo(MakeShared<Struct::_PVP_INFO>());
     const auto info = game->PvpInfo();
     info->targetInfo = reply.GetPlayerData();
+    info->duelRandom = MakeShared<RandomStream>(DuelSeed(reply));
+    const Shared<RandomStream> before = Random::Use(info->duelRandom);
     const auto fighter = TableManager::instance().mTablePvpPlayer.Find(reply.myranking < kTopRanking ? 1 : 2);
     const Ref<EntityMyself> myself = EntityManager::FindMyself();
     if (fighter) {
@@ -562,6 +574,7 @@ void StoreMatch(const Packet::_PACKET_RESPONSE_PVP_MATCH& reply) {
         if (myself)
             myself->SubstituteAbility = nullptr;
     }
+    Random::Use(before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/os/files/Checksums.h"
 #include "engine/os/files/Files.h"
 #include "engine/render/Display.h"
+#include "protocol/state/contents/PvpData.h"
 #include "support/OfflineBattle.h"
 #include "support/SamplePlayer.h"
 #include "support/TempFolder.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int32_t kZone = 203001;
 constexpr int kFrames = 600;
 constexpr int kDrawnEvery = 12;
+constexpr int32_t kArena = 9001;
 
 std::string Describe(const Entity& actor) {
     return Format("{0} at {1}; ", actor.hp().ToString(), ToText(actor.Position()));
@@ -58,13 +60,54 @@ void Fight(uint64_t seed, bool drawn, bool fading, const TempFolder& folder) {
     folder.Write("faded", FormatValue(fadedFrames));
 }
 
+/// A duel in the arena against the player's own double, after so many draws of the logic's stream; the players' hit
+/// points in each frame.
+void Duel(int32_t drawsBefore, uint64_t duelSeed, const TempFolder& folder) {
+    UseVirtualTime();
+    LoadSampleTables();
+    const Ref<GameData> game = GameData::Inst();
+    game->UpdateUserData(ReadSamplePlayer("mid-game"));
+    const auto& own = *game->UserData();
+    const auto match = MakeShared<Zelqor::Struct::_PVP_INFO>();
+    match->targetInfo = MakeShared<Zelqor::Struct::_PLAYER_DATA>(Zelqor::Struct::_PLAYER_DATA{
+        .szNickName = "Wren", .llAbility = own.llAbility, .LastAbility = own.LastAbility, .EquipItem = own.nEquipItem});
+    match->skillDownValue = 0.5f;
+    match->duelRandom = MakeShared<RandomStream>(duelSeed);
+    game->SetPvpInfo(match);
+    Random::Seed(1);
+    for (int32_t i = 0; i < drawsBefore; ++i)
+        Random::Range(0, 100);
+    BeginOfflineBattle(kArena);
+
+    std::string record;
+    for (int frame = 0; frame < kFrames && StageManager::Inst->IsBattle(); ++frame) {
+        StepFrames();
+        record += Format("\n{0}: ", frame);
+        for (const Ref<EntityPlayer>& player : EntityManager::instance()->GetPlayerList())
+            record += player->hp().ToString() + "; ";
+    }
+    folder.Write("record", record);
+    folder.Write("faded", "0");
+}
+
+/// What a battle in a process of its own wrote.
+Fought Read(const TempFolder& folder) {
+    const std::string record = Files::Read(folder.Path() + "/record").value();
+    const std::vector<std::string_view> lines = Strings::Split(record, '\n');
+    return {{lines.begin(), lines.end()}, Strings::Parse<int>(Files::Read(folder.Path() + "/faded").value()).value()};
+}
+
 /// A battle leaves its traces in pools and cooldowns, so each gets a process of its own.
 Fought FightApart(uint64_t seed, bool drawn, bool fading = true) {
     const TempFolder folder;
     EXPECT_EXIT((Fight(seed, drawn, fading, folder), _exit(0)), testing::ExitedWithCode(0), "");
-    const std::string record = Files::Read(folder.Path() + "/record").value();
-    const std::vector<std::string_view> lines = Strings::Split(record, '\n');
-    return {{lines.begin(), lines.end()}, Strings::Parse<int>(Files::Read(folder.Path() + "/faded").value()).value()};
+    return Read(folder);
+}
+
+std::vector<std::string> DuelApart(int32_t drawsBefore, uint64_t duelSeed) {
+    const TempFolder folder;
+    EXPECT_EXIT((Duel(drawsBefore, duelSeed, folder), _exit(0)), testing::ExitedWithCode(0), "");
+    return Read(folder).lines;
 }
 
 } // namespace
@@ -87,6 +130,20 @@ TEST(Replay, FadingWhoStandsBeforeTheHeroChangesNothing) {
     ASSERT_EQ(plain.lines.size(), faded.lines.size());
     for (size_t frame = 0; frame < plain.lines.size(); ++frame)
         ASSERT_EQ(plain.lines[frame], faded.lines[frame]);
+}
+
+TEST(Replay, ADuelGoesAsItsMatchSaysWhateverTheDrawsBeforeIt) {
+    const std::vector<std::string> duel = DuelApart(0, 5);
+    // Blows are struck and a fighter falls.
+    ASSERT_GT(duel.size(), 10u);
+    ASSERT_THAT(duel.back(), testing::HasSubstr(" 0; "));
+    for (const int32_t drawsBefore : {1, 33}) {
+        const std::vector<std::string> later = DuelApart(drawsBefore, 5);
+        ASSERT_EQ(later.size(), duel.size()) << drawsBefore;
+        for (size_t frame = 0; frame < duel.size(); ++frame)
+            ASSERT_EQ(later[frame], duel[frame]) << drawsBefore;
+    }
+    EXPECT_NE(DuelApart(0, 6), duel);
 }
 
 /// Any change to what a field battle does, to anybody's hit points or place in any frame, changes these sums. Drawing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/base/Random.h"
 #include "protocol/state/player/SkillData.h"
 
 namespace Zelqor::Struct {
@@ -24,6 +25,9 @@ struct _PVP_INFO {
     Shared<_PLAYER_DATA> targetInfo;
     bool bAutoPvp = false;
     float skillDownValue = 0; ///< Factor on skill damage.
+    /// The duel's own numbers, from both fighters' stats to the last hit, seeded by the match that granted it: how many
+    /// of the logic's draws came before it does not change its outcome.
+    Shared<RandomStream> duelRandom;
 };
 
 struct _PVP_REWARD {
