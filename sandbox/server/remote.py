@@ -466,7 +466,7 @@ async def guild_fill(server, count=None, playerid=None):
         guild = _own_guild(world, player)
         room = guild_rules.capacity() - len(guilds.members_of(guild))
         for entry in guild_rules.sample_newcomers(world, room if count is None else int(count), player.random):
-            guild["members"].append(entry)
+            guilds.enrol(guild, entry)
         guild_rules.push_to_member(world, player, guild)
         return len(guilds.members_of(guild))
 
