@@ -26,6 +26,11 @@ class ChatTest(ServerTest):
         (echo,) = lines(client.pushes)
         self.assertEqual((echo["playerid"], echo["chattype"]), (client.account["playerid"], SERVER))
         self.assertEqual(echo["contents"], "d**n≡darn")
+        # Its rank is the sender's place in the player ranking.
+        self.assertEqual(
+            echo["rank"], self.web(client, "loadplayerranking", playerid=client.account["playerid"])["ranking"]
+        )
+        self.assertGreater(echo["rank"], 0)
         self.assertEqual(client.ask("PREVIOUS_CHAT")["chat"][-1]["contents"], "d**n≡darn")
 
         # Outside a guild there is no guild room, and blank lines go nowhere; nor does a line longer than a client lets

@@ -99,6 +99,13 @@ def _line(
     }
 
 
+def _place_of(player):
+    """The talker's place in the player ranking, which its lines show beside its name."""
+    from sandbox.server.rules import ranking
+
+    return ranking.place_of(player)
+
+
 def _players_line(player, chattype, contents):
     record = player.record
     guild = record.get("nGuildID", 0)
@@ -111,7 +118,7 @@ def _players_line(player, chattype, contents):
         playerid=player.id,
         nickname=record["szNickName"],
         server=1,
-        rank=record.get("nRanking", 0),
+        rank=_place_of(player),
         profile=record.get("nProfileID", 1),
         guild=guild,
         flag=flag,

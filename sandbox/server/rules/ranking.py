@@ -272,6 +272,14 @@ def _furthest_first(entry):
     return -entry["maxzoneid"], -entry["level"]
 
 
+def place_of(player):
+    """The player's place in the ranking among the sample players, or 0 for one who has cleared no stage."""
+    if not _is_ranked(player):
+        return 0
+    own = _furthest_first(own_entry(player))
+    return 1 + sum(1 for number in range(SAMPLE_PLAYERS) if _furthest_first(sample(number)) < own)
+
+
 @web_rule("loadplayerranking", playerid=int)
 def ranking(call, body):
     """The player's own entry on the top level, and the ranking: the top three first, the player among the samples
@@ -284,9 +292,8 @@ def ranking(call, body):
         if entry["playerid"] in members:
             entry.update(guild_look(entry["playerid"], members))
     own = own_entry(player)
-    if _is_ranked(player):
-        place = sum(1 for entry in entries if _furthest_first(entry) < _furthest_first(own))
-        entries.insert(place, own)
+    if place := place_of(player):
+        entries.insert(place - 1, own)
     else:
         own.update(playerid=0, ranking=0)
     for place, entry in enumerate(entries, 1):
