@@ -272,6 +272,11 @@ def _furthest_first(entry):
     return -entry["maxzoneid"], -entry["level"]
 
 
+def sample_place(player_id):
+    """A sample player's place among the sample players, who are numbered furthest first; 0 for any other."""
+    return player_id - FIRST_SAMPLE_ID + 1 if is_sample(player_id) else 0
+
+
 def place_of(player):
     """The player's place in the ranking among the sample players, or 0 for one who has cleared no stage."""
     if not _is_ranked(player):
