@@ -25,7 +25,7 @@ from sandbox.server import (
     records,
     registry,
 )
-from sandbox.server.rules import auction, chat, contest, wallet
+from sandbox.server.rules import auction, chat, contest, ranking, wallet
 from sandbox.server.rules import guild as guild_rules
 from sandbox.server.rules import mail as mail_rules
 from sandbox.server.rules import mine_barracks as barracks_rules
@@ -294,6 +294,13 @@ def partner(server, playerid=None, balance=None, email=None):
 
 
 # The Dungeon Master contest
+
+
+@command
+async def sample_name(server, number, nickname):
+    """Renames the sample player of that number (from 0) in the ranking and on its sheet; gives its player id."""
+    ranking.rename(int(number), str(nickname))
+    return {"playerid": ranking.FIRST_SAMPLE_ID + int(number)}
 
 
 @command
