@@ -355,6 +355,17 @@ async def chat_say(server, text, channel=chat.NORMAL, talker=0, lost=False, play
 
 
 @command
+async def chat_beat(server, times=1, playerid=None):
+    """Runs that many beats of the player's chat at once, as its timer would: the sample players speak in every room
+    that the player hears, and the player hears it."""
+    player = _player(server, playerid)
+    for _ in range(int(times)):
+        chat.beat(player)
+        await _send_queued(server, player)
+    server.store.save(player)
+
+
+@command
 async def chat_join_guild(server, playerid=None):
     """Makes the player a member of the sample guild, and pushes the guild's history."""
     player = _player(server, playerid)

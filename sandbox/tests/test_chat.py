@@ -101,6 +101,8 @@ class ChatTest(ServerTest):
                 entry["nPlayerID"]: entry["szNickName"] for entry in guild["GuildMember"] if entry["eMemberGrade"] > 1
             }
             heard = {NORMAL: [], GUILD: [], SERVER: []}
+            # Four beats at once, rather than waiting out the timer's.
+            self.server.command("chat_beat", times=4)
             while min(len(said) for said in heard.values()) < 4:
                 line = client.receive()
                 if line.get("nID") == 10602:
