@@ -158,6 +158,12 @@ def _sample_numbers(guild_name, count):
     return numbers[:count]
 
 
+def _week_points(luck, grade):
+    points = luck.choice((0, luck.randint(10, 400) * 10))
+    # An applicant is no member yet, and has earned the guild nothing.
+    return points if grade in MEMBER_GRADES else 0
+
+
 def sample_member(number, grade, luck, joined=None):
     from sandbox.server.rules import ranking
 
@@ -180,7 +186,7 @@ def sample_member(number, grade, luck, joined=None):
         fOfflineTime=0 if online else seen["nTime"],
         nUseDia=used * luck.randint(3, 12),
         nTodayUseDia=used,
-        llPoint=luck.choice((0, luck.randint(10, 400) * 10)),
+        llPoint=_week_points(luck, grade),
         dbDamage=mantissa,
         nUnit=unit,
     )
@@ -242,7 +248,7 @@ def _sample_guild(row, place):
         "emblem": emblem,
         "level": level,
         "answer": answer,
-        "points": sum(entry["llPoint"] for entry in members),
+        "points": sum(entry["llPoint"] for entry in members_of({"members": members})),
         "total_points": luck.randint(50, 400) * 1000,
         "last_points": sum(entry["llPoint"] for entry in point_rank) + luck.randint(0, 50) * 100,
         "last_rank": 0,
@@ -350,6 +356,14 @@ def new_week(world):
         each["last_rank"] = 0
     rank_last_week(world)
     world["history"] = [before, ranks_of(world, "last_points")]
+
+
+def enrol(guild, entry):
+    """Seats a sample player's entry in the guild; a member's points this week are the guild's too."""
+    guild["members"].append(entry)
+    if entry["eMemberGrade"] in MEMBER_GRADES:
+        guild["points"] += entry["llPoint"]
+        guild["total_points"] += entry["llPoint"]
 
 
 def add_points(guild, entry, points):

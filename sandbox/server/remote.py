@@ -25,7 +25,7 @@ from sandbox.server import (
     records,
     registry,
 )
-from sandbox.server.rules import auction, chat, contest, wallet
+from sandbox.server.rules import auction, chat, contest, ranking, wallet
 from sandbox.server.rules import guild as guild_rules
 from sandbox.server.rules import mail as mail_rules
 from sandbox.server.rules import mine_barracks as barracks_rules
@@ -297,6 +297,13 @@ def partner(server, playerid=None, balance=None, email=None):
 
 
 @command
+async def sample_name(server, number, nickname):
+    """Renames the sample player of that number (from 0) in the ranking and on its sheet; gives its player id."""
+    ranking.rename(int(number), str(nickname))
+    return {"playerid": ranking.FIRST_SAMPLE_ID + int(number)}
+
+
+@command
 async def contest_match(server, playerid=None):
     """Gathers the party of a registered player: a push for each member that joins, then the party's end."""
     player = _player(server, playerid)
@@ -345,6 +352,17 @@ async def chat_say(server, text, channel=chat.NORMAL, talker=0, lost=False, play
         chat.deliver(player)
     await _send_queued(server, player)
     return chat.wire(line)
+
+
+@command
+async def chat_beat(server, times=1, playerid=None):
+    """Runs that many beats of the player's chat at once, as its timer would: the sample players speak in every room
+    that the player hears, and the player hears it."""
+    player = _player(server, playerid)
+    for _ in range(int(times)):
+        chat.beat(player)
+        await _send_queued(server, player)
+    server.store.save(player)
 
 
 @command
@@ -466,7 +484,7 @@ async def guild_fill(server, count=None, playerid=None):
         guild = _own_guild(world, player)
         room = guild_rules.capacity() - len(guilds.members_of(guild))
         for entry in guild_rules.sample_newcomers(world, room if count is None else int(count), player.random):
-            guild["members"].append(entry)
+            guilds.enrol(guild, entry)
         guild_rules.push_to_member(world, player, guild)
         return len(guilds.members_of(guild))
 

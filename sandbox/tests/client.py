@@ -85,6 +85,12 @@ class ServerTest(unittest.TestCase):
         self.addCleanup(client.socket.close)
         return client
 
+    def web(self, client, method, **body):
+        """Posts a web API method as the client's player, and gives the answer."""
+        address = f"http://127.0.0.1:{self.server.command('addresses')['web']}/users/{method}"
+        with fetch(address, body, "POST", f"connect.sid={client.account['cookie']}") as response:
+            return json.load(response)
+
     def log_in(self, preset="new", **edits):
         """Gives a connected client, whose `user` is the record that it was sent. The edits go to edit_player."""
         account = self.server.command("create_player", preset=preset, nickname=f"{preset} {self.id()}")

@@ -2,7 +2,7 @@
 for diamonds, and the shop's purchase of pieces."""
 
 import json
-from datetime import datetime
+from datetime import datetime, timedelta
 
 from sandbox.server.rules import auction
 from sandbox.tests.client import ServerTest, fetch
@@ -45,7 +45,10 @@ class AuctionTest(ServerTest):
             self.assertNotEqual(listing["playerid"], client.account["playerid"])
             self.assertIn(listing["itemgrade"], range(4, 9))
             self.assertIn(listing["figuredata"]["nExpansionLevel"], range(1, 5))
-            self.assertGreater(datetime.strptime(listing["expiretime"], "%Y-%m-%d %H:%M:%S"), datetime.now())
+            # On sale for the rest of the day at most, as the market's help says.
+            left = datetime.strptime(listing["expiretime"], "%Y-%m-%d %H:%M:%S") - datetime.now()
+            self.assertGreater(left, timedelta(0))
+            self.assertLessEqual(left, timedelta(hours=auction.LISTING_HOURS))
         cheapest = min(listings, key=lambda each: each["price"])
         reply = client.ask("AUCTION_BUY", nAuctionID=cheapest["auctionid"])
         self.assertGreater(reply["nReturnCode"], 0)

@@ -26,6 +26,11 @@ class ChatTest(ServerTest):
         (echo,) = lines(client.pushes)
         self.assertEqual((echo["playerid"], echo["chattype"]), (client.account["playerid"], SERVER))
         self.assertEqual(echo["contents"], "d**n≡darn")
+        # Its rank is the sender's place in the player ranking.
+        self.assertEqual(
+            echo["rank"], self.web(client, "loadplayerranking", playerid=client.account["playerid"])["ranking"]
+        )
+        self.assertGreater(echo["rank"], 0)
         self.assertEqual(client.ask("PREVIOUS_CHAT")["chat"][-1]["contents"], "d**n≡darn")
 
         # Outside a guild there is no guild room, and blank lines go nowhere; nor does a line longer than a client lets
@@ -86,6 +91,29 @@ class ChatTest(ServerTest):
         heard = {client.receive()["chattype"] for _ in range(3)}
         self.assertEqual(heard, {NORMAL, GUILD, SERVER})
         self.server.command("chat_hush")
+
+    def test_only_members_speak_in_a_guild_room_and_no_room_repeats_itself_soon(self):
+        for preset in ("guild-member", "guild-master"):
+            client = self.log_in(preset)
+            client.ask("PREVIOUS_CHAT")
+            guild = self.server.command("guild")
+            members = {
+                entry["nPlayerID"]: entry["szNickName"] for entry in guild["GuildMember"] if entry["eMemberGrade"] > 1
+            }
+            heard = {NORMAL: [], GUILD: [], SERVER: []}
+            # Four beats at once, rather than waiting out the timer's.
+            self.server.command("chat_beat", times=4)
+            while min(len(said) for said in heard.values()) < 4:
+                line = client.receive()
+                if line.get("nID") == 10602:
+                    heard[line["chattype"]].append(line)
+            self.server.command("chat_hush")
+            for line in heard[GUILD]:
+                self.assertEqual(members.get(line["playerid"]), line["nickname"], preset)
+                self.assertEqual(line["guildname"], guild["szGuildName"], preset)
+            for channel, said in heard.items():
+                contents = [line["contents"] for line in said[:4]]
+                self.assertEqual(len(set(contents)), 4, (preset, channel, contents))
 
     def test_the_block_list_refuses_a_copy_and_a_seventy_first_and_reports_are_kept(self):
         client = self.chatter(fields={"chatblockid": [{"blockid": 100 + n, "nickname": f"p{n}"} for n in range(69)]})

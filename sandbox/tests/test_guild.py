@@ -3,7 +3,7 @@ import time
 
 from sandbox.server import frames, records
 from sandbox.server.rules.guild import LEAVE_PENALTY, MAX_SUB_MASTERS, prize
-from sandbox.tests.client import ServerTest, fetch
+from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
 from sandbox.wire.limits import MAX_GUILD_MEMBER_BUFF_VALUE
@@ -32,11 +32,6 @@ class GuildTest(ServerTest):
         client.account = account
         client.user = client.ask("LOGIN", dwPlayerID=account["playerid"], szOTP=account["otp"])["UserData"]
         return client
-
-    def web(self, client, method, **body):
-        address = f"http://127.0.0.1:{self.server.command('addresses')['web']}/users/{method}"
-        with fetch(address, body, "POST", f"connect.sid={client.account['cookie']}") as response:
-            return json.load(response)
 
     def wait_for(self, client, push_id):
         """The pushes up to the one of that id, which comes last."""
@@ -290,6 +285,22 @@ class GuildTest(ServerTest):
         season = client.ask("GUILD_TOTAL_POINT_RANKING")
         self.assertEqual(season["nLastRanking"], answer["ranking"])
         self.assertEqual(self.server.command("player")["dbGuildBossDamage"], 0)
+
+    def test_a_guilds_points_this_week_are_its_members_points(self):
+        # The member ranking adds up the members' points; the guild ranking must show the same total.
+        for preset in ("guild-member", "guild-master"):
+            client = self.log_in(preset)
+            guild = self.server.command("guild")
+            members = [entry for entry in guild["GuildMember"] if entry["eMemberGrade"] in (MEMBER, SUB_MASTER, MASTER)]
+            total = sum(entry["llPoint"] for entry in members)
+            self.assertGreater(total, 0, preset)
+            ranking = self.web(client, "loadtotalguildpointranking", guildid=guild["nGuildID"])
+            self.assertEqual((ranking["llpoint"], guild["llPoint"]), (total, total), preset)
+            self.server.command("guild_fill", count=2)
+            guild = self.server.command("guild")
+            members = [entry for entry in guild["GuildMember"] if entry["eMemberGrade"] in (MEMBER, SUB_MASTER, MASTER)]
+            total = sum(entry["llPoint"] for entry in members)
+            self.assertEqual(guild["llPoint"], total, f"{preset}, filled")
 
     def test_a_bought_guild_buff_raises_every_members_rubies_and_the_dungeon_pays_once_a_day(self):
         client = self.log_in("guild-member", items={"8": 1000})

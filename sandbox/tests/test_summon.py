@@ -61,6 +61,21 @@ class SummonTest(ServerTest):
         self.assertGreater(reply["nReturnCode"], 0)
         self.assertEqual(reply["llPoint"][DIAMOND], 10000 - 20)
 
+    def test_every_ten_summons_bring_the_levels_bonus(self):
+        # Level 3 adds two to every ten, as its buttons read: "x10 (+2)", "x30 (+6)", "x100 (+20)". The summons stay
+        # within level 3 (experience 80 to 179).
+        experience, diamonds = 80, 100000
+        client = self.log_in(points={"DIAMOND": diamonds}, fields={"nSummonExp": [experience] + [0] * 21})
+        cases = [(1, 1, 1), (9, 1, 9), (10, 1, 12), (30, 0, 36), (30, 1, 36), (100, 1, 120)]
+        for count, payment, summoned in cases:
+            reply = client.ask("SUMMON_OPEN", nSummonID=summon_id(WEAPON, 3), nCount=count, nType=payment)
+            self.assertGreater(reply["nReturnCode"], 0, count)
+            self.assertEqual(sum(reward["nCount"] for reward in reply["RewardItem"]), summoned, (count, payment))
+            experience += count
+            self.assertEqual(reply["nSummonExp"][WEAPON_INDEX], experience, "the bonus earns no experience")
+            diamonds -= 20 * count if payment else 0
+            self.assertEqual(reply["llPoint"][DIAMOND], diamonds, "the bonus is free")
+
     def test_the_jackpot_allows_ten_a_week(self):
         client = self.log_in(fields={"nMaxRuby": 5000, "nGainRuby": 0, "nWeeklySummonCount": 9})
         reply = client.ask("SUMMON_OPEN", nSummonID=summon_id(JACKPOT), nCount=1, nType=1)

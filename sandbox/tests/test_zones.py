@@ -36,6 +36,24 @@ class ZoneTest(ServerTest):
             )
         self.assertEqual([client.ask("DAILY_RUSH_DUNGEON_REWARD")["nReturnCode"] > 0 for _ in range(2)], [True, False])
 
+    def test_the_rush_is_open_to_whom_its_record_belongs_and_no_two_steps_pass_its_monster_limit(self):
+        # A rush step is lost as soon as more than 80 monsters are alive; the first step spawns at once and the
+        # next follows before the field is clear, so two steps together must stay within the limit.
+        tables = world.load()
+        steps = sorted(tables["IG_ZoneBreakthroughStep"].values(), key=lambda step: step["dwID"])
+
+        def monsters(zone):
+            roots = tables["IG_zone"][zone]["dwSummonsGroupRoot"]
+            sets = [key for root in roots for key in tables["IG_ZoneGroupRoot"][root]["dwSummonMonster"] if key]
+            return sum(sum(tables["IG_ZoneMonster"][key]["dwValue"]) for key in sets)
+
+        counts = [monsters(step["dwStageZone_ID"]) for step in steps]
+        for before, after in zip(counts, counts[1:]):
+            self.assertLessEqual(before + after, 80, counts)
+        # The mid-game player holds a rush record, so it has reached the stage that opens the rush.
+        opening = tables["IG_Condition"][30007]["dwCondition_Value"]
+        self.assertLessEqual(opening, self.log_in("mid-game").user["nMaxZone"])
+
     def test_a_skill_boost_does_not_stack_and_ends_with_its_battle(self):
         client = self.log_in()
         attacks = [int(client.ask("REGIST_AURA", nAuraID=auras.BATTLE_CRY)["LastAbility"][0]) for _ in range(2)]

@@ -42,7 +42,7 @@ CONDITIONS = {
     1002: ((1, 10),),
     1003: ((1, 20),),
     **dict.fromkeys(range(1004, 1014), ((5, 10),)),
-    30007: ((8, 25), "Endless Rush", "speed"),
+    30007: (dungeons.RUSH_OPENS, "Endless Rush", "speed"),
     # The fourth to the sixth place of a skill deck
     21001: ((1, 15),),
     21002: ((1, 40),),

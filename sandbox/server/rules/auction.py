@@ -103,7 +103,9 @@ def _sample_listings():
                 rolls.choice(SELLERS),
                 rolls.randint(floor_price(figure, highest), highest),
                 figure,
-                now + timedelta(hours=1 + number, minutes=5 * number),
+                # Listed at some time within the last day, as long as any listing stays on sale: each runs out
+                # within the day, the later ones later.
+                now + timedelta(minutes=30 + (number - 1) * (LISTING_HOURS - 1) * 60 // SAMPLE_LISTINGS),
                 highest,
             )
         )

@@ -35,6 +35,12 @@ SAYINGS = [
     "Where do you farm gold the fastest?",
     "The new event shop is worth it.",
     "Just cleared the next chapter!",
+    "Finally got my first mythic weapon.",
+    "Is the rush worth it at step 5?",
+    "Save your rubies for the market.",
+    "Which pet do you all run with?",
+    "My blessing rolls were awful today.",
+    "Brb, dinner.",
 ]
 SAMPLE_GUILD = (7001, "Ember Hall", 1, 3)  # id, name, flag, emblem.
 
@@ -99,6 +105,13 @@ def _line(
     }
 
 
+def _place_of(player):
+    """The talker's place in the player ranking, which its lines show beside its name."""
+    from sandbox.server.rules import ranking
+
+    return ranking.place_of(player)
+
+
 def _players_line(player, chattype, contents):
     record = player.record
     guild = record.get("nGuildID", 0)
@@ -111,7 +124,7 @@ def _players_line(player, chattype, contents):
         playerid=player.id,
         nickname=record["szNickName"],
         server=1,
-        rank=record.get("nRanking", 0),
+        rank=_place_of(player),
         profile=record.get("nProfileID", 1),
         guild=guild,
         flag=flag,
@@ -124,7 +137,7 @@ def _players_line(player, chattype, contents):
 
 def _talkers_line(talker, chattype, language, contents, guild=0):
     playerid, nickname, server, rank, profile, flag, emblem, guildname, title_1, title_2 = talker
-    if chattype == GUILD:
+    if chattype == GUILD and (guild == SAMPLE_GUILD[0] or not guildname):
         flag, emblem, guildname = player_guild_look(guild)
     return _line(
         chattype,
@@ -142,6 +155,27 @@ def _talkers_line(talker, chattype, language, contents, guild=0):
         title_1=title_1,
         title_2=title_2,
     )
+
+
+def guild_talkers(player):
+    """The sample players who speak in the player's guild room: members of that guild. In the chat's sample guild
+    they are the talkers of its name; in another, its sample members."""
+    guild_id = player.record.get("nGuildID", 0)
+    if guild_id == SAMPLE_GUILD[0]:
+        return [talker for talker in TALKERS if talker[7] == SAMPLE_GUILD[1]]
+    from sandbox.server import guilds
+    from sandbox.server.rules import ranking
+
+    guild = guilds.guild(guilds.load_view(), guild_id)
+    if guild is None:
+        return []
+    flag, emblem, name = guild["flag"], guild["emblem"], guild["name"]
+    return [
+        (entry["nPlayerID"], entry["szNickName"], 1, ranking.sample_place(entry["nPlayerID"]), entry["nProfileID"])
+        + (flag, emblem, name, 0, 0)
+        for entry in guilds.members_of(guild)
+        if entry["nPlayerID"] not in guild["real"]
+    ][: len(TALKERS)]
 
 
 def player_guild_look(guild):
@@ -233,8 +267,10 @@ def beat(player):
         turn = player.notes.get("chat_turn", 0)
         player.notes["chat_turn"] = turn + 1
         for channel in rooms_of(player):
-            talker = TALKERS[(turn + channel) % len(TALKERS)]
-            say(player, channel, SAYINGS[(turn * 3 + channel) % len(SAYINGS)], talker)
+            talkers = guild_talkers(player) if channel == GUILD else TALKERS
+            if talkers:
+                # Each room goes through every saying before it says one again.
+                say(player, channel, SAYINGS[(turn + 4 * channel) % len(SAYINGS)], talkers[turn % len(talkers)])
     deliver(player)
     _lift_ended_ban(player)
 
@@ -263,7 +299,7 @@ def join_guild(player):
     player.notes["chat_guild_look"] = (flag, emblem, name)
     room = _room(("guild", guild))
     if not room:
-        for turn, talker in enumerate(TALKERS[:3]):
+        for turn, talker in enumerate(guild_talkers(player)):
             say(player, GUILD, SAYINGS[turn], talker)
     player.push("PREVIOUS_CHAT", nReturnCode=1, chat=history(player, (GUILD,)))
     _mark_seen(player)

@@ -205,15 +205,15 @@ def _claim(world, player):
         guild["level"] = found.get("level", 1)
         for place, entry in enumerate(sample_newcomers(world, found["members"], player.random, joined=None)):
             entry["eMemberGrade"] = SUB_MASTER if place == 0 else NORMAL
-            guild["members"].append(entry)
+            guilds.enrol(guild, entry)
         for entry in sample_newcomers(world, found["applicants"], player.random, AWAITER):
-            guild["members"].append(entry)
+            guilds.enrol(guild, entry)
             guild["applied"][str(entry["nPlayerID"])] = guilds.applied_now()
     else:
         guild = guilds.guild(world, claim["guild"])
         _withdraw_applications(world, player.id)
         entry = _join(guild, player, claim.get("grade", NORMAL), guilds.days_ago(claim.get("days", 0)))
-        entry["llPoint"] = claim.get("points", 0)
+        guilds.add_points(guild, entry, claim.get("points", 0))
         if claim.get("ranked"):
             guild["point_rank"].append({"nPlayerID": player.id, "llPoint": claim["ranked"]})
 

@@ -23,8 +23,8 @@ GUILDS = (
     "Duskborne", "Silver Wake", "Ashen Vow", "Brightforge",
 )  # fmt: skip
 SYLLABLES = ("ka", "ri", "lo", "mae", "th", "ven", "dor", "is", "ul", "sa", "bre", "kin", "mor", "ae", "zel", "qu")
-# Some names hold what a label would take for markup; they must show as typed.
-ODD_NAMES = {3: "<b>Vex</b>", 17: "[Rook]", 40: "Nox<color=red>"}
+# Names that tests give sample players in place of theirs, such as one that a label would take for markup.
+_renamed = {}
 # Portraits, guild flags and guild emblems are the IG_Profile rows of these kinds.
 PORTRAIT, FLAG, EMBLEM = 1, 2, 3
 # The equipment row shows these slots.
@@ -93,17 +93,27 @@ def _luck(number, what):
     return random.Random(f"ranking/{number}/{what}")
 
 
-@functools.cache
+def rename(number, nickname):
+    """Gives the sample player of that number another name in the ranking and on its sheet."""
+    _renamed[number] = nickname
+
+
 def sample(number):
     """The ranking entry of the sample player of that number, from 0; the lower the number the further it came."""
+    entry = _made_sample(number)
+    return entry | {"nickname": _renamed[number]} if number in _renamed else entry
+
+
+@functools.cache
+def _made_sample(number):
     luck = _luck(number, "entry")
     zones = _field_zones()
-    name = ODD_NAMES.get(number) or "".join(luck.choice(SYLLABLES) for _ in range(luck.randint(2, 3))).title()
+    name = "".join(luck.choice(SYLLABLES) for _ in range(luck.randint(2, 3))).title()
     in_guild = luck.random() < 0.7
     titles = list(tables.table("IG_title"))
     return {
         "playerid": FIRST_SAMPLE_ID + number,
-        "nickname": f"{name}{number}" if number not in ODD_NAMES else name,
+        "nickname": f"{name}{number}",
         "level": max(1, 99 - number // 12),
         "level2": max(0, 20 - number // 3),
         "title_1": luck.choice(titles) if luck.random() < 0.5 else 0,
@@ -270,6 +280,19 @@ def _furthest_first(entry):
     return -entry["maxzoneid"], -entry["level"]
 
 
+def sample_place(player_id):
+    """A sample player's place among the sample players, who are numbered furthest first; 0 for any other."""
+    return player_id - FIRST_SAMPLE_ID + 1 if is_sample(player_id) else 0
+
+
+def place_of(player):
+    """The player's place in the ranking among the sample players, or 0 for one who has cleared no stage."""
+    if not _is_ranked(player):
+        return 0
+    own = _furthest_first(own_entry(player))
+    return 1 + sum(1 for number in range(SAMPLE_PLAYERS) if _furthest_first(sample(number)) < own)
+
+
 @web_rule("loadplayerranking", playerid=int)
 def ranking(call, body):
     """The player's own entry on the top level, and the ranking: the top three first, the player among the samples
@@ -282,9 +305,8 @@ def ranking(call, body):
         if entry["playerid"] in members:
             entry.update(guild_look(entry["playerid"], members))
     own = own_entry(player)
-    if _is_ranked(player):
-        place = sum(1 for entry in entries if _furthest_first(entry) < _furthest_first(own))
-        entries.insert(place, own)
+    if place := place_of(player):
+        entries.insert(place - 1, own)
     else:
         own.update(playerid=0, ranking=0)
     for place, entry in enumerate(entries, 1):

@@ -56,6 +56,11 @@ def free_room(player, summon_type):
     return max(ROOM - len(held), 0)
 
 
+def bonus_of(row, count):
+    """The summons that a row adds to every ten, as its buttons say ("x10 (+2)"): they are drawn free."""
+    return row["dwvalue1"] * (count // 10)
+
+
 def pay(player, row, payment, count, index):
     if payment == BY_VIDEO:
         first = tables.row("IG_summonstore", row["dwsummontype"] * 10000 + 1)
@@ -107,13 +112,14 @@ def summon(player, request):
     experience = record["nSummonExp"]
     require(index < len(experience), ErrorCode.ERROR_TABLE)
     row = tables.row("IG_summonstore", summon_type * 10000 + max(level_of(summon_type, experience[index]), 1))
+    drawn = request.nCount + bonus_of(row, request.nCount)
     if summon_type in ROOM_LISTS:
-        require(request.nCount <= free_room(player, summon_type), ErrorCode.ERROR_INVENTORY_OVER)
+        require(drawn <= free_room(player, summon_type), ErrorCode.ERROR_INVENTORY_OVER)
     if summon_type == JACKPOT:
         require(record["nWeeklySummonCount"] + request.nCount <= WEEKLY_JACKPOTS, ErrorCode.ERROR_CONDITION)
         record["nWeeklySummonCount"] += request.nCount
     pay(player, row, request.nType, request.nCount, index)
-    gains, lucky = draw(player, row, request.nCount)
+    gains, lucky = draw(player, row, drawn)
     for item, count in gains.items():
         player.give(item, count)
     experience[index] += request.nCount

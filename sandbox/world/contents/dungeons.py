@@ -14,6 +14,8 @@ FLOORS = 10
 DEPTH_PER_FLOOR = 12
 RUSH_KILLS_PER_STEP = 30
 RUSH_STEP_SECONDS = 8
+RUSH_OPENS = (2, 20)
+RUSH_STAGES_PER_STEP = 4
 FIRST_TRIAL = 7001
 PET_STAGES = 9
 
@@ -165,7 +167,8 @@ def _add_rush(world):
     name = world.text("zone_6001", TEXTS["Endless Rush"])
     land = len(LANDS)
     for step, zone in enumerate(range(6001, 6001 + FLOORS), 1):
-        depth = depth_of(8, 1) + 8 * step
+        # As hard as the stages around the rush's opening (2-20) at first, and each step a few stages further.
+        depth = depth_of(*RUSH_OPENS) + RUSH_STAGES_PER_STEP * (step - 1)
         waves = _waves(land, 5) + _waves(land, 5)[:1]
         zones.add(
             world,

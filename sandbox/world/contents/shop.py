@@ -275,9 +275,9 @@ OFFER_TEXTS = texts(
     {
         "Veteran Level Pass": ("베테랑 레벨 패스", "ベテランレベルパス"),
         "Moonlit Bundle": ("달빛 꾸러미", "月明かりの詰め合わせ"),
-        "Diamonds and stones, for a short while only.": (
-            "짧은 기간만 판매하는 다이아와 강화석.",
-            "期間限定のダイヤと強化石。",
+        "Enchant stones, for a short while only.": (
+            "짧은 기간만 판매하는 강화석.",
+            "期間限定の強化石。",
         ),
         "Festival Chest": ("축제 상자", "祭りの宝箱"),
         "Gear chests while the festival lasts.": ("축제 기간 동안의 장비 상자.", "祭りの間だけの装備の宝箱。"),
@@ -353,7 +353,7 @@ def _add_offers(world):
         12001,
         special,
         "Moonlit Bundle",
-        "Diamonds and stones, for a short while only.",
+        "Enchant stones, for a short while only.",
         "moon",
         _diamonds(200),
         _goods(Currency.ENCHANT_STONE, 2000),
