@@ -126,11 +126,18 @@ class RankingTest(ServerTest):
         self.assertEqual(counts, [ranking.stage_reward_row_for(first_of_second)["dwCompensationCount"]])
 
     def test_the_daily_stage_reward_waits_for_the_fiftieth_stage(self):
-        client = self.log_in("new", fields={"nMaxZone": 104901, "nDailyMaxZone": 104901})
+        short, fiftieth = zone_id(1, 49), zone_id(1, 50)
+        # A new player's first day begins before any stage.
+        client = self.log_in("new", fields={"nMaxZone": short, "nDailyMaxZone": 0, "nSaveZone": fiftieth})
         refused = client.ask("DAILY_STAGE_REWARD")
         self.assertEqual((refused["nReturnCode"], refused["nDailyStageReward"]), (ErrorCode.ERROR_CONDITION, 0))
-        self.server.command("edit_player", fields={"nMaxZone": 105001, "nDailyMaxZone": 105001})
+        # Won on a day that began short of it, the fiftieth stage is paid for that day already.
+        client.ask("ZONE_START", nZoneID=fiftieth, fRealTime=0)
+        self.assertGreater(client.ask("ZONE_END", nZoneID=fiftieth, fPlayTime=1)["nReturnCode"], 0)
         self.assertEqual(client.ask("DAILY_STAGE_REWARD")["nReturnCode"], 1)
+        (reward,) = [packet for name, packet in client.pushes if name == "PLAYER_REWARD"]
+        counts = [each["nCount"] for each in reward["RewardPoint"] + reward["RewardItem"]]
+        self.assertEqual(counts, [ranking.stage_reward_row_for(fiftieth)["dwCompensationCount"]])
 
     def test_only_the_triggers_that_the_client_sees_are_reported(self):
         client = self.log_in("new")

@@ -342,7 +342,7 @@ def popup_info(call, body):
 
 
 def stage_reward_row_for(today):
-    """The reward row on offer whose range holds that zone, the furthest reached today; or None."""
+    """The reward row on offer whose range holds that zone, the furthest reached as the day began; or None."""
     step = control_api.current_service_step()
     for row in tables.table("IG_ranking").values():
         if row["dwServiceStep"] > step:
@@ -359,7 +359,9 @@ def claim_stage_reward(player, request):
     require(claimed == 0, ErrorCode.ERROR_CONDITION, nDailyStageReward=claimed)
     chapter, stage = chapter_stage(record["nMaxZone"])
     require(chapter > 1 or stage >= FIRST_REWARD_STAGE, ErrorCode.ERROR_CONDITION, nDailyStageReward=0)
-    row = stage_reward_row_for(record["nDailyMaxZone"])
+    # A day that began short of the first reward is paid for the stage reached since, for which the player was
+    # offered the claim.
+    row = stage_reward_row_for(record["nDailyMaxZone"]) or stage_reward_row_for(record["nMaxZone"])
     require(row, ErrorCode.ERROR_CONDITION, nDailyStageReward=0)
     player.reward({row["dwCompensationReward"]: row["dwCompensationCount"]})
     record["nDailyStageReward"] = 1
