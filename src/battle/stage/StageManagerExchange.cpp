@@ -63,21 +63,27 @@ void CountFailedRequest() {
     UIPlayerInfo::ErrorSign(1);
 }
 
-/// Whether this frame begins where a fixed step is due. The fight's steps and the moves of the frames between them
-/// interleave alike after any such frame, however long the game waited for the server before it.
-bool FrameOnFixedStep() {
-    const double steps = Time::Scaled() / Time::kFixedStep;
-    return std::abs(steps - std::round(steps)) * Time::kFixedStep < 1e-4;
+/// Whether the fight of a duel may begin on this frame. Frames come a little faster than fixed steps, so each lies a
+/// frame's shortfall earlier after the last step than the frame before it, and of as many frames as make up their
+/// common cycle (six at 60 a second) just one lies within that shortfall after a step. The fight begins on that one, so
+/// that its steps and the frames' moves between them interleave alike however long the server took to let it begin. At
+/// any other pace (a frame as long as a step) it begins at once.
+bool FrameBeginsDuel() {
+    const double step = Time::kFixedStep;
+    const double frame = Time::Delta();
+    if (frame <= 0 || frame >= step)
+        return true;
+    return std::fmod(Time::Scaled(), step) < step - frame;
 }
 
-/// Frames and fixed steps meet every few frames (every sixth at 60 frames a second); at any other rate this gives up.
-constexpr int32_t kMostFramesToMeet = 30;
+/// The common cycle at 60 frames a second; a pace that takes longer gives up on it.
+constexpr int32_t kMostFramesToMeet = 6;
 
-/// The duellists face each other for a moment, and the fight begins on a frame that starts with a fixed step, so
-/// that it goes alike whenever the server's answer came.
+/// The duellists face each other for a moment, and the fight begins on the first frame of the cycle, so that it goes
+/// alike whenever the server's answer came.
 Task BeginDuel(Callback<> begin) {
     co_await Seconds{kDuelReadyTime};
-    for (int32_t frame = 0; frame < kMostFramesToMeet && !FrameOnFixedStep(); ++frame)
+    for (int32_t frame = 0; frame < kMostFramesToMeet && !FrameBeginsDuel(); ++frame)
         co_await NextFrame{};
     begin();
 }
