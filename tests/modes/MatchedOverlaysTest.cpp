@@ -64,12 +64,12 @@ protected:
         return order;
     }
 
-    /// The shown texts under `root` that say just `exact`, outside `outside`.
-    static int32_t ShownTexts(const Ref<Component>& root, std::string_view exact, const Ref<Component>& outside) {
+    /// The shown texts under `root` that say just `exact`, outside `outside` when it is given.
+    static int32_t ShownTexts(const Ref<Component>& root, std::string_view exact, const Ref<Component>& outside = {}) {
         int32_t found = 0;
         for (const auto& text : root->GetComponentsInChildren<Text>())
             if (text->Object()->ActiveInHierarchy() && text->GetText() == exact &&
-                !text->Object()->IsChildOf(outside->Object()))
+                !(outside && text->Object()->IsChildOf(outside->Object())))
                 ++found;
         return found;
     }
@@ -260,12 +260,7 @@ TEST_F(MatchedOverlaysTest, ArenaResultSaysWinOrLossWithTheSignedGainAndShowsThe
         return TableManager::instance().mTablePvp.Find(league)->LeagueName();
     };
     const auto toast = UGUIManager::GetUI<InterPVPToast>();
-    const auto shown = [&](std::string_view exact) {
-        int32_t found = 0;
-        for (const auto& text : toast->GetComponentsInChildren<Text>())
-            found += text->Object()->ActiveInHierarchy() && text->GetText() == exact ? 1 : 0;
-        return found;
-    };
+    const auto shown = [&](std::string_view exact) { return ShownTexts(toast, exact); };
 
     player->PvpData = standing(3, 450);
     toast->SetResultData(standing(3, 435));
@@ -289,12 +284,7 @@ TEST_F(MatchedOverlaysTest, ArenaResultSaysWinOrLossWithTheSignedGainAndShowsThe
 // Numbers of 1,000 and more, where the grouping shows.
 TEST_F(MatchedOverlaysTest, ArenaFightCountsArePlainNumbersAndOnlyTheResultGroupsItsPoints) {
     const auto toast = UGUIManager::GetUI<InterPVPToast>();
-    const auto shown = [&](std::string_view exact) {
-        int32_t found = 0;
-        for (const auto& text : toast->GetComponentsInChildren<Text>())
-            found += text->Object()->ActiveInHierarchy() && text->GetText() == exact ? 1 : 0;
-        return found;
-    };
+    const auto shown = [&](std::string_view exact) { return ShownTexts(toast, exact); };
     constexpr uint32_t kLeague = 3;
     const auto next = TableManager::instance().mTablePvp.Find(kLeague + 1);
     ASSERT_TRUE(next);
