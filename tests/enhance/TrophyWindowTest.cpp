@@ -17,6 +17,7 @@
 #include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
 #include "protocol/ErrorCode.h"
+#include "protocol/ErrorCodeTool.h"
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "protocol/packets/player/TrophyPackets.h"
@@ -411,6 +412,29 @@ TEST_F(TrophyMintOnlineTest, ATokenShowsTheOpenedOptionLinesAndTheTrophyLeavesTh
     EXPECT_FALSE(window->uiItemInfoTrophy->itemData()) << "the details show none";
     const auto node = InventoryData::FindItemNode(key);
     EXPECT_FALSE(node && node->itemData) << "nor does the grid";
+}
+
+// The server's answer to the mint is held back, so that the refusal meets the region check that follows the answer and
+// not the one before the request.
+TEST_F(TrophyMintOnlineTest, ARegionRefusalAfterTheServerTookTheTrophyOpensNoMintAndSaysSoOnce) {
+    auto& player = *GameData::Inst()->UserData();
+    const auto trophy = player.TrophyData.Find(
+        [&](const auto& owned) { return owned && !player.nEquipTrophy.Contains(owned->nSlotID); });
+    ASSERT_TRUE(trophy);
+    window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode({trophy->nItemID, trophy->nSlotID}));
+    StepFrames();
+
+    server.Delay("CREATE_NFT", 0.5);
+    window->uiItemInfoTrophy->RunCreateNFT();
+    ASSERT_TRUE(StepUntil([&] { return server.Count("CREATE_NFT") == 1; }, 10));
+    server.Refuse("checkregion", Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION);
+    ASSERT_TRUE(StepUntil([&] { return server.Count("checkregion") == 2; }, 10)) << "the region is asked again";
+    StepFrames(5);
+    EXPECT_EQ(server.Count("createnft"), 0);
+    EXPECT_FALSE(Scene::FindObject("systemDialog")) << "no partner page";
+    EXPECT_THAT(PopupTexts(),
+                testing::UnorderedElementsAre(Localize("UI_NFT_3"), Zelqor::ErrorCodeTool::GetMessage(
+                                                                        Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION)));
 }
 
 TEST_F(TrophyMintOnlineTest, AMintAskedBeforeTheLogInGoesOnAfterItAndACancelledPageGivesTheTrophyBack) {

@@ -7,11 +7,13 @@
 #include "modes/pvp/InterPVPToast.h"
 #include "modes/pvp/UIPvpPlayerInfo.h"
 #include "modes/raid/InterRaidToast.h"
+#include "protocol/enums/StatEnums.h"
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
+#include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ContestRows.h"
@@ -62,12 +64,12 @@ protected:
         return order;
     }
 
-    /// The shown texts under `root` that say just `exact`, outside `outside`.
-    static int32_t ShownTexts(const Ref<Component>& root, std::string_view exact, const Ref<Component>& outside) {
+    /// The shown texts under `root` that say just `exact`, outside `outside` when it is given.
+    static int32_t ShownTexts(const Ref<Component>& root, std::string_view exact, const Ref<Component>& outside = {}) {
         int32_t found = 0;
         for (const auto& text : root->GetComponentsInChildren<Text>())
             if (text->Object()->ActiveInHierarchy() && text->GetText() == exact &&
-                !text->Object()->IsChildOf(outside->Object()))
+                !(outside && text->Object()->IsChildOf(outside->Object())))
                 ++found;
         return found;
     }
@@ -258,12 +260,7 @@ TEST_F(MatchedOverlaysTest, ArenaResultSaysWinOrLossWithTheSignedGainAndShowsThe
         return TableManager::instance().mTablePvp.Find(league)->LeagueName();
     };
     const auto toast = UGUIManager::GetUI<InterPVPToast>();
-    const auto shown = [&](std::string_view exact) {
-        int32_t found = 0;
-        for (const auto& text : toast->GetComponentsInChildren<Text>())
-            found += text->Object()->ActiveInHierarchy() && text->GetText() == exact ? 1 : 0;
-        return found;
-    };
+    const auto shown = [&](std::string_view exact) { return ShownTexts(toast, exact); };
 
     player->PvpData = standing(3, 450);
     toast->SetResultData(standing(3, 435));
@@ -282,6 +279,33 @@ TEST_F(MatchedOverlaysTest, ArenaResultSaysWinOrLossWithTheSignedGainAndShowsThe
     EXPECT_EQ(shown(leagueName(3)), 1);
     StepSeconds(1.5);
     EXPECT_EQ(shown(leagueName(4)), 1);
+}
+
+// Numbers of 1,000 and more, where the grouping shows.
+TEST_F(MatchedOverlaysTest, ArenaFightCountsArePlainNumbersAndOnlyTheResultGroupsItsPoints) {
+    const auto toast = UGUIManager::GetUI<InterPVPToast>();
+    const auto shown = [&](std::string_view exact) { return ShownTexts(toast, exact); };
+    constexpr uint32_t kLeague = 3;
+    const auto next = TableManager::instance().mTablePvp.Find(kLeague + 1);
+    ASSERT_TRUE(next);
+    const int32_t points = next->dwLeague_Point - 23456;
+    const auto data = MakeShared<_PVP_DATA>();
+    data->nLeague = kLeague;
+    data->nLeaguePoint = points;
+    player->PvpData = data;
+    player->llPoint[PVP_TICKET] = 12345;
+
+    toast->Fight();
+    EXPECT_EQ(shown("12345"), 1) << "the tickets";
+    EXPECT_EQ(shown(Localize("UI_PVP_string127", std::string("23456"))), 1) << "the points to the next league";
+
+    const auto after = MakeShared<_PVP_DATA>();
+    after->nLeague = kLeague;
+    after->nLeaguePoint = points + 1500;
+    toast->SetResultData(after);
+    toast->Result(static_cast<int32_t>(StageManager::BattleResultType::Success));
+    EXPECT_EQ(shown("1,500"), 1) << "the gain";
+    EXPECT_EQ(shown(Format("{0:#,0}", points + 1500)), 1) << "the new standing";
 }
 
 } // namespace

@@ -32,14 +32,20 @@ void UIGrowthRescue::OnEnable() {
 
 void UIGrowthRescue::UpdateData() {
     const SharedList<Shared<_TABLE_ITEM>> company = UIInventoryMercenary::GetMercenaryList(kCompany);
+    // The stage that the rescue stands at, so that the button opens the rescue that the rule allows. One that the
+    // player has already waits for its training: the first stage after it still to be had is shown, with the reason.
+    const int32_t standsAt = UIInventoryMercenary::GetNextRescueID(kCompany);
+    bool reached = false;
     int32_t rescued = 0;
     next = nullptr;
     for (const Shared<_TABLE_ITEM>& row : company) {
         if (!row)
             continue;
-        if (CompanionRows::OwnedMercenary(static_cast<int32_t>(row->dwID)))
+        const auto id = static_cast<int32_t>(row->dwID);
+        reached = reached || (standsAt != 0 && id == standsAt);
+        if (CompanionRows::OwnedMercenary(id))
             ++rescued;
-        else if (!next)
+        else if (reached && !next)
             next = row;
     }
     txtProgress->SetText(Localize("UI_growth_rescue_progress", rescued, company.Count()));
@@ -58,7 +64,7 @@ void UIGrowthRescue::UpdateData() {
     if (zone && txtRecommendations.size() >= 2)
         ShowRecommendations(zone, txtRecommendations[0], txtRecommendations[1]);
 
-    const bool open = next && UIInventoryMercenary::CheckEnableRescue(kCompany, false);
+    const bool open = CanRescueNext();
     std::string state;
     if (!next)
         state = Localize("UI_growth_rescue_done");
@@ -72,8 +78,13 @@ void UIGrowthRescue::UpdateData() {
     btnRescue->SetInteractable(open);
 }
 
+bool UIGrowthRescue::CanRescueNext() const {
+    return next && static_cast<int32_t>(next->dwID) == UIInventoryMercenary::GetNextRescueID(kCompany) &&
+           UIInventoryMercenary::CheckEnableRescue(kCompany, false);
+}
+
 void UIGrowthRescue::OnClickRescue() {
-    if (!next || !UIInventoryMercenary::CheckEnableRescue(kCompany, false))
+    if (!CanRescueNext())
         return;
     if (const auto rescue = UGUIManager::GetUI<InterDungeonRescue>())
         rescue->OnOpen(next);

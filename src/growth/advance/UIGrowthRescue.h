@@ -16,11 +16,13 @@ public:
     void UpdateData();
     void OnClickRescue();
 
-    /// The mercenary to be rescued next; none once the whole company is.
+    /// The mercenary that the company's rescue stands at; none once the whole company is rescued.
     const Shared<_TABLE_ITEM>& Next() const { return next; }
 
 private:
     void OnEnable() override;
+    /// Whether the mercenary shown is the stage that the rescue stands at, and that stage can be rescued now.
+    bool CanRescueNext() const;
 
     Ref<Image> imgMercenary;
     Ref<Text> txtTitle;

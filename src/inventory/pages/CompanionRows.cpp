@@ -81,6 +81,13 @@ bool IsTrainedConjurant(int32_t itemID) {
     return row && held && held->llExp >= row->dwTotalEXP;
 }
 
+int32_t NextStage(int32_t firstID, int32_t level) {
+    if (level == kLastLevel)
+        return 0;
+    // A level from the record may be anything; the sum wraps, and names no item.
+    return WrappingAdd(firstID, level);
+}
+
 bool IsZoneAhead(int32_t zoneID) {
     const Shared<_TABLE_ZONE> zone = Tables().mTableZone.Find(zoneID);
     return zone && Player().nMaxZone < zone->dw_Condition;

@@ -15,6 +15,8 @@ namespace CompanionRows {
 
 /// The `dwOpenCondition` of a stage that can't be had yet.
 inline constexpr int32_t kNotOpen = 999999;
+/// The level of a line of companions counts the stages trained in full; at this one every stage is had.
+inline constexpr int32_t kLastLevel = 5;
 inline constexpr int32_t kBonusRows = 4;
 /// A mercenary's training row counts once for every 5 experience, after the product; a conjurant's once for every 10,
 /// before it.
@@ -55,6 +57,10 @@ Shared<Zelqor::Struct::_CONJURANT_INFO> HeldConjurant(int32_t itemID);
 bool IsTrainedMercenary(int32_t itemID);
 /// The same for a conjurant.
 bool IsTrainedConjurant(int32_t itemID);
+
+/// The stage of a line of companions that its rescue stands at, from the line's first stage and its level: the training
+/// of each stage in full opens the one after it. 0 at the last level, when every stage is had.
+int32_t NextStage(int32_t firstID, int32_t level);
 
 /// Whether the zone's own condition, a zone to have reached, is still ahead of the player. False without the zone.
 bool IsZoneAhead(int32_t zoneID);

@@ -31,8 +31,8 @@ SharedList<Shared<_TABLE_ITEM>> UIInventoryMercenary::listMercenary;
 
 namespace {
 
+using CompanionRows::kLastLevel;
 using CompanionRows::kNotOpen;
-constexpr int32_t kLastLevel = 5;
 /// The grid's tab of the last company, which shows only once the company is open.
 constexpr size_t kLastCompanyTab = 4;
 
@@ -109,14 +109,21 @@ bool UIInventoryMercenary::CheckEnableRescue(int32_t slot, bool enableTrain) {
     const int32_t level = record->nExpansionLevel;
     if (level == 0 || level == kLastLevel)
         return false;
-    // A level from the record may be anything; the sum wraps, and names no item.
-    const int32_t next = WrappingAdd(company->baseItemID, level);
+    const int32_t next = GetNextRescueID(slot);
     if (Owned(next))
         return false;
     const Shared<_TABLE_MERCENARY_ABILITY> stage = StageRow(next);
     if (!stage)
         return true;
     return stage->dwOpenCondition != kNotOpen && !ZoneAhead(*stage);
+}
+
+int32_t UIInventoryMercenary::GetNextRescueID(int32_t slot) {
+    const Company* company = FindCompany(slot);
+    if (!company)
+        return 0;
+    const Shared<_ITEM_DATA> record = Owned(company->baseItemID);
+    return record ? CompanionRows::NextStage(company->baseItemID, record->nExpansionLevel) : company->baseItemID;
 }
 
 bool UIInventoryMercenary::CheckEnableOptionChange(int32_t slot) {
@@ -138,7 +145,7 @@ InvenKey UIInventoryMercenary::GetSelectMercenary(int32_t slot) {
     const int32_t base = GetMercenaryItemID(slot);
     const Shared<_ITEM_DATA> record = base != 0 ? Owned(base) : nullptr;
     if (CheckEnableRescue(slot, false))
-        return {WrappingAdd(base, record ? record->nExpansionLevel : 0), 0};
+        return {GetNextRescueID(slot), 0};
     if (!record)
         return {0, 0};
     if (record->nExpansionLevel < kLastLevel)

@@ -19,6 +19,10 @@ public:
 
     /// The first stage of a company; 0 for a slot that is none.
     static int32_t GetMercenaryItemID(int32_t slot);
+    /// The stage of the company that its rescue stands at: the first until the player has it, then the one that the
+    /// record's level names. It can be rescued only while the player lacks it (`CheckEnableRescue`). 0 once every stage
+    /// is had, and for a slot that is none.
+    static int32_t GetNextRescueID(int32_t slot);
     /// Whether the company's next stage can be rescued now; with `enableTrain`, also whether it has any to train.
     static bool CheckEnableRescue(int32_t slot, bool enableTrain);
     /// Whether the company has an option line open that holds nothing.

@@ -155,33 +155,34 @@ void InterRaidToast::HideFightBanner() {
 }
 
 void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATTLE_INFO>>& battleInfo) {
-    std::vector<Shared<Struct::_RAID_BATTLE_INFO>> entries;
+    // A report comes every few frames for as long as the raid lasts, so its lists are kept from one to the next, and
+    // they point into the report, which outlives the call.
+    reportEntries.clear();
     for (const auto& entry : battleInfo)
         if (entry)
-            entries.push_back(entry);
-    const float total = TotalDamage(entries);
-    StableSort(entries, [](const auto& a, const auto& b) { return a->llDamage > b->llDamage; });
-    for (size_t i = 0; i < entries.size(); ++i)
-        entries[i]->nRank = static_cast<int32_t>(i) + 1;
+            reportEntries.push_back(entry.Get());
+    const float total = TotalDamage(reportEntries);
+    StableSort(reportEntries, [](const auto* a, const auto* b) { return a->llDamage > b->llDamage; });
+    for (size_t i = 0; i < reportEntries.size(); ++i)
+        reportEntries[i]->nRank = static_cast<int32_t>(i) + 1;
 
     // A member without a card (one the party does not list, or one past the cards) still takes a rank, so the ranks of
     // the cards may skip places or reach past the last card: moved from the best rank down, they still end up in order.
-    std::vector<std::pair<int32_t, Ref<UIPvpPlayerInfo>>> ranked;
+    rankedCards.clear();
     for (size_t k = 0; k < playerInfo.size(); ++k) {
         const Ref<UIPvpPlayerInfo>& card = playerInfo[k];
-        if (k >= entries.size()) {
+        if (k >= reportEntries.size()) {
             MoveTo(card->Object(), static_cast<int32_t>(k));
             continue;
         }
-        const auto found =
-            std::ranges::find_if(entries, [&](const auto& entry) { return entry->nMemberID == card->playerID; });
-        if (found == entries.end())
+        const auto found = std::ranges::find(reportEntries, card->playerID, &Struct::_RAID_BATTLE_INFO::nMemberID);
+        if (found == reportEntries.end())
             continue;
         card->SetSlider((*found)->llDamage, total);
-        ranked.emplace_back((*found)->nRank, card);
+        rankedCards.emplace_back((*found)->nRank, card.Get());
     }
-    StableSort(ranked, [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [rank, card] : ranked)
+    StableSort(rankedCards, [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rank, card] : rankedCards)
         MoveTo(card->Object(), rank - 1);
 }
 

@@ -67,6 +67,10 @@ private:
     Ref<SceneObject> trRewardList;
     Ref<UIRaidRewardNode> uiMyNode;
 
+    /// Of the report being shown, the entries by damage and the cards by rank.
+    std::vector<Zelqor::Struct::_RAID_BATTLE_INFO*> reportEntries;
+    std::vector<std::pair<int32_t, UIPvpPlayerInfo*>> rankedCards;
+
     REFLECT(InterRaidToast, InterBase,
             FIELDS(goReady, goCountDown, goFight, goRaidInfo, goResult, goCount, playerInfo, trRewardList, uiMyNode),
             OPERATIONS(HideFightBanner));

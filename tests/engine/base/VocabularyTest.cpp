@@ -1,6 +1,7 @@
 #include "engine/Prelude.h"
 #include "engine/base/Parallel.h"
 #include "engine/base/Random.h"
+#include "engine/base/StableSort.h"
 #include "engine/base/text/Utf.h"
 
 #include <gmock/gmock.h>
@@ -144,6 +145,26 @@ TEST(Utf, CountsAsTheServersDo) {
     EXPECT_EQ(Utf::Left16("a😀b", 2), "a");
     EXPECT_EQ(Utf::From16(Utf::To16("a한😀")), "a한😀");
     EXPECT_FALSE(Utf::IsValid("\xED\xA0\x80"));
+}
+
+// Lengths on both sides of the one up to which a range is sorted in place, with many equal keys.
+TEST(StableSort, KeepsTheOrderOfEqualsAtAnyLengthAndStaysWithinBoundsForAnOrderThatIsNotStrict) {
+    for (const std::ptrdiff_t length :
+         std::initializer_list<std::ptrdiff_t>{0, 1, 2, 7, kSortedInPlace, kSortedInPlace + 1, 100}) {
+        SCOPED_TRACE(length);
+        std::vector<std::pair<int, int>> items;
+        for (int i = 0; i < static_cast<int>(length); ++i)
+            items.emplace_back((i * 7919 + 13) % 5, i);
+        std::vector<std::pair<int, int>> expected = items;
+        std::ranges::sort(expected); // by key, then by the place before
+        StableSort(items, [](const auto& a, const auto& b) { return a.first < b.first; });
+        EXPECT_EQ(items, expected);
+
+        StableSort(items, [](const auto& a, const auto& b) { return a.first >= b.first; });
+        EXPECT_TRUE(std::ranges::is_sorted(items, std::greater{}, &std::pair<int, int>::first));
+        std::ranges::sort(items);
+        EXPECT_EQ(items, expected) << "nothing lost or repeated";
+    }
 }
 
 TEST(Random, RepeatsForASeedAndKeepsItsBounds) {

@@ -209,6 +209,29 @@ TEST_F(LayoutTest, ABarThatMovesMeasuresNothingAboveWhereNoSizeCanChange) {
     }
 }
 
+// A bar whose box is settled places its fill at once; a change above it in the same frame that resizes the box still
+// has the fill placed in the new size.
+TEST_F(LayoutTest, ABarThatMovesAsItsBoxIsResizedEndsWhereAFullLayoutPutsIt) {
+    for (const bool resizedFirst : {false, true}) {
+        Show(R"(<Column name="list" anchor="topLeft" width="500"><Row gap="8"><Stack size="48"/>
+                  <Slider name="bar" height="30" grow="1" fill="#fill" handle="#knob"><Stack id="fill"/>
+                  <Stack id="knob" anchor="center" size="10"/></Slider></Row></Column>)");
+        StepFrames();
+        const Ref<Slider> bar = Get<Slider>("bar");
+        bar->SetValue(0.9f);
+        StepFrames();
+        if (resizedFirst)
+            Get("list")->SetWidth(300);
+        bar->SetValue(0.3f);
+        if (!resizedFirst)
+            Get("list")->SetWidth(300);
+        StepFrames();
+        const Ref<SceneObject> fresh = Find("list")->Instantiate(root);
+        StepFrames();
+        EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("list"))) << resizedFirst;
+    }
+}
+
 TEST_F(LayoutTest, ATextThatChangesMeasuresNothingAboveABoxOfASetSize) {
     struct Case {
         std::string name;

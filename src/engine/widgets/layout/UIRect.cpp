@@ -238,6 +238,7 @@ void UIRect::SetOffsets(Vec2 min, Vec2 max) {
 // way down for the layout pass. The rectangle whose rules or content changed is itself placed anew in any case.
 void UIRect::InvalidateLayout() {
     bool sizeKept = false;
+    UIRect* root = this;
     for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
         if (!sizeKept) {
             rect->contentWidth.reset();
@@ -249,8 +250,9 @@ void UIRect::InvalidateLayout() {
         rect->treeSettled = false;
         if (!rect->Object()->ActiveSelf())
             return;
+        root = rect;
     }
-    InvalidatePaint();
+    PaintFrom(*root);
 }
 
 // Anchors place a rectangle in its parent. The only measure that reads them is the parent's, and only where the
@@ -261,12 +263,17 @@ void UIRect::InvalidateLayout() {
 void UIRect::ChangeAnchor(Vec2& anchor, Vec2 value) {
     if (anchor == value)
         return;
-    const bool stretchedX = Stretches(kAxisX);
-    const bool stretchedY = Stretches(kAxisY);
+    // Whether it is in a layout does not hang on its anchors, so it is asked once.
+    const bool inLayout = IsInLayout();
+    const auto stretches = [&](int axis) {
+        return rules.anchorMin[axis] != rules.anchorMax[axis] && rules.length[axis].IsAuto() && !inLayout;
+    };
+    const bool stretchedX = stretches(kAxisX);
+    const bool stretchedY = stretches(kAxisY);
     anchor = value;
     UIRect* parent = ParentRect();
     const bool measured = !rules.floating && stretchedX;
-    if (!parent || !Object()->ActiveSelf() || Stretches(kAxisX) != stretchedX || Stretches(kAxisY) != stretchedY ||
+    if (!parent || !Object()->ActiveSelf() || stretches(kAxisX) != stretchedX || stretches(kAxisY) != stretchedY ||
         (measured && parent->rules.length[kAxisY].unit != UILength::Unit::Fixed))
         return InvalidateLayout();
     childrenPlaced = false;
@@ -278,13 +285,19 @@ void UIRect::InvalidatePlacement() {
     contentWidth.reset();
     contentHeight.reset();
     childrenPlaced = false;
-    // The layout pass finds its way down by these.
+    // The layout pass finds its way down by these. Above a rectangle that already waits for it, all the way up does
+    // too, and its canvas waits for painting: the walk that marked it went on to the root, or stopped at a hidden
+    // object, under which nothing is laid out or painted, and no frame has laid it out since.
+    UIRect* root = this;
     for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
+        if (rect != this && !rect->treeSettled && rect->Object()->ActiveSelf())
+            return;
         rect->treeSettled = false;
         if (!rect->Object()->ActiveSelf())
             return;
+        root = rect;
     }
-    InvalidatePaint();
+    PaintFrom(*root);
 }
 
 void UIRect::InvalidatePaint() {
@@ -293,9 +306,15 @@ void UIRect::InvalidatePaint() {
     UIRect* root = this;
     while (UIRect* parent = root->ParentRect())
         root = parent;
-    root->RefreshWidgets();
-    if (root->canvas)
-        root->canvas->MarkUnpainted();
+    PaintFrom(*root);
+}
+
+void UIRect::PaintFrom(UIRect& root) {
+    if (!Object()->ActiveInHierarchy())
+        return;
+    root.RefreshWidgets();
+    if (root.canvas)
+        root.canvas->MarkUnpainted();
 }
 
 bool UIRect::OutsideUI() {

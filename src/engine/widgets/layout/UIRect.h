@@ -158,6 +158,8 @@ private:
 
     void ChangeAnchor(Vec2& anchor, Vec2 value);
     void InvalidatePlacement();
+    /// Marks the canvas of the outermost rectangle for painting; `root` is that rectangle, found by the caller's walk.
+    void PaintFrom(UIRect& root);
 
     void OnAttached() override;
     void OnParentChanged() override;
