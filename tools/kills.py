@@ -452,10 +452,10 @@ def plain_start(game):
         raise Failure(f"the first start, which is not killed: {failure}")
 
 
-def play(game, rounds, rng, landed):
+def play(game, rounds, rng, landed, first):
     """Counts in landed the kills that were aimed at each moment, and those that landed there. Rounds is a range of
-    round numbers from 0; without the first round, the first starts are passed over."""
-    if rounds.start == 0:
+    round numbers from 0; without `first`, the first starts are passed over."""
+    if first:
         player = first_starts(game, rng, landed)
         if not rounds:
             return
@@ -502,19 +502,20 @@ def report(landed):
 
 
 def part(rounds):
-    """The numbers of the rounds to play, from 0, with the folder of the part. The first starts are played with the
-    first round alone, or without any round for "first"."""
+    """The numbers of the rounds to play, from 0, the folder of the part, and whether the first starts are played:
+    with every round, alone for "first", and not with a single round ("round2"), which plays on a device whose player
+    a first start without a kill made."""
     if rounds == "first":
-        return range(0), "kills-first"
+        return range(0), "kills-first", True
     if rounds.startswith("round") and rounds[5:].isdigit() and int(rounds[5:]) > 0:
         number = int(rounds[5:])
-        return range(number - 1, number), f"kills-{rounds}"
-    return range(int(rounds)), "kills"
+        return range(number - 1, number), f"kills-{rounds}", False
+    return range(int(rounds)), "kills", True
 
 
 def main(game, rounds="6", seed=None):
     seed = int(seed) if seed is not None else random.randrange(1 << 32)
-    numbers, name = part(rounds)
+    numbers, name, first = part(rounds)
     folder = pathlib.Path(game).resolve().parent / name
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
@@ -524,7 +525,7 @@ def main(game, rounds="6", seed=None):
     runner.archive, runner.nickname = "normal", None
     landed = collections.defaultdict(lambda: [0, 0])
     try:
-        play(runner, numbers, random.Random(seed), landed)
+        play(runner, numbers, random.Random(seed), landed, first)
     except Failure as failure:
         return f"Seed {seed}: {failure}"
     finally:
@@ -533,7 +534,7 @@ def main(game, rounds="6", seed=None):
     if blind := [moment for moment in CHECKS if landed[moment][0] >= BLIND and not landed[moment][1]]:
         return f"Seed {seed}: no kill aimed at the {' or the '.join(blind)} landed inside it; see Start.phase"
     took = time.monotonic() - started
-    kills = (len(FIRST_KILLS) if numbers.start == 0 else 0) + len(numbers)
+    kills = (len(FIRST_KILLS) if first else 0) + len(numbers)
     print(f"{kills} kills, each followed by a sound start, in {took:.0f} s (seed {seed})", file=sys.stderr)
     return 0
 
