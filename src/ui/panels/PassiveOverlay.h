@@ -4,8 +4,8 @@
 
 class FadeGroup;
 
-/// Marks a panel that only shows what goes on in the battle, over it, and takes no tap: an unlock's banner, or the
-/// overlay of a match. The back key passes it by, to the window behind, which is what the player means to close.
+/// Marks a panel that only shows what goes on in the battle, over it, and takes no tap: the overlay of a match. The
+/// back key passes it by, to the window behind, which is what the player means to close.
 ///
 /// With `belowWindows`, what it shows belongs to the battle's own screen: it is not drawn while a window is open over
 /// the battle, and comes back as the last one closes.
