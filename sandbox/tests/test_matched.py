@@ -4,8 +4,9 @@ import json
 
 from sandbox.tests.client import PUSH_NAMES, ServerTest, fetch
 from sandbox.server import tables
-from sandbox.wire.enums import ePOINT, eRAID_PARTY_STATE
+from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eRAID_PARTY_STATE
 from sandbox.wire.errors import ErrorCode
+from sandbox.world.gear.looks import FIRST_SKIN
 
 ARENA, FIRST_RAID = 9001, 31001
 REGIST, READY, COMPLETE = (
@@ -44,6 +45,10 @@ class ArenaTest(ServerTest):
         self.assertGreater(reply["nReturnCode"], 0)
         self.assertEqual(reply["llTicket"], 1)
         self.assertIn(reply["szNickName"], ("Wren", "Osric"))
+        # The opponent wears the rank that its portrait shows, not the player's own look.
+        skin = reply["nEquipItem"][eEQUIPSLOT.EQUIPSLOT_SKIN]
+        self.assertEqual(skin, FIRST_SKIN + reply["nProfileID"] - 1)
+        self.assertNotEqual(skin, client.user["nEquipItem"][eEQUIPSLOT.EQUIPSLOT_SKIN])
         self.assertGreater(client.ask("ZONE_START", nZoneID=ARENA, fRealTime=0)["nReturnCode"], 0)
         end = client.ask("ZONE_END", nZoneID=ARENA, nDie=0, fPlayTime=20)
         self.assertGreater(end["nReturnCode"], 0)

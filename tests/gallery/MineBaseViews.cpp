@@ -1,3 +1,4 @@
+#include "economy/summon/UISummonResult.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/controls/Button.h"
 #include "flow/state/GameData.h"
@@ -8,6 +9,7 @@
 #include "mine/base/InterMineMap.h"
 #include "mine/exchange/InterMineExchange.h"
 #include "mine/exchange/UIKeeperCardManager.h"
+#include "mine/exchange/UIKeeperCardSummon.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/arcana/ArcanaData.h"
 #include "protocol/state/player/EquipmentSets.h"
@@ -132,6 +134,21 @@ GALLERY_VIEW(InterMineExchange_SelectedCard) {
 GALLERY_VIEW(InterMineExchange_Summon) {
     SampleBase();
     Gallery::Choose(UGUIManager::Open<InterMineExchange>()->Object(), "tabSummon");
+}
+
+GALLERY_VIEW(InterMineExchange_SummonResult) {
+    SampleBase();
+    const Ref<InterMineExchange> exchange = UGUIManager::Open<InterMineExchange>();
+    Gallery::Choose(exchange->Object(), "tabSummon");
+    StepFrames(2);
+    const Ref<UISummonResult> result = exchange->GetKeeperCardSummon()->GetSummonResult();
+    result->OnOpen();
+    const int32_t card = GameData::Inst()->UserData()->GuardianCardData.At(0)->nItemID;
+    for (int32_t i = 0; i < 30; ++i)
+        result->items.push_back(result->AddItemSlot(1 + i % 4, card, 1, 0, 0, 0));
+    result->Play();
+    result->OnToggleSkip(true);
+    StepFrames(2);
 }
 
 GALLERY_VIEW(InterMineExchange_Combine) {

@@ -6,6 +6,7 @@ from sandbox.server.rules import raid
 from sandbox.server.web_api import version_of, web_rule
 from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
+from sandbox.world.gear.looks import sample_outfit
 
 ARENA = 9001
 ARENA_DECK = 11
@@ -66,7 +67,7 @@ def ranking_of(player):
 
 
 def fighter(player, opponent):
-    """The opponent's record as a match needs it: the player's own build, under the opponent's name."""
+    """The opponent's record as a match needs it: the player's own build, under the opponent's name and looks."""
     player_id, name, _, _, _, profile = opponent
     record = player.record
     return {
@@ -75,7 +76,7 @@ def fighter(player, opponent):
         "nProfileID": profile,
         "llAbility": list(abilities.user_data(player)["llAbility"]),
         "LastAbility": list(record["LastAbility"]),
-        "nEquipItem": list(record["nEquipItem"]),
+        "nEquipItem": sample_outfit(record["nEquipItem"], profile),
         "nEquipSKill": [],
         "SkillData": [],
     }

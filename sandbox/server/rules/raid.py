@@ -5,6 +5,7 @@ from sandbox.server.registry import require, rule
 from sandbox.wire.enums import ePOINT, eRAID_PARTY_STATE, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.contents.contests import RAID_GEAR_GROUPS, RAID_PET_GROUPS
+from sandbox.world.gear.looks import sample_outfit
 
 # Sample raiders: (id, name, profile, share of the boss's damage against the player's).
 RAIDERS = ((920001, "Ironveil", 2, 1.3), (920002, "Sable", 3, 0.8), (920003, "Quillon", 1, 0.55))
@@ -69,7 +70,7 @@ def sample_member(player, party, rank, raider):
         szNickName=name,
         nProfileID=profile,
         nServerID=SERVER_GROUP,
-        EquipItem=list(record["nEquipItem"]),
+        EquipItem=sample_outfit(record["nEquipItem"], profile),
         EquipSkill=[],
         SkillData=[],
         llAbility=list(record["llAbility"]),

@@ -61,6 +61,19 @@ TEXTS = texts(
 )
 
 
+def sample_outfit(equipment, portrait):
+    """A sample player's gear as it shows: the rank that its portrait pictures, with no costume over it."""
+    worn = list(equipment)
+    worn[eEQUIPSLOT.EQUIPSLOT_SKIN] = FIRST_SKIN + portrait - 1 if 1 <= portrait <= len(SKINS) else 0
+    for slot in (
+        eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES,
+        eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR,
+        eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC,
+    ):
+        worn[slot] = 0
+    return worn
+
+
 def _add_skins(world):
     for rank, (name, sprite, outfit) in enumerate(SKINS):
         item = items.add(

@@ -77,8 +77,10 @@ void ClearView::FindThoseBefore(const Camera& camera, const Sight& hero, const R
         if (actor && actor != followed && StandsBefore(camera, *actor, hero))
             before.push_back(actor);
     };
+    // A boss is what the fight is about, and stays whole wherever it stands.
     for (const Ref<EntityMonster>& monster : actors->GetMonsterList())
-        consider(monster);
+        if (monster && !monster->IsBoss())
+            consider(monster);
     for (const Ref<EntityPlayer>& player : actors->GetPlayerList())
         consider(player);
     for (const Ref<EntityConjurant>& ally : actors->GetConjurantList())

@@ -60,6 +60,8 @@ struct Drawn {
     Text* text = nullptr;
     /// Where it draws on the screen, after clipping.
     Rect area;
+    /// A picture's rectangle on the screen, before clipping.
+    Rect whole;
     /// A text's glyphs on the screen, after clipping.
     std::vector<Rect> ink;
     float opacity = 1;
@@ -125,6 +127,8 @@ private:
         } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->GetTexture()) {
             entry.area = graphic.Box().WorldRect();
         }
+        if (!entry.text)
+            entry.whole = entry.area;
         entry.area = entry.area.Intersection(visible);
         if (!entry.area.IsEmpty() && entry.opacity > 0)
             drawn.push_back(std::move(entry));
@@ -269,8 +273,17 @@ bool IsBadgeUnder(const Drawn& picture, const Drawn& text) {
            !text.graphic->Object()->IsChildOf(picture.graphic->Object()) && IsSolid(*picture.graphic);
 }
 
+/// Whether a picture under a text is one that the text was written over, rather than on: an icon or a numeral's disc
+/// beside it, that holds only part of the text, which is not outlined.
+bool IsPictureUnder(const Drawn& picture, const Drawn& text) {
+    const float thickness = std::min(picture.area.width, picture.area.height);
+    return text.text->OutlineWidth() <= 0 && thickness <= kBadgeEms * text.text->Arranged().FontSize() &&
+           !Contains(picture.area, text.area) && !text.graphic->Object()->IsChildOf(picture.graphic->Object()) &&
+           IsSolid(*picture.graphic);
+}
+
 /// Whether the lower of two things drawn, at least one of which is a text, is spoilt by the upper.
-std::optional<Rect> Spoils(const Drawn& lower, const Drawn& upper) {
+std::optional<Rect> Spoils(const Drawn& lower, const Drawn& upper, bool outlineOverPictures) {
     if (lower.group != upper.group)
         return std::nullopt;
     if (lower.text && upper.text) {
@@ -290,7 +303,8 @@ std::optional<Rect> Spoils(const Drawn& lower, const Drawn& upper) {
             return std::nullopt;
         return InkMeeting(lower, upper.area);
     }
-    // A text over a picture of its own is a caption, and one over a badge hides it. Over a picture in another cell it
+    // A text over a picture of its own is a caption, one over a badge hides it, and one without an outline may be
+    // lost on the picture that it is written over. Over a picture in another cell it
     // has strayed where it leaves its own cell: a picture that reaches out of its cell, as a glow does, may lie behind
     // a neighbour.
     if (lower.opacity < kOpaque)
@@ -299,7 +313,50 @@ std::optional<Rect> Spoils(const Drawn& lower, const Drawn& upper) {
         const std::optional<Rect> meeting = InkMeeting(upper, lower.area);
         return meeting && !Contains(cell->WorldRect(), *meeting) ? meeting : std::nullopt;
     }
-    return IsBadgeUnder(lower, upper) ? InkMeeting(upper, lower.area) : std::nullopt;
+    return IsBadgeUnder(lower, upper) || (outlineOverPictures && IsPictureUnder(lower, upper))
+               ? InkMeeting(upper, lower.area)
+               : std::nullopt;
+}
+
+/// Whether `whole` reaches out of `room` on one side only, in either direction.
+bool LosesOneSide(const Rect& whole, const Rect& room) {
+    const bool left = whole.x<room.x - kInkSlack, right = whole.XMax()> room.XMax() + kInkSlack;
+    const bool below = whole.y<room.y - kInkSlack, above = whole.YMax()> room.YMax() + kInkSlack;
+    return left != right || below != above;
+}
+
+/// The solid picture around the box, when a layout placed the box: what a row or a column pushes out of its frame.
+UIRect* FrameAround(UIRect& box) {
+    if (!box.IsInLayout())
+        return nullptr;
+    for (UIRect* inner = &box; inner->ParentRect() && !inner->IsFloating(); inner = inner->ParentRect()) {
+        UIRect* outer = inner->ParentRect();
+        if (outer->ClipsChildren())
+            return nullptr;
+        for (const Widget* widget : outer->Widgets())
+            if (const auto* image = dynamic_cast<const Image*>(widget);
+                image && image->GetSprite() && image->GetColor().a >= kOpaque && IsSolid(*image))
+                return outer;
+    }
+    return nullptr;
+}
+
+/// What cuts a picture: a mask (or a scroll view that can't bring the rest into view), the screen, or its frame.
+std::optional<Ref<SceneObject>> CutBy(const Drawn& entry) {
+    for (UIRect* clip : entry.clips) {
+        const Rect room = clip->WorldRect();
+        if (!Contains(room, entry.whole))
+            return LosesOneSide(entry.whole, room) && !CanReveal(*clip, room, entry.whole)
+                       ? std::optional(clip->Object())
+                       : std::nullopt;
+    }
+    const Rect screen = Rect::FromCorners({}, Screen::Size());
+    if (!Contains(screen, entry.whole))
+        return LosesOneSide(entry.whole, screen) ? std::optional(Ref<SceneObject>()) : std::nullopt;
+    if (UIRect* frame = FrameAround(entry.graphic->Box());
+        frame && !Contains(frame->WorldRect(), entry.whole) && LosesOneSide(entry.whole, frame->WorldRect()))
+        return frame->Object();
+    return std::nullopt;
 }
 
 } // namespace
@@ -394,6 +451,27 @@ std::string TextFault::Describe() const {
     return Format("{0}: {1} \"{2}\"", verb, text->Object()->Path(), text->GetText());
 }
 
+std::string WidgetFault::Describe() const {
+    return Format("is cut by {0}: {1}", by ? by->Path() : std::string("the screen's edge"), object->Path());
+}
+
+std::vector<WidgetFault> WidgetFaults(const TextRules& rules) {
+    std::vector<WidgetFault> faults;
+    std::set<const SceneObject*> counted;
+    for (const Drawn& entry : Survey(rules).drawn) {
+        if (entry.text || entry.opacity < kOpaque || !IsSolid(*entry.graphic))
+            continue;
+        const std::optional<Ref<SceneObject>> by = CutBy(entry);
+        if (!by)
+            continue;
+        const Ref<Control> control = entry.graphic->Object()->GetComponentInParent<Control>();
+        const Ref<SceneObject> object = control ? control->Object() : entry.graphic->Object();
+        if (counted.insert(object.Get()).second)
+            faults.push_back({object, *by});
+    }
+    return faults;
+}
+
 std::vector<TextFault> TextFaults(const TextRules& rules) {
     std::vector<TextFault> faults;
     // One that was cut short as a last resort counts as cut.
@@ -414,7 +492,7 @@ std::vector<TextFault> TextFaults(const TextRules& rules) {
         for (size_t upper = lower + 1; upper < drawn.size(); ++upper) {
             if (!drawn[lower].text && !drawn[upper].text)
                 continue;
-            const std::optional<Rect> meeting = Spoils(drawn[lower], drawn[upper]);
+            const std::optional<Rect> meeting = Spoils(drawn[lower], drawn[upper], rules.outlineOverPictures);
             if (!meeting || IsCoveredBetween(drawn, lower, upper, *meeting))
                 continue;
             const Drawn& text = drawn[lower].text ? drawn[lower] : drawn[upper];

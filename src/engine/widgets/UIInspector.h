@@ -36,6 +36,9 @@ struct TextRules {
     /// Overlaps are sought only between what has the same nearest of these above it (or else the same canvas), so
     /// that a window may cover another.
     std::vector<Ref<SceneObject>> groups;
+    /// A text that runs across a picture that it is not written on, such as an icon or a numeral's disc, is lost on
+    /// it unless it is outlined.
+    bool outlineOverPictures = false;
 };
 
 /// The object's bounds in screen pixels; nothing unless it is below a canvas.
@@ -51,6 +54,21 @@ void ScrollIntoView(const Ref<SceneObject>& object);
 /// Why a tap at the centre of what shows of the object would not reach it, such as "is covered by Root/Wait".
 /// Nothing if it would. With `greyedToo`, a control that is greyed out counts as reached, as it is by the pointer.
 std::optional<std::string> TapObstacle(const Ref<SceneObject>& object, bool greyedToo = false);
+
+/// A picture or a control of which a part is lost, though the rest shows.
+struct WidgetFault {
+    /// The picture, or the control that it draws.
+    Ref<SceneObject> object;
+    /// The mask or the frame that cuts it; nothing for the screen's edge.
+    Ref<SceneObject> by;
+    /// Such as `is cut by Root/Grid/Mask: Root/Grid/Mask/Cell4`.
+    std::string Describe() const;
+};
+
+/// The pictures that lose a side to the screen's edge, to a mask that no scrolling moves over them, or to the frame
+/// that a layout placed them in: what sticks out of one side only, for one that reaches out on both sides, as a
+/// background does, is meant to be larger. Grouped as for TextFaults(); a control counts once.
+std::vector<WidgetFault> WidgetFaults(const TextRules& rules = {});
 
 /// The shown texts that reach out of their rectangle, or that a row, column or grid pushed out of its own.
 /// Below `root`, or else on every canvas.

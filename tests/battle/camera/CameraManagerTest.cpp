@@ -149,3 +149,16 @@ TEST_F(CameraManagerTest, WhoeverStandsBeforeTheHeroFadesUntilTheyStepAside) {
     StepSeconds(0.5);
     EXPECT_EQ(drawnShare(before), 1);
 }
+
+TEST_F(CameraManagerTest, ABossBetweenTheCameraAndTheHeroStaysWhole) {
+    const Ref<ClearView> view = rig->GetComponent<ClearView>();
+    creature->dwType = 3;
+    const Ref<EntityMonster> guildBoss = Spawn({-0.5f, 0, -2});
+    creature->dwType = 4;
+    const Ref<EntityMonster> raidBoss = Spawn({0.5f, 0, -2});
+    StepSeconds(0.5);
+    for (const Ref<EntityMonster>& boss : {guildBoss, raidBoss}) {
+        EXPECT_EQ(view->ShareOf(boss), 1);
+        EXPECT_EQ(boss->GetComponentInChildren<MeshRenderer>()->GetMaterial()->fade, 1);
+    }
+}

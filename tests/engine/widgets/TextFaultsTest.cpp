@@ -129,6 +129,61 @@ TEST_F(TextFaultsTest, FindsTextsThatOverlapAndLetThoseStackThatAreMeantTo) {
     }
 }
 
+TEST_F(TextFaultsTest, ALabelRunningAcrossAPictureReadsOnlyWithAnOutline) {
+    const std::string label = R"(<Image name="icon" size="60"/><Text name="a" size="300 30" align="center"
+                                   wrap="false" {0} text="Twelve in hand"/>)";
+    Show(Format(label, ""));
+    StepFrames();
+    EXPECT_EQ(Faults({.outlineOverPictures = true}), "overlaps a icon");
+    EXPECT_EQ(Faults(), "");
+    Show(Format(label, R"(outline="1.5")"));
+    StepFrames();
+    EXPECT_EQ(Faults({.outlineOverPictures = true}), "");
+}
+
+TEST_F(TextFaultsTest, FindsThePicturesThatLoseASide) {
+    const auto faults = [] {
+        std::vector<std::string> found;
+        for (const UIInspector::WidgetFault& fault : UIInspector::WidgetFaults())
+            found.push_back(Format("cut {0} by {1}", fault.object->Name(), fault.by ? fault.by->Name() : "screen"));
+        return Strings::Join(found, ", ");
+    };
+    struct Case {
+        std::string xml;
+        std::string faults;
+    };
+    const Case cases[] = {
+        {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="80" offset="40 0"/></ClipArea>)",
+         "cut a by mask"},
+        {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="80"/></ClipArea>)", ""},
+        // A background larger than its mask on both sides is meant to be.
+        {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="300 60"/></ClipArea>)", ""},
+        {R"(<Image name="a" anchor="left" size="80" margin="-40 0 0 0"/>)", "cut a by screen"},
+        // A control counts once, whichever of its pictures are cut.
+        {R"(<Button name="b" anchor="right" size="100 50" margin="0 0 -30 0"><Image size="100 50"/>
+              <Image size="20" anchor="right"/></Button>)",
+         "cut b by screen"},
+        // A cell that scrolling brings into view is not lost; one of a row too wide for a view that only scrolls down
+        // is, while the one wholly out of sight is only hidden.
+        {R"(<ScrollView size="300 100"><Column><Stack height="80"/><Image name="a" size="60"/>
+              <Stack height="200"/></Column></ScrollView>)",
+         ""},
+        {R"(<ScrollView name="view" size="100 100"><Column width="400"><Row gap="0"><Image name="a" size="150 40"/>
+              <Image name="b" size="150 40"/></Row><Stack height="200"/></Column></ScrollView>)",
+         "cut b by view"},
+        // A column that its frame can't hold, and a dot hung on the frame's corner on purpose.
+        {R"(<Image name="frame" sprite="panel" size="200 100"><Column gap="0"><Image name="a" size="60 80"/>
+              <Image name="b" size="60 80"/></Column><Image name="dot" size="20" anchor="topRight" margin="-8"/>
+              </Image>)",
+         "cut b by frame"},
+    };
+    for (const Case& test : cases) {
+        Show(test.xml);
+        StepFrames();
+        EXPECT_EQ(faults(), test.faults) << test.xml;
+    }
+}
+
 TEST_F(TextFaultsTest, AWindowMayCoverAnother) {
     Show(R"(<Stack name="window"><Text name="a" size="300 40" text="Below"/></Stack>
             <Stack name="popup"><Text name="b" size="300 40" offset="20 0" text="Above"/></Stack>)");

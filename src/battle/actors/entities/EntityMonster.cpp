@@ -136,6 +136,10 @@ bool EntityMonster::IsUndying() const {
     return tblCreature && tblCreature->dwType == kUndyingType;
 }
 
+bool EntityMonster::IsBoss() const {
+    return IsInvulnerable() || IsUndying() || (tblCreature && !tblCreature->dwBossFx.empty());
+}
+
 // Deciding and moving
 
 void EntityMonster::SetcurrentState(State state) {

@@ -51,6 +51,9 @@ public:
     uint32_t SERIAL = 0;
     float lastTime = 0;
 
+    /// The guild's and the raid's bosses, and a stage's, which wears the mark of one.
+    bool IsBoss() const;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
