@@ -15,9 +15,11 @@
 #include "support/Frames.h"
 #include "support/Passes.h"
 #include "support/Replies.h"
+#include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ShopRows.h"
 #include "ui/UITest.h"
+#include "ui/hints/GreyedHint.h"
 
 using namespace Zelqor::Struct;
 
@@ -114,11 +116,20 @@ TEST_F(PassWindowTest, OnlyPremiumRewardsLeftWaitForThePassToBeClaimedAll) {
     SetStep(900101, 2, 1);
     const auto window = Open();
     ASSERT_EQ(window->ShownShopID(), kStagePass);
-    EXPECT_FALSE(Get<Button>("buttonAllReceive")->Interactable());
+    const Ref<Button> claimAll = Get<Button>("buttonAllReceive");
+    EXPECT_FALSE(claimAll->Interactable());
+    EXPECT_EQ(claimAll->GetComponent<GreyedHint>()->Words(), Localize("UI_pass_buy_first"));
     Bought(kStagePass);
     window->UpdateTable();
     StepFrames(2);
-    EXPECT_TRUE(Get<Button>("buttonAllReceive")->Interactable());
+    EXPECT_TRUE(claimAll->Interactable());
+
+    // Claimed to the last reward, it says that no step has any left.
+    SetStep(900101, 2, 2);
+    window->UpdateTable();
+    StepFrames(2);
+    EXPECT_FALSE(claimAll->Interactable());
+    EXPECT_EQ(claimAll->GetComponent<GreyedHint>()->Words(), Localize("UI_pass_nothing_to_claim"));
 }
 
 TEST_F(PassWindowTest, AStepWithoutARecordHasNothingToClaim) {

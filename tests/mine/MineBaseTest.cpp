@@ -30,6 +30,7 @@
 #include "support/Replies.h"
 #include "support/WireDates.h"
 #include "tables/Localize.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/MineRows.h"
@@ -331,6 +332,29 @@ TEST_F(MineBaseTest, ACombineReplySetsTheNewTotalsWithOrWithoutTheBase) {
         Replies::Deliver(reply);
         EXPECT_EQ(std::pair(answered, player->llPoint[MINE1_BASIC]), std::pair(1, int64_t{900})) << loaded;
     }
+}
+
+TEST_F(MineBaseTest, TheCombinesNoticeCountsWhatTheRecipeMakesEachTime) {
+    auto recipe =
+        MakeShared<_TABLE_CRAFTRECIPE>(*TableManager::instance().mTableCraftRecipe.Find(UIMineCombine::kRecipe));
+    recipe->dwResult.count = 2;
+    rows.Set(TableManager::instance().mTableCraftRecipe, recipe->dwID, recipe);
+    UGUIManager::Open<InterMineExchange>();
+    Get<Toggle>("tabCombine")->SetIsOn(true);
+    StepFrames();
+    for (const ePOINT point : {MINE1_BASIC, MINE2_BAISC, MINE3_BAISC})
+        player->llPoint.TrySet(point, 150 * 50);
+    player->llPoint.TrySet(GOLD, 150 * 1000);
+    const Ref<UIMineCombine> combine = Get<UIMineCombine>("combine");
+    combine->CalculateMaxCount();
+    combine->Object()->FindDescendant("minMaxCount")->GetComponent<MinMaxCount>()->Setcount(3);
+    combine->OnClickExchange();
+    Replies::Deliver(Replies::Answered<_PACKET_RESPONSE_SOULSTONE_COMBINE>());
+    StepFrames(2);
+    const Ref<SceneObject> notice = UGUIManager::Inst()->Object()->FindDescendant("labelMessage");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->GetComponent<Text>()->GetText(),
+              Localize("UI_made_count", TableHelper::GetItemName(recipe->dwResult.index), "6"));
 }
 
 TEST_F(MineBaseTest, ASelectedCardsStatLinesAreOnWhite) {

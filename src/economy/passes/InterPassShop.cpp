@@ -26,6 +26,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/items/ShopRows.h"
 #include "ui/Controls.h"
+#include "ui/hints/GreyedHint.h"
 
 DEFINE_TYPE(InterPassShop);
 
@@ -227,6 +228,7 @@ void InterPassShop::Rebuild() {
     shownShopID = 0;
     if (!last) {
         buttonAllReceive->SetInteractable(false);
+        GreyedHint::Say(buttonAllReceive, Localize("UI_pass_nothing_to_claim"));
         return;
     }
     const auto& player = *GameData::Inst()->UserData();
@@ -255,7 +257,14 @@ void InterPassShop::Rebuild() {
         shopItem->Object()->SetActive(true);
         shopItem->SetTable(goods);
     }
-    buttonAllReceive->SetInteractable(Extensions_Packet::IsPassReward(player.Pass, shownShopID, IsBought(shownShopID)));
+    const bool bought = IsBought(shownShopID);
+    const bool claimable = Extensions_Packet::IsPassReward(player.Pass, shownShopID, bought);
+    buttonAllReceive->SetInteractable(claimable);
+    // Greyed, it says whether the pass would bring rewards or no step has any yet.
+    const bool forThePass = !claimable && !bought && Extensions_Packet::IsPassReward(player.Pass, shownShopID, true);
+    GreyedHint::Say(buttonAllReceive, claimable
+                                          ? std::string()
+                                          : Localize(forThePass ? "UI_pass_buy_first" : "UI_pass_nothing_to_claim"));
 }
 
 void InterPassShop::SnapTo(int32_t stopIndex, float /*marginRate*/) {

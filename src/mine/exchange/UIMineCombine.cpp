@@ -108,8 +108,9 @@ void UIMineCombine::OnClickExchange() {
         MessageBox::Set(Localize("UI_Craft_00010"));
         return;
     }
+    // Each combine makes as many as the recipe's result gives.
     const std::string made = Localize("UI_made_count", TableHelper::GetItemName(tblCraftRecipe->dwResult.index),
-                                      GameUtils::GetDigitNumber(count));
+                                      GameUtils::GetDigitNumber(count * tblCraftRecipe->dwResult.count));
     Send_SoulStoneCombine(static_cast<int32_t>(count), [self = Ref(this), made] {
         InterAttention::Set(made);
         if (self)

@@ -152,13 +152,29 @@ TEST_F(CameraManagerTest, WhoeverStandsBeforeTheHeroFadesUntilTheyStepAside) {
 
 TEST_F(CameraManagerTest, ABossBetweenTheCameraAndTheHeroStaysWhole) {
     const Ref<ClearView> view = rig->GetComponent<ClearView>();
-    creature->dwType = 3;
-    const Ref<EntityMonster> guildBoss = Spawn({-0.5f, 0, -2});
-    creature->dwType = 4;
-    const Ref<EntityMonster> raidBoss = Spawn({0.5f, 0, -2});
-    StepSeconds(0.5);
-    for (const Ref<EntityMonster>& boss : {guildBoss, raidBoss}) {
-        EXPECT_EQ(view->ShareOf(boss), 1);
-        EXPECT_EQ(boss->GetComponentInChildren<MeshRenderer>()->GetMaterial()->fade, 1);
+    // A row of its own for each kind of boss: the guild's, which takes no damage, the raid's, which never falls, and a
+    // stage's, which has a boss effect; and a plain monster, which fades.
+    struct Kind {
+        std::string_view what;
+        int32_t type;
+        std::string bossFx;
+        bool whole;
+    };
+    const Kind kinds[] = {{"a guild boss", 3, "", true},
+                          {"a raid boss", 4, "", true},
+                          {"a stage boss", 0, "FX_boss_aura", true},
+                          {"a plain monster", 0, "", false}};
+    // Each in turn where a monster fades.
+    for (const Kind& kind : kinds) {
+        const auto row = MakeShared<_TABLE_CREATURE>(*creature);
+        row->dwType = kind.type;
+        row->dwBossFx = kind.bossFx;
+        tables.mTableCreature.Set(kDummy + 1, row);
+        const Ref<EntityMonster> monster = BareStage::Spawn(kDummy + 1, {0, 0, -2});
+        StepSeconds(0.5);
+        EXPECT_EQ(view->ShareOf(monster) == 1, kind.whole) << kind.what;
+        EXPECT_EQ(monster->GetComponentInChildren<MeshRenderer>()->GetMaterial()->fade == 1, kind.whole) << kind.what;
+        monster->Object()->SetActive(false);
     }
+    tables.mTableCreature.Set(kDummy + 1, nullptr);
 }
