@@ -33,7 +33,7 @@ Shared<_GUILD_MEMBER_DATA> SampleMember(int32_t id, std::string name, eGUILD_MEM
 Shared<_GUILD_DATA> SampleGuild() {
     auto guild = MakeShared<_GUILD_DATA>();
     guild->nGuildID = 7;
-    guild->szGuildName = "Lanterns of the <b>North</b>";
+    guild->szGuildName = "Lanterns of the North";
     guild->szGuildIntro = "We clear the boss every day and help new players. Say hello in the guild chat!";
     guild->nJoinType = 1;
     guild->nJoinLevel = 30;

@@ -5,6 +5,7 @@ from collections import Counter
 from sandbox.server import abilities, tables
 from sandbox.server.player import RATE_UNIT
 from sandbox.server.registry import require, rule
+from sandbox.server.rules.slates import condition_met
 from sandbox.server.rules.zones import SWEEP_TICKETS, best_in, roll_reward
 from sandbox.wire.enums import eABILITY, ePOINT, eZONETYPE
 from sandbox.wire.errors import ErrorCode
@@ -20,7 +21,15 @@ SWEEP_BONUSES = {
     eZONETYPE.ZONETYPE_EMBLEM_DUNGEON: ((eABILITY.EMBLEM_DUNGEON_CLEAR_RATE_INCREASE, None),),
     eZONETYPE.ZONETYPE_PATTERN_DUNGEON: ((eABILITY.PATTERN_DUNGEON_CLEAR_RATE_INCREASE, None),),
 }
-# The progress and tickets of the mid-game player: the last cleared stage of each dungeon.
+# The condition that opens each dungeon of the first menu (blessings and patterns the other way round from their types).
+OPENED_BY = {
+    eZONETYPE.ZONETYPE_ENCHANT_DUNGEON: 30002,
+    eZONETYPE.ZONETYPE_PET_DUNGEON: 30003,
+    eZONETYPE.ZONETYPE_TREASURE_DUNGEON: 30004,
+    eZONETYPE.ZONETYPE_EMBLEM_DUNGEON: 30006,
+    eZONETYPE.ZONETYPE_PATTERN_DUNGEON: 30005,
+}
+# What a grown player has played of each dungeon that its stage has opened: the last cleared stage, and its tickets.
 MID_GAME_PROGRESS = {
     eZONETYPE.ZONETYPE_ENCHANT_DUNGEON: 1003,
     eZONETYPE.ZONETYPE_PET_DUNGEON: 2013,
@@ -28,13 +37,13 @@ MID_GAME_PROGRESS = {
     eZONETYPE.ZONETYPE_EMBLEM_DUNGEON: 4002,
     eZONETYPE.ZONETYPE_PATTERN_DUNGEON: 5001,
 }
-# Its treasure floors were played without choosing skills for them: the deck that they fight with is empty.
+# No skills are chosen for the treasure floors: the deck that they fight with is empty.
 TREASURE_DECK = 7
 MID_GAME_TICKETS = {
-    ePOINT.ENCHANT_DUNGEON_CLEARTICKET: 5,
-    ePOINT.PET_DUNGEON_CLEARTICKET: 12,
-    ePOINT.EMBLEM_DUNGEON_TICKET: 3,
-    ePOINT.PATTERN_DUNGEON_CLEARTICKET: 2,
+    eZONETYPE.ZONETYPE_ENCHANT_DUNGEON: (ePOINT.ENCHANT_DUNGEON_CLEARTICKET, 5),
+    eZONETYPE.ZONETYPE_PET_DUNGEON: (ePOINT.PET_DUNGEON_CLEARTICKET, 12),
+    eZONETYPE.ZONETYPE_EMBLEM_DUNGEON: (ePOINT.EMBLEM_DUNGEON_TICKET, 3),
+    eZONETYPE.ZONETYPE_PATTERN_DUNGEON: (ePOINT.PATTERN_DUNGEON_CLEARTICKET, 2),
 }
 
 
@@ -62,12 +71,19 @@ def sweep(player, request):
     player.reward(with_bonus(player, zone_type, gains))
 
 
+def is_open(player, zone_type):
+    return condition_met(player, OPENED_BY[zone_type])
+
+
 def grow(player):
-    """The dungeons that the mid-game player has played, and tickets for their sweeps."""
+    """The dungeons that a grown player has played, those that its stage has opened, and tickets for their sweeps. One
+    that opens later is new to it, as the notice that it is unlocked will say."""
+    played = {zone_type: zone for zone_type, zone in MID_GAME_PROGRESS.items() if is_open(player, zone_type)}
     others = [each for each in player.record["DungeonData"] if each["nType"] not in MID_GAME_PROGRESS]
-    progress = [{"nType": zone_type, "nDungeonID": zone} for zone_type, zone in MID_GAME_PROGRESS.items()]
+    progress = [{"nType": zone_type, "nDungeonID": zone} for zone_type, zone in played.items()]
     player.record["DungeonData"] = others + progress
-    for point, count in MID_GAME_TICKETS.items():
-        player.points[point] = count
+    for zone_type, (point, count) in MID_GAME_TICKETS.items():
+        if zone_type in played:
+            player.points[point] = count
     deck = player.record["SkillDeck"][TREASURE_DECK]["nEquipSKill"]
     deck[:] = [0] * len(deck)
