@@ -154,7 +154,13 @@ def _sample_numbers(guild_name, count):
     """The numbers of the ranking's sample players who belong to that guild of the ranking."""
     from sandbox.server.rules import ranking
 
-    numbers = [number for number in range(ranking.SAMPLE_PLAYERS) if ranking.sample(number)["guildname"] == guild_name]
+    entries = (ranking.sample(number) for number in range(ranking.SAMPLE_PLAYERS))
+    # The chat's talkers stand in some places of the ranking, and have guilds of their own or none.
+    numbers = [
+        number
+        for number, entry in enumerate(entries)
+        if entry["guildname"] == guild_name and ranking.is_sample(entry["playerid"])
+    ]
     return numbers[:count]
 
 

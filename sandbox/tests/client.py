@@ -92,8 +92,10 @@ class ServerTest(unittest.TestCase):
             return json.load(response)
 
     def log_in(self, preset="new", **edits):
-        """Gives a connected client, whose `user` is the record that it was sent. The edits go to edit_player."""
-        account = self.server.command("create_player", preset=preset, nickname=f"{preset} {self.id()}")
+        """Gives a connected client, whose `user` is the record that it was sent. The edits go to edit_player. Each
+        player has a name of its own, so that a test may have several."""
+        self.players = getattr(self, "players", 0) + 1
+        account = self.server.command("create_player", preset=preset, nickname=f"{preset}{self.players} {self.id()}")
         self.server.command("edit_player", **edits)
         client = self.connect()
         client.account = account

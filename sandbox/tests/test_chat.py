@@ -115,6 +115,28 @@ class ChatTest(ServerTest):
                 contents = [line["contents"] for line in said[:4]]
                 self.assertEqual(len(set(contents)), 4, (preset, channel, contents))
 
+    def test_every_rank_that_a_line_shows_is_the_senders_place_in_the_ranking(self):
+        # The player stands in the ranking too, before the sample players that it has come as far as, and the chat's
+        # own talkers stand there under their names. The rich player comes first; the others among the samples, with
+        # members of their guild on either side.
+        for preset, join in (("mid-game", True), ("guild-member", False), ("rich", False)):
+            client = self.log_in(preset)
+            client.ask("PREVIOUS_CHAT")
+            if join:
+                self.server.command("chat_join_guild")  # The sample guild, whose room the talkers of its name speak in.
+            own = client.account["playerid"]
+            entries = self.web(client, "loadplayerranking", playerid=own)["rankingdata"]
+            places = {entry["playerid"]: entry["ranking"] for entry in entries}
+            self.server.command("chat_beat", times=4)
+            heard = []
+            while len(heard) < 8:
+                packet = client.receive()
+                lines = packet.get("chat", []) if packet.get("nID") != 10602 else [packet]
+                heard += [line for line in lines if line.get("playerid", own) != own]
+            self.server.command("chat_hush")
+            for line in heard:
+                self.assertEqual(line["rank"], places.get(line["playerid"]), (preset, line["nickname"]))
+
     def test_the_block_list_refuses_a_copy_and_a_seventy_first_and_reports_are_kept(self):
         client = self.chatter(fields={"chatblockid": [{"blockid": 100 + n, "nickname": f"p{n}"} for n in range(69)]})
         reply = client.ask("REGIST_BLOCKCHAT", nBlockID=930001, nickname="Brannoc")

@@ -23,16 +23,6 @@ def grades(guild):
 
 
 class GuildTest(ServerTest):
-    def log_in(self, preset="new", **edits):
-        """As the base class's, but with a name of its own each time, so that a test may have several players."""
-        self.players = getattr(self, "players", 0) + 1
-        account = self.server.command("create_player", preset=preset, nickname=f"{preset}{self.players} {self.id()}")
-        self.server.command("edit_player", **edits)
-        client = self.connect()
-        client.account = account
-        client.user = client.ask("LOGIN", dwPlayerID=account["playerid"], szOTP=account["otp"])["UserData"]
-        return client
-
     def wait_for(self, client, push_id):
         """The pushes up to the one of that id, which comes last."""
         received = [client.receive()]
@@ -288,18 +278,19 @@ class GuildTest(ServerTest):
 
     def test_a_guilds_points_this_week_are_its_members_points(self):
         # The member ranking adds up the members' points; the guild ranking must show the same total.
-        for preset in ("guild-member", "guild-master"):
-            client = self.log_in(preset)
+        def members_total():
             guild = self.server.command("guild")
             members = [entry for entry in guild["GuildMember"] if entry["eMemberGrade"] in (MEMBER, SUB_MASTER, MASTER)]
-            total = sum(entry["llPoint"] for entry in members)
+            return guild, sum(entry["llPoint"] for entry in members)
+
+        for preset in ("guild-member", "guild-master"):
+            client = self.log_in(preset)
+            guild, total = members_total()
             self.assertGreater(total, 0, preset)
             ranking = self.web(client, "loadtotalguildpointranking", guildid=guild["nGuildID"])
             self.assertEqual((ranking["llpoint"], guild["llPoint"]), (total, total), preset)
             self.server.command("guild_fill", count=2)
-            guild = self.server.command("guild")
-            members = [entry for entry in guild["GuildMember"] if entry["eMemberGrade"] in (MEMBER, SUB_MASTER, MASTER)]
-            total = sum(entry["llPoint"] for entry in members)
+            guild, total = members_total()
             self.assertEqual(guild["llPoint"], total, f"{preset}, filled")
 
     def test_a_bought_guild_buff_raises_every_members_rubies_and_the_dungeon_pays_once_a_day(self):

@@ -113,6 +113,24 @@ class SummonTest(ServerTest):
         self.assertEqual(full["nReturnCode"], ErrorCode.ERROR_INVENTORY_OVER)
         self.assertGreater(client.ask("SUMMON_OPEN", nSummonID=summon_id(FIGURE), nCount=5, nType=1)["nReturnCode"], 0)
 
+    def test_the_paid_summons_must_fit_and_free_ones_without_room_come_by_mail(self):
+        # Level 3 adds two free figures to ten. The store lets ten be summoned into room for ten, and so does the
+        # server: the free ones take what room is left, and the rest wait in a letter.
+        experience = [0] * FIGURE_INDEX + [80] + [0] * (21 - FIGURE_INDEX)
+        for room, kept, posted in ((10, 0, 2), (11, 1, 1), (12, 2, 0)):
+            figures = [{"nItemID": 160021} for _ in range(400 - room)]
+            client = self.log_in(points={"DIAMOND": 100000}, pieces=figures, fields={"nSummonExp": experience})
+            reply = client.ask("SUMMON_OPEN", nSummonID=summon_id(FIGURE, 3), nCount=10, nType=1)
+            self.assertGreater(reply["nReturnCode"], 0, room)
+            self.assertEqual(sum(reward["nCount"] for reward in reply["RewardItem"]), 10 + kept, room)
+            self.assertEqual(reply["llPoint"][DIAMOND], 100000 - 10 * 200, "the free ones cost nothing")
+            held = [item for item in self.server.command("player")["FigureData"] if item["nItemID"]]
+            self.assertEqual(len(held), 400 - room + 10 + kept)
+            mails = self.web(client, "loadmail", playerid=client.account["playerid"])["mails"]
+            letters = [mail for mail in mails if mail["title"] == "UI_mail_summon_bonus_title"]
+            self.assertEqual(len(letters), int(posted > 0), room)
+            self.assertEqual(sum(item["nCount"] for letter in letters for item in letter["itemData"]), posted, room)
+
 
 class LevelRewardTest(ServerTest):
     def test_a_reached_level_pays_once(self):

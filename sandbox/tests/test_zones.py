@@ -2,10 +2,12 @@ from sandbox import world
 from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eZONETYPE
 from sandbox.wire.errors import ErrorCode
+from sandbox.world.balance import zone_id
 from sandbox.world.hero import auras
 
 QUARRY, FIRST_RUSH_STEP = 1001, 6001
 TRIAL = eZONETYPE.ZONETYPE_PROMOTE_DUNGEON
+RUSH = eZONETYPE.ZONETYPE_RUSH_DUNGEON
 
 
 class ZoneTest(ServerTest):
@@ -51,8 +53,20 @@ class ZoneTest(ServerTest):
         for before, after in zip(counts, counts[1:]):
             self.assertLessEqual(before + after, 80, counts)
         # The mid-game player holds a rush record, so it has reached the stage that opens the rush.
+        player = self.log_in("mid-game").user
         opening = tables["IG_Condition"][30007]["dwCondition_Value"]
-        self.assertLessEqual(opening, self.log_in("mid-game").user["nMaxZone"])
+        self.assertLessEqual(opening, player["nMaxZone"])
+        # A rush begins again at the step of its record: that step and those after it must be ones that the hero who
+        # set it can fight, no tougher than the field a chapter beyond the stages that the hero has cleared.
+        (record,) = [each["nDungeonID"] for each in player["DungeonData"] if each["nType"] == RUSH]
+        resumed = next(
+            place for place, step in enumerate(steps) if step["dwKillcountMin"] <= record <= step["dwKillcountMax"]
+        )
+        furthest = tables["IG_zone"][player["nMaxZone"]]
+        beyond = tables["IG_zone"][zone_id(furthest["dwZoneChapter"] + 1, furthest["dwZoneStage"])]
+        for step in steps[resumed:]:
+            zone = tables["IG_zone"][step["dwStageZone_ID"]]
+            self.assertLessEqual(zone["fBalance"], beyond["fBalance"], (step["dwStep"], zone["fBalance"]))
 
     def test_a_skill_boost_does_not_stack_and_ends_with_its_battle(self):
         client = self.log_in()

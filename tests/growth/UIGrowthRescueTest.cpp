@@ -1,6 +1,7 @@
 #include "growth/advance/UIGrowthRescue.h"
 
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
 #include "growth/InterGrowth.h"
 #include "inventory/pages/CompanionRows.h"
 #include "inventory/pages/UIInventoryMercenary.h"
@@ -9,6 +10,8 @@
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Items.h"
+#include "tables/Localize.h"
+#include "tables/TableManager.h"
 #include "tables/rows/hero/GrowthRows.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/world/ZoneRows.h"
@@ -29,10 +32,22 @@ protected:
         UIInventoryMercenary::ForgetTables();
     }
 
-    Ref<UIGrowthRescue> Open() {
+    /// The tab, for a player who has these stages of the company, the first at that level.
+    Ref<UIGrowthRescue> Open(int32_t level, const std::vector<int32_t>& owned) {
+        player->ItemData.RemoveIf([](const auto& item) { return item && item->nItemID / 100 == kSteel / 100; });
+        for (const int32_t id : owned)
+            SampleItems::Give({.nItemID = id, .nExpansionLevel = id == kSteel ? level : 0});
         const auto window = UGUIManager::Open<InterGrowth>(InterGrowth::kMercenaryTrial);
         StepFrames(2);
-        return window->GetComponentInChildren<UIGrowthRescue>();
+        const Ref<UIGrowthRescue> tab = window->GetComponentInChildren<UIGrowthRescue>();
+        if (tab)
+            tab->UpdateData();
+        return tab;
+    }
+
+    void Close() {
+        UGUIManager::GetUI<InterGrowth>()->OnClose();
+        StepFrames();
     }
 };
 
@@ -56,12 +71,8 @@ TEST_F(UIGrowthRescueTest, TheTabOffersTheStageThatTheRescueStandsAt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        player->ItemData.RemoveIf([](const auto& item) { return item && item->nItemID / 100 == kSteel / 100; });
-        for (const int32_t id : c.owned)
-            SampleItems::Give({.nItemID = id, .nExpansionLevel = id == kSteel ? c.level : 0});
-        const Ref<UIGrowthRescue> tab = Open();
+        const Ref<UIGrowthRescue> tab = Open(c.level, c.owned);
         ASSERT_TRUE(tab);
-        tab->UpdateData();
         const int32_t shown = tab->Next() ? static_cast<int32_t>(tab->Next()->dwID) : 0;
         EXPECT_EQ(shown, c.shown);
         const auto button = tab->Object()->FindDescendant("btnRescue")->GetComponent<Button>();
@@ -78,8 +89,40 @@ TEST_F(UIGrowthRescueTest, TheTabOffersTheStageThatTheRescueStandsAt) {
             EXPECT_EQ(rescue->Zone()->dwID, stage->dwZoneID) << "the rescue of the stage shown";
             rescue->OnClose();
         }
-        UGUIManager::GetUI<InterGrowth>()->OnClose();
-        StepFrames();
+        Close();
+    }
+}
+
+// The tab says that the whole company is rescued only when it is. Stages had out of their order can leave the rescue at
+// its last level with mercenaries never rescued, and a level from the record can name a stage that the tables lack;
+// the rescue offers nothing then, as its rule has it, and the tab names the first mercenary missing.
+TEST_F(UIGrowthRescueTest, ItSaysTheCompanyIsRescuedOnlyWhenEveryMercenaryIs) {
+    struct Case {
+        const char* what;
+        int32_t level;
+        std::vector<int32_t> owned;
+        int32_t missing;
+    };
+    const std::vector<Case> cases{
+        {"every stage had", 5, {kSteel, kSteel + 1, kSteel + 2, kSteel + 3, kSteel + 4}, 0},
+        {"the last level, the second never had", 5, {kSteel, kSteel + 2}, kSteel + 1},
+        {"the last level, four of the five", 5, {kSteel, kSteel + 2, kSteel + 3, kSteel + 4}, kSteel + 1},
+        {"a level past the last stage", 6, {kSteel, kSteel + 1, kSteel + 2}, kSteel + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<UIGrowthRescue> tab = Open(c.level, c.owned);
+        ASSERT_TRUE(tab);
+        const auto text = [&](const char* name) {
+            return tab->Object()->FindDescendant(name)->GetComponent<Text>()->GetText();
+        };
+        EXPECT_EQ(text("txtProgress"), Localize("UI_growth_rescue_progress", static_cast<int32_t>(c.owned.size()), 5));
+        const Shared<_TABLE_ITEM> missing = TableManager::instance().mTableItem.Find(c.missing);
+        EXPECT_EQ(text("txtState"), missing ? Localize("UI_growth_rescue_closed", missing->ItemName())
+                                            : Localize("UI_growth_rescue_done"));
+        EXPECT_EQ(tab->Next(), nullptr) << "nothing is offered";
+        EXPECT_FALSE(tab->Object()->FindDescendant("btnRescue")->ActiveSelf());
+        Close();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "protocol/state/player/ItemData.h"
 #include "protocol/state/player/UserData.h"
 #include "support/Frames.h"
+#include "support/KeptRows.h"
 #include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
@@ -286,9 +287,13 @@ TEST_F(MatchedOverlaysTest, ArenaFightCountsArePlainNumbersAndOnlyTheResultGroup
     const auto toast = UGUIManager::GetUI<InterPVPToast>();
     const auto shown = [&](std::string_view exact) { return ShownTexts(toast, exact); };
     constexpr uint32_t kLeague = 3;
-    const auto next = TableManager::instance().mTablePvp.Find(kLeague + 1);
-    ASSERT_TRUE(next);
-    const int32_t points = next->dwLeague_Point - 23456;
+    // The sample leagues are a few hundred points wide: this one is wide enough to leave thousands to the next.
+    KeptRows rows;
+    const auto league = TableManager::instance().mTablePvp.Find(kLeague);
+    ASSERT_TRUE(league && TableManager::instance().mTablePvp.Find(kLeague + 1));
+    const auto next = rows.Change(TableManager::instance().mTablePvp, kLeague + 1);
+    const int32_t points = league->dwLeague_Point + 1000;
+    next->dwLeague_Point = points + 23456;
     const auto data = MakeShared<_PVP_DATA>();
     data->nLeague = kLeague;
     data->nLeaguePoint = points;

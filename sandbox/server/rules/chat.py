@@ -21,12 +21,14 @@ MASK_SEPARATOR = "\u2261"
 BEAT_SECONDS = 4  # Between two lines of the sample players, and between two deliveries.
 CHAT_LINE_ID = 10602  # The id of a pushed line, which each line of a history carries too.
 
-# Sample players: id, nickname, server, rank, portrait, guild flag and emblem, guild name, titles.
+# Sample players: id, nickname, server, the number of the ranking's sample player in whose place the ranking lists it
+# (its level, stage and sheet are that one's: one whom no sample guild, arena or contest takes), portrait, guild flag
+# and emblem, guild name, titles.
 TALKERS = [
-    (930001, "Brannoc", 1, 3, 2, 1, 3, "Ember Hall", 1001, 0),
+    (930001, "Brannoc", 1, 11, 2, 1, 3, "Ember Hall", 1001, 0),
     (930002, "Ysolde", 1, 18, 3, -1, -1, "", 0, 0),
-    (930003, "Tamsin", 2, 42, 4, 2, 4, "Ember Hall", 1002, 1003),
-    (930004, "Oswin", 1, 7, 5, -1, -1, "", 0, 1001),
+    (930003, "Tamsin", 2, 46, 4, 2, 4, "Ember Hall", 1002, 1003),
+    (930004, "Oswin", 1, 14, 5, -1, -1, "", 0, 1001),
 ]
 SAYINGS = [
     "Anyone up for the raid tonight?",
@@ -135,18 +137,22 @@ def _players_line(player, chattype, contents):
     )
 
 
-def _talkers_line(talker, chattype, language, contents, guild=0):
-    playerid, nickname, server, rank, profile, flag, emblem, guildname, title_1, title_2 = talker
+def _talkers_line(player, talker, chattype, contents):
+    """A sample player's line, with its place in the ranking as the player sees it."""
+    from sandbox.server.rules import ranking
+
+    playerid, nickname, server, _, profile, flag, emblem, guildname, title_1, title_2 = talker
+    guild = player.record.get("nGuildID", 0)
     if chattype == GUILD and (guild == SAMPLE_GUILD[0] or not guildname):
         flag, emblem, guildname = player_guild_look(guild)
     return _line(
         chattype,
-        language,
+        language_of(player),
         contents,
         playerid=playerid,
         nickname=nickname,
         server=server,
-        rank=rank,
+        rank=ranking.place_in_ranking(player, playerid),
         profile=profile,
         guild=guild if chattype == GUILD else 0,
         flag=flag,
@@ -171,7 +177,7 @@ def guild_talkers(player):
         return []
     flag, emblem, name = guild["flag"], guild["emblem"], guild["name"]
     return [
-        (entry["nPlayerID"], entry["szNickName"], 1, ranking.sample_place(entry["nPlayerID"]), entry["nProfileID"])
+        (entry["nPlayerID"], entry["szNickName"], 1, ranking.number_of(entry["nPlayerID"]), entry["nProfileID"])
         + (flag, emblem, name, 0, 0)
         for entry in guilds.members_of(guild)
         if entry["nPlayerID"] not in guild["real"]
@@ -209,7 +215,7 @@ def say(player, chattype, contents, talker=None):
     if talker is None:
         line = _players_line(player, chattype, contents)
     else:
-        line = _talkers_line(talker, chattype, language_of(player), contents, player.record.get("nGuildID", 0))
+        line = _talkers_line(player, talker, chattype, contents)
     _room(rooms[chattype]).append(line)
     return line
 

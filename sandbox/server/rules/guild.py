@@ -229,7 +229,11 @@ def sample_newcomers(world, count, luck, grade=NORMAL, joined="now"):
         if len(entries) >= count:
             break
         entry = ranking.sample(number)
-        if entry["guildname"] == guilds.UNGUILDED and entry["playerid"] not in taken:
+        if (
+            entry["guildname"] == guilds.UNGUILDED
+            and ranking.is_sample(entry["playerid"])
+            and entry["playerid"] not in taken
+        ):
             moment = clock.now() if joined == "now" else joined
             entries.append(guilds.sample_member(number, grade, luck, joined=moment))
     return entries

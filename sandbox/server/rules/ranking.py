@@ -99,9 +99,24 @@ def rename(number, nickname):
 
 
 def sample(number):
-    """The ranking entry of the sample player of that number, from 0; the lower the number the further it came."""
+    """The ranking entry of the sample player of that number, from 0; the lower the number the further it came. A few
+    places are the chat's talkers', who are listed there under their own names."""
     entry = _made_sample(number)
+    if talker := _talkers().get(number):
+        entry = entry | _as_talker(talker)
     return entry | {"nickname": _renamed[number]} if number in _renamed else entry
+
+
+@functools.cache
+def _talkers():
+    return {talker[3]: talker for talker in chat.TALKERS}
+
+
+def _as_talker(talker):
+    player_id, nickname, _, _, profile, _, _, guild_name, title_1, title_2 = talker
+    shown = {"playerid": player_id, "nickname": nickname, "profileid": profile, "title_1": title_1, "title_2": title_2}
+    # A talker in a guild shows it as every member does; one in none shows none.
+    return shown if guild_name else shown | {"guildname": NO_GUILD, "guildflag": 0, "guildemblem": 0}
 
 
 @functools.cache
@@ -280,9 +295,22 @@ def _furthest_first(entry):
     return -entry["maxzoneid"], -entry["level"]
 
 
-def sample_place(player_id):
-    """A sample player's place among the sample players, who are numbered furthest first; 0 for any other."""
-    return player_id - FIRST_SAMPLE_ID + 1 if is_sample(player_id) else 0
+def number_of(player_id):
+    """The number of the sample player whose place in the ranking a player of that id has: a sample player's own, or
+    a chat talker's; None for any other."""
+    if is_sample(player_id):
+        return player_id - FIRST_SAMPLE_ID
+    return next((number for number, talker in _talkers().items() if talker[0] == player_id), None)
+
+
+def place_in_ranking(player, player_id):
+    """The place of a sample player or a chat talker in the player's ranking, in which the player stands too before
+    those that it has come as far as; 0 for any other."""
+    number = number_of(player_id)
+    if number is None:
+        return 0
+    own = place_of(player)
+    return number + 1 + int(0 < own <= number + 1)
 
 
 def place_of(player):
@@ -318,9 +346,9 @@ def ranking(call, body):
 def popup_info(call, body):
     """The public sheet of any player: a sample one, the caller, or another real player."""
     members = guilds.looks()
-    if is_sample(body.playerid):
-        sheet = sample_sheet(body.playerid - FIRST_SAMPLE_ID)
-        return sheet | (guild_look(body.playerid, members) if body.playerid in members else {})
+    # A sample player's, or a chat talker's, who stands in the place of one.
+    if (number := number_of(body.playerid)) is not None:
+        return sample_sheet(number) | (guild_look(body.playerid, members) if body.playerid in members else {})
     # The arena's opponents wear what a sample player of the same place does.
     for place, (player_id, name, level, _, _, profile) in enumerate(pvp.OPPONENTS):
         if player_id == body.playerid:
@@ -329,10 +357,6 @@ def popup_info(call, body):
     for place, (name, level, _) in enumerate(contest.RIVALS, 1):
         if contest.FIRST_RIVAL_ID + place == body.playerid:
             return sample_sheet(place) | {"playerid": body.playerid, "nickname": name, "level": level}
-    # And the chat's sample players, by their place in its list of talkers.
-    for place, (player_id, name, *_) in enumerate(chat.TALKERS, 1):
-        if player_id == body.playerid:
-            return sample_sheet(place) | {"playerid": player_id, "nickname": name} | guild_look(player_id, members)
     other = call.store.load(body.playerid)
     require(other, ErrorCode.ERROR_NOT_EXIST)
     return player_sheet(other)

@@ -5,6 +5,7 @@ from collections import Counter
 from sandbox.server import clock, records, tables
 from sandbox.server.player import list_name
 from sandbox.server.registry import new_day, require, rule
+from sandbox.server.rules import mail
 from sandbox.wire.enums import eSUMMONTYPE, eUI
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.contents import shop
@@ -32,6 +33,9 @@ PICK_POWER = 7  # The item that stands for the rubies still to be picked up.
 MOST_AT_ONCE = 600
 BY_VIDEO = 0
 VIDEO_SUMMONS = 30
+# The letter that brings the free summons for which the collection had no room, and how long it waits.
+BONUS_LETTER = ("UI_mail_summon_bonus_title", "UI_mail_summon_bonus_text")
+BONUS_LETTER_DAYS = 30
 
 
 def level_of(summon_type, experience):
@@ -112,16 +116,24 @@ def summon(player, request):
     experience = record["nSummonExp"]
     require(index < len(experience), ErrorCode.ERROR_TABLE)
     row = tables.row("IG_summonstore", summon_type * 10000 + max(level_of(summon_type, experience[index]), 1))
-    drawn = request.nCount + bonus_of(row, request.nCount)
+    # The paid summons must fit the collection, as the store checks before it asks. The free ones take what room is
+    # left, and those that find none come by mail, so that a full collection loses none of what the button promised.
+    bonus = bonus_of(row, request.nCount)
+    kept = bonus
     if summon_type in ROOM_LISTS:
-        require(drawn <= free_room(player, summon_type), ErrorCode.ERROR_INVENTORY_OVER)
+        room = free_room(player, summon_type)
+        require(request.nCount <= room, ErrorCode.ERROR_INVENTORY_OVER)
+        kept = min(bonus, room - request.nCount)
     if summon_type == JACKPOT:
         require(record["nWeeklySummonCount"] + request.nCount <= WEEKLY_JACKPOTS, ErrorCode.ERROR_CONDITION)
         record["nWeeklySummonCount"] += request.nCount
     pay(player, row, request.nType, request.nCount, index)
-    gains, lucky = draw(player, row, drawn)
+    gains, lucky = draw(player, row, request.nCount + kept)
     for item, count in gains.items():
         player.give(item, count)
+    if kept < bonus:
+        posted, _ = draw(player, row, bonus - kept)
+        mail.add_mail(player, *BONUS_LETTER, dict(posted), BONUS_LETTER_DAYS)
     experience[index] += request.nCount
     return {
         "RewardItem": [records.make("_REWARD_ITEM", nItemID=item, nCount=count) for item, count in gains.items()],

@@ -38,20 +38,27 @@ void UIGrowthRescue::UpdateData() {
     bool reached = false;
     int32_t rescued = 0;
     next = nullptr;
+    // The first stage that the player lacks, wherever it lies.
+    Shared<_TABLE_ITEM> lacking;
     for (const Shared<_TABLE_ITEM>& row : company) {
         if (!row)
             continue;
         const auto id = static_cast<int32_t>(row->dwID);
         reached = reached || (standsAt != 0 && id == standsAt);
-        if (CompanionRows::OwnedMercenary(id))
+        if (CompanionRows::OwnedMercenary(id)) {
             ++rescued;
-        else if (reached && !next)
+            continue;
+        }
+        if (!lacking)
+            lacking = row;
+        if (reached && !next)
             next = row;
     }
     txtProgress->SetText(Localize("UI_growth_rescue_progress", rescued, company.Count()));
 
-    // Once the whole company is free, the last of it stands for it.
-    const Shared<_TABLE_ITEM> shown = next ? next : company.At(company.Count() - 1);
+    // Once the whole company is free, the last of it stands for it. Where the rescue has gone past a stage had out of
+    // its order, or stands at a stage that the tables lack, nothing more is offered: the first one missing is shown.
+    const Shared<_TABLE_ITEM> shown = next ? next : lacking ? lacking : company.At(company.Count() - 1);
     if (shown) {
         txtTitle->SetText(Format("{0} : {1}", TableHelper::GetMercenaryCompany(shown), shown->ItemName()));
         InterDungeonRescue::ShowPortrait(imgMercenary, *shown);
@@ -66,7 +73,9 @@ void UIGrowthRescue::UpdateData() {
 
     const bool open = CanRescueNext();
     std::string state;
-    if (!next)
+    if (!next && lacking)
+        state = Localize("UI_growth_rescue_closed", lacking->ItemName());
+    else if (!next)
         state = Localize("UI_growth_rescue_done");
     else if (!open)
         state = UIInventoryMercenary::WhyNotYet(*next);

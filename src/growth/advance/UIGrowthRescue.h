@@ -16,7 +16,8 @@ public:
     void UpdateData();
     void OnClickRescue();
 
-    /// The mercenary that the company's rescue stands at; none once the whole company is rescued.
+    /// The mercenary that the tab offers: the stage that the company's rescue stands at, or, when the player has that
+    /// one already, the first one after it still to be had; none when no stage from there on is left to be had.
     const Shared<_TABLE_ITEM>& Next() const { return next; }
 
 private:

@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::array kKinds{EQUIPSLOT_BATTLE_CONJURANT_RAGE, EQUIPSLOT_BATTLE_CONJURANT_NATURE,
                             EQUIPSLOT_BATTLE_CONJURANT_DARK};
-constexpr int32_t kLastLevel = 5;
 constexpr int32_t kPerKind = 5;
 /// The rage kind's first rescue waits for a zone; the others for a conjurant trained in full.
 constexpr uint32_t kRageCondition = 10020;
@@ -139,7 +138,8 @@ bool UIInventoryConjurant::CheckEnableRescue(int32_t slot, bool enableTrain) {
     if (enableTrain)
         return true;
     const int32_t level = group->nExpansionLevel;
-    return level != 0 && level != kLastLevel && !Held(WrappingAdd(FirstID(slot), level));
+    const int32_t next = CompanionRows::NextStage(FirstID(slot), level);
+    return level != 0 && next != 0 && !Held(next);
 }
 
 bool UIInventoryConjurant::CheckEnableOptionChange(int32_t slot) {
@@ -158,7 +158,7 @@ InvenKey UIInventoryConjurant::GetSelectConjurant(int32_t slot) {
     const int32_t first = FirstID(slot);
     const int32_t level = group ? group->nExpansionLevel : 0;
     if (CheckEnableRescue(slot, false))
-        return {WrappingAdd(first, level), 0};
+        return {CompanionRows::NextStage(first, level), 0};
     if (const int32_t equipped = Player().BattleConjurantEquip; equipped >= first && equipped < first + kPerKind)
         return {equipped, 0};
     return {WrappingAdd(first, std::min(level, kPerKind - 1)), 0};

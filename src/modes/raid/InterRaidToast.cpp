@@ -155,8 +155,8 @@ void InterRaidToast::HideFightBanner() {
 }
 
 void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATTLE_INFO>>& battleInfo) {
-    // A report comes every few frames for as long as the raid lasts, so its lists are kept from one to the next, and
-    // they point into the report, which outlives the call.
+    // A report comes every few frames for as long as the raid lasts, so its lists keep their room from one to the
+    // next. They point into the report and at the cards, so they are emptied before the call ends.
     reportEntries.clear();
     for (const auto& entry : battleInfo)
         if (entry)
@@ -184,6 +184,8 @@ void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATT
     StableSort(rankedCards, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [rank, card] : rankedCards)
         MoveTo(card->Object(), rank - 1);
+    reportEntries.clear();
+    rankedCards.clear();
 }
 
 void InterRaidToast::Result() {

@@ -67,7 +67,8 @@ private:
     Ref<SceneObject> trRewardList;
     Ref<UIRaidRewardNode> uiMyNode;
 
-    /// Of the report being shown, the entries by damage and the cards by rank.
+    /// Of the report being ranked, the entries by damage and the cards by rank: empty between two calls, and kept only
+    /// for the room that they hold.
     std::vector<Zelqor::Struct::_RAID_BATTLE_INFO*> reportEntries;
     std::vector<std::pair<int32_t, UIPvpPlayerInfo*>> rankedCards;
 
