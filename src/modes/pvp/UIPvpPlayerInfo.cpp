@@ -27,8 +27,9 @@ bool SeesDamage() {
 } // namespace
 
 void UIPvpPlayerInfo::OnCreate() {
+    damageShown = txtDamage && SeesDamage();
     if (txtDamage)
-        txtDamage->Object()->SetActive(SeesDamage());
+        txtDamage->Object()->SetActive(*damageShown);
 }
 
 void UIPvpPlayerInfo::SetProfile(int32_t profileID, std::string_view name, int32_t server) {
@@ -55,7 +56,7 @@ void UIPvpPlayerInfo::SetSlider(int64_t damage, float totalDamage) {
     const float ratio = totalDamage == 0 ? 0 : static_cast<float>(damage) / totalDamage;
     uiSlider->SetValue(totalDamage != 0 && ratio < kLeastShare ? kLeastShare : ratio);
     // Hidden from most accounts for good, so it is written only where it shows.
-    if (txtDamage && txtDamage->Object()->ActiveSelf())
+    if (damageShown ? *damageShown : txtDamage && txtDamage->Object()->ActiveSelf())
         txtDamage->SetText(Format("{0:#,0}", damage));
 }
 

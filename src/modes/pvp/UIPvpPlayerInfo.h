@@ -37,6 +37,8 @@ private:
 
     Ref<EntityPlayer> player;
     bool sliderHP = false;
+    /// Whether the damage shows, once the card is created; the bar is set at every report, and this spares it a look.
+    std::optional<bool> damageShown;
 
     REFLECT(UIPvpPlayerInfo, Component, FIELDS(imgProfile, txtName, uiSlider, txtServer), OPTIONAL_FIELDS(txtDamage));
 };

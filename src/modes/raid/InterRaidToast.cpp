@@ -44,12 +44,6 @@ float TotalDamage(const Entries& entries) {
     return total;
 }
 
-/// A push comes every few frames; a card that keeps its place costs no new layout.
-void MoveTo(const Ref<SceneObject>& object, int32_t index) {
-    if (object->SiblingIndex() != index)
-        object->SetSiblingIndex(index);
-}
-
 void ScrollToStart(const Ref<SceneObject>& content) {
     if (const auto rect = content->GetComponent<UIRect>())
         rect->SetAnchoredPosition({0, 0});
@@ -172,7 +166,7 @@ void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATT
     for (size_t k = 0; k < playerInfo.size(); ++k) {
         const Ref<UIPvpPlayerInfo>& card = playerInfo[k];
         if (k >= reportEntries.size()) {
-            MoveTo(card->Object(), static_cast<int32_t>(k));
+            card->Object()->SetSiblingIndex(static_cast<int32_t>(k));
             continue;
         }
         const auto found = std::ranges::find(reportEntries, card->playerID, &Struct::_RAID_BATTLE_INFO::nMemberID);
@@ -182,8 +176,9 @@ void InterRaidToast::UpdateBattleInfo(const SharedList<Shared<Struct::_RAID_BATT
         rankedCards.emplace_back((*found)->nRank, card.Get());
     }
     StableSort(rankedCards, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A card already in its place is not moved, which costs no new layout.
     for (const auto& [rank, card] : rankedCards)
-        MoveTo(card->Object(), rank - 1);
+        card->Object()->SetSiblingIndex(rank - 1);
     reportEntries.clear();
     rankedCards.clear();
 }

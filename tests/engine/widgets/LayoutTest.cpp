@@ -293,6 +293,71 @@ TEST_F(LayoutTest, ChildrenThatSwapPlacesMeasureNothingAbove) {
     EXPECT_EQ(PlacedTree(grown), PlacedTree(Find("list")));
 }
 
+// Children that change places are placed and painted in their new order, whichever of them move and whatever else
+// comes, goes, shows or hides beside them, in the same frame or the next.
+TEST_F(LayoutTest, ChildrenThatChangePlacesArePlacedAndPaintedInTheirNewOrder) {
+    using Change = std::function<void(SceneObject & list)>;
+    struct Case {
+        std::string name;
+        /// A frame after each.
+        std::vector<Change> frames;
+    };
+    const auto move = [](std::string_view name, int32_t index) {
+        return [=](SceneObject& list) { list.Find(name)->SetSiblingIndex(index); };
+    };
+    const auto both = [](Change first, Change second) {
+        return [=](SceneObject& list) {
+            first(list);
+            second(list);
+        };
+    };
+    const auto show = [](std::string_view name, bool shown) {
+        return [=](SceneObject& list) { list.Find(name)->SetActive(shown); };
+    };
+    // Plain, so that it has no rectangle until the list gives it one.
+    const auto comeInHidden = [](SceneObject& list) {
+        const Ref<SceneObject> plain = SceneObject::Create("plain");
+        plain->SetActive(false);
+        UIRect::Of(SceneObject::Create("inside", plain))->SetHeight(15);
+        plain->SetParent(list.Find(""), false);
+    };
+    const Case cases[] = {
+        {"the first to the end", {move("a", -1)}},
+        {"two in one frame", {both(move("c", 0), move("a", 3))}},
+        {"there and back in one frame", {both(move("a", 2), move("a", 0))}},
+        {"one frame after another", {move("c", 0), move("b", 0), move("a", 4)}},
+        {"a hidden one", {move("hidden", 0)}},
+        {"a floating one", {move("floating", 0)}},
+        {"one that then shows", {both(move("hidden", 1), show("hidden", true))}},
+        {"one that then hides", {both(move("b", 0), show("b", false))}},
+        {"beside one that is destroyed", {both(move("a", 2), [](SceneObject& list) { list.Find("c")->DestroyNow(); })}},
+        {"beside one that comes in hidden and later shows", {both(comeInHidden, move("a", -1)), show("plain", true)}},
+    };
+    for (const Case& each : cases) {
+        Show(R"(<Column name="list" anchor="topLeft" width="300" gap="4" padding="2"><Stack name="a" height="10"/>
+                  <Stack name="b" height="20"/><Stack name="floating" floating="true" anchor="topRight" size="5"/>
+                  <Stack name="c" height="30"/><Stack name="hidden" height="40" active="false"/></Column>)");
+        StepFrames();
+        for (const Change& change : each.frames) {
+            change(*Find("list"));
+            StepFrames();
+        }
+        std::vector<std::string> painted;
+        for (const UIRect* child : Get("list")->ShownChildren())
+            painted.push_back(child->Object()->Name());
+        std::vector<std::string> shown;
+        for (const SceneObject* child : Find("list")->ChildrenView())
+            if (child->ActiveSelf())
+                shown.push_back(child->Name());
+        EXPECT_EQ(painted, shown) << each.name;
+
+        // As a full layout places them.
+        const Ref<SceneObject> fresh = Find("list")->Instantiate(root);
+        StepFrames();
+        EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("list"))) << each.name;
+    }
+}
+
 TEST_F(LayoutTest, RestsWhileNothingShownChanges) {
     Show(R"(<Column><Text name="shown" text="a"/><ScrollView grow="1"><Stack height="2000"/></ScrollView>
               <Column active="false"><Text name="hidden"/></Column></Column>)");

@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 #include "engine/widgets/WidgetTest.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/FadeGroup.h"
 #include "engine/widgets/graphics/Image.h"
 
@@ -51,6 +52,41 @@ TEST_F(PaintTest, AButtonLooksPressedAndDisabled) {
     Get<Button>("button")->SetInteractable(false);
     const std::string grey = Seen(centre);
     EXPECT_EQ(grey, std::string(3, grey[0]));
+}
+
+// What the layout moves is painted anew, and so afterwards is what code moves in another canvas.
+TEST_F(PaintTest, EachMoveIsPaintedInTheCanvasThatHoldsIt) {
+    Show(R"(<Image color="#000"/><Row name="row" anchor="left" height="100">
+              <Image name="red" color="#f00" size="100"/><Image name="blue" color="#00f" size="100"/></Row>)");
+    EXPECT_EQ(Seen({50, 360}), "900");
+    Find("blue")->SetAsFirstSibling();
+    EXPECT_EQ(Seen({50, 360}), "009");
+
+    folder.Write("front.xml", R"(<Canvas sortingOrder="1"><Image name="green" color="#0f0" size="50"/></Canvas>)");
+    const Ref<SceneObject> front = Resources::RequireTemplate("front")->Instantiate();
+    EXPECT_EQ(Seen({640, 360}), "090");
+    Find("red")->SetAsFirstSibling();
+    StepFrames();
+    const Ref<SceneObject> green = front->Find("green");
+    green->SetLocalPosition(green->LocalPosition() + Vec3(100, 0, 0));
+    EXPECT_EQ(Seen({640, 360}), "000");
+    EXPECT_EQ(Seen({740, 360}), "090");
+    EXPECT_EQ(Seen({50, 360}), "900");
+    front->DestroyNow();
+}
+
+// A bar's fill that keeps its left edge only changes its size as the value moves, and is painted anew all the same.
+TEST_F(PaintTest, ABarIsPaintedAsItsValueMoves) {
+    for (const std::string pivot : {"0 0.5", "0.5 0.5"}) {
+        Show(R"(<Image color="#000"/><Slider name="bar" anchor="left" size="400 40" fill="#fill">
+                  <Image id="fill" color="#f00" pivot=")" +
+             pivot + R"("/></Slider>)");
+        Get<Slider>("bar")->SetValue(1);
+        EXPECT_EQ(Seen({300, 360}), "900") << pivot;
+        Get<Slider>("bar")->SetValue(0.25f);
+        EXPECT_EQ(Seen({300, 360}), "000") << pivot;
+        EXPECT_EQ(Seen({50, 360}), "900") << pivot;
+    }
 }
 
 } // namespace

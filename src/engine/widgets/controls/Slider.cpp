@@ -29,17 +29,19 @@ void Slider::Set(float wanted, bool notify) {
         changed(allowed);
 }
 
+// The handle first: a fill alone is placed at once, but beside a handle, which waits for the layout pass, it waits too,
+// and is placed once with it.
 void Slider::ShowValue() {
     const float share = NormalizedValue();
+    if (handle) {
+        handle->SetAnchorMin({share, handle->AnchorMin().y});
+        handle->SetAnchorMax({share, handle->AnchorMax().y});
+    }
     if (fill) {
         fill->SetAnchorMin({0, fill->AnchorMin().y});
         fill->SetAnchorMax({share, fill->AnchorMax().y});
         // With its anchors together it would take the size of its content.
         fill->SetMaxWidth(share > 0 ? kInfinity : 0);
-    }
-    if (handle) {
-        handle->SetAnchorMin({share, handle->AnchorMin().y});
-        handle->SetAnchorMax({share, handle->AnchorMax().y});
     }
 }
 

@@ -13,14 +13,17 @@ namespace {
 /// Re-parenting in place leaves this much rounding in a position, which is not a move.
 constexpr float kPositionNoise = 0.005f;
 
-/// Whether the object or one above it has a rectangle. The class is final, so its type names it exactly, which is
-/// quicker to compare than casting every component on the way up.
+/// Whether the object has a rectangle. The class is final, so its type names it exactly, which is quicker to compare
+/// than casting every component.
+bool HasRect(const SceneObject& object) {
+    return std::ranges::any_of(object.ComponentsView(),
+                               [](const Component* component) { return &component->Type() == &UIRect::StaticType(); });
+}
+
 bool InUITree(const SceneObject& object) {
-    const TypeInfo& rect = UIRect::StaticType();
     for (const SceneObject* above = &object; above; above = above->Parent().Get())
-        for (const Component* component : above->ComponentsView())
-            if (&component->Type() == &rect)
-                return true;
+        if (HasRect(*above))
+            return true;
     return false;
 }
 
@@ -35,18 +38,31 @@ int64_t uiChanges = 0;
      }),
      true);
 
-/// Whether the object's children that are switched on are the rectangles of `shown`, in any order.
-bool ShowsTheSame(const SceneObject& object, const std::vector<UIRect*>& shown) {
-    size_t count = 0;
+/// Puts `shown` in the order of the object's children that are switched on, when those are its rectangles in another
+/// order and every other child has a rectangle too, and gives whether they were. A child moved among its siblings
+/// leaves the others in their order, so each is sought from where the last one was found.
+bool TakeNewOrder(const SceneObject& object, std::vector<UIRect*>& shown) {
+    size_t placed = 0;
     for (const SceneObject* child : object.ChildrenView()) {
-        if (!child->ActiveSelf())
+        if (!child->ActiveSelf()) {
+            // A plain object is given a rectangle when the lists are made, so that it is laid out once it shows.
+            if (!HasRect(*child))
+                return false;
             continue;
-        if (++count > shown.size() ||
-            std::ranges::none_of(shown, [child](const UIRect* rect) { return rect->Object().Get() == child; }))
+        }
+        const auto first = shown.begin() + static_cast<ptrdiff_t>(placed);
+        const auto found =
+            std::find_if(first, shown.end(), [child](const UIRect* rect) { return rect->Object().Get() == child; });
+        if (found == shown.end())
             return false;
+        std::rotate(first, found, found + 1);
+        ++placed;
     }
-    return count == shown.size();
+    return placed == shown.size();
 }
+
+/// While a tree is settled, its outermost rectangle, below which lies all that the layout pass moves.
+UIRect* settlingRoot = nullptr;
 
 struct AnchorPreset {
     Anchor name;
@@ -260,6 +276,12 @@ void UIRect::InvalidateLayout() {
 // along x, the span that sets the width at which its height is taken. So while it stretches along the same axes as
 // before, at most the parent's content height changes, and a parent of a set height hands that to nobody: only its
 // children need placing again. Anything else is forgotten up to the root as ever.
+//
+// A rectangle that stretches, such as a bar's fill, takes its size from its anchors. Where its parent's children are in
+// place, it is placed at once, as the parent would place it, and nothing above waits for the layout pass: a fill
+// follows its bar's value so, in a track that nothing resizes. When the parent is resized after all, it places its
+// children again. One of a set size, such as a handle whose two anchors move one after the other, and one with children
+// of its own take the pass, which places them once, with what they hold.
 void UIRect::ChangeAnchor(Vec2& anchor, Vec2 value) {
     if (anchor == value)
         return;
@@ -276,9 +298,23 @@ void UIRect::ChangeAnchor(Vec2& anchor, Vec2 value) {
     if (!parent || !Object()->ActiveSelf() || stretches(kAxisX) != stretchedX || stretches(kAxisY) != stretchedY ||
         (measured && parent->rules.length[kAxisY].unit != UILength::Unit::Fixed))
         return InvalidateLayout();
-    childrenPlaced = false;
-    treeSettled = false;
-    parent->InvalidatePlacement();
+    if (inLayout || !(stretchedX || stretchedY) || !parent->childrenPlaced || Object()->ChildCount() > 0) {
+        childrenPlaced = false;
+        treeSettled = false;
+        return parent->InvalidatePlacement();
+    }
+    parent->contentWidth.reset();
+    parent->contentHeight.reset();
+    const bool settled = treeSettled;
+    const Vec2 sizeBefore = size;
+    const Vec3 positionBefore = Object()->LocalPosition();
+    PlaceByAnchors(parent->AreaFor(*this));
+    // It holds nothing to place, and what waited above for the pass waits as before.
+    childrenPlaced = true;
+    treeSettled = settled;
+    // A move is painted as it is told; a new size alone is not.
+    if (size != sizeBefore && Object()->LocalPosition() == positionBefore)
+        InvalidatePaint();
 }
 
 void UIRect::InvalidatePlacement() {
@@ -303,10 +339,27 @@ void UIRect::InvalidatePlacement() {
 void UIRect::InvalidatePaint() {
     if (!Object()->ActiveInHierarchy())
         return;
+    UIRect* root = settlingRoot;
+    if (!root)
+        for (root = this; UIRect* parent = root->ParentRect();)
+            root = parent;
+    PaintFrom(*root);
+}
+
+// Each rectangle that the layout pass moves or resizes marks the tree's canvas for painting, so the way up to that is
+// found once for the pass.
+void UIRect::LayOutNow() {
+    Resolve();
+    if (treeSettled)
+        return;
     UIRect* root = this;
     while (UIRect* parent = root->ParentRect())
         root = parent;
-    PaintFrom(*root);
+    struct Settling {
+        UIRect* outer;
+        ~Settling() { settlingRoot = outer; }
+    } const settling{std::exchange(settlingRoot, root)};
+    SettleTree();
 }
 
 void UIRect::PaintFrom(UIRect& root) {
@@ -407,8 +460,12 @@ void UIRect::OnParentChanged() {
 void UIRect::OnChildrenChanged() {
     // Children that only changed places among themselves alter no measure, as rows, columns, grids and overlays add
     // up or take the largest of what they hold: only their places are to be found again, and no size above can change.
-    if (childrenKnown && ShowsTheSame(*Object(), shownChildren)) {
-        childrenKnown = false;
+    // The lists then take the new order, without being made again.
+    if (childrenKnown && TakeNewOrder(*Object(), shownChildren)) {
+        flowingChildren.clear();
+        for (UIRect* child : shownChildren)
+            if (!child->rules.floating)
+                flowingChildren.push_back(child);
         return InvalidatePlacement();
     }
     ForgetChildren();

@@ -80,12 +80,6 @@ Extent UIRect::MeasureOverlay(int axis, float width) {
     return extent;
 }
 
-void UIRect::LayOutNow() {
-    Resolve();
-    if (!treeSettled)
-        SettleTree();
-}
-
 void UIRect::Resolve() {
     // The frame's layout asks this of every outermost canvas, most of them settled, so each answer is sought once.
     UIRect* parent = ParentRect();
