@@ -302,6 +302,11 @@ bool HostileTest::Tap(std::string_view target, double seconds) {
         if (clicks)
             return true;
         obstacle = Format("{0} came over it as it was tapped", top ? top->Path() : "nothing");
+        // A button that acts as it is pressed, such as one that repeats while held, may have sent the request that
+        // the test is after, whose overlay stays up until the test answers: no second tap could reach the button
+        // before that, and waiting for one would only play the battle on the real clock.
+        if (tapsDone && tapsDone())
+            return false;
     }
     return false;
 }

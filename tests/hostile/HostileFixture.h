@@ -79,6 +79,8 @@ protected:
     /// Taps the first match of a script's target that can be tapped, once it shows, and again if something came over it
     /// during the tap; false if none is tapped in time, and then `obstacle` says what kept it from the tap.
     bool Tap(std::string_view target, double seconds = 5);
+    /// While it is set and holds, a tap that something came over is not tried again: what it was for has gone out.
+    Delegate<bool()> tapsDone;
     /// Prints the warnings heard, by how often.
     void PrintWarnings();
 

@@ -204,7 +204,9 @@ public:
         untapped.clear();
         if (asking.awaiting())
             return false;
+        tapsDone = asking.awaiting;
         asking.ask(*this);
+        tapsDone = {};
         return StepUntil(asking.awaiting, asking.patience);
     }
 
