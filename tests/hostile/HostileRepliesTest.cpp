@@ -1334,12 +1334,20 @@ std::vector<Asking> DungeonAskings() {
     const auto openSweep = [](Test& test, std::string_view dungeon) {
         test.TapAll({"buttonMenu", "buttonDungeons", dungeon, "InterDungeonNormal/buttonSweepOpen"});
     };
+    // The player has played both dungeons before, and has tickets for their sweeps.
+    const auto played = [](Test& test) {
+        test.server.EditPlayer(R"({"fields": {"DungeonData": [{"nType": 12, "nDungeonID": 2013},
+            {"nType": 14, "nDungeonID": 4002}]}, "points": {"PET_DUNGEON_CLEARTICKET": 12, "EMBLEM_DUNGEON_TICKET": 3}})");
+        test.LogInAgain();
+    };
     return {
-        Asks<_PACKET_REQUEST_SKIP_ZONE_CLEAR>("the pet dungeon swept by the sweep's count button",
-                                              [openSweep](Test& test) {
-                                                  openSweep(test, "OnPet");
-                                                  test.TapAll({"uiSweep/buttonSweep"});
-                                              }),
+        Asks<_PACKET_REQUEST_SKIP_ZONE_CLEAR>(
+            "the pet dungeon swept by the sweep's count button",
+            [openSweep](Test& test) {
+                openSweep(test, "OnPet");
+                test.TapAll({"uiSweep/buttonSweep"});
+            },
+            5, played),
         Asks<_PACKET_REQUEST_SKIP_ZONE_CLEAR>("the bless dungeon swept once",
                                               [openSweep](Test& test) {
                                                   openSweep(test, "OnEmblem");
