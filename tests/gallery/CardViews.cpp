@@ -162,7 +162,7 @@ GALLERY_VIEW(UICollectionGoldCard_Abilities) {
     StepFrames(3);
 }
 
-/// The picker of a slot, with its cards.
+/// The picker of a slot, with more cards than a row holds.
 GALLERY_VIEW(UICollectionGoldCard_Picker) {
     Gallery::Show("UICollectionGoldCard");
     const auto book = UGUIManager::GetUI<InterInventory>()->Object()->GetComponentInChildren<UICollectionGoldCard>();
@@ -170,6 +170,8 @@ GALLERY_VIEW(UICollectionGoldCard_Picker) {
     for (const Item& card : GameData::Inst()->UserData()->GoldCardData)
         if (card && card->nItemID == 310041)
             list.Add(card);
+    for (int32_t copy = 0; !list.empty() && list.Count() < 7; ++copy)
+        list.Add(list[copy]);
     book->SelectItem()->OnOpen(list);
     StepFrames(2);
 }

@@ -107,12 +107,20 @@ void Resize(int width) {
     StepFrames(kResizeFrames);
 }
 
-std::vector<UIInspector::TextFault> TextFaults() {
-    UIInspector::TextRules rules{.leastFontSize = Theme::Get<float>("fontLeast")};
+UIInspector::TextRules Rules() {
+    UIInspector::TextRules rules{.leastFontSize = Theme::Get<float>("fontLeast"), .outlineOverPictures = true};
     for (const Canvas* canvas : Canvas::Shown())
         for (const Ref<InterBase>& window : canvas->GetComponentsInChildren<InterBase>())
             rules.groups.push_back(window->Object());
-    return UIInspector::TextFaults(rules);
+    return rules;
+}
+
+std::vector<UIInspector::TextFault> TextFaults() {
+    return UIInspector::TextFaults(Rules());
+}
+
+std::vector<UIInspector::WidgetFault> WidgetFaults() {
+    return UIInspector::WidgetFaults(Rules());
 }
 
 void Exhibit(std::string_view name) {
@@ -124,6 +132,8 @@ void Exhibit(std::string_view name) {
         const std::string file = Format("{0}/build/gallery/{1}-{2}-{3}.png", ZELQOR_SOURCE_DIR, name, spoken, width);
         EXPECT_TRUE(Display::SaveScreenshot(file)) << file;
         for (const UIInspector::TextFault& fault : TextFaults())
+            ADD_FAILURE() << Format("{0} in {1} at {2}: {3}", name, spoken, width, fault.Describe());
+        for (const UIInspector::WidgetFault& fault : WidgetFaults())
             ADD_FAILURE() << Format("{0} in {1} at {2}: {3}", name, spoken, width, fault.Describe());
     }
 }

@@ -43,8 +43,15 @@ void Settle();
 /// Resizes the screen to that width, and lays it out again.
 void Resize(int width);
 
-/// The faults of the texts on the screen now. A window is a group of its own, so that it may cover another.
+/// The rules of the checks below: a window is a group of its own, so that it may cover another, and a text that runs
+/// across a picture it is not written on is outlined.
+UIInspector::TextRules Rules();
+
+/// The faults of the texts on the screen now.
 std::vector<UIInspector::TextFault> TextFaults();
+
+/// The pictures and controls on the screen now that lose a side to the screen, a mask or their frame.
+std::vector<UIInspector::WidgetFault> WidgetFaults();
 
 /// Lets things settle, then checks and saves the screen at each size, as `<name>-<language>-<width>.png`.
 void Exhibit(std::string_view name);

@@ -43,7 +43,8 @@ GALLERY_OPENS(InterInGame) {
 /// A gain written out in full, as a grant of diamonds is.
 GALLERY_VIEW(InterInGame_LargeGain) {
     const auto hub = OpenHub(ZONETYPE_FIELD, "2-26 (3/5)");
-    hub->uiItemGetToast->AddReward(Gains({{1, 100000}, {100, 999999}}));
+    hub->uiItemGetToast->AddReward(Gains({{1, 100000}, {100, 999999}, {3, 3000}, {5, 60}, {12, 250}, {9, 750}}));
+    // With the gallery's settling, as many as show at once.
     StepSeconds(0.4);
 }
 

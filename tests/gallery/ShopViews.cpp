@@ -3,6 +3,7 @@
 #include "economy/shop/UIBuyQuantity.h"
 #include "economy/shop/UIRefund.h"
 #include "economy/shop/UIShopView2.h"
+#include "engine/widgets/controls/ListView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
@@ -44,6 +45,15 @@ GALLERY_OPENS(InterShop) {
 
 GALLERY_VIEW(InterShop_Growth) {
     OpenOn("tab_growth");
+}
+
+/// The day's books, bought: the stamp on their card.
+GALLERY_VIEW(InterShop_SoldOut) {
+    const Ref<InterShop> window = OpenOn("tab_basic");
+    for (const Ref<ListView>& list : window->GetComponentsInChildren<ListView>())
+        if (list->Object()->ActiveInHierarchy() && list->Object()->Name() == "goods")
+            list->JumpToRow(1);
+    StepFrames(2);
 }
 
 GALLERY_VIEW(InterShop_Videos) {

@@ -45,6 +45,10 @@ TEST_F(LayoutTest, PlacesRectangles) {
         {R"(<Column size="200"><Stack height="30"/><Stack name="x" size="20" place="end"/></Column>)", "180 30 20 20"},
         {R"(<Column size="200" padding="9"><Stack height="30"/><Stack name="x" floating="true"/></Column>)",
          "0 0 200 200"},
+        // One that covers the canvas does so from deep inside another rectangle.
+        {R"(<Column size="400 300" anchor="bottomRight" padding="9"><Stack height="30"/>
+              <Stack floating="true"><Add type="CanvasCover"/><Stack name="x" anchor="center" size="100"/></Stack></Column>)",
+         "590 310 100 100"},
         {R"(<Column name="x" anchor="topLeft" gap="5"><Stack size="30"/>
               <Row gap="2"><Stack size="20"/><Stack size="25"/></Row></Column>)",
          "0 0 47 60"},

@@ -6,6 +6,7 @@
 // UIRect::OnChildrenChanged).
 
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/layout/CanvasCover.h"
 #include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/layout/UIRect.h"
 
@@ -15,6 +16,11 @@ int64_t layoutWork = 0;
 
 float Share(UILength percent, float room) {
     return room * percent.value / 100;
+}
+
+/// A floating child that covers the canvas is placed over the canvas's area.
+std::optional<Rect> CanvasAreaFor(UIRect& parent, UIRect& child) {
+    return child.IsFloating() ? CanvasCover::AreaIn(parent, child) : std::nullopt;
 }
 
 } // namespace
@@ -132,7 +138,7 @@ void UIRect::PlaceChildren() {
         layout->Arrange(flowingChildren, InnerRect());
     for (UIRect* child : shownChildren)
         if (!layout || child->rules.floating)
-            child->PlaceByAnchors(AreaFor(*child));
+            child->PlaceByAnchors(CanvasAreaFor(*this, *child).value_or(AreaFor(*child)));
 }
 
 /// A hidden child, such as the template of a row, is placed as if it were the only one.
@@ -140,7 +146,7 @@ void UIRect::PlaceHidden(UIRect& child) {
     if (child.IsInLayout())
         layout->Arrange(std::array{&child}, InnerRect());
     else
-        child.PlaceByAnchors(AreaFor(child));
+        child.PlaceByAnchors(CanvasAreaFor(*this, child).value_or(AreaFor(child)));
 }
 
 float UIRect::AnchoredLength(int axis, float room, float width) {
