@@ -28,11 +28,12 @@ namespace {
 
 const std::string kFirstScene = "intro";
 
-std::atomic<bool> interrupted = false;
+/// The signal that ended the run, if one did.
+std::atomic<int> interruptedBy = 0;
 
 void QuitOnSignals() {
-    const auto quit = [](int) {
-        interrupted = true;
+    const auto quit = [](int number) {
+        interruptedBy = number;
         Loop::Quit();
     };
     std::signal(SIGINT, quit);
@@ -86,7 +87,7 @@ int Play(const Options& options) {
     Audio::CloseDevice();
     Prefs::Save();
     if (script)
-        script->Finish();
+        script->Finish(interruptedBy);
     return exitCode;
 }
 
@@ -127,6 +128,6 @@ int RunProgram(int argc, char** argv) {
 
     const int exitCode = Run(std::get<Options>(parsed));
     Display::Close();
-    const bool relaunch = Application::IsRelaunchRequested() && exitCode == EXIT_SUCCESS && !interrupted;
+    const bool relaunch = Application::IsRelaunchRequested() && exitCode == EXIT_SUCCESS && interruptedBy == 0;
     return relaunch ? StartAfresh(argv) : exitCode;
 }
