@@ -61,7 +61,10 @@ void SetUpDevice(const Options& options, uint64_t seed) {
 void SetUpOutput(const Options& options) {
     Log::SetVerbose(options.verbose);
     if (options.headless) {
-        Application::SetUrlOpener([](const std::string&, const auto&) { Log::Info("A web page was asked for"); });
+        Application::SetUrlOpener([](const std::string&, const auto& done) {
+            Log::Info("A web page was asked for");
+            done(true);
+        });
     } else {
         Display::Open({.title = "Zelqor"});
         Audio::OpenDevice();

@@ -623,23 +623,27 @@ Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
     return std::nullopt;
 }
 
-// For the rest of this process. Off screen there is no browser, and a page counts as opened unless it fails.
+// For the rest of this process. Off screen there is no browser, and a page counts as opened unless it fails, which
+// the opener may take real seconds to tell, as a browser that is slow to start does.
 Obstacle ScriptPlayer::Browser(const ScriptStep& step) {
     const std::string& outcome = step.Argument(0);
-    if (outcome != "fails" && outcome != "opens")
-        step.Fail("expected 'fails' or 'opens'");
-    Application::SetUrlOpener([fails = outcome == "fails"](const std::string&, const std::function<void()>& failed) {
-        Log::Info(fails ? "A web page was asked for, and no browser opened it" : "A web page was asked for");
-        if (!fails)
-            return;
-        // As the desktop's opener does, from the thread that waited for the browser: so a scenario can watch a
-        // warning come from another thread. Virtual time waits for its answer, as for any from outside, or the game
-        // could play on for seconds before it hears that no page opened.
-        std::thread([failed, waiting = std::make_unique<PendingWork>()] {
-            Log::Warning("No browser could open the address (there is none off screen)");
-            failed();
-        }).detach();
-    });
+    if ((outcome != "fails" && outcome != "opens") || step.arguments.size() > (outcome == "fails" ? 2 : 1))
+        step.Fail("expected 'fails' or 'opens', and for 'fails' the seconds it takes at most");
+    const double seconds = step.arguments.size() > 1 ? step.Number(1) : 0;
+    Application::SetUrlOpener(
+        [fails = outcome == "fails", seconds](const std::string&, const std::function<void(bool)>& done) {
+            Log::Info(fails ? "A web page was asked for, and no browser opened it" : "A web page was asked for");
+            if (!fails)
+                return done(true);
+            // As the desktop's opener does, from the thread that waited for the browser: so a scenario can watch a
+            // warning come from another thread. Virtual time waits for its answer, as for any from outside, or the game
+            // could play on for seconds before it hears that no page opened.
+            std::thread([done, seconds, waiting = std::make_unique<PendingWork>()] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                Log::Warning("No browser could open the address (there is none off screen)");
+                done(false);
+            }).detach();
+        });
     return std::nullopt;
 }
 
