@@ -662,7 +662,11 @@ Obstacle ScriptPlayer::Apps(const ScriptStep& step) {
 Obstacle ScriptPlayer::Configure(const ScriptStep& step) {
     if (step.arguments.size() != 2)
         step.Fail("expected a setting's name and its value");
-    Settings::Override(step.Argument(0), step.TextArgument(1));
+    try {
+        Settings::Override(step.Argument(0), step.TextArgument(1));
+    } catch (const std::runtime_error& error) {
+        step.Fail(error.what());
+    }
     return std::nullopt;
 }
 
