@@ -162,6 +162,13 @@ std::optional<PutUp> NoticeOver(const Objects& targets) {
     return notice;
 }
 
+/// A notice that rose over the target of a tap as it was being made, and so took its press or its release.
+bool NoticeTook(const Ref<SceneObject>& top, const ScriptStep& step) {
+    const Ref<MessagePopup> popup = top ? top->GetComponentInParent<MessagePopup>() : Ref<MessagePopup>();
+    const auto inside = [&popup](const Ref<SceneObject>& target) { return target->IsChildOf(popup->Object()); };
+    return popup && std::ranges::none_of(Targets::Find(step.Argument(0)), inside);
+}
+
 /// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
 bool IsLifted(const Ref<InterBase>& overlay) {
     return overlay && !overlay->Object()->ActiveInHierarchy() && overlay->IsInvoking("InvokeTimeout");
@@ -316,7 +323,9 @@ void ScriptPlayer::OnInput() {
         if (event.pointer != 0 || (!press && event.type != InputEvent::Type::PointerUp))
             continue;
         const Ref<SceneObject> top = EventSystem::TopAt(event.position);
-        const bool taken = overlay && top && top->IsChildOf(overlay->Object());
+        // So does a notice, once notices are closed: the tap is made again after it, as a person would.
+        const bool taken = (overlay && top && top->IsChildOf(overlay->Object())) ||
+                           (closingNotices && NoticeTook(top, steps[current - 1]));
         if (press) {
             // A repeating button needs no click, and may have raised the overlay itself.
             const Ref<SceneObject> pressed = EventSystem::FindHandler<PressHandler>(top);
