@@ -26,6 +26,8 @@ ROAMING = re.compile(r"roam: seed \d+, moves in (.*)")
 SHOWN_MOVES = 40
 # The scenarios' own seed, unless the options give another.
 SEED = "1"
+# A condition of "received": only the requests that came after the last "mark".
+SINCE_MARK = "since=mark"
 
 
 class NotYet(Exception):
@@ -105,6 +107,7 @@ class Server:
             sys.exit("The local server did not start.")
         _, self.remote, self.token = self.process.stdout.readline().split()
         self.opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+        self.marked = 0
 
     def stop(self):
         self.process.terminate()
@@ -119,10 +122,18 @@ class Server:
         except urllib.error.HTTPError as error:
             raise ValueError(error.read().decode().strip().splitlines()[-1])
 
+    def mark(self):
+        """Notes how many requests have come so far, for a "received ... since=mark" that counts only later ones."""
+        self.marked = len(self.call("requests"))
+
     def received(self, request, *words):
+        since = SINCE_MARK in words
+        words = [word for word in words if word != SINCE_MARK]
         exactly = int(words[0]) if words and words[0].isdigit() else None
         conditions = words if exactly is None else words[1:]
         bodies = self.call("requests", request=request)
+        if since:
+            bodies = bodies[self.call("requests")[: self.marked].count(request) :]
         count = sum(not mismatch(body, conditions) for body in bodies)
         if count == 0 if exactly is None else count != exactly:
             raise NotYet(f"{count} came; the last {request} was {bodies[-1] if bodies else None}")
@@ -138,13 +149,18 @@ class Server:
         if problem := difference(record, self.call("player", playerid=record["dwPlayerID"])):
             raise NotYet(problem)
 
+    def intercepted(self, request):
+        """Until the intercepts of that request have changed all the requests they were set for."""
+        if left := [times for times in self.call("intercepts", request=request) if times > 0]:
+            raise NotYet(f"{sum(left)} more {request} are to be intercepted")
+
     def logged_in(self):
         """Until the game has logged in again after a hang-up."""
         if not self.call("connections")["logged_in"]:
             raise NotYet("the game has not logged in again")
 
     def do(self, command, *words):
-        if command in ("received", "has", "logged_in"):
+        if command in ("received", "has", "intercepted", "mark", "logged_in"):
             getattr(self, command)(*words)
             return
         self.call(command, **keywords(words))

@@ -19,7 +19,8 @@ game master: the staff buttons of the menu and the sheet's stat table are tried 
 coupon box's keyword opens, is a further route. The command and battle record windows are drawn each frame, not made
 of objects, so they are no windows and the search taps none of their buttons; the game must send no command. A window
 is closed with the back key (or its own button, where that key passes it over), and so is each one on the way to it,
-the last first. The battle's result, which comes and goes by itself, is no window.
+the last first. The battle's result, which comes and goes by itself, is no window. The game's days run ahead of the
+server's, and a notice that the game puts up by itself over what a tap is for is closed first, as a person would.
 """
 
 import concurrent.futures
@@ -373,16 +374,47 @@ JOIN_GUILD = (
 
 class Probes:
     """Short games of their own, on copies of the soak's data folder and server taken at the hub, so that whatever a
-    tap does there (a sign-out, another language, a deleted account) stays there. A few run at once."""
+    tap does there (a sign-out, another language, a deleted account) stays there. A few run at once, and the servers
+    of the next ones start meanwhile: a server takes about half a second to start, a probe a few."""
 
     def __init__(self, game, jobs=2):
-        self.game, self.jobs, self.count, self.lock = game, jobs, 0, threading.Lock()
+        self.game, self.jobs, self.count, self.played, self.lock = game, jobs, 0, 0, threading.Lock()
         self.pristine = game.folder / "pristine"
         # The server is stopped while its folder is copied, and then started again on it.
         game.server.stop()
         shutil.copytree(game.folder / "data", self.pristine / "data")
         shutil.copytree(game.folder / "server", self.pristine / "server")
         game.server = scenario.Server(game.folder / "server")
+        self.starter = concurrent.futures.ThreadPoolExecutor(jobs)
+        self.spares = [self.prepare() for _ in range(jobs)]
+
+    def prepare(self):
+        """Starts to copy the folders at the hub for the next probe, numbered in turn, and a server on them."""
+        self.count += 1
+        folder = self.game.folder / "probes" / str(self.count)
+
+        def prepared():
+            shutil.copytree(self.pristine, folder)
+            return folder, scenario.Server(folder / "server")
+
+        return self.starter.submit(prepared)
+
+    def next_prepared(self):
+        """The folders and server prepared first, and another one on its way in their place."""
+        with self.lock:
+            self.played += 1
+            spare = self.spares.pop(0)
+            self.spares.append(self.prepare())
+        return spare.result()
+
+    def close(self):
+        """Stops the servers that were started for probes that are not played."""
+        self.starter.shutdown()
+        for spare in self.spares:
+            folder, server = spare.result()
+            server.stop()
+            shutil.rmtree(folder, ignore_errors=True)
+        self.spares = []
 
     def screens(self, routes, delay=1):
         """The screen that each route opens, or None where a tap can't be made."""
@@ -400,11 +432,7 @@ class Probes:
 
     def play(self, steps):
         """Plays the steps from the hub, and gives what the game wrote on standard error, or None if they failed."""
-        with self.lock:
-            self.count += 1
-            folder = self.game.folder / "probes" / str(self.count)
-        shutil.copytree(self.pristine, folder)
-        server = scenario.Server(folder / "server")
+        folder, server = self.next_prepared()
         try:
             game = Game(self.game.game, folder, server, self.game.options)
             lines = game.run([f"include {STEPS}/come_back", "wait 1", *steps], trial=True, environment=PROBING)
@@ -431,7 +459,17 @@ def find_windows(game):
     panel, only one that brings up another window inside the panel leads on. A window counts only if the way out
     (the back key, or a close button) closes it and each window on its way, the last first, back to the hub.
     """
+    started = time.monotonic()
     probes = Probes(game)
+    try:
+        windows = search(game, probes)
+    finally:
+        probes.close()
+    print(f"The windows were found in {probes.played} probes, in {time.monotonic() - started:.0f} s", file=sys.stderr)
+    return windows
+
+
+def search(game, probes):
     hub = probes.last_screen(["dump"])
     if not hub or not (known := panels(hub)):
         sys.exit(f"The hub can't be seen; see {game.folder}/probes/1")
@@ -473,7 +511,6 @@ def find_windows(game):
                 inside = own_controls(screen, route.window())
                 inner = not is_panel(screen, route.window())
                 level += [(route.then(name), set(inside), inner) for name in inside]
-    print(f"The windows were found in {probes.count} probes", file=sys.stderr)
     return windows
 
 
@@ -574,17 +611,25 @@ def soak(game, hours):
     print(*(f"  {route}" for route in windows), sep="\n", file=sys.stderr)
 
     figures, missed = [], []
+    hour_began = time.monotonic()
 
     def heard(line):
+        nonlocal hour_began
         if line.startswith("memory "):
             figures.append([int(word) for word in line.split()[1:]])
+            # As it goes, for whoever watches a long run.
+            print(f"hour {len(figures)} played in {time.monotonic() - hour_began:.0f} s", file=sys.stderr, flush=True)
+            hour_began = time.monotonic()
             return True
         if line.startswith(MISSED):
             missed.append(line.strip())
             return True
         return False
 
-    steps = [f"include {STEPS}/come_back"] + hour_of_play(windows) * hours
+    # Each hour of play passes in well under a minute of the server's clock, so the game's days run ahead of the
+    # server's, and the game meets the notices of a day that the server has not reached yet (such as the guild's
+    # "You have already checked in today." as its window opens): a person closes them and goes on.
+    steps = [f"include {STEPS}/come_back", "notices close"] + hour_of_play(windows) * hours
     played = game.run(steps, heard, trial=True)
     failures = []
     if played is None:

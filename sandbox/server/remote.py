@@ -614,6 +614,12 @@ def clear_intercepts(server):
     server.script.intercepts.clear()
 
 
+@command
+def intercepts(server, request=None):
+    """Gives how many more requests each intercept of that request, or of any, is to change; 0 is for ever."""
+    return [each.times for each in server.script.intercepts if request in (None, each.request)]
+
+
 # The start-up
 
 

@@ -28,11 +28,12 @@ namespace {
 
 const std::string kFirstScene = "intro";
 
-std::atomic<bool> interrupted = false;
+/// The signal that ended the run, if one did.
+std::atomic<int> interruptedBy = 0;
 
 void QuitOnSignals() {
-    const auto quit = [](int) {
-        interrupted = true;
+    const auto quit = [](int number) {
+        interruptedBy = number;
         Loop::Quit();
     };
     std::signal(SIGINT, quit);
@@ -60,7 +61,10 @@ void SetUpDevice(const Options& options, uint64_t seed) {
 void SetUpOutput(const Options& options) {
     Log::SetVerbose(options.verbose);
     if (options.headless) {
-        Application::SetUrlOpener([](const std::string&, const auto&) { Log::Info("A web page was asked for"); });
+        Application::SetUrlOpener([](const std::string&, const auto& done) {
+            Log::Info("A web page was asked for");
+            done(true);
+        });
     } else {
         Display::Open({.title = "Zelqor"});
         Audio::OpenDevice();
@@ -86,7 +90,7 @@ int Play(const Options& options) {
     Audio::CloseDevice();
     Prefs::Save();
     if (script)
-        script->Finish();
+        script->Finish(interruptedBy);
     return exitCode;
 }
 
@@ -127,6 +131,6 @@ int RunProgram(int argc, char** argv) {
 
     const int exitCode = Run(std::get<Options>(parsed));
     Display::Close();
-    const bool relaunch = Application::IsRelaunchRequested() && exitCode == EXIT_SUCCESS && !interrupted;
+    const bool relaunch = Application::IsRelaunchRequested() && exitCode == EXIT_SUCCESS && interruptedBy == 0;
     return relaunch ? StartAfresh(argv) : exitCode;
 }

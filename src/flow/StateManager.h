@@ -127,8 +127,9 @@ private:
     Ref<InterWelcome> interWelcome;
     Shared<Notice> _Notice;
     bool updateDialogOpen = false;
-    /// When the update dialog was last answered, on the unscaled clock.
-    double updateAnsweredAt = -1e9;
+    /// The store page that the update dialog's answer opens is on its way to the browser, which has not told yet
+    /// whether it opened.
+    bool storePageOpening = false;
     /// 1 once the table loader runs, whose callbacks must then be pumped.
     int32_t patchStep = 0;
     /// The state whose entry went to the log last, for the phases of the start.

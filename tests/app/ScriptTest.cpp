@@ -184,6 +184,32 @@ TEST_F(ScriptOffersTest, LeavesTheBackKeyToOffersThatTheScriptNamed) {
     EXPECT_TRUE(UGUIManager::IsOpened("InterMail"));
 }
 
+// A notice over the target of a tap is the script's business, unless it asks that such notices be closed, as a long
+// run does whose game days run ahead of the server's: then the tap closes it first, as a person would.
+TEST_F(ScriptOffersTest, ClosesANoticeOverATapOnlyOnceTheScriptAsks) {
+    ASSERT_TRUE(UGUIManager::CloseLastUI());
+    MessageBox::Set({.message = "You have already checked in today."});
+    StepFrames(2);
+    ASSERT_FALSE(Targets::Find("MessagePopup").empty());
+    EXPECT_NE(Play("tap InterMail/buttonWrite\nwait \"Written\""), "");
+    EXPECT_FALSE(Targets::Find("MessagePopup").empty()) << "left to the script";
+    EXPECT_EQ(Play("notices close\ntap InterMail/buttonWrite within 2\nwait \"Written\""), "");
+    EXPECT_TRUE(Targets::Find("MessagePopup").empty());
+}
+
+// The kit's frame around a panel's content closes the panel, and is no window inside it; a dialog inside it is.
+TEST_F(ScriptOffersTest, TheScreenMarksTheWindowsInsideAPanelButNotItsFrame) {
+    folder.Write("Datas/UI/ScriptPrefab/Window/InterRank.xml",
+                 R"x(<Stack script="InterBase"><Window title="Ranks"><Button name="buttonRank" height="80"/>
+                     <Dialog name="rankDetail" title="Detail"><Text text="Detail"/></Dialog></Window></Stack>)x");
+    UGUIManager::Open("InterRank");
+    StepFrames(2);
+    const std::string screen = Targets::DescribeScreen();
+    EXPECT_THAT(screen, testing::HasSubstr("rankDetail (window)"));
+    EXPECT_THAT(screen, testing::Not(testing::HasSubstr("Window (window)")));
+    EXPECT_THAT(screen, testing::HasSubstr("InterMail\n"));
+}
+
 // The server's timers run on the real clock, which the game's runs ahead of.
 TEST(ScriptPatienceTest, GivesUpOnlyOnceThePatienceHasPassedOnTheRealClockToo) {
     const auto start = std::chrono::steady_clock::now();

@@ -226,10 +226,7 @@ TEST_F(NoticeTest, ToastsTakeTurnsAndThoseOfZonesWaitForABattle) {
 
 TEST_F(MessageBoxTest, APageThatNoBrowserOpensIsShownWithItsAddressWhichCanBeCopied) {
     bool opens = true;
-    Application::SetUrlOpener([&](const std::string&, const std::function<void()>& failed) {
-        if (!opens)
-            failed();
-    });
+    Application::SetUrlOpener([&](const std::string&, const std::function<void(bool)>& done) { done(opens); });
     WebLink::Open("https://example.invalid/");
     StepFrames(3);
     EXPECT_EQ(MessagePopup::ReferenceCount(), 0);

@@ -51,5 +51,41 @@ class OldPicturesTest(unittest.TestCase):
                     self.assertEqual(sorted(path.name for path in found), wanted)
 
 
+class FakeServer(scenario.Server):
+    """Answers "requests" and "intercepts" from lists, as the local server's remote control does."""
+
+    def __init__(self):
+        self.log, self.left, self.marked = [], [], 0
+
+    def call(self, command, request=None):
+        if command == "intercepts":
+            return self.left
+        return [body for name, body in self.log if name == request] if request else [name for name, _ in self.log]
+
+
+class WaitsForTheServerTest(unittest.TestCase):
+    def test_since_the_mark_only_the_requests_after_it_count(self):
+        server = FakeServer()
+        server.log = [("loadmail", {"a": 1}), ("login", {})]
+        server.mark()
+        server.log.append(("login", {}))
+        with self.assertRaises(scenario.NotYet):
+            server.received("loadmail", "since=mark")
+        server.log.append(("loadmail", {"a": 2}))
+        server.received("loadmail", "1", "since=mark")
+        server.received("loadmail", "a=2", "since=mark")
+        server.received("loadmail", "2")
+        with self.assertRaises(scenario.NotYet):
+            server.received("loadmail", "a=1", "since=mark")
+
+    def test_the_intercepts_are_waited_for_until_used_but_for_those_set_for_ever(self):
+        server = FakeServer()
+        server.left = [2, 0]
+        with self.assertRaises(scenario.NotYet):
+            server.intercepted("loadmail")
+        server.left = [0]
+        server.intercepted("loadmail")
+
+
 if __name__ == "__main__":
     unittest.main()

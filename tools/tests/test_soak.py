@@ -1,6 +1,9 @@
 import pathlib
 import sys
+import tempfile
+import types
 import unittest
+from unittest import mock
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import soak  # noqa: E402
@@ -95,6 +98,36 @@ class HourOfPlayTest(unittest.TestCase):
         lines, failures = soak.memory_report([[100 * mib, 160 * mib]])
         self.assertEqual(lines, ["soak.peak_mb 160.0"])
         self.assertEqual(len(failures), 1)
+
+
+class ProbesTest(unittest.TestCase):
+    def test_each_probe_has_a_server_started_for_it_and_those_left_over_are_stopped(self):
+        started, stopped = [], []
+
+        class Server:
+            def __init__(self, folder):
+                self.folder = folder
+                started.append(folder)
+
+            def stop(self):
+                stopped.append(self.folder)
+
+        with tempfile.TemporaryDirectory() as top, mock.patch.object(soak.scenario, "Server", Server):
+            folder = pathlib.Path(top)
+            for part in ("data", "server"):
+                (folder / part).mkdir()
+            probes = soak.Probes(types.SimpleNamespace(folder=folder, server=Server(folder / "server")))
+            taken = [probes.next_prepared() for _ in range(3)]
+            for probe, server in taken:
+                self.assertTrue((probe / "data").is_dir() and (probe / "server").is_dir())
+                self.assertEqual(server.folder, probe / "server")
+            self.assertEqual([probe.name for probe, _ in taken], ["1", "2", "3"])
+            probes.close()
+            self.assertEqual(probes.played, 3)
+            left_over = [folder / "probes" / number / "server" for number in ("4", "5")]
+            self.assertEqual(stopped, [folder / "server", *left_over])
+            self.assertEqual(sorted(path.name for path in (folder / "probes").iterdir()), ["1", "2", "3"])
+            self.assertEqual(len(started), 2 + 5)
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@
 #include "tables/Localize.h"
 #include "ui/panels/InterBase.h"
 #include "ui/pointer/PressTicEvent.h"
+#include "ui/popups/MessagePopup.h"
 
 #include <iostream>
 #include <thread>
@@ -115,6 +116,8 @@ Ref<InterBase> OpenOffers() {
 struct PutUp {
     Ref<SceneObject> object;
     Ref<SceneObject> close;
+    /// A message with a single button, rather than the offers.
+    bool notice = false;
 };
 
 /// The partner wallet's log-in that the offers' opening proposes to a player whose wallet is not linked, which lies
@@ -131,6 +134,39 @@ std::optional<PutUp> PutUpByItself() {
         return PutUp{offers->Object(), close.empty() ? Ref<SceneObject>() : close.front()};
     }
     return std::nullopt;
+}
+
+/// Each of the targets, which lie outside it, has it on top at its middle.
+bool CoversAll(const PutUp& putUp, const Objects& targets) {
+    const auto covered = [&putUp](const Ref<SceneObject>& target) {
+        const std::optional<Rect> place = UIInspector::VisibleRect(target);
+        const Ref<SceneObject> top = place ? EventSystem::TopAt(place->Center()) : Ref<SceneObject>();
+        return !target->IsChildOf(putUp.object) && top && top->IsChildOf(putUp.object);
+    };
+    return !targets.empty() && std::ranges::all_of(targets, covered);
+}
+
+/// The notice, a message whose only button is its OK, that lies over all the targets.
+std::optional<PutUp> NoticeOver(const Objects& targets) {
+    const std::optional<Rect> place = targets.empty() ? std::nullopt : UIInspector::VisibleRect(targets.front());
+    const Ref<SceneObject> top = place ? EventSystem::TopAt(place->Center()) : Ref<SceneObject>();
+    const Ref<MessagePopup> popup = top ? top->GetComponentInParent<MessagePopup>() : Ref<MessagePopup>();
+    if (!popup)
+        return std::nullopt;
+    const PutUp notice{popup->Object(), popup->Object()->FindDescendant("buttonOk"), true};
+    const Ref<SceneObject> cancel = popup->Object()->FindDescendant("buttonCancel");
+    const Ref<SceneObject> close = popup->Object()->FindDescendant("goClose");
+    const auto shown = [](const Ref<SceneObject>& button) { return button && button->ActiveInHierarchy(); };
+    if (!shown(notice.close) || shown(cancel) || shown(close) || !CoversAll(notice, targets))
+        return std::nullopt;
+    return notice;
+}
+
+/// A notice that rose over the target of a tap as it was being made, and so took its press or its release.
+bool NoticeTook(const Ref<SceneObject>& top, const ScriptStep& step) {
+    const Ref<MessagePopup> popup = top ? top->GetComponentInParent<MessagePopup>() : Ref<MessagePopup>();
+    const auto inside = [&popup](const Ref<SceneObject>& target) { return target->IsChildOf(popup->Object()); };
+    return popup && std::ranges::none_of(Targets::Find(step.Argument(0)), inside);
 }
 
 /// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
@@ -160,7 +196,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"compose", &ScriptPlayer::Type},       {"browser", &ScriptPlayer::Browser},
         {"poke", &ScriptPlayer::Poke},          {"uninstall", &ScriptPlayer::Apps},
         {"install", &ScriptPlayer::Apps},       {"label", &ScriptPlayer::Label},
-        {"setting", &ScriptPlayer::Configure},
+        {"setting", &ScriptPlayer::Configure},  {"notices", &ScriptPlayer::Notices},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -206,10 +242,13 @@ std::optional<std::string> ScriptPlayer::Begin() {
     return nextIs("scene") ? std::optional(steps[current++].TextArgument(0)) : std::nullopt;
 }
 
-void ScriptPlayer::Finish() {
+void ScriptPlayer::Finish(int signal) {
     if (failure)
         throw ScriptError(*failure);
     CheckLog();
+    // Whoever runs a long script learns from its log whether the game chose to quit or was stopped.
+    if (signal != 0 && !over && current < steps.size())
+        steps[current].Fail(Format("the game was stopped from outside, by signal {0}", signal));
     if (!over && current < steps.size() && (RoamInNextProcess() || RoamAgainInNextProcess()))
         return;
     if (!over && current < steps.size()) {
@@ -284,7 +323,9 @@ void ScriptPlayer::OnInput() {
         if (event.pointer != 0 || (!press && event.type != InputEvent::Type::PointerUp))
             continue;
         const Ref<SceneObject> top = EventSystem::TopAt(event.position);
-        const bool taken = overlay && top && top->IsChildOf(overlay->Object());
+        // So does a notice, once notices are closed: the tap is made again after it, as a person would.
+        const bool taken = (overlay && top && top->IsChildOf(overlay->Object())) ||
+                           (closingNotices && NoticeTook(top, steps[current - 1]));
         if (press) {
             // A repeating button needs no click, and may have raised the overlay itself.
             const Ref<SceneObject> pressed = EventSystem::FindHandler<PressHandler>(top);
@@ -467,35 +508,43 @@ Obstacle ScriptPlayer::First(const ScriptStep& step) {
 }
 
 // A person who finds the offers over what they meant to tap, or in front of the window that they meant to close with
-// the back key, closes the offers and goes on; so too the wallet's log-in that came with them. A tap on what the game
-// put up, or on what it doesn't cover, and the back key once the script has named the offers, are the script's
-// business.
-Obstacle ScriptPlayer::SetAsideOffers(const ScriptStep& step) {
-    const std::optional<PutUp> putUp = PutUpByItself();
-    if (!putUp || (step.verb == "back" && offersNamed))
+// the back key, closes the offers and goes on; so too the wallet's log-in that came with them, and a notice over what
+// they meant to tap once the script has asked for it. A tap on what the game put up, or on what it doesn't cover, and
+// the back key once the script has named the offers, are the script's business.
+Obstacle ScriptPlayer::SetAside(const ScriptStep& step) {
+    std::optional<PutUp> putUp = PutUpByItself();
+    if (step.verb == "back")
+        putUp = offersNamed ? std::nullopt : putUp;
+    else if (const Objects targets = Targets::Find(step.Argument(0)); !putUp || !CoversAll(*putUp, targets))
+        putUp = closingNotices ? NoticeOver(targets) : std::nullopt;
+    if (!putUp)
         return std::nullopt;
-    if (step.verb != "back") {
-        const Objects targets = Targets::Find(step.Argument(0));
-        const auto covered = [&putUp](const Ref<SceneObject>& target) {
-            const std::optional<Rect> place = UIInspector::VisibleRect(target);
-            const Ref<SceneObject> top = place ? EventSystem::TopAt(place->Center()) : Ref<SceneObject>();
-            return !target->IsChildOf(putUp->object) && top && top->IsChildOf(putUp->object);
-        };
-        if (targets.empty() || !std::ranges::all_of(targets, covered))
-            return std::nullopt;
-    }
     const std::string what = step.verb == "back" ? "the back key" : step.Argument(0);
+    const std::string_view kind =
+        putUp->notice ? "a notice that the game put up by itself" : "the offers that the game put up by itself";
+    const std::string_view is = putUp->notice ? "is" : "are";
     if (!putUp->close || UIInspector::TapObstacle(putUp->close))
-        return Format("the offers that the game put up by itself are in the way of {0}", what);
+        return Format("{0} {1} in the way of {2}", kind, is, what);
     const Vec2 point = UIInspector::VisibleRect(putUp->close)->Center();
     Queue(InputEvent::Type::PointerDown, point, 0);
     Queue(InputEvent::Type::PointerUp, point, 0);
-    Log::Info("The offers that the game put up by itself were in the way of {0}, and are closed", what);
-    return Format("the offers that the game put up by itself were in the way of {0}", what);
+    const std::string_view was = putUp->notice ? "was" : "were";
+    Log::Info("{0} {1} in the way of {2}, and {3} closed", kind, was, what, is);
+    return Format("{0} {1} in the way of {2}", kind, was, what);
+}
+
+// For the rest of this process, as the browser is. A long run whose game days run ahead of the server's (each
+// hour of play passes in seconds) meets the notices of a day that the server has not reached yet, at any moment.
+Obstacle ScriptPlayer::Notices(const ScriptStep& step) {
+    const std::string& choice = step.Argument(0);
+    if (choice != "close" && choice != "stay")
+        step.Fail("expected 'close' or 'stay'");
+    closingNotices = choice == "close";
+    return std::nullopt;
 }
 
 Obstacle ScriptPlayer::Press(const ScriptStep& step) {
-    if (Obstacle offers = SetAsideOffers(step))
+    if (Obstacle offers = SetAside(step))
         return offers;
     Vec2 point;
     if (Obstacle obstacle = Reach(step, point))
@@ -515,7 +564,7 @@ Obstacle ScriptPlayer::Release(const ScriptStep&) {
 
 Obstacle ScriptPlayer::Drag(const ScriptStep& step) {
     const Vec2 way(step.Number(1), step.Number(2));
-    if (Obstacle offers = SetAsideOffers(step))
+    if (Obstacle offers = SetAside(step))
         return offers;
     Vec2 point;
     if (Obstacle obstacle = Reach(step, point))
@@ -573,7 +622,7 @@ Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
     const Ref<InterBase> overlay = WaitOverlay();
     if (step.verb == "back" && overlay && overlay->Object()->ActiveInHierarchy())
         return "a request is under way";
-    if (Obstacle offers = step.verb == "back" ? SetAsideOffers(step) : std::nullopt)
+    if (Obstacle offers = step.verb == "back" ? SetAside(step) : std::nullopt)
         return offers;
     if (step.verb == "erase")
         Input::InjectKey(Key::SelectAll);
@@ -583,23 +632,27 @@ Obstacle ScriptPlayer::PressKey(const ScriptStep& step) {
     return std::nullopt;
 }
 
-// For the rest of this process. Off screen there is no browser, and a page counts as opened unless it fails.
+// For the rest of this process. Off screen there is no browser, and a page counts as opened unless it fails, which
+// the opener may take real seconds to tell, as a browser that is slow to start does.
 Obstacle ScriptPlayer::Browser(const ScriptStep& step) {
     const std::string& outcome = step.Argument(0);
-    if (outcome != "fails" && outcome != "opens")
-        step.Fail("expected 'fails' or 'opens'");
-    Application::SetUrlOpener([fails = outcome == "fails"](const std::string&, const std::function<void()>& failed) {
-        Log::Info(fails ? "A web page was asked for, and no browser opened it" : "A web page was asked for");
-        if (!fails)
-            return;
-        // As the desktop's opener does, from the thread that waited for the browser: so a scenario can watch a
-        // warning come from another thread. Virtual time waits for its answer, as for any from outside, or the game
-        // could play on for seconds before it hears that no page opened.
-        std::thread([failed, waiting = std::make_unique<PendingWork>()] {
-            Log::Warning("No browser could open the address (there is none off screen)");
-            failed();
-        }).detach();
-    });
+    if ((outcome != "fails" && outcome != "opens") || step.arguments.size() > (outcome == "fails" ? 2 : 1))
+        step.Fail("expected 'fails' or 'opens', and for 'fails' the seconds it takes at most");
+    const double seconds = step.arguments.size() > 1 ? step.Number(1) : 0;
+    Application::SetUrlOpener(
+        [fails = outcome == "fails", seconds](const std::string&, const std::function<void(bool)>& done) {
+            Log::Info(fails ? "A web page was asked for, and no browser opened it" : "A web page was asked for");
+            if (!fails)
+                return done(true);
+            // As the desktop's opener does, from the thread that waited for the browser: so a scenario can watch a
+            // warning come from another thread. Virtual time waits for its answer, as for any from outside, or the game
+            // could play on for seconds before it hears that no page opened.
+            std::thread([done, seconds, waiting = std::make_unique<PendingWork>()] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                Log::Warning("No browser could open the address (there is none off screen)");
+                done(false);
+            }).detach();
+        });
     return std::nullopt;
 }
 
@@ -618,7 +671,11 @@ Obstacle ScriptPlayer::Apps(const ScriptStep& step) {
 Obstacle ScriptPlayer::Configure(const ScriptStep& step) {
     if (step.arguments.size() != 2)
         step.Fail("expected a setting's name and its value");
-    Settings::Override(step.Argument(0), step.TextArgument(1));
+    try {
+        Settings::Override(step.Argument(0), step.TextArgument(1));
+    } catch (const std::runtime_error& error) {
+        step.Fail(error.what());
+    }
     return std::nullopt;
 }
 

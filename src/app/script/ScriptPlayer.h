@@ -24,8 +24,8 @@ public:
     /// script wants in place of the first one, if any.
     std::optional<std::string> Begin();
     /// After the loop has ended. Throws ScriptError unless the script passed, or passed so far and goes on in the
-    /// next process.
-    void Finish();
+    /// next process. `signal` is the one that stopped the game from outside, if one did.
+    void Finish(int signal = 0);
 
 private:
     /// Why the step can't be done yet; nothing once it is done.
@@ -69,8 +69,9 @@ private:
     /// Tells whoever started the game what a step missed, and goes on at its label.
     void Miss(const ScriptStep& step, const std::string& obstacle);
     /// Closes the offers that the game put up by itself over the step's target, or in front of what a back key is
-    /// meant for, as a person would. Gives why the step waits, if it did so.
-    Obstacle SetAsideOffers(const ScriptStep& step);
+    /// meant for, as a person would, and a notice over the target once a "notices" step has asked for it. Gives why
+    /// the step waits, if it did so.
+    Obstacle SetAside(const ScriptStep& step);
 
     void OnInput();
     void OnFrame();
@@ -104,6 +105,7 @@ private:
     Obstacle Poke(const ScriptStep& step);
     Obstacle Type(const ScriptStep& step);
     Obstacle Browser(const ScriptStep& step);
+    Obstacle Notices(const ScriptStep& step);
     Obstacle Apps(const ScriptStep& step);
     Obstacle Configure(const ScriptStep& step);
     Obstacle PressKey(const ScriptStep& step);
@@ -153,6 +155,8 @@ private:
     bool backTaken = false;
     /// A step has named the offers since they opened, and so deals with them itself.
     bool offersNamed = false;
+    /// A notice that lies over the target of a tap is closed first: see "notices".
+    bool closingNotices = false;
 
     std::mutex logMutex;
     std::vector<Announcement> announcements;

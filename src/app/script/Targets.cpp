@@ -6,6 +6,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/UIInspector.h"
 #include "engine/widgets/graphics/Text.h"
+#include "ui/panels/CloseOnBack.h"
 #include "ui/panels/IClose.h"
 #include "ui/panels/InterBase.h"
 
@@ -54,6 +55,18 @@ Objects Match(const Objects& roots, std::string_view word) {
     return Below(roots, [&](const SceneObject& object) { return Strings::Contains(OwnText(object), wanted); });
 }
 
+/// A window inside a panel, which the back key closes first; not the frame that the kit puts around a panel's
+/// content, which closes the panel itself and has no script of its own.
+bool IsSubWindow(const SceneObject& object) {
+    if (!object.GetComponent<IClose>() || object.GetComponent<InterBase>())
+        return false;
+    const auto scripted = [](Component* component) {
+        return dynamic_cast<IClose*>(component) && !dynamic_cast<CloseOnBack*>(component);
+    };
+    const Ref<SceneObject> parent = object.Parent();
+    return std::ranges::any_of(object.ComponentsView(), scripted) || !parent || !parent->GetComponent<InterBase>();
+}
+
 void Describe(SceneObject& object, const std::string& indent, std::string& out) {
     if (!object.ActiveInHierarchy())
         return;
@@ -62,8 +75,7 @@ void Describe(SceneObject& object, const std::string& indent, std::string& out) 
     std::string below;
     for (SceneObject* child : object.ChildrenView())
         Describe(*child, indent + " ", below);
-    // A window inside a panel, which the back key closes first.
-    const bool subWindow = object.GetComponent<IClose>() && !object.GetComponent<InterBase>();
+    const bool subWindow = IsSubWindow(object);
     if (!below.empty() || ((control || !text.empty()) && IsShown(&object)))
         out += Format("{0}{1}{2}{3}{4}\n{5}", indent, PlainName(object), text.empty() ? "" : " \"" + text + '"',
                       control && !control->IsUsable() ? " (disabled)" : "", subWindow ? " (window)" : "", below);

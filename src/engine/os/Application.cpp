@@ -19,7 +19,7 @@ const Setting kIdentifier("app.identifier");
 constexpr double kMemoryCheckSeconds = 5;
 constexpr int64_t kLowMemoryBytes = 200 << 20;
 
-void OpenInBrowser(const std::string& url, std::function<void()> failed) {
+void OpenInBrowser(const std::string& url, std::function<void(bool opened)> done) {
     // The browser must neither hold the game's sockets open nor die with its terminal, nor print into it: where
     // there is none, the opener lists every browser that it tried.
     posix_spawn_file_actions_t actions;
@@ -41,17 +41,17 @@ void OpenInBrowser(const std::string& url, std::function<void()> failed) {
 
     if (error) {
         Log::Warning("No browser could be started: {0}", std::generic_category().message(error));
-        return failed();
+        return done(false);
     }
-    std::thread([child, failed = std::move(failed)] {
+    std::thread([child, done = std::move(done)] {
         int status = 0;
         if (waitpid(child, &status, 0) != child || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            return;
+            return done(true);
         if (WIFEXITED(status))
             Log::Warning("No browser could open the address (the opener ended with {0})", WEXITSTATUS(status));
         else
             Log::Warning("No browser could open the address (the opener was killed)");
-        failed();
+        done(false);
     }).detach();
 }
 
@@ -77,12 +77,17 @@ std::optional<std::string> Checked(const std::string& url) {
     return std::nullopt;
 }
 
-void Browse(const std::string& url, Callback<> failed) {
+void Browse(const std::string& url, Callback<> failed, Callback<> done) {
     // Told once, on the main thread, however the opener reports it.
     auto told = std::make_shared<std::atomic<bool>>(false);
-    urlOpener(url, [failed = std::move(failed), told] {
-        if (!told->exchange(true))
-            Loop::Post(failed);
+    urlOpener(url, [failed = std::move(failed), done = std::move(done), told](bool opened) {
+        if (told->exchange(true))
+            return;
+        Loop::Post([failed, done, opened] {
+            if (!opened)
+                failed();
+            done();
+        });
     });
 }
 
@@ -105,15 +110,19 @@ bool Application::IsRelaunchRequested() {
     return relaunchRequested;
 }
 
-void Application::OpenUrl(const std::string& url, Callback<> failed) {
+void Application::OpenUrl(const std::string& url, Callback<> failed, Callback<> done) {
     if (const std::optional<std::string> address = Checked(url))
-        Browse(*address, std::move(failed));
+        Browse(*address, std::move(failed), std::move(done));
+    else
+        Loop::Post(std::move(done));
 }
 
-void Application::OpenAppLink(const std::string& url, Callback<> failed) {
+void Application::OpenAppLink(const std::string& url, Callback<> failed, Callback<> done) {
     const std::optional<std::string> address = Checked(url);
     if (address && std::ranges::none_of(LinkHandlers(), [&](const LinkHandler& handler) { return handler(*address); }))
-        Browse(*address, std::move(failed));
+        Browse(*address, std::move(failed), std::move(done));
+    else
+        Loop::Post(std::move(done));
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {

@@ -162,19 +162,20 @@ Task StateManager::DemandUpdate() {
     Log::Info("[StateManager] AppCheck.OnUpdate");
     const Callback<std::string> openStorePage = [self = Ref(this)](const std::string&) {
         self->updateDialogOpen = false;
-        self->updateAnsweredAt = Time::Unscaled();
-        WebLink::Open(self->m_Service->appUrl);
+        self->storePageOpening = true;
+        WebLink::Open(self->m_Service->appUrl, [self] {
+            if (self)
+                self->storePageOpening = false;
+        });
     };
     const auto text = TableHelper::GetLocalization;
     while (true) {
         // The game's own popup says so when no store page opened, and the dialog waits until it is read. The browser
-        // tells that on a thread of its own, so a tick that comes less than a second after the answer, such as one in
-        // the very frame of the tap, is not the next one: the popup may not be up yet.
-        const bool answeredJustNow =
-            Time::Unscaled() - updateAnsweredAt < kUpdateDialogInterval - double{Time::kFixedStep} / 2;
+        // tells how it went on a thread of its own, frames after the answer, and the popup is queued before it is
+        // told here: the tick after that is the next one.
         const Ref<MessageBox> popups = MessageBox::Get();
         const bool popupUp = MessagePopup::ReferenceCount() > 0 || (popups && !popups->MessageList().empty());
-        if (!popupUp && !answeredJustNow && !std::exchange(updateDialogOpen, true))
+        if (!popupUp && !storePageOpening && !std::exchange(updateDialogOpen, true))
             NativeManager::instance()->showDialog(text("Notice_1"), text("Notice_2"), text("Notice_3"), std::nullopt,
                                                   false, openStorePage);
         co_await Seconds{kUpdateDialogInterval};

@@ -28,6 +28,6 @@ void TellNotOpened(const std::string& url) {
 
 } // namespace
 
-void WebLink::Open(const std::string& url) {
-    Application::OpenUrl(url, [url] { TellNotOpened(url); });
+void WebLink::Open(const std::string& url, Callback<> done) {
+    Application::OpenUrl(url, [url] { TellNotOpened(url); }, std::move(done));
 }

@@ -6,6 +6,7 @@
 /// player is told so in a popup that shows the address and can copy it.
 namespace WebLink {
 
-void Open(const std::string& url);
+/// `done` runs once the browser has told how it went, after that popup is queued if it failed.
+void Open(const std::string& url, Callback<> done = {});
 
 } // namespace WebLink

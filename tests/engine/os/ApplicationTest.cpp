@@ -18,6 +18,7 @@ TEST(Application, HandsTheBrowserAWebAddressAsOneArgumentAndNothingElse) {
 
     const ExpectLog refused("Refused");
     int failures = 0;
+    int done = 0;
     const char* const refusals[] = {
         "file:///etc/passwd",          "--help",
         "javascript:alert(1)",         "",
@@ -25,15 +26,19 @@ TEST(Application, HandsTheBrowserAWebAddressAsOneArgumentAndNothingElse) {
         "https://example.invalid/\t",  "https://example.invalid/\u3000x",
     };
     for (const char* url : refusals)
-        Application::OpenUrl(url, [&] { ++failures; });
+        Application::OpenUrl(url, [&] { ++failures; }, [&] { ++done; });
     EXPECT_EQ(refused.Count(), std::ssize(refusals));
-
-    // The browser gets what was checked, in the form that it was checked in.
-    Application::OpenUrl("HTTPS://example.invalid:443/x/../?a=$(id);c&d='e'#top", [&] { ++failures; });
-    EXPECT_TRUE(
-        Eventually([&] { return Files::Read(opener + ".seen") == "[https://example.invalid/?a=$(id);c&d='e'#top]"; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(done, 0) << "told in a later frame";
     Loop::Step();
+    EXPECT_EQ(done, std::ssize(refusals));
+
+    // The browser gets what was checked, in the form that it was checked in, and says when it has opened it.
+    Application::OpenUrl("HTTPS://example.invalid:443/x/../?a=$(id);c&d='e'#top", [&] { ++failures; }, [&] { ++done; });
+    EXPECT_TRUE(Eventually([&] {
+        Loop::Step();
+        return done == std::ssize(refusals) + 1;
+    }));
+    EXPECT_EQ(Files::Read(opener + ".seen"), "[https://example.invalid/?a=$(id);c&d='e'#top]");
     EXPECT_EQ(failures, 0);
 }
 
@@ -48,13 +53,17 @@ TEST(Application, ABrowserThatFailsIsReportedOnceOnTheMainThreadAndKeepsTheTermi
     std::vector<std::thread::id> told;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    Application::OpenUrl("https://example.invalid/", [&] { told.push_back(std::this_thread::get_id()); });
+    bool done = false;
+    Application::OpenUrl(
+        "https://example.invalid/", [&] { told.push_back(std::this_thread::get_id()); },
+        [&] { done = told.size() == 1; });
     EXPECT_TRUE(Eventually([&] {
         Loop::Step();
         return !told.empty();
     }));
     EXPECT_EQ(failed.Count(), 1);
     EXPECT_THAT(told, testing::ElementsAre(mainThread));
+    EXPECT_TRUE(done) << "and then that it is done";
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("noise")));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 

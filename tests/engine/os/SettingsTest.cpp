@@ -17,6 +17,11 @@ TEST(Settings, TheGamesFileHasEveryDeclaredSettingAndYieldsToAnOverride) {
     EXPECT_EQ(kStartupUrl.Value(), "http://other/");
 }
 
+TEST(Settings, AnOverrideOfAKeyThatTheFileLacksIsRefusedByName) {
+    EXPECT_THAT([] { Settings::Override("startup.uri", "http://other/"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("there is no setting \"startup.uri\"")));
+}
+
 TEST(Settings, ABrokenFileIsRefusedWithItsLine) {
     const TempFolder folder;
     const std::pair<const char*, const char*> cases[] = {

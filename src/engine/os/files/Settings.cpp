@@ -96,6 +96,9 @@ std::string Settings::DefaultPath() {
 }
 
 void Settings::Override(std::string_view key, std::string_view value) {
+    // A misspelt key would otherwise change nothing, without a word.
+    if (!Current().contains(key))
+        throw std::runtime_error(fmt::format("the override: there is no setting \"{}\"", key));
     CheckChoice("the override", key, value);
     Current()[std::string(key)] = value;
 }

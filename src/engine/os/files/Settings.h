@@ -28,7 +28,8 @@ namespace Settings {
 void Load(const std::string& path);
 std::string DefaultPath();
 
-/// Replaces a value for this run. Throws std::runtime_error for a value that the setting does not take.
+/// Replaces a value for this run. Throws std::runtime_error, naming the key, for a key that the file does not have, and
+/// for a value that the setting does not take.
 void Override(std::string_view key, std::string_view value);
 
 } // namespace Settings
