@@ -30,6 +30,11 @@
 
 namespace {
 
+/// The player whose steps run now, and the number of its run: the loop's systems last for the process, and call only
+/// the player of the run that added them, so a player that has gone is never called.
+ScriptPlayer* playing = nullptr;
+uint64_t playingRun = 0;
+
 using Obstacle = std::optional<std::string>;
 using Objects = std::vector<Ref<SceneObject>>;
 
@@ -229,16 +234,26 @@ ScriptPlayer::ScriptPlayer(const std::filesystem::path& file, uint64_t seed)
 
 ScriptPlayer::~ScriptPlayer() {
     Log::RemoveListener(Bind(this, &ScriptPlayer::OnLog));
+    if (playing == this)
+        playing = nullptr;
 }
 
 std::optional<std::string> ScriptPlayer::Begin() {
     const auto nextIs = [this](std::string_view verb) { return current < steps.size() && steps[current].verb == verb; };
     while ((nextIs("server") || nextIs("expect") || nextIs("allow") || nextIs("size")) && TryStep()) {
     }
+    playing = this;
+    const uint64_t run = ++playingRun;
+    const auto ofThisRun = [run](void (ScriptPlayer::*step)()) {
+        return [run, step] {
+            if (playing && playingRun == run)
+                (playing->*step)();
+        };
+    };
     // Before the first canvas starts to hand out the input.
-    Loop::AddSystem(Loop::Phase::Input, Bind(this, &ScriptPlayer::OnInput));
+    Loop::AddSystem(Loop::Phase::Input, ofThisRun(&ScriptPlayer::OnInput));
     // After the layout, so that steps see the frame as it is drawn.
-    Loop::AddSystem(Loop::Phase::Draw, Bind(this, &ScriptPlayer::OnFrame));
+    Loop::AddSystem(Loop::Phase::Draw, ofThisRun(&ScriptPlayer::OnFrame));
     return nextIs("scene") ? std::optional(steps[current++].TextArgument(0)) : std::nullopt;
 }
 
