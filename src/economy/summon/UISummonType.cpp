@@ -283,7 +283,7 @@ void UISummonType::OnLevelReward() {
     const int32_t claimed = CurrentPlayer().nSummonLev.At(summonIndex);
     if (claimed >= tbl->dwsummonLv) {
         // The next level's reward waits for that level.
-        InterAttention::Set(Localize("UI_summonstore_reward_next", claimed + 1));
+        InterAttention::Set(Localize("UI_summonstore_reward_next", int64_t{claimed} + 1));
         return;
     }
     // A claim under way keeps its overlay; the request below would refuse a second one all the same.
