@@ -49,6 +49,19 @@ protected:
         UGUIManager::GetUI<InterGrowth>()->OnClose();
         StepFrames();
     }
+
+    /// Opens the tab for each case's level and stages, checks it, and closes it again.
+    template <class Case, class Check>
+    void ForEachCase(const std::vector<Case>& cases, Check check) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (const Ref<UIGrowthRescue> tab = Open(c.level, c.owned))
+                check(c, tab);
+            else
+                ADD_FAILURE() << "the tab did not open";
+            Close();
+        }
+    }
 };
 
 // The tab shows the stage that the rescue rule judges, and its button opens that stage's rescue, even where the player
@@ -69,10 +82,7 @@ TEST_F(UIGrowthRescueTest, TheTabOffersTheStageThatTheRescueStandsAt) {
         {"the stage the level names is had", 2, {kSteel, kSteel + 2}, kSteel + 3, false},
         {"every stage had", 4, {kSteel, kSteel + 1, kSteel + 2, kSteel + 3, kSteel + 4}, 0, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Ref<UIGrowthRescue> tab = Open(c.level, c.owned);
-        ASSERT_TRUE(tab);
+    ForEachCase(cases, [](const Case& c, const Ref<UIGrowthRescue>& tab) {
         const int32_t shown = tab->Next() ? static_cast<int32_t>(tab->Next()->dwID) : 0;
         EXPECT_EQ(shown, c.shown);
         const auto button = tab->Object()->FindDescendant("btnRescue")->GetComponent<Button>();
@@ -89,8 +99,7 @@ TEST_F(UIGrowthRescueTest, TheTabOffersTheStageThatTheRescueStandsAt) {
             EXPECT_EQ(rescue->Zone()->dwID, stage->dwZoneID) << "the rescue of the stage shown";
             rescue->OnClose();
         }
-        Close();
-    }
+    });
 }
 
 // The tab says that the whole company is rescued only when it is. Stages had out of their order can leave the rescue at
@@ -109,10 +118,7 @@ TEST_F(UIGrowthRescueTest, ItSaysTheCompanyIsRescuedOnlyWhenEveryMercenaryIs) {
         {"the last level, four of the five", 5, {kSteel, kSteel + 2, kSteel + 3, kSteel + 4}, kSteel + 1},
         {"a level past the last stage", 6, {kSteel, kSteel + 1, kSteel + 2}, kSteel + 3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Ref<UIGrowthRescue> tab = Open(c.level, c.owned);
-        ASSERT_TRUE(tab);
+    ForEachCase(cases, [](const Case& c, const Ref<UIGrowthRescue>& tab) {
         const auto text = [&](const char* name) {
             return tab->Object()->FindDescendant(name)->GetComponent<Text>()->GetText();
         };
@@ -122,8 +128,7 @@ TEST_F(UIGrowthRescueTest, ItSaysTheCompanyIsRescuedOnlyWhenEveryMercenaryIs) {
                                             : Localize("UI_growth_rescue_done"));
         EXPECT_EQ(tab->Next(), nullptr) << "nothing is offered";
         EXPECT_FALSE(tab->Object()->FindDescendant("btnRescue")->ActiveSelf());
-        Close();
-    }
+    });
 }
 
 } // namespace
