@@ -7,7 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 find_program(CCACHE ccache)
 if(CCACHE)
     # Without the sloppiness ccache refuses every file that uses a precompiled header.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+    # Paths under the checkout are hashed relative to it, so that a second checkout builds from the same cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
@@ -31,6 +32,11 @@ endif()
 
 add_compile_definitions(
     ZELQOR_VERSION="${PROJECT_VERSION}"
-    ZELQOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    ZELQOR_BINARY_DIR="${PROJECT_BINARY_DIR}"
     ZELQOR_DEVELOPMENT=$<BOOL:${ZELQOR_DEVELOPMENT}>)
+
+# Where the checkout and the build lie, for the few files that look there; on every command line they would make each
+# file of one checkout compile unlike the same file of another.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/BuildPaths.h CONTENT [[#pragma once
+#define ZELQOR_SOURCE_DIR "${PROJECT_SOURCE_DIR}"
+#define ZELQOR_BINARY_DIR "${PROJECT_BINARY_DIR}"
+]])

@@ -9,4 +9,4 @@ pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
 # Every folder compiles with the same flags, which lets them all share one precompiled header.
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE PkgConfig::LIBRARIES Threads::Threads)
-target_include_directories(dependencies INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(dependencies INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "app/script/ScriptPlayer.h"
 #include "app/script/Targets.h"
 #include "engine/os/Device.h"

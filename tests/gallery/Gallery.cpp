@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 
+#include "BuildPaths.h"
 #include "core/GameUtils.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
 #include "engine/render/Display.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"

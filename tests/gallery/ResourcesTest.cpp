@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 
+#include "BuildPaths.h"
 #include "app/Features.h"
 #include "engine/os/files/Files.h"
 #include "engine/resources/Xml.h"

@@ -1,5 +1,6 @@
 // The lands and the figures, without a battle.
 
+#include "BuildPaths.h"
 #include "battle/actors/parts/PartsLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"

@@ -1,5 +1,6 @@
 #include "support/SamplePlayer.h"
 
+#include "BuildPaths.h"
 #include "app/Features.h"
 #include "core/CoreHooks.h"
 #include "engine/json/Json.h"

@@ -1,5 +1,6 @@
 #include "app/script/ScriptPlayer.h"
 
+#include "BuildPaths.h"
 #include "app/desktop/InstalledApps.h"
 #include "app/script/Sight.h"
 #include "app/script/Targets.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "battle/attacks/AttackTest.h"
 #include "battle/camera/CameraManager.h"
 #include "engine/animation/Animator.h"
