@@ -36,7 +36,7 @@ add_compile_definitions(
 
 # Where the checkout and the build lie, for the few files that look there; on every command line they would make each
 # file of one checkout compile unlike the same file of another.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/BuildPaths.h CONTENT [[#pragma once
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/engine/BuildPaths.h CONTENT [[#pragma once
 #define ZELQOR_SOURCE_DIR "${PROJECT_SOURCE_DIR}"
 #define ZELQOR_BINARY_DIR "${PROJECT_BINARY_DIR}"
 ]])

@@ -1,6 +1,6 @@
-#include "BuildPaths.h"
 #include "app/script/ScriptPlayer.h"
 #include "app/script/Targets.h"
+#include "engine/BuildPaths.h"
 #include "engine/os/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"

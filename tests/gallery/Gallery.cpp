@@ -1,8 +1,8 @@
 #include "gallery/Gallery.h"
 
-#include "BuildPaths.h"
 #include "core/GameUtils.h"
 #include "economy/wallet/WalletDeepLinkMng.h"
+#include "engine/BuildPaths.h"
 #include "engine/render/Display.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"

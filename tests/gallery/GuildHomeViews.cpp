@@ -1,4 +1,4 @@
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"

@@ -1,4 +1,4 @@
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"

@@ -1,4 +1,4 @@
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/resources/Resources.h"
 #include "gallery/Gallery.h"
 #include "growth/stats/AbilityScroll.h"

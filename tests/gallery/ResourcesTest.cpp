@@ -2,8 +2,8 @@
 
 #include "engine/resources/Resources.h"
 
-#include "BuildPaths.h"
 #include "app/Features.h"
+#include "engine/BuildPaths.h"
 #include "engine/os/files/Files.h"
 #include "engine/resources/Xml.h"
 #include "gallery/TextKeys.h"

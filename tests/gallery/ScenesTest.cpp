@@ -1,6 +1,6 @@
 // The pictures that need no player.
 
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/widgets/Canvas.h"

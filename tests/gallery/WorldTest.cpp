@@ -1,7 +1,7 @@
 // The lands and the figures, without a battle.
 
-#include "BuildPaths.h"
 #include "battle/actors/parts/PartsLoader.h"
+#include "engine/BuildPaths.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"

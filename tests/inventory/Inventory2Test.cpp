@@ -1,6 +1,6 @@
 #include "inventory/grids/Inventory2.h"
 
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/graphics/Image.h"
 #include "inventory/MinMaxCount.h"

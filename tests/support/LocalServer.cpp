@@ -1,6 +1,6 @@
 #include "support/LocalServer.h"
 
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/base/text/Strings.h"
 #include "engine/os/net/Http.h"
 #include "engine/os/net/Url.h"

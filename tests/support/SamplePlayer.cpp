@@ -1,8 +1,8 @@
 #include "support/SamplePlayer.h"
 
-#include "BuildPaths.h"
 #include "app/Features.h"
 #include "core/CoreHooks.h"
+#include "engine/BuildPaths.h"
 #include "engine/json/Json.h"
 #include "engine/os/files/Files.h"
 #include "flow/state/UserSetting.h"

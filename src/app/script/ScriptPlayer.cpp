@@ -1,9 +1,9 @@
 #include "app/script/ScriptPlayer.h"
 
-#include "BuildPaths.h"
 #include "app/desktop/InstalledApps.h"
 #include "app/script/Sight.h"
 #include "app/script/Targets.h"
+#include "engine/BuildPaths.h"
 #include "engine/base/events/PendingWork.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"

@@ -1,6 +1,6 @@
-#include "BuildPaths.h"
 #include "battle/attacks/AttackTest.h"
 #include "battle/camera/CameraManager.h"
+#include "engine/BuildPaths.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Display.h"
 #include "engine/resources/Resources.h"

@@ -1,6 +1,6 @@
 #include "engine/render/sprites/SpriteAtlas.h"
 
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"

@@ -1,6 +1,6 @@
 #include "engine/world/Camera.h"
 
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/render/Display.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/resources/SceneLoader.h"

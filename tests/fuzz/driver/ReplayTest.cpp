@@ -1,4 +1,4 @@
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/os/files/Files.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/ExpectLog.h"

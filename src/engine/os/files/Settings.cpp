@@ -1,6 +1,6 @@
 #include "engine/os/files/Settings.h"
 
-#include "BuildPaths.h"
+#include "engine/BuildPaths.h"
 #include "engine/base/text/Strings.h"
 #include "engine/os/files/Files.h"
 
