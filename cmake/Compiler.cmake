@@ -7,7 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 find_program(CCACHE ccache)
 if(CCACHE)
     # Without the sloppiness ccache refuses every file that uses a precompiled header.
-    # Paths under the checkout are hashed relative to it, so that a second checkout builds from the same cache.
+    # Paths under the checkout are hashed relative to it. The precompiled header's own path is handed over whole, so
+    # only the files compiled without it build from another checkout's cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
