@@ -236,6 +236,21 @@ TEST_F(LayoutTest, ABarThatMovesAsItsBoxIsResizedEndsWhereAFullLayoutPutsIt) {
     }
 }
 
+// A stretching rectangle without children is placed at once when its anchors change, where its parent would put it.
+TEST_F(LayoutTest, AChildlessRectangleWhoseAnchorsChangeEndsWhereAFullLayoutPutsIt) {
+    for (const std::string cover : {"", "<Add type=\"CanvasCover\"/>"}) {
+        Show(R"(<Column name="page" size="400 300" anchor="bottomRight" padding="9"><Stack height="30"/>
+                  <Stack name="x" floating="true">)" +
+             cover + "</Stack></Column>");
+        StepFrames();
+        Get("x")->SetAnchorMax({0.5f, 1});
+        StepFrames();
+        const Ref<SceneObject> fresh = Find("page")->Instantiate(root);
+        StepFrames();
+        EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("page"))) << cover;
+    }
+}
+
 TEST_F(LayoutTest, ATextThatChangesMeasuresNothingAboveABoxOfASetSize) {
     struct Case {
         std::string name;

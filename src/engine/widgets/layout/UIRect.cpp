@@ -4,6 +4,7 @@
 
 #include "engine/scene/ParentWatch.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/layout/CanvasCover.h"
 #include "engine/widgets/layout/Layout.h"
 
 DEFINE_TYPE(UIRect);
@@ -308,7 +309,9 @@ void UIRect::ChangeAnchor(Vec2& anchor, Vec2 value) {
     const bool settled = treeSettled;
     const Vec2 sizeBefore = size;
     const Vec3 positionBefore = Object()->LocalPosition();
-    PlaceByAnchors(parent->AreaFor(*this));
+    // Where the layout pass would put it: over the canvas, for a floating one that covers it.
+    PlaceByAnchors(
+        (rules.floating ? CanvasCover::AreaIn(*parent, *this) : std::nullopt).value_or(parent->AreaFor(*this)));
     // It holds nothing to place, and what waited above for the pass waits as before.
     childrenPlaced = true;
     treeSettled = settled;
