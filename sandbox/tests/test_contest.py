@@ -131,6 +131,17 @@ class SeasonTest(unittest.TestCase):
                         self.assertLess(season_bounds(served[0])[1], moment)
                         self.assertGreater(season_bounds(served[2])[0], end)
 
+    def test_the_served_archive_changes_at_a_weeks_turn_only(self):
+        # A client that holds the archive fetches it again only when the server's differs.
+        monday = datetime(2027, 1, 4)
+        weeks = {}
+        for moment in (monday - timedelta(seconds=1), monday, monday + timedelta(days=6, hours=23)):
+            with mock.patch.object(clock, "now", return_value=moment):
+                weeks.setdefault(downloads.archive("normal"), []).append(moment)
+        self.assertEqual(
+            list(weeks.values()), [[monday - timedelta(seconds=1)], [monday, monday + timedelta(days=6, hours=23)]]
+        )
+
 
 class RushRecordTest(ServerTest):
     def test_the_mid_game_players_daily_rush_reward_pays_the_stage_bracket_too(self):
