@@ -60,6 +60,19 @@ def archive_bytes(tables=None):
     return buffer.getvalue()
 
 
+def with_tables(archive, tables):
+    """Gives the archive with the files of the given tables in place of its own."""
+    files = {
+        file_name: content for name, rows in tables.items() for file_name, content in table_files(name, rows).items()
+    }
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(io.BytesIO(archive)) as old, zipfile.ZipFile(buffer, "w") as new:
+        for entry in old.infolist():
+            content = files[entry.filename] if entry.filename in files else old.read(entry)
+            new.writestr(entry, content, zipfile.ZIP_DEFLATED)
+    return buffer.getvalue()
+
+
 def write(folder):
     """Writes tables.zip and resources/table.json/ into the folder."""
     tables = world.load()

@@ -10,7 +10,8 @@ import zipfile
 import bson
 from aiohttp import web
 
-from sandbox import pack
+from sandbox import pack, world
+from sandbox.server import clock
 from sandbox.server.main import HOST, STARTUP_PATH
 
 PLAY_STORE = 2
@@ -42,13 +43,22 @@ def startup_file(server):
 packed_archive = None
 
 
-@functools.cache
 def archive(state):
+    """Gives the archive as it is on the server's day: its dated tables follow the day, as the rules read them."""
+    return _archive(state, clock.now().date())
+
+
+@functools.lru_cache(maxsize=2 * len(ARCHIVE_STATES))
+def _archive(state, day):
     if state == "normal":
-        return packed_archive.read_bytes() if packed_archive else pack.archive_bytes()
+        dated = world.dated(day)
+        if packed_archive:
+            return pack.with_tables(packed_archive.read_bytes(), dated)
+        return pack.archive_bytes(world.load() | dated)
     if state == "corrupt":
-        return archive("normal")[: len(archive("normal")) // 2]
-    buffer = io.BytesIO(archive("normal"))
+        normal = _archive("normal", day)
+        return normal[: len(normal) // 2]
+    buffer = io.BytesIO(_archive("normal", day))
     with zipfile.ZipFile(buffer, "a") as changed:
         changed.comment = state.encode()
     return buffer.getvalue()

@@ -3,6 +3,7 @@
 import functools
 
 from sandbox import world
+from sandbox.server import clock
 from sandbox.server.registry import require
 from sandbox.wire.errors import ErrorCode
 
@@ -10,8 +11,9 @@ FIRST_POINT_ITEM_TYPE = 100
 
 
 def table(name):
-    """Gives key -> row, in key order."""
-    return world.load()[name]
+    """Gives key -> row, in key order: the tables whose dates follow the day as they are on the server's day."""
+    dated = world.dated(clock.now().date())
+    return dated[name] if name in dated else world.load()[name]
 
 
 def row(name, key):

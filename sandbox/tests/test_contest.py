@@ -1,5 +1,15 @@
+import io
 import json
+import tempfile
+import unittest
+import zipfile
+from datetime import datetime, timedelta
+from pathlib import Path
+from unittest import mock
 
+from sandbox import pack
+from sandbox.server import clock, downloads, tables
+from sandbox.server.rules import contest
 from sandbox.server.rules.stages import MID_GAME_RUSH_KILLS
 from sandbox.tests.client import ServerTest, fetch
 from sandbox.wire.enums import eDUNGEON_MASTER_PARTY_STATE as State
@@ -76,6 +86,61 @@ class ContestTest(ServerTest):
         # The remote command finds nothing left to gather.
         self.server.command("contest_match")
         self.assertEqual(len(self.server.command("player")["TrophyData"]), len(client.user["TrophyData"]) + 1)
+
+
+def season_bounds(row):
+    """A schedule row's start and end, read as the client reads them."""
+    return tuple(
+        datetime.strptime(f"{row[f'dw{edge}Date']:08}{row[f'dw{edge}Time']:06}", "%Y%m%d%H%M%S")
+        for edge in ("Start", "End")
+    )
+
+
+class SeasonTest(unittest.TestCase):
+    # A week's first and last second, a year's end and a leap day.
+    MOMENTS = (
+        datetime(2027, 1, 4, 0, 0, 0),
+        datetime(2027, 6, 13, 23, 59, 59),
+        datetime(2027, 12, 31, 12, 0, 0),
+        datetime(2028, 2, 29, 6, 30, 0),
+    )
+
+    def served_schedule(self):
+        with zipfile.ZipFile(io.BytesIO(downloads.archive("normal"))) as archive:
+            return json.loads(archive.read("PC_IG_Raid2_schedule.json"))
+
+    def test_on_any_day_the_running_season_has_one_to_two_weeks_left_and_the_archive_says_so(self):
+        with tempfile.TemporaryDirectory() as folder:
+            built = Path(folder) / "tables.zip"
+            built.write_bytes(pack.archive_bytes())
+            # The archive packed on the spot, and the build's as the server serves it with --archive.
+            for packed in (None, built):
+                for moment in self.MOMENTS:
+                    with self.subTest(packed=packed, moment=moment), mock.patch.object(
+                        downloads, "packed_archive", packed
+                    ), mock.patch.object(clock, "now", return_value=moment):
+                        running = contest.running_season()
+                        self.assertEqual(running["dwID"], RUNNING_SEASON)
+                        start, end = season_bounds(running)
+                        self.assertLess(start, moment)
+                        self.assertGreaterEqual(end - moment, timedelta(days=7))
+                        self.assertLessEqual(end - moment, timedelta(days=14))
+                        # The client finds the season that the rules find, the one before over, the next to come.
+                        served = self.served_schedule()
+                        self.assertEqual(served, list(tables.table("IG_Raid2_schedule").values()))
+                        self.assertLess(season_bounds(served[0])[1], moment)
+                        self.assertGreater(season_bounds(served[2])[0], end)
+
+    def test_the_served_archive_changes_at_a_weeks_turn_only(self):
+        # A client that holds the archive fetches it again only when the server's differs.
+        monday = datetime(2027, 1, 4)
+        weeks = {}
+        for moment in (monday - timedelta(seconds=1), monday, monday + timedelta(days=6, hours=23)):
+            with mock.patch.object(clock, "now", return_value=moment):
+                weeks.setdefault(downloads.archive("normal"), []).append(moment)
+        self.assertEqual(
+            list(weeks.values()), [[monday - timedelta(seconds=1)], [monday, monday + timedelta(days=6, hours=23)]]
+        )
 
 
 class RushRecordTest(ServerTest):

@@ -52,7 +52,18 @@ def build():
     return world
 
 
+# The tables whose dates follow the day: name -> (day, rows) -> the rows dated around the day.
+DATED = {"IG_Raid2_schedule": contests.schedule_on}
+
+
 @functools.cache
 def load():
     """Gives table name -> key -> row, in key order. A row is a dict of every declared field; do not change it."""
     return build().finish()
+
+
+@functools.lru_cache(maxsize=4)
+def dated(day):
+    """Gives table name -> key -> row of the tables whose dates follow the day, as they are on that day."""
+    tables = load()
+    return {name: dating(day, tables[name]) for name, dating in DATED.items()}

@@ -5,7 +5,6 @@
 #include "modes/master/UIDungeonMasterReward.h"
 #include "protocol/state/contents/DungeonData.h"
 #include "protocol/state/player/UserData.h"
-#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/world/ContestRows.h"
 
@@ -30,21 +29,9 @@ Shared<_DUNGEONMASTER_PARTY_INFO> Member(std::string_view name, int32_t id, int3
     return entry;
 }
 
-/// The running season ends in three weeks, as a season would in play.
-void SampleSeason() {
-    const auto [running, next] = TableHelper::FindRaid2Schedule();
-    if (!running)
-        return;
-    const DateTime end = GameData::Inst()->GetServerDateTimeNow() + TimeSpan::FromDays(21);
-    running->dwEndDate = end.Year() * 10000 + end.Month() * 100 + end.Day();
-    running->dwEndTime = end.Hour() * 10000 + end.Minute() * 100 + end.Second();
-    running->endTime = end;
-}
-
 /// A full party of the team rule's four, in which the player stands third, up from fourth, and one member has not
 /// played yet.
 void SampleParty() {
-    SampleSeason();
     const auto& player = GameData::Inst()->UserData();
     InterDungeonMaster::PartyList party;
     party.Add(Member("Brann", 9001, 1, 2, 24003));
@@ -58,7 +45,6 @@ void SampleParty() {
 } // namespace
 
 GALLERY_OPENS(InterDungeonMaster) {
-    SampleSeason();
     UGUIManager::Open<InterDungeonMaster>();
 }
 

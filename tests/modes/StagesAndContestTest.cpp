@@ -790,6 +790,17 @@ TEST_F(ContestTest, BattleStartBranches) {
     EXPECT_FALSE(UGUIManager::GetOpened<InterDungeonMaster>());
 }
 
+// The sample tables date their seasons around the day that the tests play on: the second runs with a count of days
+// that a season would have, after the first and before the third.
+TEST_F(ContestTest, TheSampleSeasonRunsForDaysMoreBetweenTheLastAndTheNext) {
+    const auto [running, next] = TableHelper::FindRaid2Schedule();
+    ASSERT_TRUE(running && next);
+    EXPECT_EQ(std::pair(running->dwID, next->dwID), std::pair(2u, 3u));
+    EXPECT_LT(TableManager::instance().mTableRaid2Schedule.Find(1)->endTime, running->startTime);
+    EXPECT_EQ(TextOf("textTitle"), "Season 2");
+    EXPECT_EQ(TextOf("textRemainTime"), "10d left");
+}
+
 // The season's end shows the closing panel for ten seconds, after which the window looks for the season again.
 TEST_F(ContestTest, ClosingPanelThenReload) {
     const auto running = InterDungeonMaster::tblSchedule;

@@ -1,5 +1,7 @@
 """Fighting with and against other players: the arena, raids, the Dungeon Master contest and the ranking."""
 
+from datetime import date, timedelta
+
 from sandbox.wire.enums import eDUNGEON_MASTER_TEAM_TYPE, eZONETYPE
 from sandbox.world.contents import zones
 from sandbox.world.gear import cards, supplies
@@ -43,8 +45,31 @@ TEXTS = texts(
 LEAGUE = Text("{0} League", "{0} 리그", "{0}リーグ")
 SEASON = Text("Season {0}", "시즌 {0}", "シーズン{0}")
 
-# A season that is over, one that runs, and one to come.
-SEASONS = ((20230101, 20231231), (20240101, 20981231), (20990101, 20991231))
+# The seasons around a week, as their first and last days counted from its Monday: one that is over, one that began the
+# week before and runs for one or two weeks more, and one to come. A season begins at the midnight of its first day and
+# ends the second before the midnight after its last. Dated by the week, the schedule changes at a week's turn only.
+SEASON_DAYS = ((-28, -8), (-7, 13), (14, 34))
+# The day that the packed tables date the seasons around: the one that the client's tests play on. The local server
+# dates them around its own day wherever it reads or serves the schedule, so that a season always runs.
+SAMPLE_DAY = date(2026, 1, 15)
+
+
+def season_dates(day):
+    """Gives each season's first and last day, as yyyyMMdd, around the day's week."""
+    monday = day - timedelta(days=day.weekday())
+
+    def stamp(offset):
+        return int(f"{monday + timedelta(days=offset):%Y%m%d}")
+
+    return [(stamp(first), stamp(last)) for first, last in SEASON_DAYS]
+
+
+def schedule_on(day, rows):
+    """Gives the schedule's rows with their seasons dated around the day's week."""
+    return {
+        key: row | {"dwStartDate": start, "dwEndDate": end}
+        for (key, row), (start, end) in zip(rows.items(), season_dates(day))
+    }
 
 
 def _league_reward(world, league):
@@ -187,7 +212,7 @@ def _add_dungeon_master(world):
         dwRankReward=[world.add("IG_Raid2_Reward", 1, dwRank=[1, 2, 3, 4], dwItemID=trophies[3::-1], dwValue=[1] * 4)],
         dwFallReward=[world.add("IG_Raid2_Reward", 2, dwRank=[1, 2, 3, 4], dwItemID=[essence] * 4, dwValue=[10] * 4)],
     )
-    for season, (start, end) in enumerate(SEASONS, 1):
+    for season, (start, end) in enumerate(season_dates(SAMPLE_DAY), 1):
         world.add(
             "IG_Raid2_schedule",
             season,

@@ -5,7 +5,7 @@ contest's floors and its team rule's brackets."""
 from sandbox.wire.enums import eZONETYPE
 from sandbox.world.balance import CHAPTERS, percent, zone_id
 from sandbox.world.contents import zones
-from sandbox.world.contents.contests import MASTER_ZONE, SEASONS
+from sandbox.world.contents.contests import MASTER_ZONE, SEASON_DAYS
 from sandbox.world.contents.monsters import BRUTE, DRAGON, monster_id
 from sandbox.world.balance import depth_of
 from sandbox.world.currencies import Currency
@@ -59,7 +59,7 @@ def _master(world):
         previous["dwNextStage"] = zone
         previous = world.tables["IG_zone"][zone]
     essence = Currency.DUNGEON_MASTER_ESSENCE
-    for season in range(1, len(SEASONS) + 1):
+    for season in range(1, len(SEASON_DAYS) + 1):
         for floor in range(2, MASTER_FLOORS + 2):
             zone = MASTER_ZONE + floor - 1
             rewards = [(essence, 50 * floor), (Currency.DUNGEON_MASTER_COIN, 1)]
