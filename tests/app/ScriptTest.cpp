@@ -1,9 +1,12 @@
 #include "app/script/ScriptPlayer.h"
 #include "app/script/Targets.h"
 #include "engine/BuildPaths.h"
+#include "engine/input/Input.h"
 #include "engine/os/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/time/Loop.h"
+#include "engine/widgets/Control.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
@@ -126,6 +129,44 @@ TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
     EXPECT_EQ(*drops, -1) << "the key is pressed once more, and no further";
     EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
 }
+
+class ScriptTapTest : public UITest, public testing::WithParamInterface<std::string> {};
+
+// The same drop may come between the look for the control and the game's handling of the tap, and take the tap, on
+// a control that acts or on one that is greyed out: the tap is made again once the overlay has gone.
+TEST_P(ScriptTapTest, TapsAgainWhenAnOverlayRisingOnItsWayTookIt) {
+    folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
+                 R"x(<Dialog script="InterBase" title="Letters"><Button name="buttonWrite" height="80"
+                  click="#written.SetActive(true)"/><Button name="buttonLocked" height="80" interactable="false"/>
+                  <Text id="written" text="Written" active="false"/></Dialog>)x");
+    UGUIManager::Open("InterMail");
+    const auto greyed = std::make_shared<int>(0);
+    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
+    // The overlay comes with the first press, and goes some frames later, as a reply would lift it.
+    const auto frames = std::make_shared<int>(-1);
+    Loop::AddSystem(Loop::Phase::Input, [frames] {
+        if (*frames > 0 && --*frames == 0)
+            InterWait::Show(false);
+        else if (*frames < 0 && Input::WasPointerPressed())
+            *frames = 5, InterWait::Show(true);
+    });
+    ScriptPlayer player(folder.Write("tap.play", GetParam()));
+    player.Begin();
+    ASSERT_TRUE(StepUntil(&Loop::IsQuitting, 10));
+    std::string failure;
+    try {
+        player.Finish();
+    } catch (const ScriptError& error) {
+        failure = error.what();
+    }
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(*frames, 0) << "the overlay came and went";
+    if (GetParam().starts_with("poke"))
+        EXPECT_EQ(*greyed, 1) << "the greyed control hears of the tap that the overlay did not take, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptTapTest,
+                         testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
 
 /// The letters' window with the offers of new goods over it, as a battle start puts them up.
 class ScriptOffersTest : public UITest {

@@ -332,7 +332,7 @@ void ScriptPlayer::OnInput() {
             backTaken = true;
         return;
     }
-    if (steps[current - 1].verb != "tap")
+    if (steps[current - 1].verb != "tap" && steps[current - 1].verb != "poke")
         return;
     for (const InputEvent& event : Input::Events()) {
         const bool press = event.type == InputEvent::Type::PointerDown;
