@@ -231,6 +231,26 @@ TEST_F(BarracksTest, SellingIsOfferedOnlyForAFreeUnlockedSoldierAndTheReplyRemov
     EXPECT_EQ(manage->ListSoldierData().size(), 2u);
 }
 
+TEST_F(BarracksTest, TheSoldierThatAListSelectsFirstHasItsOwnButtons) {
+    // Serial 3 heads every list it is in (grade 1, enchant 5), and stands in the attack team.
+    barrack->AttackEquip = Team({3, 0, 0, 0, 0});
+    const auto window = Open();
+    const auto manage = window->SoldierManage();
+    const auto button = [&](std::string_view name) {
+        return manage->Object()->FindDescendant(name)->GetComponent<Button>();
+    };
+    for (const int32_t tab : {-1, 3, 0}) {
+        if (tab >= 0)
+            manage->OnClickTab(tab);
+        SCOPED_TRACE(tab < 0 ? "as the tab opens" : Format("tab {0}", tab));
+        ASSERT_TRUE(manage->CurrentData());
+        ASSERT_EQ(manage->CurrentData()->nSerial, 3u);
+        EXPECT_FALSE(button("buttonSell")->Interactable()) << "in the attack team";
+        EXPECT_TRUE(button("buttonUnequip")->Object()->ActiveSelf());
+        EXPECT_FALSE(button("buttonEquip")->Object()->ActiveSelf());
+    }
+}
+
 TEST_F(BarracksTest, AnEnchantReplyRedrawsTheSoldierItNamesAndOneForAnUnknownSoldierStillTakesTheMaterials) {
     const auto window = Open();
     const auto manage = window->SoldierManage();

@@ -108,6 +108,13 @@ void UISoldierManage::SetList(int32_t tab, bool keepPosition) {
     listSoldierData = BarracksRules::ListSoldiers(BarracksRules::PlayerBarrack(), tab);
     if (!listSoldierData.empty())
         currentData = listSoldierData.front();
+    const bool any = !listSoldierData.empty();
+    goSoldierInfo->SetActive(any);
+    for (const Ref<Button>& button : {btnEnchant, btnSell, btnEquip, btnUnequip})
+        button->SetInteractable(any);
+
+    // Filling the rows selects the first soldier, whose own state (a team, a lock, the top enchant) has the last
+    // word on the buttons.
     const int32_t rows = BarracksRules::RowCount(listSoldierData.size());
     if (!std::exchange(listed, true))
         scrollContainer->SetItemCount(rows, 0);
@@ -116,11 +123,6 @@ void UISoldierManage::SetList(int32_t tab, bool keepPosition) {
     if (!keepPosition)
         scrollContainer->ScrollTo(0);
     scrollContainer->UpdateData(-1);
-
-    const bool any = !listSoldierData.empty();
-    goSoldierInfo->SetActive(any);
-    for (const Ref<Button>& button : {btnEnchant, btnSell, btnEquip, btnUnequip})
-        button->SetInteractable(any);
 }
 
 void UISoldierManage::OnResetData(int32_t index, const Ref<SceneObject>& row) {
