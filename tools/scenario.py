@@ -52,8 +52,12 @@ def mismatch(record, words):
     for word in words:
         path, relation, text = COMPARISON.fullmatch(word).groups()
         actual, wanted = record, value_of(text)
-        for step in path.split("."):
-            actual = actual[int(step)] if isinstance(actual, list) else actual[step]
+        try:
+            for step in path.split("."):
+                actual = actual[int(step)] if isinstance(actual, list) else actual[step]
+        except (IndexError, KeyError):
+            # A list that is still short, or an entry still to come: the record may not have got there yet.
+            return f"{path} is not there"
         if not (actual == wanted if relation == "=" else actual >= wanted if relation == ">=" else actual <= wanted):
             return f"{path} is {actual!r}"
     return None

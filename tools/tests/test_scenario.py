@@ -55,11 +55,13 @@ class FakeServer(scenario.Server):
     """Answers "requests" and "intercepts" from lists, as the local server's remote control does."""
 
     def __init__(self):
-        self.log, self.left, self.marked = [], [], 0
+        self.log, self.left, self.marked, self.record = [], [], 0, {}
 
     def call(self, command, request=None):
         if command == "intercepts":
             return self.left
+        if command == "player":
+            return self.record
         return [body for name, body in self.log if name == request] if request else [name for name, _ in self.log]
 
 
@@ -85,6 +87,15 @@ class WaitsForTheServerTest(unittest.TestCase):
             server.intercepted("loadmail")
         server.left = [0]
         server.intercepted("loadmail")
+
+    def test_the_record_is_waited_for_until_a_list_or_entry_that_is_still_to_come_has_come(self):
+        server = FakeServer()
+        server.record = {"EquipMercenary": [{"nItemID": 4100}]}
+        for condition in ("EquipMercenary.1.nItemID=4101", "EquipMercenary.0.nSlot=1", "llPoint.3>=100"):
+            with self.assertRaises(scenario.NotYet, msg=condition):
+                server.has(condition)
+        server.record = {"EquipMercenary": [{"nItemID": 4100}, {"nItemID": 4101}]}
+        server.has("EquipMercenary.1.nItemID=4101")
 
 
 if __name__ == "__main__":
