@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -169,6 +170,7 @@ TEST_F(ConsoleTest, WhatComesWhileHiddenIsTakenOverOnceShown) {
 // Threads hand their messages to a store that outlives the console, which goes with the hub at any moment.
 TEST_F(ConsoleTest, ThreadsLogWhileConsolesAreDestroyedAndMadeAgain) {
     std::atomic<bool> done = false;
+    std::atomic<int> writes = 0;
     std::atomic<int> attachedSeen = 0;
     std::thread writer([&] {
         while (!done) {
@@ -176,9 +178,15 @@ TEST_F(ConsoleTest, ThreadsLogWhileConsolesAreDestroyedAndMadeAgain) {
             UIConsole::UpdateMonitor("summary");
             UIConsole::AddText("typed", "");
             attachedSeen += UIConsole::Attached() ? 1 : 0;
+            ++writes;
         }
     });
-    for (int round = 0; round < 20; ++round) {
+    // On a busy machine the writer may get its first turn late, or none while a console is there: the rounds go on
+    // until it has written beside one, within a time that no machine needs.
+    while (writes == 0)
+        std::this_thread::yield();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int round = 0; round < 20 || (attachedSeen == 0 && std::chrono::steady_clock::now() < end); ++round) {
         Submit("velmLog");
         StepFrames();
         console->Object()->DestroyNow();
