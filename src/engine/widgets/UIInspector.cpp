@@ -6,6 +6,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/ClipArea.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/RawImage.h"
 #include "engine/widgets/graphics/Text.h"
@@ -341,12 +342,18 @@ UIRect* FrameAround(UIRect& box) {
     return nullptr;
 }
 
+/// Whether the mask is a scale, past which what it holds is off the scale and cut on purpose.
+bool IsScale(const UIRect& clip) {
+    const Ref<ClipArea> area = clip.Object()->GetComponent<ClipArea>();
+    return area && area->scale;
+}
+
 /// What cuts a picture: a mask (or a scroll view that can't bring the rest into view), the screen, or its frame.
 std::optional<Ref<SceneObject>> CutBy(const Drawn& entry) {
     for (UIRect* clip : entry.clips) {
         const Rect room = clip->WorldRect();
         if (!Contains(room, entry.whole))
-            return LosesOneSide(entry.whole, room) && !CanReveal(*clip, room, entry.whole)
+            return LosesOneSide(entry.whole, room) && !CanReveal(*clip, room, entry.whole) && !IsScale(*clip)
                        ? std::optional(clip->Object())
                        : std::nullopt;
     }

@@ -156,6 +156,9 @@ TEST_F(TextFaultsTest, FindsThePicturesThatLoseASide) {
         {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="80" offset="40 0"/></ClipArea>)",
          "cut a by mask"},
         {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="80"/></ClipArea>)", ""},
+        // A bar that runs off its scale is cut where the scale ends on purpose.
+        {R"(<ClipArea name="mask" size="100 100" scale="true"><Image name="a" size="80" offset="40 0"/></ClipArea>)",
+         ""},
         // A background larger than its mask on both sides is meant to be.
         {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="300 60"/></ClipArea>)", ""},
         {R"(<Image name="a" anchor="left" size="80" margin="-40 0 0 0"/>)", "cut a by screen"},
