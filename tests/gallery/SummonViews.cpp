@@ -18,6 +18,8 @@ namespace {
 constexpr int32_t kWeapons = 1;
 constexpr int32_t kFireSlates = 20;
 constexpr int32_t kRubyJackpot = 41;
+constexpr int32_t kFigures = 14;
+constexpr int32_t kFigure = 160021;
 /// More experience than the last summon level needs.
 constexpr int32_t kBeyondTheTopLevel = 1'000'000;
 
@@ -92,6 +94,20 @@ void ShowResult(bool topLevel) {
 
 GALLERY_VIEW(InterSummon_Result) {
     ShowResult(false);
+}
+
+// A hundred figures, which come stacked: each stack says how many it holds.
+GALLERY_VIEW(InterSummon_FigureStacks) {
+    const Ref<InterSummon> store = OpenOn("");
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    panel->SetuiSummonType(Card(store, kFigures));
+    panel->OnOpen();
+    const int64_t stacks[] = {4, 9, 15, 21, 25, 1, 1'200};
+    for (size_t i = 0; i < std::size(stacks); ++i)
+        panel->items.push_back(panel->AddItemSlot(1 + static_cast<int32_t>(i % 4), kFigure, stacks[i], 0, 0, 0));
+    panel->Play();
+    panel->OnToggleSkip(true);
+    StepFrames(2);
 }
 
 // At the last level every button of the result shows, up to 600 summons.
