@@ -141,6 +141,24 @@ TEST_F(TextFaultsTest, ALabelRunningAcrossAPictureReadsOnlyWithAnOutline) {
     EXPECT_EQ(Faults({.outlineOverPictures = true}), "");
 }
 
+TEST_F(TextFaultsTest, ATextOverWhatAPictureWritesClashesWithItHoweverItIsOutlined) {
+    // A slate writes its numeral across its lower part, under the mark of its element.
+    const std::string slate = R"(<Stack size="96"><Image name="slate" sprite="Icon_Elemental_Tablet_01/200301"/>
+                                 <Text name="a" height="24" anchor="{0}Edge" align="center" wrap="false" outline="1.5"
+                                       fontSize="16" text="Held: 12"/></Stack>)";
+    struct Case {
+        std::string_view anchor;
+        std::string faults;
+    };
+    const Case cases[] = {{"bottom", "overlaps a slate"}, {"top", ""}};
+    for (const Case& test : cases) {
+        Show(Format(slate, test.anchor));
+        StepFrames();
+        EXPECT_EQ(Faults(), test.faults) << test.anchor;
+        EXPECT_EQ(Faults({.outlineOverPictures = true}), test.faults) << test.anchor;
+    }
+}
+
 TEST_F(TextFaultsTest, FindsThePicturesThatLoseASide) {
     const auto faults = [] {
         std::vector<std::string> found;
