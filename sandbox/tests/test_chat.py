@@ -1,4 +1,4 @@
-from sandbox.server.rules.chat import LINE_LENGTH
+from sandbox.server.rules.chat import LINE_LENGTH, TALKERS
 from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import eLANGUAGE, ePERMISSION
 from sandbox.wire.errors import ErrorCode
@@ -136,6 +136,32 @@ class ChatTest(ServerTest):
             self.server.command("chat_hush")
             for line in heard:
                 self.assertEqual(line["rank"], places.get(line["playerid"]), (preset, line["nickname"]))
+
+    def test_a_talker_shows_the_flag_and_emblem_of_its_guild_as_the_ranking_does(self):
+        # In every room, and in the guild's own once the player has joined it: a talker of the sample guild wears that
+        # guild's flag and emblem, and one without a guild none.
+        client = self.log_in("mid-game")
+        own = client.account["playerid"]
+        entries = {
+            entry["playerid"]: entry for entry in self.web(client, "loadplayerranking", playerid=own)["rankingdata"]
+        }
+        client.ask("PREVIOUS_CHAT")
+        self.server.command("chat_join_guild")
+        self.server.command("chat_hush")
+        history = client.ask("PREVIOUS_CHAT")["chat"]
+        talkers = {talker[0] for talker in TALKERS}
+        heard = [line for line in history if line["playerid"] in talkers]
+        self.assertEqual({line["playerid"] for line in heard}, talkers)
+        self.assertIn(GUILD, {line["chattype"] for line in heard})
+        for line in heard:
+            entry = entries[line["playerid"]]
+            shown = (line["guildname"], line["guildFlag"], line["guildEmblem"])
+            if entry["guildflag"] > 0:
+                self.assertEqual(
+                    shown, (entry["guildname"], entry["guildflag"], entry["guildemblem"]), line["nickname"]
+                )
+            else:
+                self.assertEqual(shown, ("", -1, -1), line["nickname"])
 
     def test_the_block_list_refuses_a_copy_and_a_seventy_first_and_reports_are_kept(self):
         client = self.chatter(fields={"chatblockid": [{"blockid": 100 + n, "nickname": f"p{n}"} for n in range(69)]})

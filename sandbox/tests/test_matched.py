@@ -14,6 +14,11 @@ REGIST, READY, COMPLETE = (
     eRAID_PARTY_STATE.eRAID_PARTY_STATE_READY,
     eRAID_PARTY_STATE.eRAID_PARTY_STATE_COMPLETE,
 )
+COSTUME_SLOTS = (
+    eEQUIPSLOT.EQUIPSLOT_COSTUME_CLOTHES,
+    eEQUIPSLOT.EQUIPSLOT_COSTUME_HAIR,
+    eEQUIPSLOT.EQUIPSLOT_COSTUME_ACC,
+)
 
 
 def wait_for(client, name):
@@ -114,6 +119,14 @@ class RaidTest(ServerTest):
         members = pushes[-1][1]["MemberData"]
         self.assertEqual(len(members), 4)
         self.assertEqual(members[0]["nMemberID"], client.user["dwPlayerID"])
+        # Each sample member wears the rank that its portrait shows, with no costume over it: four fighters, four looks.
+        skins = [member["EquipItem"][eEQUIPSLOT.EQUIPSLOT_SKIN] for member in members]
+        self.assertEqual(skins[0], client.user["nEquipItem"][eEQUIPSLOT.EQUIPSLOT_SKIN])
+        for member, skin in zip(members[1:], skins[1:]):
+            self.assertEqual(skin, FIRST_SKIN + member["nProfileID"] - 1, member["szNickName"])
+            costumes = [member["EquipItem"][slot] for slot in COSTUME_SLOTS]
+            self.assertEqual(costumes, [0] * len(COSTUME_SLOTS), member["szNickName"])
+        self.assertEqual(len(set(skins)), len(skins), skins)
         # Ready: no withdrawing any more.
         self.assertEqual(
             client.ask("RAID_UNREGIST_MATCH", nZoneID=0)["nReturnCode"],

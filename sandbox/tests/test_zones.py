@@ -3,6 +3,7 @@ from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eZONETYPE
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.balance import zone_id
+from sandbox.world.contents import stages
 from sandbox.world.hero import auras
 
 QUARRY, FIRST_RUSH_STEP = 1001, 6001
@@ -43,15 +44,16 @@ class ZoneTest(ServerTest):
         # next follows before the field is clear, so two steps together must stay within the limit.
         tables = world.load()
         steps = sorted(tables["IG_ZoneBreakthroughStep"].values(), key=lambda step: step["dwID"])
-
-        def monsters(zone):
-            roots = tables["IG_zone"][zone]["dwSummonsGroupRoot"]
-            sets = [key for root in roots for key in tables["IG_ZoneGroupRoot"][root]["dwSummonMonster"] if key]
-            return sum(sum(tables["IG_ZoneMonster"][key]["dwValue"]) for key in sets)
-
-        counts = [monsters(step["dwStageZone_ID"]) for step in steps]
+        counts = [stages.rush_monsters(tables, step["dwStageZone_ID"]) for step in steps]
         for before, after in zip(counts, counts[1:]):
             self.assertLessEqual(before + after, 80, counts)
+        # Every count of kills that a run can reach lies in one step, and the last step's goal, which the HUD shows, is
+        # the most that a run can reach: every monster from its start on.
+        most = max(step["dwStartKillCount"] + sum(counts[place:]) for place, step in enumerate(steps))
+        self.assertEqual(steps[-1]["dwKillcountMax"], most)
+        for kills in range(most + 1):
+            holding = [step["dwStep"] for step in steps if step["dwKillcountMin"] <= kills <= step["dwKillcountMax"]]
+            self.assertEqual(len(holding), 1, (kills, holding))
         # The mid-game player holds a rush record, so it has reached the stage that opens the rush.
         player = self.log_in("mid-game").user
         opening = tables["IG_Condition"][30007]["dwCondition_Value"]

@@ -4,6 +4,7 @@
 #include "engine/os/files/Files.h"
 #include "engine/os/files/Paths.h"
 #include "engine/render/devgui/DevGui.h"
+#include "engine/widgets/UIInspector.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/UIRect.h"
 #include "protocol/enums/AccountEnums.h"
@@ -176,6 +177,15 @@ TEST_F(PingGraphTest, TheBarsFollowTheRoundTripsAndTheGraphHidesWithoutTheLog) {
     EXPECT_NEAR(heightOf("bar1"), full * 0.5f, full * 0.05f);
     EXPECT_EQ(TextOf("textAverage"), "0.50s");
     EXPECT_EQ(TextOf("textMinMax"), "0.50s ~ 0.50s\n1");
+
+    // A round trip slower than a second runs off the scale, past the graph's top, and no check takes it for a bar
+    // that its graph cuts.
+    RoundTrip(1.5);
+    StepFrames(2);
+    EXPECT_NEAR(heightOf("bar1"), full * 1.5f, full * 0.05f);
+    EXPECT_NEAR(heightOf("bar2"), full * 0.5f, full * 0.05f);
+    for (const UIInspector::WidgetFault& fault : UIInspector::WidgetFaults())
+        ADD_FAILURE() << fault.Describe();
 
     PingGraph::bLog = false;
     graph->Object()->SetActive(false);

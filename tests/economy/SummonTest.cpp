@@ -303,7 +303,7 @@ TEST_F(SummonTest, TheResultPanelShowsTheButtonsThatTheKindAndTheLevelOpen) {
         panel->OnOpen();
         return Visible(panel->summonCosts);
     };
-    EXPECT_EQ(openFor(kWeapons), (std::vector<bool>{true, true, true, true, true, false})) << "the top level, step 3";
+    EXPECT_EQ(openFor(kWeapons), std::vector<bool>(6, true)) << "the top level opens every option";
     EXPECT_TRUE(panel->toggleType[0]->Object()->ActiveSelf()) << "skip";
     EXPECT_EQ(openFor(kRubyJackpot), (std::vector<bool>{true, true, false, false, false, false}));
     EXPECT_EQ(openFor(kArmour), (std::vector<bool>{true, true, true, false, false, false}))
@@ -361,6 +361,41 @@ TEST_F(SummonTest, ARevealShowsASlotAFrameAtMostAndSkipShowsTheRest) {
     EXPECT_EQ(revealed(), 10);
     StepSeconds(2.5);
     EXPECT_TRUE(panel->summonCosts[0]->button->Interactable()) << "the series is over";
+}
+
+TEST_F(SummonTest, AStackOfAKindThatShowsNoCountSaysHowManyItHolds) {
+    const Ref<InterSummon> store = Open();
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    const auto counts = [&panel] {
+        std::vector<std::string> texts;
+        for (const Ref<ItemSlotThin>& slot : panel->items)
+            texts.push_back(slot->textCount->GetText());
+        return texts;
+    };
+    struct Case {
+        int32_t summonType;
+        std::vector<std::pair<int32_t, int64_t>> gains;
+        std::vector<std::string> counts;
+    };
+    const Case cases[] = {
+        // Figures show no count of their own, however many: a stack says so, one alone says nothing.
+        {kFigures, {{160021, 3}, {160021, 1}, {160021, 1200}}, {"×3", "", "×1,200"}},
+        // Weapons show their counts as every square does.
+        {kWeapons, {{10001, 4}, {10002, 1}}, {"4", "1"}},
+    };
+    for (const Case& test : cases) {
+        panel->SetuiSummonType(Card(store, test.summonType));
+        panel->OnOpen();
+        const int before = Sent(kSummoned);
+        panel->OnButtonSummon(panel->summonCosts[1]);
+        StepFrames(2);
+        ASSERT_EQ(Sent(kSummoned), before + 1) << test.summonType;
+        Deliver(Summoned(test.gains));
+        StepFrames();
+        EXPECT_EQ(counts(), test.counts) << test.summonType;
+        panel->OnClose();
+        StepSeconds(3);
+    }
 }
 
 TEST_F(SummonTest, ASeriesWaitsTheGapOfItsCountBetweenSummonsAndOneSecondWithSkip) {

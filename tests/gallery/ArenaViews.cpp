@@ -100,6 +100,14 @@ GALLERY_OPENS(InterPVP) {
     OpenArena();
 }
 
+// Automatic play switched on without a ticket: the notice says so.
+GALLERY_VIEW(InterPVP_NoTickets) {
+    const auto lobby = OpenArena();
+    GameData::Inst()->UserData()->llPoint.TrySet(Zelqor::Enum::PVP_TICKET, 0);
+    lobby->OnClickAuto(true);
+    StepFrames(2);
+}
+
 GALLERY_VIEW(InterPVP_Leagues) {
     const auto lobby = OpenArena();
     Gallery::Choose(lobby->Object(), "tabSeason1");

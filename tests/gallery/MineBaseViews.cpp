@@ -10,6 +10,7 @@
 #include "mine/exchange/InterMineExchange.h"
 #include "mine/exchange/UIKeeperCardManager.h"
 #include "mine/exchange/UIKeeperCardSummon.h"
+#include "protocol/enums/ShopEnums.h"
 #include "protocol/enums/StatEnums.h"
 #include "protocol/state/arcana/ArcanaData.h"
 #include "protocol/state/player/EquipmentSets.h"
@@ -136,8 +137,13 @@ GALLERY_VIEW(InterMineExchange_Summon) {
     Gallery::Choose(UGUIManager::Open<InterMineExchange>()->Object(), "tabSummon");
 }
 
-GALLERY_VIEW(InterMineExchange_SummonResult) {
+namespace {
+
+/// Thirty cards summoned; at the last summon level every button of the result shows.
+void ShowSummonResult(bool topLevel) {
     SampleBase();
+    if (topLevel)
+        GameData::Inst()->UserData()->nSummonExp.TrySet(SUMMONTYPE_GUARDIANCARD, 1'000'000);
     const Ref<InterMineExchange> exchange = UGUIManager::Open<InterMineExchange>();
     Gallery::Choose(exchange->Object(), "tabSummon");
     StepFrames(2);
@@ -149,6 +155,16 @@ GALLERY_VIEW(InterMineExchange_SummonResult) {
     result->Play();
     result->OnToggleSkip(true);
     StepFrames(2);
+}
+
+} // namespace
+
+GALLERY_VIEW(InterMineExchange_SummonResult) {
+    ShowSummonResult(false);
+}
+
+GALLERY_VIEW(InterMineExchange_SummonResultTopLevel) {
+    ShowSummonResult(true);
 }
 
 GALLERY_VIEW(InterMineExchange_Combine) {

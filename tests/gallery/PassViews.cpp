@@ -11,13 +11,17 @@
 #include "protocol/state/player/UserData.h"
 #include "support/Passes.h"
 #include "tables/TableManager.h"
+#include "tables/rows/InterfaceRows.h"
 #include "tables/rows/items/ShopRows.h"
+#include "ui/popups/InterToast.h"
 
 using namespace Zelqor::Struct;
 
 namespace {
 
 constexpr int32_t kUnlockingZone = 100201;
+/// The notice of what stage 3-1 opens.
+constexpr uint32_t kMercenariesOpen = 10009;
 
 _USER_DATA& Player() {
     return *GameData::Inst()->UserData();
@@ -101,7 +105,9 @@ GALLERY_VIEW(InterBuffList_Empty) {
     UGUIManager::Open<InterBuffList>();
 }
 
-GALLERY_OPENS(InterPopupShop) {
+namespace {
+
+void OfferNewGoods() {
     SellHere();
     Player().nMaxZone = kUnlockingZone;
     // The popup offers only what has not been bought yet.
@@ -110,4 +116,18 @@ GALLERY_OPENS(InterPopupShop) {
         return record && std::ranges::find(offered, static_cast<uint32_t>(record->nShopID)) != offered.end();
     });
     UGUIManager::Open<InterPopupShop>(offered);
+}
+
+} // namespace
+
+GALLERY_OPENS(InterPopupShop) {
+    OfferNewGoods();
+}
+
+// A battle's start brings both the offer and what the stage before it opened.
+GALLERY_VIEW(InterPopupShop_WithNotice) {
+    OfferNewGoods();
+    for (const auto& notice : TableManager::instance().mTableOpenNotice.Values())
+        if (notice && notice->dwID == kMercenariesOpen)
+            UGUIManager::Open<InterToast>(notice);
 }

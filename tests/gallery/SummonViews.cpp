@@ -18,6 +18,10 @@ namespace {
 constexpr int32_t kWeapons = 1;
 constexpr int32_t kFireSlates = 20;
 constexpr int32_t kRubyJackpot = 41;
+constexpr int32_t kFigures = 14;
+constexpr int32_t kFigure = 160021;
+/// More experience than the last summon level needs.
+constexpr int32_t kBeyondTheTopLevel = 1'000'000;
 
 /// A player some way into every kind of summon, with tickets and diamonds to pay for them.
 void GiveSummons() {
@@ -35,8 +39,10 @@ void GiveSummons() {
     player->nWeeklySummonCount = 3;
 }
 
-Ref<InterSummon> OpenOn(std::string_view tab) {
+Ref<InterSummon> OpenOn(std::string_view tab, bool topLevel = false) {
     GiveSummons();
+    if (topLevel)
+        GameData::Inst()->UserData()->nSummonExp.TrySet(SUMMONTYPE_WEAPON, kBeyondTheTopLevel);
     const Ref<InterSummon> store = UGUIManager::Open<InterSummon>();
     if (!tab.empty())
         store->Object()->FindDescendant(tab)->GetComponent<Toggle>()->SetIsOn(true);
@@ -70,8 +76,10 @@ GALLERY_VIEW(InterSummon_GoldCards) {
     OpenOn("tabGoldCards");
 }
 
-GALLERY_VIEW(InterSummon_Result) {
-    const Ref<InterSummon> store = OpenOn("");
+namespace {
+
+void ShowResult(bool topLevel) {
+    const Ref<InterSummon> store = OpenOn("", topLevel);
     const Ref<UISummonResult> panel = store->uiSummonResult;
     panel->SetuiSummonType(Card(store, kWeapons));
     panel->OnOpen();
@@ -80,6 +88,31 @@ GALLERY_VIEW(InterSummon_Result) {
     panel->Play();
     panel->OnToggleSkip(true);
     StepFrames(2);
+}
+
+} // namespace
+
+GALLERY_VIEW(InterSummon_Result) {
+    ShowResult(false);
+}
+
+// A hundred figures, which come stacked: each stack says how many it holds.
+GALLERY_VIEW(InterSummon_FigureStacks) {
+    const Ref<InterSummon> store = OpenOn("");
+    const Ref<UISummonResult> panel = store->uiSummonResult;
+    panel->SetuiSummonType(Card(store, kFigures));
+    panel->OnOpen();
+    const int64_t stacks[] = {4, 9, 15, 21, 25, 1, 1'200};
+    for (size_t i = 0; i < std::size(stacks); ++i)
+        panel->items.push_back(panel->AddItemSlot(1 + static_cast<int32_t>(i % 4), kFigure, stacks[i], 0, 0, 0));
+    panel->Play();
+    panel->OnToggleSkip(true);
+    StepFrames(2);
+}
+
+// At the last level every button of the result shows, up to 600 summons.
+GALLERY_VIEW(InterSummon_ResultTopLevel) {
+    ShowResult(true);
 }
 
 GALLERY_VIEW(InterSummon_Rates) {

@@ -8,7 +8,7 @@ next beat of their chat, which is also when the sample players say something.
 from collections import deque
 from datetime import timedelta
 
-from sandbox.server import clock
+from sandbox.server import clock, guilds
 from sandbox.server.registry import require, rule
 from sandbox.wire.enums import eDATETIME, eLANGUAGE, ePERMISSION
 from sandbox.wire.errors import ErrorCode
@@ -24,10 +24,13 @@ CHAT_LINE_ID = 10602  # The id of a pushed line, which each line of a history ca
 # Sample players: id, nickname, server, the number of the ranking's sample player in whose place the ranking lists it
 # (its level, stage and sheet are that one's: one whom no sample guild, arena or contest takes), portrait, guild flag
 # and emblem, guild name, titles.
+# The sample guild of the chat is the guild world's first, and its members wear its flag and emblem.
+SAMPLE_GUILD = tuple(guilds.SAMPLE_GUILDS[0][index] for index in (0, 1, 9, 10))  # id, name, flag, emblem.
+_, _EMBER, _EMBER_FLAG, _EMBER_EMBLEM = SAMPLE_GUILD
 TALKERS = [
-    (930001, "Brannoc", 1, 11, 2, 1, 3, "Ember Hall", 1001, 0),
+    (930001, "Brannoc", 1, 11, 2, _EMBER_FLAG, _EMBER_EMBLEM, _EMBER, 1001, 0),
     (930002, "Ysolde", 1, 18, 3, -1, -1, "", 0, 0),
-    (930003, "Tamsin", 2, 46, 4, 2, 4, "Ember Hall", 1002, 1003),
+    (930003, "Tamsin", 2, 46, 4, _EMBER_FLAG, _EMBER_EMBLEM, _EMBER, 1002, 1003),
     (930004, "Oswin", 1, 14, 5, -1, -1, "", 0, 1001),
 ]
 SAYINGS = [
@@ -44,7 +47,6 @@ SAYINGS = [
     "My blessing rolls were awful today.",
     "Brb, dinner.",
 ]
-SAMPLE_GUILD = (7001, "Ember Hall", 1, 3)  # id, name, flag, emblem.
 
 # room -> deque of lines. A line is a CHAT_LINE's fields and a number that grows across all rooms.
 _rooms = {}
@@ -169,7 +171,6 @@ def guild_talkers(player):
     guild_id = player.record.get("nGuildID", 0)
     if guild_id == SAMPLE_GUILD[0]:
         return [talker for talker in TALKERS if talker[7] == SAMPLE_GUILD[1]]
-    from sandbox.server import guilds
     from sandbox.server.rules import ranking
 
     guild = guilds.guild(guilds.load_view(), guild_id)

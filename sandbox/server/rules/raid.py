@@ -8,7 +8,7 @@ from sandbox.world.contents.contests import RAID_GEAR_GROUPS, RAID_PET_GROUPS
 from sandbox.world.gear.looks import sample_outfit
 
 # Sample raiders: (id, name, profile, share of the boss's damage against the player's).
-RAIDERS = ((920001, "Ironveil", 2, 1.3), (920002, "Sable", 3, 0.8), (920003, "Quillon", 1, 0.55))
+RAIDERS = ((920001, "Ironveil", 2, 1.3), (920002, "Sable", 3, 0.8), (920003, "Quillon", 4, 0.55))
 TEAM_SIZE = 1 + len(RAIDERS)
 JOIN_SECONDS = 2
 START_SECONDS = 2

@@ -457,6 +457,7 @@ def _add_offers(world):
 # slates' tab and golden keys in the gold cards' tab.
 SUMMON_RATE_WHOLE = 1_000_000  # Summon rates are written per million.
 SUMMON_EXPERIENCE = 20  # The experience of level 2; a level needs the square of its number times this.
+SUMMON_OPTIONS = 4  # The skip switch and the buttons of 100, 300 and 600 summons, which the levels open in turn.
 SUMMON_GRADE_ITEMS = 2  # How many items of each grade a level of a summon may yield.
 JACKPOT_RUBIES = 20
 GUARDIAN_SUMMON = 37  # In the exchange building of the mine, and in no tab of the store.
@@ -506,6 +507,12 @@ def _level_reward(summon_type, level):
     return equipment.of_grade(slot, level + 1)[0]
 
 
+def _options_opened(level):
+    """How many of the result's options a level opens: one more a level, and all of them at the top. A card's last
+    row only ends the experience of the level before it, which is the top that a player reaches."""
+    return SUMMON_OPTIONS if level >= SUMMON_LEVELS - 1 else level - 1
+
+
 def _add_summon(world, summon_type, costs, video=False, level_rewards=True, reward_points=None, **more):
     """reward_points: a point item that the levels give instead of equipment, as many as the level reached."""
     (first, first_price), (second, second_price) = costs
@@ -525,7 +532,7 @@ def _add_summon(world, summon_type, costs, video=False, level_rewards=True, rewa
             dwvalue1=level - 1,
             dwADtype=int(video),
             # The reward of reaching the next level, and how many of the result's options this level opens.
-            dwlvreward=[level_reward, level - 1],
+            dwlvreward=[level_reward, _options_opened(level)],
             dwlvrewardcount=(level + 1 if reward_points else 1) if level_reward else 0,
             dwreward=list(weights),
             dwrewardRate=_summon_rates(list(weights.values())),

@@ -1,6 +1,6 @@
 """What the stage map, the rush and the Dungeon Master contest need beyond the field, the dungeons and the contests:
-the rush's open-ended last step and its share of the stage rewards, the reward rows of its stage brackets, the
-contest's floors and its team rule's brackets."""
+the rush's last step, which ends where a run can go no further, and its share of the stage rewards, the reward rows of
+its stage brackets, the contest's floors and its team rule's brackets."""
 
 from sandbox.wire.enums import eZONETYPE
 from sandbox.world.balance import CHAPTERS, percent, zone_id
@@ -10,11 +10,23 @@ from sandbox.world.contents.monsters import BRUTE, DRAGON, monster_id
 from sandbox.world.balance import depth_of
 from sandbox.world.currencies import Currency
 
-# The last step of the rush has no upper bound that a run could reach: a run there counts every kill.
-OPEN_END = 99_999
 # The floors of the contest after its first, one a zone.
 MASTER_FLOORS = 5
 BRACKET_STAGES = (25, 50)
+
+
+def rush_monsters(tables, zone):
+    """How many monsters the waves of a zone hold."""
+    roots = tables["IG_zone"][zone]["dwSummonsGroupRoot"]
+    sets = [key for root in roots for key in tables["IG_ZoneGroupRoot"][root]["dwSummonMonster"] if key]
+    return sum(sum(tables["IG_ZoneMonster"][key]["dwValue"]) for key in sets)
+
+
+def most_rush_kills(tables):
+    """The most kills that a run can count: from the start of any step, every monster of that step and those after."""
+    steps = sorted(tables["IG_ZoneBreakthroughStep"].values(), key=lambda step: step["dwStep"])
+    left = [rush_monsters(tables, step["dwStageZone_ID"]) for step in steps]
+    return max(step["dwStartKillCount"] + sum(left[place:]) for place, step in enumerate(steps))
 
 
 def _rush(world):
@@ -22,7 +34,8 @@ def _rush(world):
     for step in steps.values():
         step["dwBigReward_Num"] = step["dwStep"]
         step["dwAccReward_Num"] = step["dwStep"]
-    steps[max(steps)]["dwKillcountMax"] = OPEN_END
+    # The last step holds every kill that a run can reach, and no more: its goal is to clear the rush.
+    steps[max(steps)]["dwKillcountMax"] = most_rush_kills(world.tables)
 
 
 def _brackets(world):

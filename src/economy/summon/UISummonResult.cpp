@@ -29,6 +29,7 @@
 #include "protocol/EquipSlotTool.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/Extensions_Packet.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/enums/ShopEnums.h"
 #include "protocol/packets/player/SummonPackets.h"
 #include "protocol/state/player/UserData.h"
@@ -376,6 +377,11 @@ Ref<ItemSlotThin> UISummonResult::AddItemSlot(int32_t grade, int32_t nItemID, in
     slot->Object()->SetActive(true);
     slot->Object()->SetName(FormatValue(nItemID));
     slot->SetTable(nItemID, nCount);
+    // Kinds whose squares show no count, such as figures, still come stacked from a large summon: the result says
+    // how many of each it gave.
+    if (nCount > 1 && Zelqor::Extensions_Struct::IsHideCount(static_cast<int32_t>(slot->equipItemType),
+                                                             static_cast<int32_t>(slot->itemType)))
+        Controls::SetText(slot->textCount, Localize("UI_summonstore_stacked", GameUtils::GetDigitNumber(nCount)));
     slot->PlayReady();
     if (EquipSlotTool::IsSlate(static_cast<int32_t>(slot->equipItemType)))
         Controls::SetActive(slot->textGrade, false);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/ClipArea.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/RawImage.h"
 #include "engine/widgets/graphics/Text.h"
@@ -64,12 +65,31 @@ struct Drawn {
     Rect whole;
     /// A text's glyphs on the screen, after clipping.
     std::vector<Rect> ink;
+    /// Where a picture writes letters or numerals of its own, on the screen.
+    std::vector<Rect> writing;
     float opacity = 1;
     /// The nearest of the groups above it, or else its canvas.
     const SceneObject* group = nullptr;
     /// The rectangles above it that clip it, innermost first.
     std::vector<UIRect*> clips;
 };
+
+/// Where the picture's sprite writes, on the screen: mapped from the sprite's units, y down, onto the area that it
+/// paints. A sliced sprite stretches its middle, so its writing is not looked for.
+std::vector<Rect> WritingOf(const Image& image, const Rect& painted, const Rect& visible) {
+    const Shared<Sprite> sprite = image.GetSprite();
+    if (!sprite || !sprite->Border().IsEmpty() || sprite->Size().x <= 0 || sprite->Size().y <= 0)
+        return {};
+    std::vector<Rect> boxes;
+    const Vec2 scale{painted.width / sprite->Size().x, painted.height / sprite->Size().y};
+    for (const Rect& box : sprite->Writing()) {
+        const Rect onScreen{painted.x + box.x * scale.x, painted.YMax() - box.YMax() * scale.y, box.width * scale.x,
+                            box.height * scale.y};
+        if (const Rect shown = onScreen.Intersection(visible); !shown.IsEmpty())
+            boxes.push_back(shown);
+    }
+    return boxes;
+}
 
 class Survey {
 public:
@@ -124,6 +144,7 @@ private:
                 entry.area = entry.area.IsEmpty() ? ink : entry.area.Union(ink);
         } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
             entry.area = TransformedBounds(transform, image->PaintedArea(graphic.Box().LocalRect()));
+            entry.writing = WritingOf(*image, entry.area, visible);
         } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->GetTexture()) {
             entry.area = graphic.Box().WorldRect();
         }
@@ -309,6 +330,10 @@ std::optional<Rect> Spoils(const Drawn& lower, const Drawn& upper, bool outlineO
     // a neighbour.
     if (lower.opacity < kOpaque)
         return std::nullopt;
+    // Over what a picture writes, such as a slate's numeral, a text clashes with it however it is outlined.
+    for (const Rect& writing : lower.writing)
+        if (const std::optional<Rect> meeting = InkMeeting(upper, writing))
+            return meeting;
     if (const Ref<UIRect> cell = CellApart(upper, lower)) {
         const std::optional<Rect> meeting = InkMeeting(upper, lower.area);
         return meeting && !Contains(cell->WorldRect(), *meeting) ? meeting : std::nullopt;
@@ -341,12 +366,18 @@ UIRect* FrameAround(UIRect& box) {
     return nullptr;
 }
 
+/// Whether the mask is a scale, past which what it holds is off the scale and cut on purpose.
+bool IsScale(const UIRect& clip) {
+    const Ref<ClipArea> area = clip.Object()->GetComponent<ClipArea>();
+    return area && area->scale;
+}
+
 /// What cuts a picture: a mask (or a scroll view that can't bring the rest into view), the screen, or its frame.
 std::optional<Ref<SceneObject>> CutBy(const Drawn& entry) {
     for (UIRect* clip : entry.clips) {
         const Rect room = clip->WorldRect();
         if (!Contains(room, entry.whole))
-            return LosesOneSide(entry.whole, room) && !CanReveal(*clip, room, entry.whole)
+            return LosesOneSide(entry.whole, room) && !CanReveal(*clip, room, entry.whole) && !IsScale(*clip)
                        ? std::optional(clip->Object())
                        : std::nullopt;
     }

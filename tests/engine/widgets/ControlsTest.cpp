@@ -67,6 +67,24 @@ TEST_F(DropDownTest, OpensInFrontAndReportsTheChoice) {
     EXPECT_FALSE(Find("Option 0"));
 }
 
+TEST_F(DropDownTest, SaysWhatItPicksWhileNothingIsChosen) {
+    Show(R"(<DropDown name="menu" size="200 40" options="one,two" caption="#caption" placeholder="#hint"
+              popup="#popup" item="#item"><Text id="caption"/><Text id="hint" text="Sort by"/>
+              <Column id="popup"><Toggle id="item" height="40"><Text/></Toggle></Column></DropDown>)");
+    const Ref<DropDown> menu = Get<DropDown>("menu");
+    const auto shown = [&] {
+        return Format("{0} {1}", Find("caption")->ActiveSelf() ? Get<Text>("caption")->GetText() : "-",
+                      Find("hint")->ActiveSelf() ? Get<Text>("hint")->GetText() : "-");
+    };
+    EXPECT_EQ(shown(), "one -");
+    menu->SetValueSilently(DropDown::kNone);
+    EXPECT_EQ(shown(), "- Sort by");
+    menu->SetValue(1);
+    EXPECT_EQ(shown(), "two -");
+    menu->SetOptions({});
+    EXPECT_EQ(shown(), "- Sort by");
+}
+
 class InputFieldTest : public WidgetTest {
 protected:
     InputFieldTest() {

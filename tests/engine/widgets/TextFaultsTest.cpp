@@ -141,6 +141,24 @@ TEST_F(TextFaultsTest, ALabelRunningAcrossAPictureReadsOnlyWithAnOutline) {
     EXPECT_EQ(Faults({.outlineOverPictures = true}), "");
 }
 
+TEST_F(TextFaultsTest, ATextOverWhatAPictureWritesClashesWithItHoweverItIsOutlined) {
+    // A slate writes its numeral across its lower part, under the mark of its element.
+    const std::string slate = R"(<Stack size="96"><Image name="slate" sprite="Icon_Elemental_Tablet_01/200301"/>
+                                 <Text name="a" height="24" anchor="{0}Edge" align="center" wrap="false" outline="1.5"
+                                       fontSize="16" text="Held: 12"/></Stack>)";
+    struct Case {
+        std::string_view anchor;
+        std::string faults;
+    };
+    const Case cases[] = {{"bottom", "overlaps a slate"}, {"top", ""}};
+    for (const Case& test : cases) {
+        Show(Format(slate, test.anchor));
+        StepFrames();
+        EXPECT_EQ(Faults(), test.faults) << test.anchor;
+        EXPECT_EQ(Faults({.outlineOverPictures = true}), test.faults) << test.anchor;
+    }
+}
+
 TEST_F(TextFaultsTest, FindsThePicturesThatLoseASide) {
     const auto faults = [] {
         std::vector<std::string> found;
@@ -156,6 +174,9 @@ TEST_F(TextFaultsTest, FindsThePicturesThatLoseASide) {
         {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="80" offset="40 0"/></ClipArea>)",
          "cut a by mask"},
         {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="80"/></ClipArea>)", ""},
+        // A bar that runs off its scale is cut where the scale ends on purpose.
+        {R"(<ClipArea name="mask" size="100 100" scale="true"><Image name="a" size="80" offset="40 0"/></ClipArea>)",
+         ""},
         // A background larger than its mask on both sides is meant to be.
         {R"(<ClipArea name="mask" size="100 100"><Image name="a" size="300 60"/></ClipArea>)", ""},
         {R"(<Image name="a" anchor="left" size="80" margin="-40 0 0 0"/>)", "cut a by screen"},

@@ -233,7 +233,7 @@ std::vector<Shadow> ReadShadowsAndGlows(std::string_view shadowText, std::string
 }
 
 ArtLayer ReadLayer(std::string_view kind, Attributes& attributes, const Rect& box) {
-    ArtLayer layer{.figure = ReadFigure(kind, attributes, box)};
+    ArtLayer layer{.figure = ReadFigure(kind, attributes, box), .writing = kind == "Text"};
     layer.grow = attributes.Number("grow");
     layer.hollow = attributes.Number("hollow");
     layer.blur = attributes.Number("blur");

@@ -324,3 +324,11 @@ Bitmap SpriteArt::Paint(float scale) const {
     });
     return bitmap;
 }
+
+std::vector<Rect> SpriteArt::Writing() const {
+    std::vector<Rect> boxes;
+    for (const ArtLayer& layer : layers)
+        if (layer.writing && layer.figure)
+            boxes.push_back(layer.placement.Bounds(layer.figure->Bounds()));
+    return boxes;
+}

@@ -94,6 +94,8 @@ struct ArtLayer {
 
     float opacity = 1;
     Blend blend = Blend::Over;
+    /// It writes letters or numerals.
+    bool writing = false;
 };
 
 struct SpriteArt {
@@ -104,4 +106,6 @@ struct SpriteArt {
 
     /// Covers the size and the bleed around it.
     Bitmap Paint(float scale) const;
+    /// The boxes of the layers that write, in the sprite's units.
+    std::vector<Rect> Writing() const;
 };

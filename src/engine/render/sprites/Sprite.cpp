@@ -19,3 +19,7 @@ float Sprite::Bleed() const {
 Bitmap Sprite::Paint(float scale) const {
     return art->Paint(scale);
 }
+
+std::vector<Rect> Sprite::Writing() const {
+    return art->Writing();
+}

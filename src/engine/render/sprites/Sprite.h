@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/render/sprites/Bitmap.h"
 #include "engine/render/sprites/SpriteBorder.h"
@@ -23,6 +24,8 @@ public:
 
     /// Paints the sprite and its bleed at about `scale` pixels a unit.
     Bitmap Paint(float scale) const;
+    /// Where it writes letters or numerals, such as a slate's numeral, in its units with y down from its top left.
+    std::vector<Rect> Writing() const;
 
 private:
     std::string name;

@@ -41,8 +41,14 @@ void DropDown::SetValue(int32_t index) {
 
 void DropDown::SetValueSilently(int32_t index) {
     value = Clamp(index, kNone, std::max(0, static_cast<int32_t>(options.size()) - 1));
+    const bool chosen = value != kNone && !options.empty();
     if (caption)
-        caption->SetText(value == kNone || options.empty() ? std::string() : options[static_cast<size_t>(value)]);
+        caption->SetText(chosen ? options[static_cast<size_t>(value)] : std::string());
+    if (placeholder) {
+        placeholder->Object()->SetActive(!chosen);
+        if (caption)
+            caption->Object()->SetActive(chosen);
+    }
 }
 
 void DropDown::OnEnable() {

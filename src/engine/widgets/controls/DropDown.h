@@ -8,7 +8,7 @@ class Text;
 class Toggle;
 
 /// Picks one of a list of texts. A tap opens a copy of `popup` in front of the whole canvas, with a copy of `item`
-/// for each option, whose first Text shows it.
+/// for each option, whose first Text shows it. While nothing is chosen, `placeholder` shows in place of `caption`.
 class DropDown : public Control, public ClickHandler {
 public:
     static constexpr int32_t kNone = -1;
@@ -52,10 +52,11 @@ private:
     std::set<int32_t> greyed;
     int32_t value = 0;
     Ref<Text> caption;
+    Ref<Text> placeholder;
     /// Kept hidden; `item` is somewhere below it.
     Ref<SceneObject> popup;
     Ref<Toggle> item;
     Ref<SceneObject> backdrop;
 
-    REFLECT(DropDown, Control, FIELDS(options, value, caption, popup, item, changed));
+    REFLECT(DropDown, Control, FIELDS(options, value, caption, popup, item, changed), OPTIONAL_FIELDS(placeholder));
 };

@@ -7,5 +7,9 @@ class ClipArea : public Widget {
 public:
     bool ClipsChildren() const override { return true; }
 
-    REFLECT(ClipArea, Widget);
+    /// It is a scale, such as a graph's: a child that reaches past it is off the scale, and is cut where the scale
+    /// ends on purpose, as a bar taller than its graph is.
+    bool scale = false;
+
+    REFLECT(ClipArea, Widget, FIELDS(scale));
 };
