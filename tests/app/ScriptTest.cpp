@@ -239,6 +239,24 @@ TEST_F(ScriptOffersTest, ClosesANoticeOverATapOnlyOnceTheScriptAsks) {
     EXPECT_TRUE(Targets::Find("MessagePopup").empty());
 }
 
+// The tap that closes a notice in the way is the script's own, and no tap of the step before: that one was made once.
+TEST_F(ScriptOffersTest, ClosesANoticeThatTheTapBeforeBroughtAndMakesThatTapOnce) {
+    ASSERT_TRUE(UGUIManager::CloseLastUI());
+    // Each tap on the button is counted, and the first one brings a notice, as a reward's check-in would.
+    const auto taps = std::make_shared<int>(0);
+    Loop::AddSystem(Loop::Phase::Layout, [taps] {
+        const auto written = Targets::Find("\"Written\"");
+        if (written.empty() || !written.front()->ActiveInHierarchy())
+            return;
+        written.front()->SetActive(false);
+        if (++*taps == 1)
+            MessageBox::Set({.message = "You have already checked in today."});
+    });
+    EXPECT_EQ(Play("notices close\ntap InterMail/buttonWrite\ntap InterMail/buttonWrite within 2\nwait 0.5"), "");
+    EXPECT_TRUE(Targets::Find("MessagePopup").empty());
+    EXPECT_EQ(*taps, 2);
+}
+
 // The kit's frame around a panel's content closes the panel, and is no window inside it; a dialog inside it is.
 TEST_F(ScriptOffersTest, TheScreenMarksTheWindowsInsideAPanelButNotItsFrame) {
     folder.Write("Datas/UI/ScriptPrefab/Window/InterRank.xml",

@@ -321,7 +321,7 @@ void ScriptPlayer::Advance() {
 /// did is seen as the game is about to handle the press and the release, and not from whether the overlay is up: a
 /// message box stands above the overlay, and takes a tap with the overlay up too.
 void ScriptPlayer::OnInput() {
-    if (current == 0 || roaming || leaveTries)
+    if (current == 0 || roaming || leaveTries || settingAside)
         return;
     const Ref<InterBase> overlay = WaitOverlay();
     if (steps[current - 1].verb == "back") {
@@ -368,6 +368,8 @@ void ScriptPlayer::RetryLiftingBack(bool underway) {
 
 bool ScriptPlayer::TryStep() {
     const ScriptStep& step = steps[current];
+    // What the last gesture set aside, the game has handled by now.
+    settingAside = false;
     stepStart = stepStart.value_or(Time::Unscaled());
     stepStartOutside = stepStartOutside.value_or(std::chrono::steady_clock::now());
     busy = false;
@@ -544,6 +546,7 @@ Obstacle ScriptPlayer::SetAside(const ScriptStep& step) {
     const Vec2 point = UIInspector::VisibleRect(putUp->close)->Center();
     Queue(InputEvent::Type::PointerDown, point, 0);
     Queue(InputEvent::Type::PointerUp, point, 0);
+    settingAside = true;
     const std::string_view was = putUp->notice ? "was" : "were";
     Log::Info("{0} {1} in the way of {2}, and {3} closed", kind, was, what, is);
     return Format("{0} {1} in the way of {2}", kind, was, what);

@@ -149,6 +149,9 @@ private:
     bool tapTaken = false;
     /// The tap under way presses a repeating button.
     bool tapRepeats = false;
+    /// The gesture under way closes what the game put up in the way of the step, which is still to be made: it is
+    /// no tap of the step before.
+    bool settingAside = false;
     /// A "back" step has pressed the key, which the game handles in the next frame.
     bool backUnderway = false;
     /// The wait overlay was up as the game was about to handle that key, and so takes it.
