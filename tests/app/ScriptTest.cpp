@@ -1,12 +1,14 @@
 #include "app/script/ScriptPlayer.h"
 #include "app/script/Targets.h"
 #include "engine/BuildPaths.h"
+#include "engine/base/events/PendingWork.h"
 #include "engine/input/Input.h"
 #include "engine/os/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/EventSystem.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
@@ -275,6 +277,27 @@ TEST(ScriptPatienceTest, GivesUpOnlyOnceThePatienceHasPassedOnTheRealClockToo) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(Play("tap note within 1"), testing::HasSubstr("there is no such object"));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// What the game awaits from outside (a reply, a worker) may take long on a busy machine: meanwhile a step's patience
+// stands still, and it waits for what the reply brings.
+TEST(ScriptPatienceTest, DoesNotGiveUpWhileTheGameAwaitsSomethingFromOutside) {
+    auto awaited = std::make_unique<PendingWork>();
+    std::atomic<bool> answered = false;
+    std::thread reply([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        answered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        awaited.reset();
+    });
+    // The answer shows the note, as the button does.
+    Loop::AddSystem(Loop::Phase::Input, [&answered, shown = false]() mutable {
+        if (const auto open = Targets::Find("open"); answered && !shown && !open.empty())
+            shown = EventSystem::Click(open.front());
+    });
+    const std::string failure = Play("wait \"Opened\" within 1");
+    reply.join();
+    EXPECT_EQ(failure, "");
 }
 
 // A probe, which learns from its failures, has them as soon as the game seconds have passed, which take far less time

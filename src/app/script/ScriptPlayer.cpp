@@ -395,10 +395,14 @@ bool ScriptPlayer::TryStep() {
 
 // The game's seconds run ahead of the real ones whenever it waits for nothing outside, and the server's own timers (the
 // members who join a raid, the sample players who speak in the chat) run on the real clock: so a step gives up only
-// once its patience has passed on both, but for two minutes at most on the real one.
+// once its patience has passed on both, but for two minutes at most on the real one. While the game awaits something
+// from outside (a reply, a worker), which a busy machine may make late, the patience does not run out: a reply that
+// never comes ends in the game's own time-out.
 bool ScriptPlayer::IsOutOfPatience(const ScriptStep& step) const {
     static const bool gameSecondsOnly = std::getenv(kGamePatienceVariable) != nullptr;
     const std::chrono::duration<double> outside = std::chrono::steady_clock::now() - *stepStartOutside;
+    if (PendingWork::Any() && outside.count() < kLongestRealPatience)
+        return false;
     return Time::Unscaled() - *stepStart >= step.patience &&
            (gameSecondsOnly || outside.count() >= std::min<double>(step.patience, kLongestRealPatience));
 }
