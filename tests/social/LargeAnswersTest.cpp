@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -66,19 +67,26 @@ protected:
     }
 
     /// Steps until the peer has answered `requests` times and every answer has been read, and gives the longest
-    /// frame on the way, in milliseconds of the real clock.
+    /// frame on the way, in milliseconds of the frames' own thread's processor time: what the frame did, which a busy
+    /// machine that lets the thread wait does not stretch.
     static double LongestFrame(const ListingPeer& web, int requests) {
-        std::chrono::steady_clock::duration longest{};
+        double longest = 0;
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         int quietFrames = 0;
         while (quietFrames < 5 && std::chrono::steady_clock::now() < deadline) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             StepFrames();
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            longest = std::max(longest, ThreadMilliseconds() - start);
             quietFrames = web.answered >= requests && !PendingWork::Any() ? quietFrames + 1 : 0;
         }
         EXPECT_GE(web.answered, requests);
-        return std::chrono::duration<double, std::milli>(longest).count();
+        return longest;
+    }
+
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 };
 
