@@ -61,8 +61,9 @@ void WriteScene(const TempFolder& folder) {
 } // namespace
 
 /// Gives the failure, if any.
-std::string Play(std::string_view steps, uint64_t seed = 1) {
+std::string Play(std::string_view steps, uint64_t seed = 1, int framesPerSecond = 50) {
     UseVirtualTime();
+    Loop::SetTargetFrameRate(framesPerSecond);
     const TempFolder folder;
     WriteScene(folder);
     const ExpectLog missingScene("could not be loaded", ExpectLog::Optional);
@@ -305,7 +306,8 @@ TEST(ScriptPatienceTest, DoesNotGiveUpWhileTheGameAwaitsSomethingFromOutside) {
 TEST(ScriptPatienceTest, GivesUpInGameSecondsAloneWhereTheRunSaysSo) {
     setenv("ZELQOR_SCRIPT_GAME_PATIENCE", "1", 1);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT(Play("tap note within 60"), testing::HasSubstr("there is no such object"));
+    // At few frames a game second, however long a busy machine takes over each.
+    EXPECT_THAT(Play("tap note within 60", 1, 4), testing::HasSubstr("there is no such object"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(50));
 }
 
