@@ -24,6 +24,7 @@ struct Registry {
     /// A new sorting order changes where a canvas comes, not which are roots.
     bool orderKnown = true;
     int64_t showings = 0;
+    int64_t paintings = 0;
 };
 
 /// Never destroyed: canvases may outlive the statics.
@@ -209,9 +210,14 @@ Vec2 Canvas::CoverScreen() {
     return Screen::Size() / factor;
 }
 
+int64_t Canvas::Paintings() {
+    return Canvases().paintings;
+}
+
 DrawList& Canvas::Painted() {
     Box().LayOutNow();
     if (!std::exchange(painted, true)) {
+        ++Canvases().paintings;
         drawList.Clear();
         if (!worldSpace)
             drawList.WatchForCover(Box().PlacedRect());

@@ -42,6 +42,8 @@ public:
     /// What there is to draw, in the canvas's own space; refilled only after a change. Needs no display.
     DrawList& Painted();
     void MarkUnpainted() { painted = false; }
+    /// How many times any canvas has been painted anew. Until the next time, a canvas once marked stays marked.
+    static int64_t Paintings();
     /// A screen canvas does when it paints an opaque plain rectangle over all of itself, which also hides what it
     /// painted before that.
     bool HidesScreen();

@@ -160,6 +160,23 @@ std::vector<Rect> PlacedTree(const Ref<SceneObject>& top) {
     return placed;
 }
 
+/// That the children of `list` that are switched on are painted in their order, and placed as a full layout of a copy
+/// of it, made below `root`, places them.
+void ExpectPaintedAndPlacedAfresh(const Ref<SceneObject>& list, const Ref<SceneObject>& root, std::string_view name) {
+    std::vector<std::string> painted;
+    for (const UIRect* child : UIRect::Of(list)->ShownChildren())
+        painted.push_back(child->Object()->Name());
+    std::vector<std::string> shown;
+    for (const SceneObject* child : list->ChildrenView())
+        if (child->ActiveSelf())
+            shown.push_back(child->Name());
+    EXPECT_EQ(painted, shown) << name;
+
+    const Ref<SceneObject> fresh = list->Instantiate(root);
+    StepFrames();
+    EXPECT_EQ(PlacedTree(fresh), PlacedTree(list)) << name;
+}
+
 TEST_F(LayoutTest, ABarThatMovesMeasuresNothingAboveWhereNoSizeCanChange) {
     struct Case {
         std::string name;
@@ -361,19 +378,76 @@ TEST_F(LayoutTest, ChildrenThatChangePlacesArePlacedAndPaintedInTheirNewOrder) {
             change(*Find("list"));
             StepFrames();
         }
-        std::vector<std::string> painted;
-        for (const UIRect* child : Get("list")->ShownChildren())
-            painted.push_back(child->Object()->Name());
-        std::vector<std::string> shown;
-        for (const SceneObject* child : Find("list")->ChildrenView())
-            if (child->ActiveSelf())
-                shown.push_back(child->Name());
-        EXPECT_EQ(painted, shown) << each.name;
+        ExpectPaintedAndPlacedAfresh(Find("list"), root, each.name);
+    }
+}
 
-        // As a full layout places them.
-        const Ref<SceneObject> fresh = Find("list")->Instantiate(root);
+// Children alike in all that their layout reads of them trade places without a new layout; any other change of order
+// is laid out anew. Either way they end up where a full layout places them.
+TEST_F(LayoutTest, ChildrenAlikeTradePlacesAsAFullLayoutPlacesThem) {
+    using Change = std::function<void(SceneObject & list)>;
+    struct Case {
+        std::string name;
+        std::string list;
+        std::vector<Change> changes;
+        bool laidOut;
+    };
+    const auto move = [](std::string_view name, int32_t index) {
+        return [=](SceneObject& list) { list.Find(name)->SetSiblingIndex(index); };
+    };
+    const auto resize = [](std::string_view name, float height) {
+        return [=](SceneObject& list) { UIRect::Of(list.Find(name))->SetHeight(height); };
+    };
+    const auto nudge = [](std::string_view name) {
+        return [=](SceneObject& list) {
+            const Ref<SceneObject> child = list.Find(name);
+            child->SetLocalPosition(child->LocalPosition() + Vec3(7, 0, 0));
+        };
+    };
+    const auto retext = [](std::string_view name, std::string text) {
+        return [=](SceneObject& list) { list.Find(name)->GetComponent<Text>()->SetText(text); };
+    };
+    const std::string column = R"(<Column name="list" anchor="topLeft" width="300" gap="4" padding="2">
+        <Stack name="a" height="10"/><Stack name="r1" height="20"/><Stack name="r2" height="20"/><Stack name="r3" height="20"/>
+        <Stack name="r4" height="20"/><Stack name="m" height="20" margin="0 1 0 0"/>
+        <Stack name="hidden" height="20" active="false"/><Stack name="floating" floating="true" anchor="topRight" size="5"/>
+        </Column>)";
+    const std::string texts = R"(<Column name="list" anchor="topLeft" width="300" gap="4">
+        <Text name="t1" text="one" width="120"/><Text name="t2" text="two" width="120"/>
+        <Text name="t3" text="a line that is long enough to wrap" width="120"/></Column>)";
+    const std::string row = R"(<Row name="list" anchor="topLeft" width="300" height="30" gap="2" justify="between">
+        <Stack name="a" width="40"/><Stack name="r1" grow="1" minWidth="30"/><Stack name="r2" grow="1" minWidth="30"/>
+        <Stack name="r3" grow="1" minWidth="30"/></Row>)";
+    const std::string grid = R"(<Grid name="list" anchor="topLeft" width="200" columns="3" gap="5 3">
+        <Stack name="r1" height="20"/><Stack name="r2" height="20"/><Stack name="r3" height="20"/><Stack name="r4" height="20"/>
+        <Stack name="r5" height="20"/></Grid>)";
+    const Case cases[] = {
+        {"alike ones", column, {move("r1", 4)}, false},
+        {"alike ones, twice in one frame", column, {move("r4", 1), move("r1", 4)}, false},
+        {"the last alike one to the front of them", column, {move("r4", 1)}, false},
+        {"one past one unlike it", column, {move("r4", 0)}, true},
+        {"alike ones past one with another margin", column, {move("r1", 5)}, true},
+        {"alike ones, one of them resized first", column, {resize("r3", 24), move("r3", 1)}, true},
+        {"alike ones, one of them moved by hand first", column, {nudge("r1"), move("r1", 4)}, true},
+        {"a hidden one", column, {move("hidden", 1)}, false},
+        {"a floating one", column, {move("floating", 0)}, false},
+        {"texts of one line", texts, {move("t2", 0)}, false},
+        {"texts of one line and more", texts, {move("t3", 0)}, true},
+        {"a text that changes first", texts, {retext("t1", "a line that is long enough to wrap"), move("t1", 1)}, true},
+        {"growing ones in a row", row, {move("r1", -1)}, false},
+        {"a growing one and one of a set width", row, {move("a", -1)}, true},
+        {"cells of a grid", grid, {move("r1", -1), move("r5", 0)}, false},
+    };
+    for (const Case& each : cases) {
+        Show(each.list);
         StepFrames();
-        EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("list"))) << each.name;
+        const int64_t before = UIRect::LayoutWork();
+        for (const Change& change : each.changes)
+            change(*Find("list"));
+        StepFrames();
+        EXPECT_EQ(UIRect::LayoutWork() > before, each.laidOut) << each.name;
+
+        ExpectPaintedAndPlacedAfresh(Find("list"), root, each.name);
     }
 }
 

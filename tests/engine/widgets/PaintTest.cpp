@@ -89,6 +89,61 @@ TEST_F(PaintTest, ABarIsPaintedAsItsValueMoves) {
     }
 }
 
+// Between two paintings a mark from below stops where an earlier one passed; what every later change shows is still
+// painted, in whichever canvas then holds it.
+TEST_F(PaintTest, EveryChangeBetweenTwoPaintingsIsPainted) {
+    using Change = std::function<void()>;
+    struct Case {
+        std::string name;
+        std::vector<Change> changes;
+        /// Read after the changes, from the left end of each bar and from its middle.
+        std::string top, bottom, moved;
+    };
+    Ref<SceneObject> front;
+    const auto set = [&](std::string_view bar, float value) {
+        return [=, this, &front] {
+            const Ref<SceneObject> shown = root->FindDescendant(bar);
+            (shown ? shown : front->FindDescendant(bar))->GetComponent<Slider>()->SetValue(value);
+        };
+    };
+    const Change toShelf = [&] { Find("top")->SetParent(front->Find("shelf"), false); };
+    const auto showBars = [this](bool shown) { return [=, this] { Find("bars")->SetActive(shown); }; };
+    const Case cases[] = {
+        {"both bars", {set("top", 0.25f), set("bottom", 0.25f)}, "900 000", "009 000", "000 000"},
+        {"one bar twice", {set("top", 0.25f), set("top", 1)}, "900 900", "009 009", "000 000"},
+        {"one bar, then moved to another canvas", {set("top", 0.25f), toShelf}, "000 000", "009 009", "900 000"},
+        {"one bar, moved to another canvas and set again",
+         {set("top", 1), toShelf, set("top", 0.25f)},
+         "000 000",
+         "009 009",
+         "900 000"},
+        {"one bar of hidden bars that show again",
+         {showBars(false), set("top", 0.25f), showBars(true)},
+         "900 000",
+         "009 009",
+         "000 000"},
+    };
+    folder.Write("front.xml",
+                 R"(<Canvas sortingOrder="1"><Stack name="shelf" anchor="topRight" size="400 40"/></Canvas>)");
+    for (const Case& each : cases) {
+        Show(R"(<Image color="#000"/><Stack name="bars" anchor="topLeft" size="400 80">
+                  <Slider name="top" anchor="topEdge" height="40" fill="#topFill"><Image id="topFill" color="#f00"/></Slider>
+                  <Slider name="bottom" anchor="bottomEdge" height="40" fill="#bottomFill">
+                    <Image id="bottomFill" color="#00f"/></Slider></Stack>)");
+        front = Resources::RequireTemplate("front")->Instantiate();
+        set("top", 1)();
+        set("bottom", 1)();
+        ASSERT_EQ(Seen({300, 700}), "900") << each.name;
+        for (const Change& change : each.changes)
+            change();
+        const auto along = [](float left, float y) { return Seen({left + 50, y}) + " " + Seen({left + 300, y}); };
+        EXPECT_EQ(along(0, 700), each.top) << each.name;
+        EXPECT_EQ(along(0, 660), each.bottom) << each.name;
+        EXPECT_EQ(along(880, 700), each.moved) << each.name;
+        front->DestroyNow();
+    }
+}
+
 } // namespace
 
 TEST_F(PaintTest, AnOpaqueCoverLeavesOutWhatItHides) {

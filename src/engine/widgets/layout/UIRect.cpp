@@ -65,6 +65,11 @@ bool TakeNewOrder(const SceneObject& object, std::vector<UIRect*>& shown) {
 /// While a tree is settled, its outermost rectangle, below which lies all that the layout pass moves.
 UIRect* settlingRoot = nullptr;
 
+/// The children that flowed before a change of order, and the places of those that moved; kept for their room, as a
+/// list may change its order at every report that it shows.
+std::vector<UIRect*> flowedBefore;
+std::vector<Vec2> placesBefore;
+
 struct AnchorPreset {
     Anchor name;
     Vec2 min, max;
@@ -339,13 +344,20 @@ void UIRect::InvalidatePlacement() {
     PaintFrom(*root);
 }
 
+// Between two paintings, the canvas of a tree is marked at most once from each rectangle: a mark from below stops where
+// an earlier one passed, as the eight bars of a list do below their common parent.
 void UIRect::InvalidatePaint() {
     if (!Object()->ActiveInHierarchy())
         return;
-    UIRect* root = settlingRoot;
-    if (!root)
-        for (root = this; UIRect* parent = root->ParentRect();)
-            root = parent;
+    if (settlingRoot)
+        return PaintFrom(*settlingRoot);
+    const int64_t paintings = Canvas::Paintings();
+    UIRect* root = this;
+    for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
+        if (std::exchange(rect->paintMarkedAt, paintings) == paintings)
+            return;
+        root = rect;
+    }
     PaintFrom(*root);
 }
 
@@ -464,14 +476,69 @@ void UIRect::OnChildrenChanged() {
     // Children that only changed places among themselves alter no measure, as rows, columns, grids and overlays add
     // up or take the largest of what they hold: only their places are to be found again, and no size above can change.
     // The lists then take the new order, without being made again.
-    if (childrenKnown && TakeNewOrder(*Object(), shownChildren)) {
-        flowingChildren.clear();
-        for (UIRect* child : shownChildren)
-            if (!child->rules.floating)
-                flowingChildren.push_back(child);
-        return InvalidatePlacement();
+    if (!childrenKnown) {
+        ForgetChildren();
+        return;
     }
-    ForgetChildren();
+    flowedBefore.assign(flowingChildren.begin(), flowingChildren.end());
+    if (!TakeNewOrder(*Object(), shownChildren)) {
+        ForgetChildren();
+        return;
+    }
+    flowingChildren.clear();
+    for (UIRect* child : shownChildren)
+        if (!child->rules.floating)
+            flowingChildren.push_back(child);
+
+    if (!TradePlaces(flowedBefore))
+        return InvalidatePlacement();
+    // The order in which they are painted changed in any case.
+    InvalidatePaint();
+}
+
+// A layout places each child by what it claims and by its rules, in order. So where the children between the first and
+// the last that moved are alike in all of that, each takes the place that the one before it in its position had, as
+// the layout would place it: the cards of a ranking, say, rows of one template. Their sizes stay, so nothing below them
+// moves either. One whose content changed since it was measured is not known to be alike, and one that was moved since
+// it was placed gives no place to take.
+bool UIRect::TradePlaces(std::span<UIRect* const> before) {
+    const auto alike = [](const UIRect& a, const UIRect& b) {
+        const Rules& x = a.rules;
+        const Rules& y = b.rules;
+        if (a.size != b.size || x.length != y.length || x.minSize != y.minSize || x.maxSize != y.maxSize ||
+            x.margin != y.margin || x.grow != y.grow || x.place != y.place || x.pivot != y.pivot)
+            return false;
+        // While the children stay placed, what a child's content asks for is forgotten only where no size can change,
+        // so two that the layout did not ask since are alike in it too.
+        const auto same = [](const std::optional<Extent>& one, const std::optional<Extent>& other) {
+            return one && other ? one->least == other->least && one->preferred == other->preferred : !one && !other;
+        };
+        const bool fixedWidth = x.length[kAxisX].unit == UILength::Unit::Fixed;
+        const bool fixedHeight = x.length[kAxisY].unit == UILength::Unit::Fixed;
+        return (fixedWidth || same(a.contentWidth, b.contentWidth)) &&
+               (fixedHeight || (same(a.contentHeight, b.contentHeight) &&
+                                (!a.contentHeight || a.contentHeightAt == b.contentHeightAt)));
+    };
+    RefreshWidgets();
+    if (!layout || !childrenPlaced || before.size() != flowingChildren.size())
+        return false;
+    size_t first = 0;
+    size_t last = flowingChildren.size();
+    while (first < last && before[first] == flowingChildren[first])
+        ++first;
+    while (last > first && before[last - 1] == flowingChildren[last - 1])
+        --last;
+    for (size_t i = first; i < last; ++i)
+        if (!alike(*flowingChildren[first], *flowingChildren[i]) || before[i]->knownPosition != before[i]->laidOutAt)
+            return false;
+    placesBefore.clear();
+    for (size_t i = first; i < last; ++i)
+        placesBefore.push_back(before[i]->laidOutAt);
+    for (size_t i = first; i < last; ++i) {
+        flowingChildren[i]->laidOutAt = placesBefore[i - first];
+        flowingChildren[i]->MoveTo(placesBefore[i - first]);
+    }
+    return true;
 }
 
 void UIRect::OnActiveChanged() {

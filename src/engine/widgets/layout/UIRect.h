@@ -171,9 +171,16 @@ private:
 
     void SetOffsets(Vec2 min, Vec2 max);
     bool Stretches(int axis);
+    /// The same for a rectangle that no layout places, which its anchors alone size.
+    bool StretchesByAnchors(int axis) const {
+        return rules.anchorMin[axis] != rules.anchorMax[axis] && rules.length[axis].IsAuto();
+    }
     void RefreshWidgets();
     void RefreshChildren();
     void ForgetChildren();
+    /// After the children changed order, from `before`, moves those that traded places where that is all a layout
+    /// would do, and gives whether it did.
+    bool TradePlaces(std::span<UIRect* const> before);
 
     Extent MeasureContent(int axis, float width);
     Extent MeasureOverlay(int axis, float width);
@@ -189,7 +196,8 @@ private:
     float AnchoredLength(int axis, float room, float width);
     Rect InnerRect() const { return rules.padding.Shrink(PlacedRect()); }
     Rect AreaFor(const UIRect& child) const { return child.rules.floating ? PlacedRect() : InnerRect(); }
-    void Resize(Vec2 value);
+    /// `inParent` tells a rectangle that its parent places from a root.
+    void Resize(Vec2 value, bool inParent);
     void MoveTo(Vec2 value);
     void SettleTree();
 
@@ -199,6 +207,8 @@ private:
     /// In the parent's space: the point that the anchored position counts from, and where the pivot was last seen.
     Vec2 anchorPoint;
     Vec2 knownPosition;
+    /// Below a layout, where it last placed the pivot.
+    Vec2 laidOutAt;
     /// The local pose with which a placed rectangle came to a new parent, until it is next placed or posed. Held
     /// apart, as it is seldom there and every rectangle of every panel and template would carry its room.
     std::unique_ptr<Mat4> arrivalPose;
@@ -206,6 +216,9 @@ private:
     std::optional<Extent> contentWidth;
     std::optional<Extent> contentHeight;
     float contentHeightAt = 0;
+    /// The count of canvas paintings when a mark for painting last passed this rectangle on its way up, or -1. Until
+    /// the next painting the canvas above is marked, or was hidden, or the tree moved and marked its new canvas.
+    int64_t paintMarkedAt = -1;
     // Side by side, so that they share one word.
     bool everPlaced = false;
     bool childrenPlaced = false;

@@ -3,7 +3,7 @@
 // change forgets the answers from there up to the root, to the first hidden object, or to the first rectangle of a set
 // width and height above it, so only that path is redone. A change of anchors that can alter no size above the parent,
 // and children that only change places among themselves, stop at the parent (UIRect::ChangeAnchor,
-// UIRect::OnChildrenChanged).
+// UIRect::OnChildrenChanged); children alike in all that their layout reads only trade places (UIRect::TradePlaces).
 
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/layout/CanvasCover.h"
@@ -80,7 +80,7 @@ Extent UIRect::MeasureOverlay(int axis, float width) {
     for (UIRect* child : flowingChildren) {
         const float margin = child->rules.margin.Sum(kAxisX);
         const float outerWidth = axis == kAxisY ? child->AnchoredLength(kAxisX, width - margin, 0) + margin : 0;
-        const float inset = child->Stretches(axis) ? -child->rules.overhang[axis] : 0;
+        const float inset = child->StretchesByAnchors(axis) ? -child->rules.overhang[axis] : 0;
         extent = Max(extent, child->Claim(axis, outerWidth) + inset);
     }
     return extent;
@@ -113,7 +113,7 @@ void UIRect::ResolveAsRoot() {
     RefreshWidgets();
     const Vec2 before = size;
     if (canvas && !canvas->IsWorldSpace()) {
-        Resize(canvas->CoverScreen());
+        Resize(canvas->CoverScreen(), false);
     } else {
         // With nothing to stretch over, a size delta is the size.
         const auto length = [this](int axis, float width) {
@@ -122,7 +122,7 @@ void UIRect::ResolveAsRoot() {
             return Claim(axis, width + rules.margin.Sum(kAxisX)).preferred - rules.margin.Sum(axis);
         };
         const float width = length(kAxisX, 0);
-        Resize({width, length(kAxisY, width)});
+        Resize({width, length(kAxisY, width)}, false);
     }
     if (size != before)
         InvalidatePaint();
@@ -149,8 +149,10 @@ void UIRect::PlaceHidden(UIRect& child) {
         child.PlaceByAnchors(CanvasAreaFor(*this, child).value_or(AreaFor(child)));
 }
 
+// Only for rectangles that no layout places: those laid over their siblings, floating ones, and hidden ones that are
+// placed as if alone.
 float UIRect::AnchoredLength(int axis, float room, float width) {
-    if (Stretches(axis))
+    if (StretchesByAnchors(axis))
         return Limit(axis, room * (rules.anchorMax[axis] - rules.anchorMin[axis]) + rules.overhang[axis]);
     if (rules.length[axis].unit == UILength::Unit::Percent)
         return Limit(axis, Share(rules.length[axis], room));
@@ -161,7 +163,7 @@ void UIRect::PlaceByAnchors(const Rect& area) {
     ++layoutWork;
     const Rect room = rules.margin.Shrink(area);
     const float width = AnchoredLength(kAxisX, room.width, 0);
-    Resize({width, AnchoredLength(kAxisY, room.height, width)});
+    Resize({width, AnchoredLength(kAxisY, room.height, width)}, true);
     anchorPoint = room.Min() + room.Size() * (rules.anchorMin + (rules.anchorMax - rules.anchorMin) * rules.pivot);
     MoveTo(anchorPoint + rules.offset);
 }
@@ -169,14 +171,15 @@ void UIRect::PlaceByAnchors(const Rect& area) {
 void UIRect::PlaceIn(const Rect& outer) {
     ++layoutWork;
     const Rect room = rules.margin.Shrink(outer);
-    Resize(room.Size());
+    Resize(room.Size(), true);
     const Rect parentArea = ParentRect()->PlacedRect();
     anchorPoint = {parentArea.x, parentArea.YMax()};
-    MoveTo(room.Min() + room.Size() * rules.pivot);
+    laidOutAt = room.Min() + room.Size() * rules.pivot;
+    MoveTo(laidOutAt);
 }
 
-void UIRect::Resize(Vec2 value) {
-    everPlaced = ParentRect() != nullptr;
+void UIRect::Resize(Vec2 value, bool inParent) {
+    everPlaced = inParent;
     arrivalPose.reset();
     for (const Widget* widget : Widgets())
         value = widget->Fit(value);
