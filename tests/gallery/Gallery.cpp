@@ -124,6 +124,15 @@ std::vector<UIInspector::WidgetFault> WidgetFaults() {
     return UIInspector::WidgetFaults(Rules());
 }
 
+std::vector<std::string> Faults() {
+    std::vector<std::string> found;
+    for (const UIInspector::TextFault& fault : TextFaults())
+        found.push_back(fault.Describe());
+    for (const UIInspector::WidgetFault& fault : WidgetFaults())
+        found.push_back(fault.Describe());
+    return found;
+}
+
 void Exhibit(std::string_view name) {
     Settle();
     ExpectSomethingShown();
@@ -132,10 +141,8 @@ void Exhibit(std::string_view name) {
         Resize(width);
         const std::string file = Format("{0}/build/gallery/{1}-{2}-{3}.png", ZELQOR_SOURCE_DIR, name, spoken, width);
         EXPECT_TRUE(Display::SaveScreenshot(file)) << file;
-        for (const UIInspector::TextFault& fault : TextFaults())
-            ADD_FAILURE() << Format("{0} in {1} at {2}: {3}", name, spoken, width, fault.Describe());
-        for (const UIInspector::WidgetFault& fault : WidgetFaults())
-            ADD_FAILURE() << Format("{0} in {1} at {2}: {3}", name, spoken, width, fault.Describe());
+        for (const std::string& fault : Faults())
+            ADD_FAILURE() << Format("{0} in {1} at {2}: {3}", name, spoken, width, fault);
     }
 }
 

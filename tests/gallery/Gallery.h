@@ -53,6 +53,9 @@ std::vector<UIInspector::TextFault> TextFaults();
 /// The pictures and controls on the screen now that lose a side to the screen, a mask or their frame.
 std::vector<UIInspector::WidgetFault> WidgetFaults();
 
+/// What the checks of each picture report of the screen now, both kinds, each described.
+std::vector<std::string> Faults();
+
 /// Lets things settle, then checks and saves the screen at each size, as `<name>-<language>-<width>.png`.
 void Exhibit(std::string_view name);
 

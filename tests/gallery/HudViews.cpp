@@ -4,6 +4,9 @@
 #include "battle/hud/notices/UINotice.h"
 #include "battle/hud/popups/InterBuffPopup.h"
 #include "battle/hud/popups/InterPowerSaving.h"
+#include "engine/render/Display.h"
+#include "engine/widgets/UIInspector.h"
+#include "engine/widgets/graphics/Graphic.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
 #include "gallery/Gallery.h"
@@ -29,15 +32,39 @@ Ref<InterInGame> OpenHub(eZONETYPE zoneType, std::string_view title) {
     return hub;
 }
 
+/// The rewards of a repeated stage, as many as show at once, under a notice; no toast may lie on anything else of the
+/// hub, whichever bars its zone shows.
+void ShowToastsUnderANotice(const Ref<InterInGame>& hub) {
+    UINotice::Add("The servers will rest for an hour on Tuesday morning.");
+    StepSeconds(4);
+    hub->uiItemGetToast->AddReward(Gains({{2, 1200}, {99, 340}, {10002, 1}, {3, 3000}, {5, 60}}));
+    StepSeconds(1.3);
+    const Ref<SceneObject> toasts = hub->uiItemGetToast->Object();
+    const auto shown = [&](const Ref<Graphic>& graphic) {
+        // A veil over the whole screen lies under everything.
+        const std::optional<Rect> rect = UIInspector::VisibleRect(graphic->Object());
+        return rect && rect->width < float(Display::PixelWidth()) / 2 ? rect : std::nullopt;
+    };
+    int count = 0;
+    for (const Ref<Graphic>& toast : toasts->GetComponentsInChildren<Graphic>()) {
+        const std::optional<Rect> rect = shown(toast);
+        if (!rect)
+            continue;
+        ++count;
+        for (const Ref<Graphic>& other : hub->Object()->GetComponentsInChildren<Graphic>())
+            if (!other->Object()->IsChildOf(toasts))
+                if (const std::optional<Rect> lies = shown(other); lies && lies->Overlaps(*rect))
+                    ADD_FAILURE() << toast->Object()->Path() << " lies on " << other->Object()->Path();
+    }
+    EXPECT_GT(count, 0) << "no toast shows";
+}
+
 } // namespace
 
 GALLERY_OPENS(InterInGame) {
     const auto hub = OpenHub(ZONETYPE_FIELD, "2-26 (3/5)");
     hub->AddChatMini(InterInGame::ChatLine{1, 12, "Brann", "Anyone for the raid tonight?"});
-    UINotice::Add("The servers will rest for an hour on Tuesday morning.");
-    StepSeconds(4);
-    hub->uiItemGetToast->AddReward(Gains({{2, 1200}, {99, 340}, {10002, 1}}));
-    StepSeconds(0.3);
+    ShowToastsUnderANotice(hub);
 }
 
 /// A gain written out in full, as a grant of diamonds is.
@@ -72,6 +99,7 @@ GALLERY_VIEW(InterInGame_Rush) {
     const auto hub = OpenHub(ZONETYPE_RUSH_DUNGEON, Format("{0} (2/4)", Localize("UI_Dungeon_string55", 3)));
     hub->textRushNextCount->SetText("150");
     hub->MonsterKillCount();
+    ShowToastsUnderANotice(hub);
 }
 
 GALLERY_VIEW(InterInGame_GuildBoss) {
@@ -82,6 +110,7 @@ GALLERY_VIEW(InterInGame_GuildBoss) {
     hub->uiWaveBar->UpdateEventTime(TimeSpan::FromHours(3));
     hub->MonsterDamageCount(12'345'678);
     StepSeconds(2);
+    ShowToastsUnderANotice(hub);
 }
 
 GALLERY_OPENS(InterPowerSaving) {

@@ -1,5 +1,6 @@
 #include "inventory/slots/ItemSlot.h"
 
+#include "engine/widgets/UIInspector.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -116,6 +117,27 @@ TEST_F(ItemSlotTest, AReusedSlotGetsTheTemplatesBadgeAndCoverBack) {
     slot->SetTable(TableManager::instance().mTableItem.Find(kPlainPet));
     slot->SetItemData(nullptr);
     EXPECT_EQ(slot->notExist->GetColor(), cover);
+}
+
+TEST_F(ItemSlotTest, AGuardianCardsTierStandsInTheTopLeftCornerOffThePortrait) {
+    const Fields cards[] = {
+        {.nItemID = kGuardianCard},
+        {.nItemID = kGuardianCard, .nEnchant = 3, .nExpansionLevel = 2, .nStarGradeLevel = 2},
+    };
+    for (const Fields& card : cards) {
+        Draw(card);
+        StepFrames();
+        ASSERT_TRUE(Controls::IsActive(slot->textGrade2)) << card.nEnchant;
+        const Rect face = *UIInspector::ScreenRect(slot->Object());
+        const Rect tier = *UIInspector::ScreenRect(slot->textGrade2->Object());
+        EXPECT_LT(tier.x - face.x, face.width / 8) << card.nEnchant;
+        EXPECT_LT(face.YMax() - tier.YMax(), face.height / 8) << card.nEnchant;
+        if (card.nEnchant != 0)
+            EXPECT_FALSE(tier.Overlaps(*UIInspector::ScreenRect(slot->textEnchnat->Object())));
+    }
+    // The slot reused for another item takes it away, with the room it took from the enchantment.
+    Draw({.nItemID = kComb, .nEnchant = 2});
+    EXPECT_FALSE(Controls::IsActive(slot->textGrade2));
 }
 
 TEST_F(ItemSlotTest, SurvivesLevelsBeyondItsPictures) {

@@ -71,6 +71,7 @@ void ItemSlotBase::ClearControls(const Callback<>& clicked) {
     SetPlateText(textType, "");
     for (const Ref<Image>& image : {rank2, cost, type, frame, notExist})
         SetActive(image, false);
+    SetActive(textGrade2, false);
     for (const Ref<Image>& star : stars)
         SetActive(star, false);
     for (const Ref<Toggle>& pip : options) {
@@ -145,6 +146,7 @@ void ItemSlotBase::DrawGuardianCard(int32_t nItemID, int32_t itemGrade, int32_t 
         GameData::SetAtlasImage(frame, kAtlas, frameType == 1 ? "Guardian_Frame01" : "Guardian_Frame02");
     if (rank2)
         GameData::SetAtlasImage(rank2, kAtlas, GameData::GetGradeIcon(itemGrade));
+    SetActive(textGrade2, true);
     if (textGrade2)
         textGrade2->SetText((textGrade2->Wrap() ? GameData::Tier2 : GameData::Tier1)(nItemID, starGradeLevel));
 }

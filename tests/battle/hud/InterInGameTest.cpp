@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/EventSystem.h"
+#include "engine/widgets/UIInspector.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Image.h"
@@ -246,6 +247,35 @@ TEST_F(HudTest, ToastsComeOneAtATimeAndReuseTheirNodes) {
     StepSeconds(4.2);
     EXPECT_EQ(showing(), 0);
     EXPECT_LE(stack->ChildCount(), 7);
+}
+
+TEST_F(HudTest, AShownToastStaysWhereItCameWhileOthersComeAndGo) {
+    OpenHub();
+    const auto stack = Part("uiItemGetToast");
+    PushHooks::repeatRewarded(Gains({{2, 10}, {99, 20}, {3, 30}, {5, 40}, {9, 50}, {12, 60}, {2, 70}, {99, 80}}));
+    PushHooks::repeatRewarded(Gains({{3, 90}, {5, 100}, {9, 110}}));
+    // Where each node stood when it came, for as long as it shows.
+    std::map<const SceneObject*, Rect> placed;
+    size_t most = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        StepFrames();
+        std::vector<Rect> shown;
+        for (SceneObject* const node : stack->ChildrenView()) {
+            if (!node->ActiveSelf()) {
+                placed.erase(node);
+                continue;
+            }
+            const Rect rect = *UIInspector::ScreenRect(node);
+            const auto [at, came] = placed.try_emplace(node, rect);
+            EXPECT_EQ(at->second, rect) << "frame " << frame << ": a shown toast moved";
+            for (const Rect& other : shown)
+                EXPECT_FALSE(rect.Overlaps(other)) << "frame " << frame;
+            shown.push_back(rect);
+        }
+        most = std::max(most, shown.size());
+    }
+    EXPECT_EQ(most, 5u);
+    EXPECT_TRUE(placed.empty());
 }
 
 TEST_F(HudTest, AGreyedEntryNamesTheStageThatOpensItsWindow) {

@@ -1,6 +1,7 @@
 #include "battle/hud/notices/UIItemGetToast.h"
 
 #include "engine/widgets/graphics/FadeGroup.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "inventory/slots/ItemSlotThin.h"
 #include "protocol/packets/RewardItem.h"
 
@@ -18,6 +19,11 @@ void UIItemGetNode::SetData(const Zelqor::Packet::_REWARD_ITEM& reward) {
     elapsedTime = 0;
     Object()->SetActive(true);
     itemSlot->SetTable(reward.nItemID, reward.nCount);
+}
+
+void UIItemGetNode::MoveToLane(int32_t index, float laneWidth) {
+    lane = index;
+    GetComponent<UIRect>()->SetMargin({.left = laneWidth * float(index)});
 }
 
 void UIItemGetNode::OnUpdate() {
@@ -44,7 +50,25 @@ void UIItemGetToast::OnUpdate() {
     const auto reward = listItem.front();
     listItem.pop_front();
     remainTime = kSecondsBetweenToasts;
-    TakeNode()->SetData(*reward);
+    const Ref<UIItemGetNode> node = TakeNode();
+    node->SetData(*reward);
+    Place(node);
+}
+
+void UIItemGetToast::Place(const Ref<UIItemGetNode>& node) {
+    // The shown ones, oldest first: a node that is reused moves to the end.
+    std::vector<Ref<UIItemGetNode>> shown;
+    for (SceneObject* const child : Object()->ChildrenView())
+        if (const Ref<UIItemGetNode> other = child->GetComponent<UIItemGetNode>();
+            other && other != node && child->ActiveSelf())
+            shown.push_back(other);
+    // A first toast takes the first lane; one still in the next lane, the oldest, gives way (at the pace of one toast
+    // a lane, it has all but faded).
+    const int32_t lane = shown.empty() ? 0 : (shown.back()->Lane() + 1) % std::max(lanes, 1);
+    for (const Ref<UIItemGetNode>& other : shown)
+        if (other->Lane() == lane)
+            other->Object()->SetActive(false);
+    node->MoveToLane(lane, laneWidth);
 }
 
 Ref<UIItemGetNode> UIItemGetToast::TakeNode() {
