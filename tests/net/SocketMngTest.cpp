@@ -348,7 +348,7 @@ TEST_F(GameConnection, ARefusedLogInAgainTakesTheBusyIndicatorAway) {
     ShowBusy();
     server.Refuse("LOGIN", ERROR_INVALID_OTP);
     server.Disconnect();
-    ASSERT_TRUE(StepUntil(In(Logout)));
+    ASSERT_TRUE(AwaitServer(In(Logout)));
     EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0006")));
     EXPECT_FALSE(BusyShows());
 }
@@ -358,7 +358,7 @@ TEST_F(GameConnection, ARefusedLogInAgainWithoutATextOfItsOwnStillRestarts) {
     EnterGame();
     server.Refuse("LOGIN", ERROR_UPDATE_FAIL);
     server.Disconnect();
-    ASSERT_TRUE(StepUntil(In(Logout)));
+    ASSERT_TRUE(AwaitServer(In(Logout)));
     EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0008"), Text("ERROR_UPDATE_FAIL")));
     MessageBox::Inst()->MessageList().front()->callback(true);
     EXPECT_TRUE(Restarts());
@@ -368,7 +368,7 @@ TEST_F(GameConnection, ARefusedLogInSaysWhyAndRestarts) {
     SignIn();
     GameData::Inst()->szOTP = "stale";
     SocketMng::Inst()->SetBehaviorState(OpenGame);
-    ASSERT_TRUE(StepUntil(In(Logout)));
+    ASSERT_TRUE(AwaitServer(In(Logout)));
     EXPECT_FALSE(GameData::Inst()->UserData());
     EXPECT_THAT(PopupTexts(), ElementsAre(Text("SYS_error_message_0006")));
     ConfirmPopup();
