@@ -54,7 +54,12 @@ protected:
         player->llPoint.TrySet(Enum::OPTION_SMITHING_STONE, 1000);
         for (const char* request : {"OPTION_CHANGE", "ITEM_OPTION_LOCK", "OPTION_BUY"})
             server.Drop(request, 1000);
+        // The bag's load writes the weapon that the tests write over; it comes late here, as on a busy machine, so
+        // that the tests begin only once it is in.
+        server.Delay("INVENTORY_INFO", 0.05);
         const auto inventory = UGUIManager::Open<InterInventory>();
+        if (!AwaitReplies())
+            throw std::runtime_error("the inventory's load went unanswered");
         StepFrames(2);
         window = inventory->uiItemInfo->itemInfoEquip->uiItemOption();
         PingGraph::Reset();

@@ -5,6 +5,7 @@
 #include "flow/signin/SocialManager.h"
 #include "flow/state/GameData.h"
 #include "flow/state/UserSetting.h"
+#include "net/PacketManager.h"
 #include "net/SocketMng.h"
 #include "net/web/ControlService.h"
 #include "net/web/Leaderboard.h"
@@ -63,6 +64,10 @@ void OnlineTest::EnterGame(std::string_view preset, std::string_view edits) {
 bool OnlineTest::AwaitServer(const Delegate<bool()>& condition) {
     const PendingWork waiting;
     return StepUntil(condition);
+}
+
+bool OnlineTest::AwaitReplies() {
+    return AwaitServer([] { return !Packets().LongestDue(); });
 }
 
 std::vector<std::string> OnlineTest::PopupTexts() {

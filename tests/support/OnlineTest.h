@@ -28,6 +28,9 @@ protected:
 
     /// Steps until the condition holds, letting no game time race by: for what the server does unasked.
     static bool AwaitServer(const Delegate<bool()>& condition);
+    /// Steps until every request sent has its answer, such as the loads that opening a window sends: a test that
+    /// writes records before then may see them overwritten by a late load.
+    static bool AwaitReplies();
 
     static std::vector<std::string> PopupTexts();
     /// Answers the newest popup with OK.
