@@ -72,6 +72,9 @@ BY_ITSELF = {"InterBattleResult"}
 CLAIMED = {"InterReward", "InterReward2"}
 # The box of a message, which the battle also puts up by itself.
 MESSAGE = "MessagePopup"
+# The short notice that goes by itself after a few seconds, and takes the back key while it shows: the game puts one
+# up as it logs in again, when a request of the lost connection was not sent.
+TOAST = "InterAttention"
 # The windows that lie in the hub and not in a layer of windows, which the back key passes over to ask whether to leave
 # the game: each is closed with its own button.
 CLOSE_BUTTONS = {"UIConsole": "UIConsole/closeButton"}
@@ -256,7 +259,8 @@ class Route:
     def leaving(self):
         """Back to the hub the way it came: the back key (or a close button) for each panel still open, the top one
         first. A message that the battle put up meanwhile, such as a defeat's, would take the key, and so would the
-        rewards of a claim that a window makes as it opens (check-in's): each is closed first, as a person would."""
+        rewards of a claim that a window makes as it opens (check-in's): each is closed first, as a person would. A
+        short notice, which would take the key too, is waited out, since it goes by itself."""
         steps = []
         covers = [cover for cover in (MESSAGE, *sorted(CLAIMED)) if cover not in self.stack]
         for index, panel in enumerate(reversed(self.stack)):
@@ -269,6 +273,7 @@ class Route:
                     f"wait {panel}",
                 ]
             closing = f"tap {CLOSE_BUTTONS[panel]}" if panel in CLOSE_BUTTONS else "back"
+            steps += [f"wait {TOAST} gone within {NOTICE_SECONDS}"] if panel != TOAST else []
             steps += [closing, f"wait {panel} gone within 5"]
             steps += [f"tap {tap}" for tap in self.restore] if index == 0 else []
         return steps
