@@ -264,11 +264,13 @@ TEST_F(ScriptOffersTest, ClosesANoticeThatTheTapBeforeBroughtAndMakesThatTapOnce
 TEST_F(ScriptOffersTest, TheScreenMarksTheWindowsInsideAPanelButNotItsFrame) {
     folder.Write("Datas/UI/ScriptPrefab/Window/InterRank.xml",
                  R"x(<Stack script="InterBase"><Window title="Ranks"><Button name="buttonRank" height="80"/>
-                     <Dialog name="rankDetail" title="Detail"><Text text="Detail"/></Dialog></Window></Stack>)x");
+                     <Dialog name="rankDetail" title="Detail"><Text text="Detail"/></Dialog></Window>
+                     <Dialog name="rankSearch" title="Search"><Text text="Search"/></Dialog></Stack>)x");
     UGUIManager::Open("InterRank");
     StepFrames(2);
     const std::string screen = Targets::DescribeScreen();
     EXPECT_THAT(screen, testing::HasSubstr("rankDetail (window)"));
+    EXPECT_THAT(screen, testing::HasSubstr("rankSearch (window)")) << "a dialog right under the panel";
     EXPECT_THAT(screen, testing::Not(testing::HasSubstr("Window (window)")));
     EXPECT_THAT(screen, testing::HasSubstr("InterMail\n"));
 }

@@ -63,8 +63,10 @@ bool IsSubWindow(const SceneObject& object) {
     const auto scripted = [](Component* component) {
         return dynamic_cast<IClose*>(component) && !dynamic_cast<CloseOnBack*>(component);
     };
-    const Ref<SceneObject> parent = object.Parent();
-    return std::ranges::any_of(object.ComponentsView(), scripted) || !parent || !parent->GetComponent<InterBase>();
+    // The kit's frame around a panel's content closes the panel; a dialog or sheet of the kit, wherever it lies, is
+    // a window of its own.
+    const Ref<CloseOnBack> kit = object.GetComponent<CloseOnBack>();
+    return std::ranges::any_of(object.ComponentsView(), scripted) || !kit || !kit->panelFrame;
 }
 
 void Describe(SceneObject& object, const std::string& indent, std::string& out) {

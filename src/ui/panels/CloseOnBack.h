@@ -12,8 +12,10 @@ class CloseOnBack : public Component, public IClose {
 public:
     /// What the close button does.
     Event<> close;
+    /// On the kit's window, the frame around a whole panel, which closes the panel and is no window inside it.
+    bool panelFrame = false;
 
     void OnClose() override;
 
-    REFLECT(CloseOnBack, Component, FIELDS(close));
+    REFLECT(CloseOnBack, Component, FIELDS(close, panelFrame));
 };
