@@ -106,6 +106,18 @@ TEST(ScriptMissTest, TellsWhatItMissedAndLeavesAPicture) {
     std::filesystem::remove(picture);
 }
 
+/// Steps a script that has begun to its end, and gives its failure, if any.
+std::string PlayOut(ScriptPlayer& player) {
+    if (!StepUntil(&Loop::IsQuitting, 10))
+        return "the script did not end";
+    try {
+        player.Finish();
+    } catch (const ScriptError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 using ScriptBackKeyTest = UITest;
 
 // An item won in the battle raises the wait overlay at any moment, so also after the step has looked for it and before
@@ -121,14 +133,7 @@ TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
     });
     ScriptPlayer player(folder.Write("back.play", "wait \"Letters\"\nback\nwait \"Letters\" gone within 1"));
     player.Begin();
-    ASSERT_TRUE(StepUntil(&Loop::IsQuitting, 10));
-    std::string failure;
-    try {
-        player.Finish();
-    } catch (const ScriptError& error) {
-        failure = error.what();
-    }
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(PlayOut(player), "");
     EXPECT_EQ(*drops, -1) << "the key is pressed once more, and no further";
     EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
 }
@@ -155,14 +160,7 @@ TEST_P(ScriptTapTest, TapsAgainWhenAnOverlayRisingOnItsWayTookIt) {
     });
     ScriptPlayer player(folder.Write("tap.play", GetParam()));
     player.Begin();
-    ASSERT_TRUE(StepUntil(&Loop::IsQuitting, 10));
-    std::string failure;
-    try {
-        player.Finish();
-    } catch (const ScriptError& error) {
-        failure = error.what();
-    }
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(PlayOut(player), "");
     EXPECT_EQ(*frames, 0) << "the overlay came and went";
     if (GetParam().starts_with("poke"))
         EXPECT_EQ(*greyed, 1) << "the greyed control hears of the tap that the overlay did not take, once";
@@ -190,14 +188,7 @@ protected:
     std::string Play(std::string_view steps) {
         ScriptPlayer player(folder.Write("offers.play", steps));
         player.Begin();
-        if (!StepUntil(&Loop::IsQuitting, 10))
-            return "the script did not end";
-        try {
-            player.Finish();
-        } catch (const ScriptError& error) {
-            return error.what();
-        }
-        return {};
+        return PlayOut(player);
     }
 };
 
