@@ -176,7 +176,8 @@ protected:
         UITest::SetUp();
         folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
                      R"x(<Dialog script="InterBase" title="Letters"><Button name="buttonWrite" height="80"
-                      click="#written.SetActive(true)"/><Text id="written" text="Written" active="false"/></Dialog>)x");
+                      click="#written.SetActive(true)"/><Button name="buttonLocked" height="80" interactable="false"/>
+                      <Text id="written" text="Written" active="false"/></Dialog>)x");
         folder.Write("Datas/UI/ScriptPrefab/Window/InterPopupShop.xml",
                      R"x(<Dialog script="InterBase" title="Offers"><Button name="buttonNext" height="80"
                       click="#next.SetActive(true)"/><Text id="next" text="Next offer" active="false"/></Dialog>)x");
@@ -231,6 +232,18 @@ TEST_F(ScriptOffersTest, ClosesANoticeOverATapOnlyOnceTheScriptAsks) {
     EXPECT_FALSE(Targets::Find("MessagePopup").empty()) << "left to the script";
     EXPECT_EQ(Play("notices close\ntap InterMail/buttonWrite within 2\nwait \"Written\""), "");
     EXPECT_TRUE(Targets::Find("MessagePopup").empty());
+}
+
+// A greyed control under a notice is poked once the notice is closed, as a tap would be.
+TEST_F(ScriptOffersTest, ClosesANoticeOverAPokeAndPokesOn) {
+    ASSERT_TRUE(UGUIManager::CloseLastUI());
+    const auto greyed = std::make_shared<int>(0);
+    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
+    MessageBox::Set({.message = "You have already checked in today."});
+    StepFrames(2);
+    EXPECT_EQ(Play("notices close\npoke InterMail/buttonLocked within 2\nwait 0.5"), "");
+    EXPECT_TRUE(Targets::Find("MessagePopup").empty());
+    EXPECT_EQ(*greyed, 1);
 }
 
 // The tap that closes a notice in the way is the script's own, and no tap of the step before: that one was made once.

@@ -605,6 +605,8 @@ Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
 
 // A person taps what is greyed out too, and the game answers.
 Obstacle ScriptPlayer::Poke(const ScriptStep& step) {
+    if (Obstacle offers = SetAside(step))
+        return offers;
     const Objects matches = Targets::Find(step.Argument(0));
     if (const std::optional<Rect> panel = matches.empty() ? PanelControl(step.Argument(0)) : std::nullopt) {
         if (!IsPanelControlDisabled(step.Argument(0)))
