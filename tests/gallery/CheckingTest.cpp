@@ -4,6 +4,7 @@
 #include "gallery/Gallery.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
+#include "support/ShownScreen.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,24 +23,18 @@ protected:
         Resources::AddRoot(folder.Path());
     }
     ~GalleryChecking() override {
-        if (planted)
-            planted->DestroyNow();
+        planted.Clear();
         StepFrames();
     }
 
     /// Puts a canvas of that on the screen, in place of the one before.
     void Plant(const std::string& xml) {
-        if (planted)
-            planted->DestroyNow();
-        const std::string name = Format("planted{0}", ++plants);
-        folder.Write(name + ".xml", "<Canvas>" + xml + "</Canvas>");
-        planted = Resources::RequireTemplate(name)->Instantiate();
+        planted.Show(xml);
         Gallery::Settle();
     }
 
     TempFolder folder;
-    Ref<SceneObject> planted;
-    int plants = 0;
+    ShownScreen planted{folder, "planted"};
 };
 
 TEST_F(GalleryChecking, ReportsATextOverAPictureAndAWidgetCutByItsFrame) {

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Canvas.h"
 #include "support/Frames.h"
+#include "support/ShownScreen.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -21,19 +22,12 @@ protected:
         Resources::AddRoot(folder.Path());
     }
     ~WidgetTest() override {
-        if (root)
-            root->DestroyNow();
+        screen.Clear();
         StepFrames();
     }
 
     /// Replaces what is shown.
-    void Show(const std::string& xml) {
-        if (root)
-            root->DestroyNow();
-        const std::string name = "screen" + std::to_string(++screens);
-        folder.Write(name + ".xml", "<Canvas>" + xml + "</Canvas>");
-        root = Resources::RequireTemplate(name)->Instantiate();
-    }
+    void Show(const std::string& xml) { root = screen.Show(xml); }
 
     Ref<SceneObject> Find(std::string_view name) const { return root->FindDescendant(name); }
     template <class T = UIRect>
@@ -71,5 +65,5 @@ protected:
     std::vector<std::string> log;
 
 private:
-    int screens = 0;
+    ShownScreen screen{folder, "screen"};
 };
