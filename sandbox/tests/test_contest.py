@@ -115,6 +115,8 @@ class SeasonTest(unittest.TestCase):
             built.write_bytes(pack.archive_bytes())
             # The archive packed on the spot, and the build's as the server serves it with --archive.
             for packed in (None, built):
+                # Each way of packing serves its own archive, not the other's of the same day.
+                downloads._archive.cache_clear()
                 for moment in self.MOMENTS:
                     with self.subTest(packed=packed, moment=moment), mock.patch.object(
                         downloads, "packed_archive", packed
