@@ -313,7 +313,10 @@ TEST_F(StagesTest, RushNextGoalAndEndPanel) {
     };
     const auto panel = UGUIManager::GetUI<InterBattleEnd>();
     for (const Case& c : cases) {
+        // The run begins at the record; its zones' replies have stored the best of both by its end.
         SetRushRecord(c.record);
+        InterDungeonBreak::StartRun(first.dwStageZone_ID, 0);
+        SetRushRecord(std::max(c.record, c.kills));
         kills = c.kills;
         panel->OpenReward();
         const auto shown = [&panel](std::string_view name) {

@@ -21,6 +21,8 @@ public:
     static int32_t GetCurStep();
     /// The number of the step that the player's record reached, else 0.
     static int32_t GetBestStep();
+    /// The number of the step that holds so many kills, else 0.
+    static int32_t StepOf(int64_t kills);
     /// The kills that the next step takes, for the HUD's next-goal counter; empty when no step holds the counter.
     static std::string GetNextGoal();
     /// Starts a run in the zone of a step, with the counter at that step's start: the switches are reset first.
@@ -34,6 +36,9 @@ public:
     static inline int32_t _MaxMonster = 80;
     /// For developers: above 1, the seconds that a later zone waits in place of the table's.
     static inline float _SpawnTime = 0;
+    /// The player's record as it stood when the run began. The end panel's marks measure the run against it: the
+    /// replies of the run's zones store a record that already counts the run's own kills.
+    static inline int32_t _RecordAtStart = 0;
 
     /// The rewards of a step, in the order that they are shown: its currencies, its two extra items, then the two
     /// items of the stage reward row `zoneRewardIndex` multiplied by the step.

@@ -37,9 +37,12 @@ int32_t InterDungeonBreak::GetCurStep() {
 }
 
 int32_t InterDungeonBreak::GetBestStep() {
-    const int32_t record =
-        Zelqor::Extensions_Struct::GetDungeonIndex(GameData::Inst()->UserData(), Zelqor::Enum::ZONETYPE_RUSH_DUNGEON);
-    const auto step = StepHolding(record);
+    return StepOf(
+        Zelqor::Extensions_Struct::GetDungeonIndex(GameData::Inst()->UserData(), Zelqor::Enum::ZONETYPE_RUSH_DUNGEON));
+}
+
+int32_t InterDungeonBreak::StepOf(int64_t kills) {
+    const auto step = StepHolding(kills);
     return step ? step->dwStep : 0;
 }
 
@@ -54,6 +57,8 @@ std::string InterDungeonBreak::GetNextGoal() {
 void InterDungeonBreak::StartRun(uint32_t zoneID, int32_t startKillCount) {
     _Exit = false;
     _InitTime = false;
+    _RecordAtStart =
+        Zelqor::Extensions_Struct::GetDungeonIndex(GameData::Inst()->UserData(), Zelqor::Enum::ZONETYPE_RUSH_DUNGEON);
     GameData::Inst()->nDieCount = startKillCount;
     if (StageManager::Inst)
         StageManager::Inst->StageChange(zoneID);
