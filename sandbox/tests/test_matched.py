@@ -4,6 +4,7 @@ import json
 
 from sandbox.tests.client import PUSH_NAMES, ServerTest, fetch
 from sandbox.server import tables
+from sandbox.server.rules import pvp
 from sandbox.wire.enums import eEQUIPSLOT, ePOINT, eRAID_PARTY_STATE
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.gear.looks import FIRST_SKIN
@@ -54,6 +55,9 @@ class ArenaTest(ServerTest):
         skin = reply["nEquipItem"][eEQUIPSLOT.EQUIPSLOT_SKIN]
         self.assertEqual(skin, FIRST_SKIN + reply["nProfileID"] - 1)
         self.assertNotEqual(skin, client.user["nEquipItem"][eEQUIPSLOT.EQUIPSLOT_SKIN])
+        # Nor does any other fighter of the arena.
+        worn = [FIRST_SKIN + profile - 1 for *_, profile in pvp.OPPONENTS]
+        self.assertNotIn(client.user["nEquipItem"][eEQUIPSLOT.EQUIPSLOT_SKIN], worn)
         self.assertGreater(client.ask("ZONE_START", nZoneID=ARENA, fRealTime=0)["nReturnCode"], 0)
         end = client.ask("ZONE_END", nZoneID=ARENA, nDie=0, fPlayTime=20)
         self.assertGreater(end["nReturnCode"], 0)

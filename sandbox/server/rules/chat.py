@@ -30,7 +30,7 @@ _, _EMBER, _EMBER_FLAG, _EMBER_EMBLEM = SAMPLE_GUILD
 TALKERS = [
     (930001, "Brannoc", 1, 11, 2, _EMBER_FLAG, _EMBER_EMBLEM, _EMBER, 1001, 0),
     (930002, "Ysolde", 1, 18, 3, -1, -1, "", 0, 0),
-    (930003, "Tamsin", 2, 46, 4, _EMBER_FLAG, _EMBER_EMBLEM, _EMBER, 1002, 1003),
+    (930003, "Tamsin", 2, 46, 4, _EMBER_FLAG, _EMBER_EMBLEM, _EMBER, 1002, 1011),
     (930004, "Oswin", 1, 14, 5, -1, -1, "", 0, 1001),
 ]
 SAYINGS = [

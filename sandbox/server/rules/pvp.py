@@ -17,10 +17,10 @@ OPPONENTS = (
     (910003, "Quillon", 88, 4, 1180, 4),
     (910004, "Marrow", 80, 4, 990, 2),
     (910005, "Tansy", 72, 3, 610, 3),
-    (910006, "Brannock", 64, 3, 450, 1),
+    (910006, "Brannock", 64, 3, 450, 5),
     (910007, "Wren", 55, 2, 260, 2),
     (910008, "Osric", 42, 2, 130, 3),
-    (910009, "Pell", 30, 1, 40, 1),
+    (910009, "Pell", 30, 1, 40, 4),
 )
 # Rewards: 0 not reached, 1 to claim, 2 claimed.
 NOT_REACHED, CLAIMABLE, CLAIMED = 0, 1, 2
