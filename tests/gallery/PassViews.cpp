@@ -2,6 +2,7 @@
 #include "economy/passes/InterPassShop.h"
 #include "economy/passes/InterPopupShop.h"
 #include "economy/passes/InterSpecialShop.h"
+#include "engine/widgets/UIInspector.h"
 #include "flow/startup/Purchase.h"
 #include "flow/startup/StartupServices.h"
 #include "flow/state/GameData.h"
@@ -9,6 +10,7 @@
 #include "protocol/Extensions_Packet.h"
 #include "protocol/state/player/TimedData.h"
 #include "protocol/state/player/UserData.h"
+#include "support/Frames.h"
 #include "support/Passes.h"
 #include "tables/TableManager.h"
 #include "tables/rows/InterfaceRows.h"
@@ -124,10 +126,21 @@ GALLERY_OPENS(InterPopupShop) {
     OfferNewGoods();
 }
 
-// A battle's start brings both the offer and what the stage before it opened.
+// A battle's start brings both the offer and what the stage before it opened. The two are windows of their own, which
+// the gallery's checks let cover each other, so the view looks itself that the notice keeps clear of the offer.
 GALLERY_VIEW(InterPopupShop_WithNotice) {
     OfferNewGoods();
+    const Ref<InterPopupShop> offer = UGUIManager::GetUI<InterPopupShop>();
+    Ref<InterToast> toast;
     for (const auto& notice : TableManager::instance().mTableOpenNotice.Values())
         if (notice && notice->dwID == kMercenariesOpen)
-            UGUIManager::Open<InterToast>(notice);
+            toast = UGUIManager::Open<InterToast>(notice);
+    ASSERT_TRUE(toast);
+    StepSeconds(1);
+    const std::optional<Rect> banner = UIInspector::VisibleRect(toast->Object()->Child(0));
+    ASSERT_TRUE(banner);
+    for (const std::string_view part : {"textTitle", "offer"}) {
+        const std::optional<Rect> lies = UIInspector::VisibleRect(offer->Object()->FindDescendant(part));
+        EXPECT_TRUE(lies && !lies->Overlaps(*banner)) << "the notice lies on the offer's " << part;
+    }
 }
