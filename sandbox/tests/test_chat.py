@@ -67,6 +67,9 @@ class ChatTest(ServerTest):
         )
         client = self.chatter()
         end = self.server.command("chat_ban", minutes=90)
+        # The ban's end comes before the ban, so the client can say when it ends.
+        dates = client.receive()
+        self.assertEqual(dates["DateTime"][3], end)
         push = client.receive()
         self.assertEqual(push["ePermission"], ePERMISSION.PERMISSION_EDITUSER)
         self.assertEqual(self.server.command("player")["DateTime"][3], end)

@@ -243,6 +243,8 @@ def ban(player, minutes):
     """Bans the player from chat until that many minutes from now, and tells the client."""
     player.record["ePermission"] = ePERMISSION.PERMISSION_EDITUSER
     player.record["DateTime"][eDATETIME.DATETIME_CHATBLOCK] = clock.to_wire(clock.now() + timedelta(minutes=minutes))
+    # The ban's end first, so that the client can say when it ends as soon as it learns of the ban.
+    player.push("DATETIME_UPDATE", DateTime=player.record["DateTime"])
     player.push("CHATBLOCK_PERMISSION", ePermission=ePERMISSION.PERMISSION_EDITUSER)
 
 
