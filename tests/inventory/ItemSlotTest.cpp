@@ -124,6 +124,10 @@ TEST_F(ItemSlotTest, AGuardianCardsTierStandsInTheTopLeftCornerOffThePortrait) {
         {.nItemID = kGuardianCard},
         {.nItemID = kGuardianCard, .nEnchant = 3, .nExpansionLevel = 2, .nStarGradeLevel = 2},
     };
+    // The enchantment's line on any other item: the tier takes none of the face from it.
+    Draw({.nItemID = kComb, .nEnchant = 2});
+    StepFrames();
+    const Rect enchantLine = *UIInspector::ScreenRect(slot->textEnchnat->Object());
     for (const Fields& card : cards) {
         Draw(card);
         StepFrames();
@@ -132,8 +136,11 @@ TEST_F(ItemSlotTest, AGuardianCardsTierStandsInTheTopLeftCornerOffThePortrait) {
         const Rect tier = *UIInspector::ScreenRect(slot->textGrade2->Object());
         EXPECT_LT(tier.x - face.x, face.width / 8) << card.nEnchant;
         EXPECT_LT(face.YMax() - tier.YMax(), face.height / 8) << card.nEnchant;
-        if (card.nEnchant != 0)
-            EXPECT_FALSE(tier.Overlaps(*UIInspector::ScreenRect(slot->textEnchnat->Object())));
+        if (card.nEnchant == 0)
+            continue;
+        EXPECT_EQ(UIInspector::ScreenRect(slot->textEnchnat->Object())->y, enchantLine.y);
+        for (const UIInspector::TextFault& fault : UIInspector::TextFaults())
+            EXPECT_TRUE(fault.text != slot->textGrade2 && fault.text != slot->textEnchnat) << fault.Describe();
     }
     // The slot reused for another item takes it away, with the room it took from the enchantment.
     Draw({.nItemID = kComb, .nEnchant = 2});
