@@ -429,6 +429,8 @@ TEST_F(LayoutTest, ChildrenAlikeTradePlacesAsAFullLayoutPlacesThem) {
         {"alike ones past one with another margin", column, {move("r1", 5)}, true},
         {"alike ones, one of them resized first", column, {resize("r3", 24), move("r3", 1)}, true},
         {"alike ones, one of them moved by hand first", column, {nudge("r1"), move("r1", 4)}, true},
+        {"alike ones, one before them moved by hand first", column, {nudge("a"), move("r1", 4)}, true},
+        {"alike ones, one after them moved by hand first", column, {nudge("m"), move("r1", 4)}, true},
         {"a hidden one", column, {move("hidden", 1)}, false},
         {"a floating one", column, {move("floating", 0)}, false},
         {"texts of one line", texts, {move("t2", 0)}, false},

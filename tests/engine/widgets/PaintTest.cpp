@@ -40,6 +40,13 @@ TEST_F(PaintTest, RepaintsAfterEveryKindOfChange) {
     EXPECT_EQ(Seen(centre), "003");
     Find("blue")->SetActive(false);
     EXPECT_EQ(Seen(centre), "000");
+
+    // In a layout, children that it does not place take a new order as well.
+    Show(R"(<Image color="#000"/><Column name="column" size="200">
+              <Image name="red" floating="true" color="#f00"/><Image name="blue" floating="true" color="#00f"/></Column>)");
+    EXPECT_EQ(Seen(centre), "009");
+    Find("red")->SetAsLastSibling();
+    EXPECT_EQ(Seen(centre), "900");
 }
 
 TEST_F(PaintTest, AButtonLooksPressedAndDisabled) {

@@ -500,7 +500,7 @@ void UIRect::OnChildrenChanged() {
 // the last that moved are alike in all of that, each takes the place that the one before it in its position had, as
 // the layout would place it: the cards of a ranking, say, rows of one template. Their sizes stay, so nothing below them
 // moves either. One whose content changed since it was measured is not known to be alike, and one that was moved since
-// it was placed gives no place to take.
+// it was placed, in the run or beside it, is put back only by a new layout.
 bool UIRect::TradePlaces(std::span<UIRect* const> before) {
     const auto alike = [](const UIRect& a, const UIRect& b) {
         const Rules& x = a.rules;
@@ -528,8 +528,12 @@ bool UIRect::TradePlaces(std::span<UIRect* const> before) {
         ++first;
     while (last > first && before[last - 1] == flowingChildren[last - 1])
         --last;
+    // A child moved since it was placed, wherever it stands, goes back only by a new layout.
+    const auto moved = [](const UIRect* child) { return child->knownPosition != child->laidOutAt; };
+    if (std::ranges::any_of(flowingChildren, moved))
+        return false;
     for (size_t i = first; i < last; ++i)
-        if (!alike(*flowingChildren[first], *flowingChildren[i]) || before[i]->knownPosition != before[i]->laidOutAt)
+        if (!alike(*flowingChildren[first], *flowingChildren[i]))
             return false;
     placesBefore.clear();
     for (size_t i = first; i < last; ++i)
