@@ -57,6 +57,11 @@ void ShowToastsUnderANotice(const Ref<InterInGame>& hub) {
                     ADD_FAILURE() << toast->Object()->Path() << " lies on " << other->Object()->Path();
     }
     EXPECT_GT(count, 0) << "no toast shows";
+    // Each gain has its toast, the first of them not yet faded.
+    int nodes = 0;
+    for (const Ref<UIItemGetNode>& node : toasts->GetComponentsInChildren<UIItemGetNode>())
+        nodes += UIInspector::IsVisible(node->Object()) ? 1 : 0;
+    EXPECT_EQ(nodes, 5) << "toasts shown at once";
 }
 
 } // namespace
