@@ -47,7 +47,8 @@ TEST_F(MineExchangeOnlineTest, ACardMadeAnNftLeavesTheCardsAndTheSelection) {
     page->RunCreateNFT();
     ASSERT_TRUE(StepUntil([&] { return server.Count("CREATE_NFT") == 1; }, 10))
         << server.Count("checkregion") << " " << testing::PrintToString(PopupTexts());
-    StepFrames(3);
+    // The card leaves with the mint's reply.
+    ASSERT_TRUE(AwaitReplies());
     EXPECT_FALSE(page->SelectedNode());
     EXPECT_FALSE(Zelqor::Extensions_Struct::FindSlotID(cards, card->nSlotID));
 }
