@@ -109,6 +109,8 @@ TEST_F(WalletTest, ALogInThroughThePageGivesTheEmailAndTheBalanceAndTheDeviceGoe
 }
 
 TEST_F(WalletTest, ARefusedOrAbandonedLogInLeavesTheWalletUnlinkedAndASecondStartInFlightIsDropped) {
+    // The check comes late, as from a busy partner.
+    server.Delay("loginqrcheck", 0.2);
     Wallet()->OnClickWalletLogin({});
     Wallet()->OnClickWalletLogin({});
     LeavePage("secondButton");
