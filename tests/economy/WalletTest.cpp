@@ -78,7 +78,7 @@ protected:
         EventSystem::Click(Scene::FindObject(button));
         ASSERT_TRUE(StepUntil([&] { return !PageShown(); }, 10));
         StepUntil([&] { return static_cast<int>(server.Requests().size()) > before + 1; }, 5);
-        StepFrames(5);
+        ASSERT_TRUE(AwaitQuiet()) << button;
     }
 
     void LogIn() {
@@ -109,6 +109,8 @@ TEST_F(WalletTest, ALogInThroughThePageGivesTheEmailAndTheBalanceAndTheDeviceGoe
 }
 
 TEST_F(WalletTest, ARefusedOrAbandonedLogInLeavesTheWalletUnlinkedAndASecondStartInFlightIsDropped) {
+    // The check comes late, as from a busy partner.
+    server.Delay("loginqrcheck", 0.2);
     Wallet()->OnClickWalletLogin({});
     Wallet()->OnClickWalletLogin({});
     LeavePage("secondButton");
@@ -161,7 +163,7 @@ TEST_F(WalletTest, ServerTextGoesIntoAPageAddressAsOneSegmentAndAnEmptyOrDotPart
         Wallet()->CreateNFT("78");
         StepUntil([&] { return server.Count("createnft") == sent + 1; }, 5);
         ++sent;
-        StepFrames(5);
+        ASSERT_TRUE(AwaitQuiet()) << data;
         EXPECT_FALSE(PageShown()) << data;
         EXPECT_EQ(Mng::_WalletState, Mng::WalletState::None) << data;
         EXPECT_EQ(Wallet()->mintTrardid, "t1") << data;
@@ -172,7 +174,7 @@ TEST_F(WalletTest, ServerTextGoesIntoAPageAddressAsOneSegmentAndAnEmptyOrDotPart
                   R"({"message":"성공","data":{"imageHash":"i","itemName":"..","metaHash":"m","tradeId":"t2"}})");
     Wallet()->CreateNFT("79");
     StepUntil([&] { return server.Count("createnft") == sent + 1; }, 5);
-    StepFrames(5);
+    ASSERT_TRUE(AwaitQuiet());
     EXPECT_FALSE(PageShown());
     EXPECT_EQ(Mng::_WalletState, Mng::WalletState::None);
 }
@@ -189,7 +191,7 @@ TEST_F(WalletTest, ASuccessThatLacksWhatItCarriesChangesNothing) {
         Wallet()->TokenInquiry();
         StepUntil([&] { return server.Count("gettoken") == asked + 1; }, 5);
         ++asked;
-        StepFrames(5);
+        ASSERT_TRUE(AwaitQuiet()) << body;
         // A balance that is there but unreadable is none; one that is missing tells nothing.
         EXPECT_EQ(Mng::_amountToken, std::string_view(body).find("balance") != std::string_view::npos ? 0 : balance)
             << body;
@@ -263,7 +265,7 @@ TEST_F(WalletTest, AnExchangeCheckLowersAnUnchangedBalanceByWhatWasUsedAndTakesA
         Wallet()->ExchangeVerify();
         ++checks;
         StepUntil([&] { return server.Count("buypointqrcheck") == checks; }, 5);
-        StepFrames(5);
+        ASSERT_TRUE(AwaitQuiet()) << c.tokenBalance;
         EXPECT_EQ(Mng::_amountToken, c.expected) << c.tokenBalance << " " << c.usedToken;
     }
 }
@@ -280,7 +282,7 @@ TEST_F(WalletTest, ARegionRefusalSendsNeitherPurchaseNorMintAndLetsTheNextPurcha
     bool ran = false;
     Wallet()->CheckRegion(Callback<>([&] { ran = true; }));
     StepUntil([&] { return server.Count("checkregion") == 2; }, 5);
-    StepFrames(5);
+    ASSERT_TRUE(AwaitQuiet());
     EXPECT_FALSE(ran);
     EXPECT_EQ(PopupTexts().size(), 2U);
 
@@ -370,7 +372,7 @@ TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAs
     UGUIManager::LoadManager();
     StepFrames(2);
     const Ref<InterCoinExchange> window = UGUIManager::Open<InterCoinExchange>();
-    StepFrames(10);
+    ASSERT_TRUE(AwaitQuiet());
     const Ref<UIExchangePopup> popup =
         window->Object()->FindDescendant("exchangePopup")->GetComponent<UIExchangePopup>();
     server.Answer("getnftitems", NftAnswer({Nft(7005, R"({"nItemID":600051})")}));
@@ -414,7 +416,7 @@ TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAs
             server.Answer(method, body);
             call();
             StepUntil([&] { return server.Count(method) > before; }, 5);
-            StepFrames(5);
+            ASSERT_TRUE(AwaitQuiet()) << method << " " << body;
             MessageBox::Inst()->ClearMessageList();
             EXPECT_EQ(Mng::EMAIL, email) << method << " " << body;
             EXPECT_EQ(Mng::_amountToken, balance) << method << " " << body;
@@ -435,7 +437,7 @@ TEST_F(WalletTest, HostileAnswersToEveryCallThatTheWalletWaitsForLeaveItsStateAs
         server.Answer("getvornexdata", body);
         Wallet()->SetVornex();
         StepUntil([&] { return server.Count("getvornexdata") > before; }, 5);
-        StepFrames(5);
+        ASSERT_TRUE(AwaitQuiet()) << body;
         MessageBox::Inst()->ClearMessageList();
         EXPECT_EQ(Mng::GAME_CODE, Setting("wallet.gameCode").Value()) << body;
         EXPECT_EQ(Mng::TOKEN_NAME, token) << body;
@@ -472,7 +474,7 @@ TEST_F(WalletTest, TheWalletWindowKeepsTheServersTokensUntilThePartnerTellsABala
     StepFrames(2);
     const Ref<InterCoinExchange> window = UGUIManager::Open<InterCoinExchange>();
     ASSERT_TRUE(StepUntil([&] { return server.Count("gettoken") == 1; }, 5));
-    StepFrames(5);
+    ASSERT_TRUE(AwaitQuiet());
     EXPECT_EQ(player.llPoint.At(Zelqor::Enum::ANCIENT_ESSENCE), 30);
     EXPECT_EQ(window->Object()->FindDescendant("tokens")->GetComponentInChildren<Text>()->GetText(), "");
     EXPECT_EQ(window->Object()->FindDescendant("rubies")->GetComponentInChildren<Text>()->GetText(), "5,000");

@@ -44,10 +44,13 @@ TEST_F(MineExchangeOnlineTest, ACardMadeAnNftLeavesTheCardsAndTheSelection) {
     page->OnSelect(MakeShared<ItemNode>(TableManager::instance().mTableItem.Find(card->nItemID), card));
     ASSERT_TRUE(page->SelectedNode());
 
+    // The mint's reply comes late, as from a busy server.
+    server.Delay("CREATE_NFT", 0.2);
     page->RunCreateNFT();
     ASSERT_TRUE(StepUntil([&] { return server.Count("CREATE_NFT") == 1; }, 10))
         << server.Count("checkregion") << " " << testing::PrintToString(PopupTexts());
-    StepFrames(3);
+    // The card leaves with the mint's reply.
+    ASSERT_TRUE(AwaitReplies());
     EXPECT_FALSE(page->SelectedNode());
     EXPECT_FALSE(Zelqor::Extensions_Struct::FindSlotID(cards, card->nSlotID));
 }

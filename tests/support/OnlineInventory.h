@@ -8,6 +8,8 @@
 #include "support/SamplePlayer.h"
 #include "ui/popups/InterWait.h"
 
+#include <stdexcept>
+
 /// In the game beside a local server, with the sample tables and the bag open.
 class OnlineInventoryTest : public OnlineTest {
 protected:
@@ -18,6 +20,9 @@ protected:
         StepFrames(2);
         player = GameData::Inst()->UserData();
         window = UGUIManager::Open<InterInventory>();
+        // The bag's load writes the records that the tests write over.
+        if (!AwaitReplies())
+            throw std::runtime_error("the bag's load went unanswered");
         InterWait::Show(false);
         StepFrames(2);
     }

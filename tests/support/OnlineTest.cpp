@@ -70,6 +70,16 @@ bool OnlineTest::AwaitReplies() {
     return AwaitServer([] { return !Packets().LongestDue(); });
 }
 
+bool OnlineTest::AwaitQuiet() {
+    // An answer is handled in a frame after its work has ended, and may start the next request there.
+    constexpr int kQuietFrames = 5;
+    int quiet = 0;
+    return StepUntil([&] {
+        quiet = PendingWork::Any() ? 0 : quiet + 1;
+        return quiet >= kQuietFrames;
+    });
+}
+
 std::vector<std::string> OnlineTest::PopupTexts() {
     std::vector<std::string> texts;
     for (const Shared<MessageBox::MessageData>& popup : MessageBox::Inst()->MessageList())

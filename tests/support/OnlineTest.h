@@ -31,6 +31,10 @@ protected:
     /// Steps until every request sent has its answer, such as the loads that opening a window sends: a test that
     /// writes records before then may see them overwritten by a late load.
     static bool AwaitReplies();
+    /// Steps until nothing that the client asked for is awaited any more, be it a game reply, a web answer or a worker,
+    /// and what came has been handled. A request that the server drops is awaited for good, and what the server sends
+    /// unasked is not awaited: for those, AwaitServer.
+    static bool AwaitQuiet();
 
     static std::vector<std::string> PopupTexts();
     /// Answers the newest popup with OK.
