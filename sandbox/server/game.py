@@ -34,7 +34,7 @@ def pushes_of(player, state=None):
 
 
 def _as_built(packets):
-    """Messages that tell nothing of the player's state, to send as they are."""
+    """Messages that take nothing from the player's state, to send as they are."""
     return lambda: packets
 
 
