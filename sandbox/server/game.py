@@ -28,8 +28,14 @@ def packet(record, fields, player=None):
     return records.make(record, **(state | fields))
 
 
-def pushes_of(player):
-    return [packet(records.PUSHES[name], fields, player) for name, fields in player.pushes]
+def pushes_of(player, state=None):
+    """The player's pushes, with what they leave out filled in from state: the player as stored by now, say."""
+    return [packet(records.PUSHES[name], fields, state or player) for name, fields in player.pushes]
+
+
+def _as_built(packets):
+    """Messages that take nothing from the player's state, to send as they are."""
+    return lambda: packets
 
 
 def reply(name, code, fields, player=None):
@@ -48,8 +54,21 @@ class Connection:
         self._decoder = frames.Decoder()
         self._timers = set()  # The event loop holds its tasks only weakly.
         self._after_reply = None  # The player whose timers start once the reply is out.
+        # What goes out together goes out without another message in between.
+        self._sending = asyncio.Lock()
 
     async def send(self, message):
+        async with self._sending:
+            await self._write(message)
+
+    async def send_built(self, build):
+        """Sends the messages that build gives once the connection is free. A message tells of the player's state as
+        it is when it goes out, since the client takes that over whatever came before."""
+        async with self._sending:
+            for message in build():
+                await self._write(message)
+
+    async def _write(self, message):
         await self.write(frames.encode(json.dumps(message, ensure_ascii=False, separators=(",", ":")).encode()))
 
     async def close(self, code):
@@ -74,12 +93,13 @@ class Connection:
         if intercept.drop:
             return
         if intercept.code is not None:
-            packets = reply(name, intercept.code, intercept.fields)
+            build = _as_built(reply(name, intercept.code, intercept.fields))
         else:
-            packets = await self._answer(name, request)
+            build = await self._answer(name, request)
+        # A reply held back tells of the player as they are by the time it goes out: a push sent meanwhile, such as a
+        # reward, must not be undone by the older state of a reply that follows it.
         await asyncio.sleep(intercept.delay)
-        for message in packets:
-            await self.send(message)
+        await self.send_built(build)
         # What the rule set going counts from its reply, and pushes after it.
         if player := self._after_reply:
             self._after_reply = None
@@ -92,10 +112,10 @@ class Connection:
                 await self._authenticate(request)
             return self._apply_rule(name, request)
         except Refusal as refusal:
-            return reply(name, refusal.code, refusal.fields)
+            return _as_built(reply(name, refusal.code, refusal.fields))
         except Exception:
             self.server.script.report(f"the rule for {name} failed:\n{traceback.format_exc()}")
-            return reply(name, ErrorCode.ERROR_UPDATE_FAIL, {})
+            return _as_built(reply(name, ErrorCode.ERROR_UPDATE_FAIL, {}))
 
     def _check(self, name, request):
         if mistake := wire.request_fault(request):
@@ -123,12 +143,18 @@ class Connection:
         if fields.get("nReturnCode", SUCCESS) > 0:
             for follow in registry.AFTER_RULES.get(name, ()):
                 follow(player, asked, fields)
-        packets = pushes_of(player) + reply(name, SUCCESS, fields, player)
-        self.server.store.save(player)
+        store = self.server.store
+        store.save(player)
+        saves = store.saves_of(player.id)
         self._after_reply = player
         if name == "LOGOUT":
             self.player_id = None
-        return packets
+
+        def build():
+            now = store.current(player, saves)
+            return pushes_of(player, now) + reply(name, SUCCESS, fields, now)
+
+        return build
 
     def _start_timers(self, player):
         for timer in player.timers:
@@ -141,9 +167,10 @@ class Connection:
         if self in self.server.game.logged_in():
             player = self.server.store.load(self.player_id)
             function(player)
-            self.server.store.save(player)
-            for message in pushes_of(player):
-                await self.send(message)
+            store = self.server.store
+            store.save(player)
+            saves = store.saves_of(player.id)
+            await self.send_built(lambda: pushes_of(player, store.current(player, saves)))
             # What it set going in turn, such as the next step of a forming party.
             self._start_timers(player)
 

@@ -4,6 +4,7 @@ import hashlib
 import json
 import secrets
 import sqlite3
+from collections import Counter
 from typing import NamedTuple
 
 from sandbox.server.player import Player
@@ -38,6 +39,7 @@ class Store:
         folder.mkdir(parents=True, exist_ok=True)
         self._db = sqlite3.connect(folder / "server.sqlite", isolation_level=None)
         self._db.executescript(SCHEMA)
+        self._saves = Counter()
 
     def _run(self, statement, *values):
         return self._db.execute(statement, values)
@@ -139,6 +141,15 @@ class Store:
     def save(self, player):
         values = player.record["szNickName"], json.dumps(player.record), json.dumps(player.notes), player.id
         self._run("UPDATE players SET nickname = ?, record = ?, notes = ? WHERE id = ?", *values)
+        self._saves[player.id] += 1
+
+    def saves_of(self, player_id):
+        """How often the player was saved since the server started: a copy loaded after the last save is current."""
+        return self._saves[player_id]
+
+    def current(self, player, saves):
+        """The copy itself if nothing was saved since the saves counted, else the player as stored now."""
+        return player if self._saves[player.id] == saves else self.load(player.id) or player
 
     # What all players share, such as the guilds: JSON values by name
 

@@ -57,7 +57,14 @@ class GameClient:
         return self._received.pop(0)
 
     def exchange(self, request):
+        self.send(request)
+        return self.reply_to(request)
+
+    def send(self, request):
         self.socket.sendall(frames.encode(json.dumps(request).encode()))
+
+    def reply_to(self, request):
+        """The reply to a request sent before, noting the pushes that came first."""
         self.pushes = []
         while (packet := self.receive())["nID"] != wire.REQUESTS[request["nID"]].reply_id:
             self.pushes.append((PUSH_NAMES[packet["nID"]], packet))

@@ -8,7 +8,7 @@ import urllib.parse
 import bson
 
 from sandbox import world
-from sandbox.server import abilities, presets
+from sandbox.server import abilities, presets, records
 from sandbox.server.player import Player
 from sandbox.tests.client import Server, ServerTest, fetch
 from sandbox.wire.enums import ePOINT
@@ -176,6 +176,21 @@ class GameTest(ServerTest):
             reply = self.play(client, SECOND_ZONE, **outcome)
             self.assertEqual((reply["nReturnCode"], reply["dwNextZoneID"], reply["nReapeat"]), (code, FIRST_ZONE, 1))
             self.assertEqual(client.pushes, [])
+
+    def test_a_held_reply_tells_of_the_points_that_a_push_gave_meanwhile(self):
+        client = self.log_in("mid-game")
+        tickets = client.user["llPoint"][ePOINT.PVP_TICKET]
+        self.server.command("delay", request="ZONE_START", seconds=1)
+        start = records.make(records.REQUESTS["ZONE_START"], nZoneID=client.user["nZone"])
+        client.send(start)
+        deadline = time.monotonic() + 10
+        while not self.server.command("requests", request="ZONE_START") and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.server.command("reward", items={"31": 2}, shown=7)
+        reply = client.reply_to(start)
+        self.assertEqual([name for name, _ in client.pushes], ["PLAYER_REWARD"])
+        # The client takes the reply's points as they stand, so a reply sent after the push must not undo it.
+        self.assertEqual(reply["llPoint"][ePOINT.PVP_TICKET], tickets + 2)
 
     def test_a_malformed_request_fails_and_is_reported(self):
         client = self.log_in()

@@ -4,6 +4,7 @@
 #include "engine/base/events/PendingWork.h"
 #include "engine/input/Input.h"
 #include "engine/os/Device.h"
+#include "engine/os/files/Settings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/time/Loop.h"
@@ -315,6 +316,23 @@ TEST(ScriptPatienceTest, GivesUpInGameSecondsAloneWhereTheRunSaysSo) {
     // At few frames a game second, however long a busy machine takes over each.
     EXPECT_THAT(Play("tap note within 60", 1, 4), testing::HasSubstr("there is no such object"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(50));
+}
+
+// A relaunch or restart goes on with the steps after the one that ended the process before, in the same run.
+TEST(ScriptSettingTest, AProcessThatGoesOnWithTheRunKeepsTheSettingsGivenBefore) {
+    const Setting patience("net.replyPatience");
+    const std::string before = patience.Value();
+    const TempFolder folder;
+    const auto file = folder.Write("self_test.play", "setting net.replyPatience 8\nrestart\nwait 1\n");
+    setenv("ZELQOR_SCRIPT_STEP", "2", 1);
+    {
+        const ScriptPlayer player(file);
+    }
+    unsetenv("ZELQOR_SCRIPT_STEP");
+    const std::string after = patience.Value();
+    Settings::Override("net.replyPatience", before);
+    EXPECT_NE(before, "8");
+    EXPECT_EQ(after, "8");
 }
 
 // A long run's script is parsed at the start, and most of it is behind it as it goes on.

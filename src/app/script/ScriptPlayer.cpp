@@ -228,6 +228,10 @@ ScriptPlayer::ScriptPlayer(const std::filesystem::path& file, uint64_t seed)
     for (const ScriptStep& step : std::span(steps).first(current))
         if (ActionOf(step) == &ScriptPlayer::Announce)
             announcements.push_back({&step, true});
+    // So do the settings that it was given, which the run went on with.
+    for (const ScriptStep& step : std::span(steps).first(current))
+        if (ActionOf(step) == &ScriptPlayer::Configure)
+            Configure(step);
     if (const std::filesystem::path own = file.parent_path() / "resources"; std::filesystem::is_directory(own))
         Resources::AddRoot(own);
     Log::AddListener(Bind(this, &ScriptPlayer::OnLog));
