@@ -357,10 +357,11 @@ async def chat_say(server, text, channel=chat.NORMAL, talker=0, lost=False, play
 @command
 async def chat_beat(server, times=1, playerid=None):
     """Runs that many beats of the player's chat at once, as its timer would: the sample players speak in every room
-    that the player hears, and the player hears it."""
+    that the player hears, and the player hears it. They speak while the chat is hushed too, whose timer stays still
+    meanwhile, so the script knows which lines come."""
     player = _player(server, playerid)
     for _ in range(int(times)):
-        chat.beat(player)
+        chat.beat(player, even_hushed=True)
         await _send_queued(server, player)
     server.store.save(player)
 

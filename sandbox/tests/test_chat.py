@@ -1,4 +1,4 @@
-from sandbox.server.rules.chat import LINE_LENGTH, TALKERS
+from sandbox.server.rules.chat import LINE_LENGTH, SAYINGS, TALKERS
 from sandbox.tests.client import ServerTest
 from sandbox.wire.enums import eLANGUAGE, ePERMISSION
 from sandbox.wire.errors import ErrorCode
@@ -94,6 +94,18 @@ class ChatTest(ServerTest):
         heard = {client.receive()["chattype"] for _ in range(3)}
         self.assertEqual(heard, {NORMAL, GUILD, SERVER})
         self.server.command("chat_hush")
+
+    def test_beats_asked_for_speak_in_turn_while_the_chat_is_hushed(self):
+        client = self.log_in("mid-game")
+        client.ask("PREVIOUS_CHAT")
+        self.server.command("chat_hush")
+        # The timer stays still meanwhile, so each beat says the next sayings of its rooms and nothing else.
+        self.server.command("chat_beat", times=2)
+        client.socket.settimeout(10)
+        said = [client.receive() for _ in range(4)]
+        contents = {(line["chattype"], line["contents"]) for line in said}
+        expected = {(room, SAYINGS[(turn + 4 * room) % len(SAYINGS)]) for turn in (0, 1) for room in (NORMAL, SERVER)}
+        self.assertEqual(contents, expected)
 
     def test_only_members_speak_in_a_guild_room_and_no_room_repeats_itself_soon(self):
         for preset in ("guild-member", "guild-master"):

@@ -269,10 +269,10 @@ def _lift_ended_ban(player):
         player.push("CHATBLOCK_PERMISSION", ePermission=ePERMISSION.PERMISSION_USER)
 
 
-def beat(player):
-    """A sample player says something in each room the player hears, unless hushed; then the player hears what its
-    rooms took, and a ban that has ended is lifted."""
-    if not player.notes.get("chat_hushed"):
+def beat(player, even_hushed=False):
+    """A sample player says something in each room the player hears, unless hushed (or even then); then the player
+    hears what its rooms took, and a ban that has ended is lifted."""
+    if even_hushed or not player.notes.get("chat_hushed"):
         turn = player.notes.get("chat_turn", 0)
         player.notes["chat_turn"] = turn + 1
         for channel in rooms_of(player):
