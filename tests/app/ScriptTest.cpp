@@ -169,6 +169,45 @@ TEST_P(ScriptTapTest, TapsAgainWhenAnOverlayRisingOnItsWayTookIt) {
 INSTANTIATE_TEST_SUITE_P(Script, ScriptTapTest,
                          testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
 
+class ScriptRedrawnTapTest : public UITest, public testing::WithParamInterface<std::string> {};
+
+// A reply may come between the press and the release of a tap, and the window draw its list again, as the pass window
+// does when the wallet's balance comes: the release then meets another control than the one pressed, and the game makes
+// no click of it. A person taps again, and so does the script, on the control drawn anew.
+TEST_P(ScriptRedrawnTapTest, TapsAgainWhenTheListWasDrawnAgainBeforeTheRelease) {
+    folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
+                 R"(<Dialog script="InterBase" title="Letters"><Column id="rows" name="rows"/></Dialog>)");
+    folder.Write("MailRow.xml", R"x(<Column name="row"><Button name="buttonWrite" height="80"
+                  click="#written.SetActive(true)"/><Button name="buttonLocked" height="80" interactable="false"/>
+                  <Text id="written" text="Written" active="false"/></Column>)x");
+    UGUIManager::Open("InterMail");
+    const auto drawRow = [] {
+        const Ref<SceneObject> rows = Find("rows");
+        for (const Ref<SceneObject>& row : rows->Children())
+            row->DestroyNow();
+        Resources::RequireTemplate("MailRow")->Instantiate(rows);
+    };
+    drawRow();
+    StepFrames();
+    const auto greyed = std::make_shared<int>(0);
+    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
+    // As a reply does, between the game's handling of the first press and of its release.
+    const auto redraws = std::make_shared<int>(1);
+    Loop::AddSystem(Loop::Phase::Layout, [redraws, drawRow] {
+        if (Input::WasPointerPressed() && (*redraws)-- > 0)
+            drawRow();
+    });
+    ScriptPlayer player(folder.Write("tap.play", GetParam()));
+    player.Begin();
+    EXPECT_EQ(PlayOut(player), "");
+    EXPECT_EQ(*redraws, -1) << "tapped once more, and no further";
+    if (GetParam().starts_with("poke"))
+        EXPECT_EQ(*greyed, 1) << "the greyed control drawn anew hears of the tap, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptRedrawnTapTest,
+                         testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
+
 /// The letters' window with the offers of new goods over it, as a battle start puts them up.
 class ScriptOffersTest : public UITest {
 protected:

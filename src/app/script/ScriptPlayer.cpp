@@ -23,6 +23,7 @@
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "ui/panels/InterBase.h"
+#include "ui/pointer/PressEvents.h"
 #include "ui/pointer/PressTicEvent.h"
 #include "ui/popups/MessagePopup.h"
 
@@ -342,13 +343,24 @@ void ScriptPlayer::OnInput() {
         // So does a notice, once notices are closed: the tap is made again after it, as a person would.
         const bool taken = (overlay && top && top->IsChildOf(overlay->Object())) ||
                            (closingNotices && NoticeTook(top, steps[current - 1]));
+        const Ref<SceneObject> clicks = EventSystem::FindHandler<ClickHandler>(top);
         if (press) {
             // A repeating button needs no click, and may have raised the overlay itself.
             const Ref<SceneObject> pressed = EventSystem::FindHandler<PressHandler>(top);
             tapRepeats = pressed && pressed->GetComponent<PressTicEvent>();
             tapTaken = taken;
+            // One that acts on the press has done its work whatever the release meets.
+            const bool acts = tapRepeats || (pressed && pressed->GetComponent<PressEvents>());
+            tapClicks = acts ? Ref<SceneObject>() : clicks;
+            tapAimed = !acts && clicks;
         } else {
-            tapTaken = tapTaken || (taken && !tapRepeats);
+            // A reply between the press and the release may have drawn the window again, as the pass window does
+            // when the wallet's balance comes: the release then meets another control than the one pressed, or
+            // none, and the game clicks nothing. A person taps again.
+            const bool redrawn = tapAimed && (!tapClicks || clicks != tapClicks);
+            tapTaken = tapTaken || (taken && !tapRepeats) || redrawn;
+            tapClicks = {};
+            tapAimed = false;
         }
     }
 }

@@ -145,10 +145,15 @@ private:
     std::optional<Moves> moves;
     /// Of a "leave" step under way.
     std::optional<int> leaveTries;
-    /// The wait overlay took the press or the release of the "tap" under way, which is then made again.
+    /// The wait overlay took the press or the release of the "tap" under way, or the window was drawn again between
+    /// them: the tap is then made again.
     bool tapTaken = false;
     /// The tap under way presses a repeating button.
     bool tapRepeats = false;
+    /// What the press of the tap under way clicks on its release, if the release meets it, and whether there was such
+    /// a control: it may be gone by the release.
+    Ref<SceneObject> tapClicks;
+    bool tapAimed = false;
     /// The gesture under way closes what the game put up in the way of the step, which is still to be made: it is
     /// no tap of the step before.
     bool settingAside = false;
