@@ -208,6 +208,38 @@ TEST_P(ScriptRedrawnTapTest, TapsAgainWhenTheListWasDrawnAgainBeforeTheRelease) 
 INSTANTIATE_TEST_SUITE_P(Script, ScriptRedrawnTapTest,
                          testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
 
+class ScriptMovedTapTest : public UITest, public testing::WithParamInterface<std::string> {};
+
+// The window may move its controls after the step has looked and before the press is made, as a list that snaps to
+// its first step on the frame after it was drawn again: the press would land beside the control, or on the one that
+// took its place. The step looks again instead.
+TEST_P(ScriptMovedTapTest, LooksAgainWhenTheControlMovedBeforeThePress) {
+    folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
+                 R"x(<Dialog script="InterBase" title="Letters"><Column><Stack name="gap" height="80" active="false"/>
+                  <Button name="buttonLocked" height="80" interactable="false"/>
+                  <Button name="buttonWrite" height="80" click="#written.SetActive(true)"/>
+                  <Text id="written" text="Written" active="false"/></Column></Dialog>)x");
+    UGUIManager::Open("InterMail");
+    StepFrames();
+    const auto greyed = std::make_shared<int>(0);
+    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
+    // The controls move down by a row on the frame after the step's first look, the one on which its press is made.
+    const auto frames = std::make_shared<int>(0);
+    Loop::AddSystem(Loop::Phase::Layout, [frames] {
+        if (++*frames == 2)
+            Find("gap")->SetActive(true);
+    });
+    ScriptPlayer player(folder.Write("tap.play", GetParam()));
+    player.Begin();
+    EXPECT_EQ(PlayOut(player), "");
+    EXPECT_GT(*frames, 2) << "the controls moved";
+    // The greyed control took the place of the one below it; the tap meant for that one would have reached it.
+    EXPECT_EQ(*greyed, GetParam().starts_with("poke") ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptMovedTapTest,
+                         testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
+
 /// The letters' window with the offers of new goods over it, as a battle start puts them up.
 class ScriptOffersTest : public UITest {
 protected:

@@ -176,6 +176,19 @@ bool NoticeTook(const Ref<SceneObject>& top, const ScriptStep& step) {
     return popup && std::ranges::none_of(Targets::Find(step.Argument(0)), inside);
 }
 
+/// The point lies on one of the targets, and a press there would reach it, through its control if it has one, as the
+/// tap that looked at it found.
+bool Reaches(std::string_view target, Vec2 point) {
+    const Ref<SceneObject> top = EventSystem::TopAt(point);
+    const auto reached = [&top, point](const Ref<SceneObject>& object) {
+        const Ref<Control> control = object->GetComponentInParent<Control>();
+        const std::optional<Rect> place = UIInspector::VisibleRect(object);
+        return place && place->Contains(point) &&
+               (top->IsChildOf(control ? control->Object() : object) || object->IsChildOf(top));
+    };
+    return top && std::ranges::any_of(Targets::Find(target), reached);
+}
+
 /// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
 bool IsLifted(const Ref<InterBase>& overlay) {
     return overlay && !overlay->Object()->ActiveInHierarchy() && overlay->IsInvoking("InvokeTimeout");
@@ -304,7 +317,13 @@ void ScriptPlayer::Advance() {
     if (const bool underway = std::exchange(backUnderway, false); underway || backTaken)
         RetryLiftingBack(underway);
     if (!gesture.empty()) {
-        if (Time::Unscaled() >= gesture.front().due) {
+        if (const std::optional<Vec2> aim = std::exchange(pressAim, std::nullopt);
+            aim && !Reaches(steps[current - 1].Argument(0), *aim)) {
+            // A reply drew the window again, or it moved on, since the step looked: the press would land beside the
+            // target, or on another control. The step looks again, as a person would.
+            gesture.clear();
+            --current;
+        } else if (Time::Unscaled() >= gesture.front().due) {
             Input::Inject(gesture.front().event);
             gesture.pop_front();
         }
@@ -585,6 +604,7 @@ Obstacle ScriptPlayer::Press(const ScriptStep& step) {
     if (Obstacle obstacle = Reach(step, point))
         return obstacle;
     Queue(InputEvent::Type::PointerDown, point, 0);
+    pressAim = Targets::Find(step.Argument(0)).empty() ? std::nullopt : std::optional(point);
     tapTaken = false;
     // A hold of no given length lasts until the next "release".
     if (step.verb == "tap" || step.arguments.size() > 1)
@@ -635,6 +655,7 @@ Obstacle ScriptPlayer::Poke(const ScriptStep& step) {
             const Vec2 point = UIInspector::VisibleRect(object)->Center();
             Queue(InputEvent::Type::PointerDown, point, 0);
             Queue(InputEvent::Type::PointerUp, point, 0);
+            pressAim = point;
             return std::nullopt;
         }
     }

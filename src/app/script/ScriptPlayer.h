@@ -137,6 +137,9 @@ private:
     double nextTry = 0;
     /// One a frame; the next step waits for the last.
     std::deque<TimedEvent> gesture;
+    /// Where the press of the tap, hold or poke that was just queued is to land, which must still reach the step's
+    /// target when it is made: the window may have moved it since the step looked.
+    std::optional<Vec2> pressAim;
     bool over = false;
     std::optional<std::string> failure;
     /// The step is under way and keeps no patience of its own.
