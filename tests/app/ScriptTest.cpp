@@ -138,7 +138,24 @@ TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
     EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
 }
 
-class ScriptTapTest : public UITest, public testing::WithParamInterface<std::string> {};
+/// Plays the tap or the poke of its parameter on the letters' window, and counts the taps on greyed controls.
+class ScriptTapTest : public UITest, public testing::WithParamInterface<std::string> {
+protected:
+    ScriptTapTest() {
+        ControlHooks::greyedTapped.Connect([greyed = greyed](const Ref<Control>&) { ++*greyed; });
+    }
+
+    /// Gives the failure, if any.
+    std::string Play() {
+        ScriptPlayer player(folder.Write("tap.play", GetParam()));
+        player.Begin();
+        return PlayOut(player);
+    }
+
+    bool Pokes() const { return GetParam().starts_with("poke"); }
+
+    const std::shared_ptr<int> greyed = std::make_shared<int>(0);
+};
 
 // The same drop may come between the look for the control and the game's handling of the tap, and take the tap, on
 // a control that acts or on one that is greyed out: the tap is made again once the overlay has gone.
@@ -148,8 +165,6 @@ TEST_P(ScriptTapTest, TapsAgainWhenAnOverlayRisingOnItsWayTookIt) {
                   click="#written.SetActive(true)"/><Button name="buttonLocked" height="80" interactable="false"/>
                   <Text id="written" text="Written" active="false"/></Dialog>)x");
     UGUIManager::Open("InterMail");
-    const auto greyed = std::make_shared<int>(0);
-    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
     // The overlay comes with the first press, and goes some frames later, as a reply would lift it.
     const auto frames = std::make_shared<int>(-1);
     Loop::AddSystem(Loop::Phase::Input, [frames] {
@@ -158,23 +173,16 @@ TEST_P(ScriptTapTest, TapsAgainWhenAnOverlayRisingOnItsWayTookIt) {
         else if (*frames < 0 && Input::WasPointerPressed())
             *frames = 5, InterWait::Show(true);
     });
-    ScriptPlayer player(folder.Write("tap.play", GetParam()));
-    player.Begin();
-    EXPECT_EQ(PlayOut(player), "");
+    EXPECT_EQ(Play(), "");
     EXPECT_EQ(*frames, 0) << "the overlay came and went";
-    if (GetParam().starts_with("poke"))
+    if (Pokes())
         EXPECT_EQ(*greyed, 1) << "the greyed control hears of the tap that the overlay did not take, once";
 }
-
-INSTANTIATE_TEST_SUITE_P(Script, ScriptTapTest,
-                         testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
-
-class ScriptRedrawnTapTest : public UITest, public testing::WithParamInterface<std::string> {};
 
 // A reply may come between the press and the release of a tap, and the window draw its list again, as the pass window
 // does when the wallet's balance comes: the release then meets another control than the one pressed, and the game makes
 // no click of it. A person taps again, and so does the script, on the control drawn anew.
-TEST_P(ScriptRedrawnTapTest, TapsAgainWhenTheListWasDrawnAgainBeforeTheRelease) {
+TEST_P(ScriptTapTest, TapsAgainWhenTheListWasDrawnAgainBeforeTheRelease) {
     folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
                  R"(<Dialog script="InterBase" title="Letters"><Column id="rows" name="rows"/></Dialog>)");
     folder.Write("MailRow.xml", R"x(<Column name="row"><Button name="buttonWrite" height="80"
@@ -189,31 +197,22 @@ TEST_P(ScriptRedrawnTapTest, TapsAgainWhenTheListWasDrawnAgainBeforeTheRelease) 
     };
     drawRow();
     StepFrames();
-    const auto greyed = std::make_shared<int>(0);
-    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
     // As a reply does, between the game's handling of the first press and of its release.
     const auto redraws = std::make_shared<int>(1);
     Loop::AddSystem(Loop::Phase::Layout, [redraws, drawRow] {
         if (Input::WasPointerPressed() && (*redraws)-- > 0)
             drawRow();
     });
-    ScriptPlayer player(folder.Write("tap.play", GetParam()));
-    player.Begin();
-    EXPECT_EQ(PlayOut(player), "");
+    EXPECT_EQ(Play(), "");
     EXPECT_EQ(*redraws, -1) << "tapped once more, and no further";
-    if (GetParam().starts_with("poke"))
+    if (Pokes())
         EXPECT_EQ(*greyed, 1) << "the greyed control drawn anew hears of the tap, once";
 }
-
-INSTANTIATE_TEST_SUITE_P(Script, ScriptRedrawnTapTest,
-                         testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
-
-class ScriptMovedTapTest : public UITest, public testing::WithParamInterface<std::string> {};
 
 // The window may move its controls after the step has looked and before the press is made, as a list that snaps to
 // its first step on the frame after it was drawn again: the press would land beside the control, or on the one that
 // took its place. The step looks again instead.
-TEST_P(ScriptMovedTapTest, LooksAgainWhenTheControlMovedBeforeThePress) {
+TEST_P(ScriptTapTest, LooksAgainWhenTheControlMovedBeforeThePress) {
     folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
                  R"x(<Dialog script="InterBase" title="Letters"><Column><Stack name="gap" height="80" active="false"/>
                   <Button name="buttonLocked" height="80" interactable="false"/>
@@ -221,23 +220,19 @@ TEST_P(ScriptMovedTapTest, LooksAgainWhenTheControlMovedBeforeThePress) {
                   <Text id="written" text="Written" active="false"/></Column></Dialog>)x");
     UGUIManager::Open("InterMail");
     StepFrames();
-    const auto greyed = std::make_shared<int>(0);
-    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
     // The controls move down by a row on the frame after the step's first look, the one on which its press is made.
     const auto frames = std::make_shared<int>(0);
     Loop::AddSystem(Loop::Phase::Layout, [frames] {
         if (++*frames == 2)
             Find("gap")->SetActive(true);
     });
-    ScriptPlayer player(folder.Write("tap.play", GetParam()));
-    player.Begin();
-    EXPECT_EQ(PlayOut(player), "");
+    EXPECT_EQ(Play(), "");
     EXPECT_GT(*frames, 2) << "the controls moved";
     // The greyed control took the place of the one below it; the tap meant for that one would have reached it.
-    EXPECT_EQ(*greyed, GetParam().starts_with("poke") ? 1 : 0);
+    EXPECT_EQ(*greyed, Pokes() ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Script, ScriptMovedTapTest,
+INSTANTIATE_TEST_SUITE_P(Script, ScriptTapTest,
                          testing::Values("tap buttonWrite\nwait \"Written\" within 2", "poke buttonLocked\nwait 0.5"));
 
 /// The letters' window with the offers of new goods over it, as a battle start puts them up.
