@@ -139,7 +139,24 @@ TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
     EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
 }
 
-class ScriptTapTest : public UITest, public testing::WithParamInterface<std::string> {};
+/// Plays the tap or the poke of its parameter on the letters' window, and counts the taps on greyed controls.
+class ScriptTapTest : public UITest, public testing::WithParamInterface<std::string> {
+protected:
+    ScriptTapTest() {
+        ControlHooks::greyedTapped.Connect([greyed = greyed](const Ref<Control>&) { ++*greyed; });
+    }
+
+    /// Gives the failure, if any.
+    std::string Play() {
+        ScriptPlayer player(folder.Write("tap.play", GetParam()));
+        player.Begin();
+        return PlayOut(player);
+    }
+
+    bool Pokes() const { return GetParam().starts_with("poke"); }
+
+    const std::shared_ptr<int> greyed = std::make_shared<int>(0);
+};
 
 // The same drop may come between the look for the control and the game's handling of the tap, and take the tap, on
 // a control that acts or on one that is greyed out: the tap is made again once the overlay has gone.
@@ -149,8 +166,6 @@ TEST_P(ScriptTapTest, TapsAgainWhenAnOverlayRisingOnItsWayTookIt) {
                   click="#written.SetActive(true)"/><Button name="buttonLocked" height="80" interactable="false"/>
                   <Text id="written" text="Written" active="false"/></Dialog>)x");
     UGUIManager::Open("InterMail");
-    const auto greyed = std::make_shared<int>(0);
-    ControlHooks::greyedTapped.Connect([greyed](const Ref<Control>&) { ++*greyed; });
     // The overlay comes with the first press, and goes some frames later, as a reply would lift it.
     const auto frames = std::make_shared<int>(-1);
     Loop::AddSystem(Loop::Phase::Input, [frames] {
@@ -159,12 +174,63 @@ TEST_P(ScriptTapTest, TapsAgainWhenAnOverlayRisingOnItsWayTookIt) {
         else if (*frames < 0 && Input::WasPointerPressed())
             *frames = 5, InterWait::Show(true);
     });
-    ScriptPlayer player(folder.Write("tap.play", GetParam()));
-    player.Begin();
-    EXPECT_EQ(PlayOut(player), "");
+    EXPECT_EQ(Play(), "");
     EXPECT_EQ(*frames, 0) << "the overlay came and went";
-    if (GetParam().starts_with("poke"))
+    if (Pokes())
         EXPECT_EQ(*greyed, 1) << "the greyed control hears of the tap that the overlay did not take, once";
+}
+
+// A reply may come between the press and the release of a tap, and the window draw its list again, as the pass window
+// does when the wallet's balance comes: the release then meets another control than the one pressed, and the game makes
+// no click of it. A person taps again, and so does the script, on the control drawn anew.
+TEST_P(ScriptTapTest, TapsAgainWhenTheListWasDrawnAgainBeforeTheRelease) {
+    folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
+                 R"(<Dialog script="InterBase" title="Letters"><Column id="rows" name="rows"/></Dialog>)");
+    folder.Write("MailRow.xml", R"x(<Column name="row"><Button name="buttonWrite" height="80"
+                  click="#written.SetActive(true)"/><Button name="buttonLocked" height="80" interactable="false"/>
+                  <Text id="written" text="Written" active="false"/></Column>)x");
+    UGUIManager::Open("InterMail");
+    const auto drawRow = [] {
+        const Ref<SceneObject> rows = Find("rows");
+        for (const Ref<SceneObject>& row : rows->Children())
+            row->DestroyNow();
+        Resources::RequireTemplate("MailRow")->Instantiate(rows);
+    };
+    drawRow();
+    StepFrames();
+    // As a reply does, between the game's handling of the first press and of its release.
+    const auto redraws = std::make_shared<int>(1);
+    Loop::AddSystem(Loop::Phase::Layout, [redraws, drawRow] {
+        if (Input::WasPointerPressed() && (*redraws)-- > 0)
+            drawRow();
+    });
+    EXPECT_EQ(Play(), "");
+    EXPECT_EQ(*redraws, -1) << "tapped once more, and no further";
+    if (Pokes())
+        EXPECT_EQ(*greyed, 1) << "the greyed control drawn anew hears of the tap, once";
+}
+
+// The window may move its controls after the step has looked and before the press is made, as a list that snaps to
+// its first step on the frame after it was drawn again: the press would land beside the control, or on the one that
+// took its place. The step looks again instead.
+TEST_P(ScriptTapTest, LooksAgainWhenTheControlMovedBeforeThePress) {
+    folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml",
+                 R"x(<Dialog script="InterBase" title="Letters"><Column><Stack name="gap" height="80" active="false"/>
+                  <Button name="buttonLocked" height="80" interactable="false"/>
+                  <Button name="buttonWrite" height="80" click="#written.SetActive(true)"/>
+                  <Text id="written" text="Written" active="false"/></Column></Dialog>)x");
+    UGUIManager::Open("InterMail");
+    StepFrames();
+    // The controls move down by a row on the frame after the step's first look, the one on which its press is made.
+    const auto frames = std::make_shared<int>(0);
+    Loop::AddSystem(Loop::Phase::Layout, [frames] {
+        if (++*frames == 2)
+            Find("gap")->SetActive(true);
+    });
+    EXPECT_EQ(Play(), "");
+    EXPECT_GT(*frames, 2) << "the controls moved";
+    // The greyed control took the place of the one below it; the tap meant for that one would have reached it.
+    EXPECT_EQ(*greyed, Pokes() ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, ScriptTapTest,

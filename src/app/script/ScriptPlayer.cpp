@@ -23,6 +23,7 @@
 #include "protocol/state/player/UserData.h"
 #include "tables/Localize.h"
 #include "ui/panels/InterBase.h"
+#include "ui/pointer/PressEvents.h"
 #include "ui/pointer/PressTicEvent.h"
 #include "ui/popups/MessagePopup.h"
 
@@ -175,6 +176,19 @@ bool NoticeTook(const Ref<SceneObject>& top, const ScriptStep& step) {
     return popup && std::ranges::none_of(Targets::Find(step.Argument(0)), inside);
 }
 
+/// The point lies on one of the targets, and a press there would reach it, through its control if it has one, as the
+/// tap that looked at it found.
+bool Reaches(std::string_view target, Vec2 point) {
+    const Ref<SceneObject> top = EventSystem::TopAt(point);
+    const auto reached = [&top, point](const Ref<SceneObject>& object) {
+        const Ref<Control> control = object->GetComponentInParent<Control>();
+        const std::optional<Rect> place = UIInspector::VisibleRect(object);
+        return place && place->Contains(point) &&
+               (top->IsChildOf(control ? control->Object() : object) || object->IsChildOf(top));
+    };
+    return top && std::ranges::any_of(Targets::Find(target), reached);
+}
+
 /// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
 bool IsLifted(const Ref<InterBase>& overlay) {
     return overlay && !overlay->Object()->ActiveInHierarchy() && overlay->IsInvoking("InvokeTimeout");
@@ -307,7 +321,13 @@ void ScriptPlayer::Advance() {
     if (const bool underway = std::exchange(backUnderway, false); underway || backTaken)
         RetryLiftingBack(underway);
     if (!gesture.empty()) {
-        if (Time::Unscaled() >= gesture.front().due) {
+        if (const std::optional<Vec2> aim = std::exchange(pressAim, std::nullopt);
+            aim && !Reaches(steps[current - 1].Argument(0), *aim)) {
+            // A reply drew the window again, or it moved on, since the step looked: the press would land beside the
+            // target, or on another control. The step looks again, as a person would.
+            gesture.clear();
+            --current;
+        } else if (Time::Unscaled() >= gesture.front().due) {
             Input::Inject(gesture.front().event);
             gesture.pop_front();
         }
@@ -346,13 +366,24 @@ void ScriptPlayer::OnInput() {
         // So does a notice, once notices are closed: the tap is made again after it, as a person would.
         const bool taken = (overlay && top && top->IsChildOf(overlay->Object())) ||
                            (closingNotices && NoticeTook(top, steps[current - 1]));
+        const Ref<SceneObject> clicks = EventSystem::FindHandler<ClickHandler>(top);
         if (press) {
             // A repeating button needs no click, and may have raised the overlay itself.
             const Ref<SceneObject> pressed = EventSystem::FindHandler<PressHandler>(top);
             tapRepeats = pressed && pressed->GetComponent<PressTicEvent>();
             tapTaken = taken;
+            // One that acts on the press has done its work whatever the release meets.
+            const bool acts = tapRepeats || (pressed && pressed->GetComponent<PressEvents>());
+            tapClicks = acts ? Ref<SceneObject>() : clicks;
+            tapAimed = !acts && clicks;
         } else {
-            tapTaken = tapTaken || (taken && !tapRepeats);
+            // A reply between the press and the release may have drawn the window again, as the pass window does
+            // when the wallet's balance comes: the release then meets another control than the one pressed, or
+            // none, and the game clicks nothing. A person taps again.
+            const bool redrawn = tapAimed && (!tapClicks || clicks != tapClicks);
+            tapTaken = tapTaken || (taken && !tapRepeats) || redrawn;
+            tapClicks = {};
+            tapAimed = false;
         }
     }
 }
@@ -577,6 +608,7 @@ Obstacle ScriptPlayer::Press(const ScriptStep& step) {
     if (Obstacle obstacle = Reach(step, point))
         return obstacle;
     Queue(InputEvent::Type::PointerDown, point, 0);
+    pressAim = Targets::Find(step.Argument(0)).empty() ? std::nullopt : std::optional(point);
     tapTaken = false;
     // A hold of no given length lasts until the next "release".
     if (step.verb == "tap" || step.arguments.size() > 1)
@@ -627,6 +659,7 @@ Obstacle ScriptPlayer::Poke(const ScriptStep& step) {
             const Vec2 point = UIInspector::VisibleRect(object)->Center();
             Queue(InputEvent::Type::PointerDown, point, 0);
             Queue(InputEvent::Type::PointerUp, point, 0);
+            pressAim = point;
             return std::nullopt;
         }
     }

@@ -137,6 +137,9 @@ private:
     double nextTry = 0;
     /// One a frame; the next step waits for the last.
     std::deque<TimedEvent> gesture;
+    /// Where the press of the tap, hold or poke that was just queued is to land, which must still reach the step's
+    /// target when it is made: the window may have moved it since the step looked.
+    std::optional<Vec2> pressAim;
     bool over = false;
     std::optional<std::string> failure;
     /// The step is under way and keeps no patience of its own.
@@ -145,10 +148,15 @@ private:
     std::optional<Moves> moves;
     /// Of a "leave" step under way.
     std::optional<int> leaveTries;
-    /// The wait overlay took the press or the release of the "tap" under way, which is then made again.
+    /// The wait overlay took the press or the release of the "tap" under way, or the window was drawn again between
+    /// them: the tap is then made again.
     bool tapTaken = false;
     /// The tap under way presses a repeating button.
     bool tapRepeats = false;
+    /// What the press of the tap under way clicks on its release, if the release meets it, and whether there was such
+    /// a control: it may be gone by the release.
+    Ref<SceneObject> tapClicks;
+    bool tapAimed = false;
     /// The gesture under way closes what the game put up in the way of the step, which is still to be made: it is
     /// no tap of the step before.
     bool settingAside = false;
