@@ -20,6 +20,8 @@
 #include "tables/TableManager.h"
 #include "tables/rows/world/QuestRows.h"
 
+#include <gtest/gtest.h>
+
 using namespace Zelqor::Enum;
 
 namespace {

@@ -113,9 +113,7 @@ std::span<Canvas* const> Canvas::Shown() {
     }
     // Each canvas was shown at another count, so the order has no ties.
     if (!std::exchange(registry.orderKnown, true))
-        std::ranges::sort(registry.roots, {}, [](const Canvas* canvas) {
-            return std::tuple(!canvas->worldSpace, canvas->sortingOrder, canvas->shownAs);
-        });
+        std::ranges::sort(registry.roots, {}, RootPlace);
     return registry.roots;
 }
 
@@ -179,9 +177,20 @@ void Canvas::SetWorldSpace(bool value) {
     Canvases().rootsKnown = false;
 }
 
+// A number over the field takes a new order at each hit. While the roots are known and in order, the one that changed
+// is only moved to its new place among them, where a sort would put it.
 void Canvas::SetSortingOrder(int32_t value) {
-    sortingOrder = value;
-    Canvases().orderKnown = false;
+    if (std::exchange(sortingOrder, value) == value)
+        return;
+    Registry& registry = Canvases();
+    const auto at =
+        registry.rootsKnown && registry.orderKnown ? std::ranges::find(registry.roots, this) : registry.roots.end();
+    if (at == registry.roots.end()) {
+        registry.orderKnown = false;
+        return;
+    }
+    registry.roots.erase(at);
+    registry.roots.insert(std::ranges::upper_bound(registry.roots, RootPlace(this), {}, RootPlace), this);
 }
 
 Ref<Camera> Canvas::GetCamera() const {
@@ -208,6 +217,10 @@ Vec2 Canvas::CoverScreen() {
     if (Object()->LocalScale() != scale)
         Object()->SetLocalScale(scale);
     return Screen::Size() / factor;
+}
+
+std::tuple<bool, int32_t, int64_t> Canvas::RootPlace(const Canvas* canvas) {
+    return {!canvas->worldSpace, canvas->sortingOrder, canvas->shownAs};
 }
 
 int64_t Canvas::Paintings() {

@@ -3,6 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Widget.h"
 
+#include <tuple>
+
 class Camera;
 
 /// The root of a UI tree, which it lays out and draws. Below another rectangle it is an ordinary part of that tree.
@@ -51,6 +53,9 @@ public:
     Vec2 CoverScreen();
 
 private:
+    /// Where a root canvas comes among the others: world-space ones first, then by sorting order, and among equals in
+    /// the order in which they were shown.
+    static std::tuple<bool, int32_t, int64_t> RootPlace(const Canvas* canvas);
     static std::span<Canvas* const> Seen();
     static void DrawAll();
 

@@ -54,7 +54,8 @@ void UIPvpPlayerInfo::SetPlayer(const Ref<EntityPlayer>& entity, bool hp) {
 
 void UIPvpPlayerInfo::SetSlider(int64_t damage, float totalDamage) {
     const float ratio = totalDamage == 0 ? 0 : static_cast<float>(damage) / totalDamage;
-    uiSlider->SetValue(totalDamage != 0 && ratio < kLeastShare ? kLeastShare : ratio);
+    // The bar only shows the share, and nobody listens for its changes, so it is set without telling at every report.
+    uiSlider->SetValueSilently(totalDamage != 0 && ratio < kLeastShare ? kLeastShare : ratio);
     // Hidden from most accounts for good, so it is written only where it shows.
     if (damageShown ? *damageShown : txtDamage && txtDamage->Object()->ActiveSelf())
         txtDamage->SetText(Format("{0:#,0}", damage));

@@ -38,6 +38,30 @@ TEST_F(SliderTest, ClampsFiresAndFollowsThePointer) {
     EXPECT_EQ(Placed("fill"), "0 0 0 20");
 }
 
+// However its fill is anchored and pivoted in the template, a bar fills its track from the start, at every value.
+TEST_F(SliderTest, AFillSpansTheTrackFromTheStartToTheValue) {
+    const std::string fills[] = {
+        R"(<Stack id="fill"/>)",
+        R"(<Stack id="fill" pivot="0 0.5"/>)",
+        R"(<Stack id="fill" anchorMin="0.5 0"/>)",
+        R"(<Stack id="fill" anchor="rightEdge" pivot="1 0"/>)",
+    };
+    for (const std::string& fill : fills) {
+        Show(R"(<Slider name="slider" size="200 20" fill="#fill">)" + fill + "</Slider>");
+        const Ref<Slider> slider = Get<Slider>("slider");
+        std::vector<std::string> placed;
+        for (const float value : {0.25f, 1.0f, 0.5f, 0.0f}) {
+            slider->SetValue(value);
+            placed.push_back(Placed("fill"));
+            StepFrames();
+            placed.push_back(Placed("fill"));
+        }
+        EXPECT_THAT(placed, testing::ElementsAre("0 0 50 20", "0 0 50 20", "0 0 200 20", "0 0 200 20", "0 0 100 20",
+                                                 "0 0 100 20", "0 0 0 20", "0 0 0 20"))
+            << fill;
+    }
+}
+
 TEST_F(DropDownTest, OpensInFrontAndReportsTheChoice) {
     Show(R"(<ClipArea anchor="bottom" size="200 40">
               <DropDown name="menu" options="one,two,three" caption="#caption" popup="#popup" item="#item">

@@ -305,6 +305,49 @@ TEST_F(LayoutTest, ATextThatChangesMeasuresNothingAboveABoxOfASetSize) {
     }
 }
 
+// A change below a box of a set size marks the way up only as far as a rectangle that already waits for the layout
+// pass; all that changed in the frame is still placed as a full layout places it, and painted.
+TEST_F(LayoutTest, ChangesOfAFrameBelowBoxesOfASetSizeAreAllPlacedAndPainted) {
+    using Change = std::function<void()>;
+    struct Case {
+        std::string name;
+        std::vector<Change> changes;
+    };
+    const auto retext = [this](std::string_view name, const std::string& text) {
+        return [=, this] { Get<Text>(name)->SetText(text); };
+    };
+    const auto widen = [this] { Get("list")->SetWidth(400); };
+    const auto setBar = [this] { Get<Slider>("bar")->SetValue(0.3f); };
+    const auto showBoxes = [this](bool shown) { return [=, this] { Find("boxes")->SetActive(shown); }; };
+    const Case cases[] = {
+        {"two texts", {retext("one", kLongText), retext("two", kLongText)}},
+        {"a text once its list is resized", {widen, retext("one", kLongText)}},
+        {"a text once a bar beside it moved", {setBar, retext("one", kLongText)}},
+        {"a text of boxes that are hidden and shown", {showBoxes(false), retext("two", kLongText), showBoxes(true)}},
+        {"texts of boxes shown again",
+         {showBoxes(false), showBoxes(true), retext("one", kLongText), retext("two", kLongText)}},
+    };
+    for (const Case& each : cases) {
+        Show(R"(<Column name="list" anchor="topLeft" width="500" gap="4">
+                  <Slider name="bar" height="20" fill="#fill"><Image id="fill" color="#f00"/></Slider>
+                  <Column name="boxes"><Stack size="200 40"><Text name="one" text="a"/></Stack>
+                    <Stack size="200 40"><Text name="two" text="a"/></Stack></Column><Text text="Raider"/></Column>)");
+        const Ref<Canvas> canvas = root->GetComponent<Canvas>();
+        StepFrames();
+        canvas->Painted();
+        for (const Change& change : each.changes)
+            change();
+        StepFrames();
+        const size_t quads = canvas->Painted().QuadCount();
+        canvas->MarkUnpainted();
+        EXPECT_EQ(canvas->Painted().QuadCount(), quads) << each.name;
+
+        const Ref<SceneObject> fresh = Find("list")->Instantiate(root);
+        StepFrames();
+        EXPECT_EQ(PlacedTree(fresh), PlacedTree(Find("list"))) << each.name;
+    }
+}
+
 TEST_F(LayoutTest, ChildrenThatSwapPlacesMeasureNothingAbove) {
     Show(R"(<Column name="list" anchor="topLeft" width="500" gap="4"><Stack height="40"/>
               <Row padding="8" gap="8"><Stack size="48"/><Column name="cards" grow="1">
@@ -528,6 +571,19 @@ TEST_F(LayoutTest, TheOutermostCanvasesStayInOrderAsCanvasesComeGoAndMove) {
     a->SetActive(false);
     EXPECT_EQ(shown(), (Names{"c", "b"}));
     a->SetActive(true);
+    EXPECT_EQ(shown(), (Names{"c", "a", "b"}));
+    // A new sorting order moves a canvas among the others; among equals they go in the order in which they were shown.
+    const auto reorder = [](const Ref<SceneObject>& shownCanvas, int32_t order) {
+        shownCanvas->GetComponent<Canvas>()->SetSortingOrder(order);
+    };
+    reorder(b, -1);
+    EXPECT_EQ(shown(), (Names{"b", "c", "a"}));
+    reorder(b, 0);
+    EXPECT_EQ(shown(), (Names{"b", "c", "a"}));
+    reorder(c, 1);
+    reorder(b, 5);
+    EXPECT_EQ(shown(), (Names{"a", "c", "b"}));
+    reorder(c, 0);
     EXPECT_EQ(shown(), (Names{"c", "a", "b"}));
 
     made.push_back(SceneObject::Create("holder"));

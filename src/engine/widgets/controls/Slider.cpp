@@ -30,18 +30,19 @@ void Slider::Set(float wanted, bool notify) {
 }
 
 // The handle first: a fill alone is placed at once, but beside a handle, which waits for the layout pass, it waits too,
-// and is placed once with it.
+// and is placed once with it. A fill's lower anchor stays at the start, so only its upper one is set at each value.
 void Slider::ShowValue() {
     const float share = NormalizedValue();
-    if (handle) {
-        handle->SetAnchorMin({share, handle->AnchorMin().y});
-        handle->SetAnchorMax({share, handle->AnchorMax().y});
+    if (UIRect* knob = handle.Get()) {
+        knob->SetAnchorMin({share, knob->AnchorMin().y});
+        knob->SetAnchorMax({share, knob->AnchorMax().y});
     }
-    if (fill) {
-        fill->SetAnchorMin({0, fill->AnchorMin().y});
-        fill->SetAnchorMax({share, fill->AnchorMax().y});
+    if (UIRect* bar = fill.Get()) {
+        if (bar->AnchorMin().x != 0)
+            bar->SetAnchorMin({0, bar->AnchorMin().y});
+        bar->SetAnchorMax({share, bar->AnchorMax().y});
         // With its anchors together it would take the size of its content.
-        fill->SetMaxWidth(share > 0 ? kInfinity : 0);
+        bar->SetMaxWidth(share > 0 ? kInfinity : 0);
     }
 }
 

@@ -56,7 +56,8 @@ bool TakeNewOrder(const SceneObject& object, std::vector<UIRect*>& shown) {
             std::find_if(first, shown.end(), [child](const UIRect* rect) { return rect->Object().Get() == child; });
         if (found == shown.end())
             return false;
-        std::rotate(first, found, found + 1);
+        if (found != first)
+            std::rotate(first, found, found + 1);
         ++placed;
     }
     return placed == shown.size();
@@ -64,6 +65,9 @@ bool TakeNewOrder(const SceneObject& object, std::vector<UIRect*>& shown) {
 
 /// While a tree is settled, its outermost rectangle, below which lies all that the layout pass moves.
 UIRect* settlingRoot = nullptr;
+
+/// The rectangle that is moving its object, which needs no telling where it went.
+const UIRect* movingOwnObject = nullptr;
 
 /// The children that flowed before a change of order, and the places of those that moved; kept for their room, as a
 /// list may change its order at every report that it shows.
@@ -257,7 +261,8 @@ void UIRect::SetOffsets(Vec2 min, Vec2 max) {
 
 // Above a rectangle of a set width and height nobody reads what it holds: a layout, its parent's measure and its own
 // placement all take the set lengths. So a change below it forgets the answers up to there, and above it only marks the
-// way down for the layout pass. The rectangle whose rules or content changed is itself placed anew in any case.
+// way down for the layout pass, as far as the first rectangle that already waits for that (see InvalidatePlacement).
+// The rectangle whose rules or content changed is itself placed anew in any case.
 void UIRect::InvalidateLayout() {
     bool sizeKept = false;
     UIRect* root = this;
@@ -268,6 +273,8 @@ void UIRect::InvalidateLayout() {
             rect->childrenPlaced = false;
             sizeKept = rect != this && rect->rules.length[kAxisX].unit == UILength::Unit::Fixed &&
                        rect->rules.length[kAxisY].unit == UILength::Unit::Fixed;
+        } else if (!rect->treeSettled && rect->Object()->ActiveSelf()) {
+            return;
         }
         rect->treeSettled = false;
         if (!rect->Object()->ActiveSelf())
@@ -291,17 +298,17 @@ void UIRect::InvalidateLayout() {
 void UIRect::ChangeAnchor(Vec2& anchor, Vec2 value) {
     if (anchor == value)
         return;
-    // Whether it is in a layout does not hang on its anchors, so it is asked once.
-    const bool inLayout = IsInLayout();
-    const auto stretches = [&](int axis) {
-        return rules.anchorMin[axis] != rules.anchorMax[axis] && rules.length[axis].IsAuto() && !inLayout;
-    };
-    const bool stretchedX = stretches(kAxisX);
-    const bool stretchedY = stretches(kAxisY);
-    anchor = value;
     UIRect* parent = ParentRect();
+    if (parent)
+        parent->RefreshWidgets();
+    // Whether it is in a layout does not hang on its anchors, so it is asked once.
+    const bool inLayout = parent && parent->layout && !rules.floating;
+    const bool stretchedX = !inLayout && StretchesByAnchors(kAxisX);
+    const bool stretchedY = !inLayout && StretchesByAnchors(kAxisY);
+    anchor = value;
     const bool measured = !rules.floating && stretchedX;
-    if (!parent || !Object()->ActiveSelf() || stretches(kAxisX) != stretchedX || stretches(kAxisY) != stretchedY ||
+    if (!parent || !Object()->ActiveSelf() || (!inLayout && StretchesByAnchors(kAxisX)) != stretchedX ||
+        (!inLayout && StretchesByAnchors(kAxisY)) != stretchedY ||
         (measured && parent->rules.length[kAxisY].unit != UILength::Unit::Fixed))
         return InvalidateLayout();
     if (inLayout || !(stretchedX || stretchedY) || !parent->childrenPlaced || Object()->ChildCount() > 0) {
@@ -555,7 +562,25 @@ void UIRect::OnComponentsChanged() {
     InvalidateLayout();
 }
 
+void UIRect::MoveTo(Vec2 value) {
+    knownPosition = value;
+    SceneObject& object = *Object();
+    const Vec3 position = object.LocalPosition();
+    if (position.Xy() == value)
+        return;
+    const UIRect* const outer = std::exchange(movingOwnObject, this);
+    object.SetLocalPosition(Vec3(value, position.z));
+    movingOwnObject = outer;
+}
+
 void UIRect::OnPoseChanged() {
+    // Moved by its own placing, it knows the position already, and only what is painted changes.
+    if (movingOwnObject == this) {
+        arrivalPose.reset();
+        if (ParentRect())
+            InvalidatePaint();
+        return;
+    }
     const Vec2 position = Object()->LocalPosition().Xy();
     // Only re-parenting in place reports a pose that is no different, and then the anchors have moved instead.
     const std::unique_ptr<Mat4> arrival = std::move(arrivalPose);

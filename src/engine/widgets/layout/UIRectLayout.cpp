@@ -162,8 +162,14 @@ float UIRect::AnchoredLength(int axis, float room, float width) {
 void UIRect::PlaceByAnchors(const Rect& area) {
     ++layoutWork;
     const Rect room = rules.margin.Shrink(area);
-    const float width = AnchoredLength(kAxisX, room.width, 0);
-    Resize({width, AnchoredLength(kAxisY, room.height, width)}, true);
+    // Most that anchors place stretch, as fills and backgrounds do, which needs no call.
+    const auto length = [this](int axis, float span, float width) {
+        return StretchesByAnchors(axis)
+                   ? Limit(axis, span * (rules.anchorMax[axis] - rules.anchorMin[axis]) + rules.overhang[axis])
+                   : AnchoredLength(axis, span, width);
+    };
+    const float width = length(kAxisX, room.width, 0);
+    Resize({width, length(kAxisY, room.height, width)}, true);
     anchorPoint = room.Min() + room.Size() * (rules.anchorMin + (rules.anchorMax - rules.anchorMin) * rules.pivot);
     MoveTo(anchorPoint + rules.offset);
 }
@@ -181,19 +187,14 @@ void UIRect::PlaceIn(const Rect& outer) {
 void UIRect::Resize(Vec2 value, bool inParent) {
     everPlaced = inParent;
     arrivalPose.reset();
-    for (const Widget* widget : Widgets())
+    if (!widgetsKnown)
+        RefreshWidgets();
+    for (const Widget* widget : widgets)
         value = widget->Fit(value);
     if (std::exchange(size, value) != value) {
         childrenPlaced = false;
         treeSettled = false;
     }
-}
-
-void UIRect::MoveTo(Vec2 value) {
-    knownPosition = value;
-    const Vec3 position = Object()->LocalPosition();
-    if (position.Xy() != value)
-        Object()->SetLocalPosition(Vec3(value, position.z));
 }
 
 void UIRect::SettleTree() {
