@@ -17,6 +17,8 @@
 #include "tables/rows/items/ShopRows.h"
 #include "ui/popups/InterToast.h"
 
+#include <gtest/gtest.h>
+
 using namespace Zelqor::Struct;
 
 namespace {
