@@ -139,6 +139,63 @@ TEST_F(ScriptBackKeyTest, PressesTheKeyAgainWhenAnOverlayRisingOnItsWayTookIt) {
     EXPECT_FALSE(UGUIManager::IsOpened("InterMail"));
 }
 
+/// The letters' window, under the banner of what a stage unlocked when the parameter says so; and how often the back
+/// key is pressed.
+class ScriptBattleNoticeTest : public UITest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        folder.Write("Datas/UI/ScriptPrefab/Window/InterMail.xml", R"(<Dialog script="InterBase" title="Letters"/>)");
+        folder.Write("Datas/UI/ScriptPrefab/MessageBox/InterToast.xml",
+                     R"(<Stack script="InterBase"><Text text="Summoning unlocked!"/></Stack>)");
+        UGUIManager::Open("InterMail");
+        Loop::AddSystem(Loop::Phase::Input, [presses = presses] {
+            if (Input::WasBackPressed())
+                ++*presses;
+        });
+    }
+
+    /// Gives the failure, if any.
+    std::string Play(std::string_view steps) {
+        ScriptPlayer player(folder.Write("back.play", steps));
+        player.Begin();
+        return PlayOut(player);
+    }
+
+    const std::shared_ptr<int> presses = std::make_shared<int>(0);
+};
+
+// The battle puts up by itself the banner of what a stage unlocked over every window, and the page of a stage that it
+// lost over the hub's menu, at a moment that no script can know: it may rise just as the key is pressed, or show
+// already as the step looks. Either takes the key in place of what the script meant to close, and goes; a person
+// presses the key again.
+TEST_P(ScriptBattleNoticeTest, PressesTheKeyAgainWhenANoticeOfTheBattleTookIt) {
+    const bool risesWithTheKey = GetParam();
+    if (!risesWithTheKey)
+        UGUIManager::Open("InterToast");
+    const auto rises = std::make_shared<int>(risesWithTheKey ? 1 : 0);
+    Loop::AddSystem(Loop::Phase::Input, [rises] {
+        if (Input::WasBackPressed() && (*rises)-- > 0)
+            UGUIManager::Open("InterToast");
+    });
+    EXPECT_EQ(Play("wait \"Letters\"\nback\nwait \"Letters\" gone within 1"), "");
+    EXPECT_EQ(*presses, 2) << "the key is pressed once more, and no further";
+    EXPECT_FALSE(UGUIManager::IsOpened("InterToast"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptBattleNoticeTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "RisingWithTheKey" : "ShownAlready";
+});
+
+// One that a step named is the script's business: the key is for it, once.
+using ScriptNamedNoticeTest = ScriptBattleNoticeTest;
+
+TEST_F(ScriptNamedNoticeTest, LeavesTheKeyToANoticeThatTheScriptNamed) {
+    UGUIManager::Open("InterToast");
+    EXPECT_EQ(Play("wait InterToast\nback\nwait InterToast gone within 1\nwait 0.5\nwait \"Letters\""), "");
+    EXPECT_EQ(*presses, 1);
+}
+
 /// Plays the tap or the poke of its parameter on the letters' window, and counts the taps on greyed controls.
 class ScriptTapTest : public UITest, public testing::WithParamInterface<std::string> {
 protected:

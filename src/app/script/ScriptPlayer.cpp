@@ -65,6 +65,9 @@ constexpr double kLeastShownShare = 0.5;
 /// is doing at the time; so no script can know whether they come before its next tap.
 constexpr std::string_view kOffersPanel = "InterPopupShop";
 constexpr std::string_view kMessagePopup = "MessagePopup";
+/// What the battle puts up by itself over the hub, at a moment that no script can know, and which takes the back key
+/// before the hub's menu (the page of a stage that it lost) or before any window (the banner of what a stage unlocked).
+constexpr std::string_view kBattleNotices[] = {"InterBattleResult/goFailure", "InterToast"};
 
 /// A control of the developers' panels, which are no objects: a single name or quoted text, as the panel shows it.
 std::optional<Rect> PanelControl(std::string_view target) {
@@ -187,6 +190,16 @@ bool Reaches(std::string_view target, Vec2 point) {
                (top->IsChildOf(control ? control->Object() : object) || object->IsChildOf(top));
     };
     return top && std::ranges::any_of(Targets::Find(target), reached);
+}
+
+/// Up, as the game's back key sees it, whether or not it has faded in yet.
+bool IsUp(std::string_view target) {
+    return !Targets::Find(target).empty();
+}
+
+/// The panel that a step names when it means one of the battle's notices.
+std::string_view PanelOf(std::string_view target) {
+    return target.substr(0, target.find('/'));
 }
 
 /// Hidden before its request was answered, as the back key leaves it: its time-out still runs.
@@ -318,7 +331,7 @@ void ScriptPlayer::OnFrame() {
 }
 
 void ScriptPlayer::Advance() {
-    if (const bool underway = std::exchange(backUnderway, false); underway || backTaken)
+    if (const bool underway = std::exchange(backUnderway, false); underway || backTaken || !noticesAtBack.empty())
         RetryLiftingBack(underway);
     if (!gesture.empty()) {
         if (const std::optional<Vec2> aim = std::exchange(pressAim, std::nullopt);
@@ -352,8 +365,13 @@ void ScriptPlayer::OnInput() {
         const auto isBack = [](const InputEvent& event) {
             return event.type == InputEvent::Type::KeyDown && event.key == Key::Back;
         };
-        if (overlay && overlay->Object()->ActiveInHierarchy() && std::ranges::any_of(Input::Events(), isBack))
-            backTaken = true;
+        if (std::ranges::none_of(Input::Events(), isBack))
+            return;
+        backTaken = overlay && overlay->Object()->ActiveInHierarchy();
+        // What the battle put up by itself may take the key, whether it rose just now or showed as the step looked.
+        for (const std::string_view notice : kBattleNotices)
+            if (!namedNotices.contains(notice) && IsUp(notice))
+                noticesAtBack.push_back(notice);
         return;
     }
     if (steps[current - 1].verb != "tap" && steps[current - 1].verb != "poke")
@@ -391,10 +409,14 @@ void ScriptPlayer::OnInput() {
 /// A drop may just as well raise the overlay after a back key was pressed and before the game handles it. The key then
 /// lifts the overlay, as it lifts any panel, and leaves the window beneath for the next one, as a person would. The
 /// overlay may be gone again by the next frame, when the reply came at once: so whether it was up is also seen as the
-/// game is about to handle the key.
+/// game is about to handle the key. So too a defeat's page or an unlock's banner that the battle put up meanwhile, and
+/// which the key closed in place of what the script meant: a person presses the key again.
 void ScriptPlayer::RetryLiftingBack(bool underway) {
     const bool taken = std::exchange(backTaken, false);
-    if (current == 0 || steps[current - 1].verb != "back" || !(taken || (underway && IsLifted(WaitOverlay()))))
+    const bool closedNotice =
+        std::ranges::any_of(std::exchange(noticesAtBack, {}), [](std::string_view notice) { return !IsUp(notice); });
+    if (current == 0 || steps[current - 1].verb != "back" ||
+        !(taken || closedNotice || (underway && IsLifted(WaitOverlay()))))
         return;
     --current;
     stepStart.reset();
@@ -409,6 +431,11 @@ bool ScriptPlayer::TryStep() {
     stepStartOutside = stepStartOutside.value_or(std::chrono::steady_clock::now());
     busy = false;
     offersNamed = OpenOffers() && (offersNamed || Strings::Contains(step.line, kOffersPanel));
+    for (const std::string_view notice : kBattleNotices)
+        if (!IsUp(notice))
+            namedNotices.erase(notice);
+        else if (Strings::Contains(step.line, PanelOf(notice)))
+            namedNotices.insert(notice);
     if (const Obstacle obstacle = (this->*ActionOf(step))(step)) {
         if (!busy && IsOutOfPatience(step)) {
             if (step.orElse.empty())

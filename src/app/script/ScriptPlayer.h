@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 
 struct Bitmap;
 
@@ -166,6 +167,10 @@ private:
     bool backTaken = false;
     /// A step has named the offers since they opened, and so deals with them itself.
     bool offersNamed = false;
+    /// Alike, those of the notices that the battle puts up by itself that a step has named since they showed.
+    std::set<std::string_view> namedNotices;
+    /// Those of them, not named, that showed as the game was about to handle the back key, which may close one of them.
+    std::vector<std::string_view> noticesAtBack;
     /// A notice that lies over the target of a tap is closed first: see "notices".
     bool closingNotices = false;
 
