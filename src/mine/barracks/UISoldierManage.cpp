@@ -244,15 +244,17 @@ void UISoldierManage::OnClickEquipedSlot(Ref<SoldierSlot> slot) {
         SendSoldierUnequip(slot->SoldierSerial());
 }
 
+// As for recruiting: a second request of a kind sent before the first is answered would lose its reply.
 void UISoldierManage::SendSoldierEquip(uint32_t serial, int32_t team) {
-    if (BarracksRules::TeamOf(BarracksRules::PlayerBarrack(), serial) != BarracksRules::kNoTeam)
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_EQUIP>() ||
+        BarracksRules::TeamOf(BarracksRules::PlayerBarrack(), serial) != BarracksRules::kNoTeam)
         return;
     Network::Packets().Send_ReqSoldierEquip(TeamsReply<_PACKET_RESPONSE_SOLDIER_EQUIP>(Ref(this)), serial, team);
 }
 
 void UISoldierManage::SendSoldierUnequip(uint32_t serial) {
     const auto team = BarracksRules::TeamOf(BarracksRules::PlayerBarrack(), serial);
-    if (team == BarracksRules::kNoTeam)
+    if (team == BarracksRules::kNoTeam || Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_UNEQUIP>())
         return;
     Network::Packets().Send_ReqSoldierUnequip(TeamsReply<_PACKET_RESPONSE_SOLDIER_UNEQUIP>(Ref(this)), serial, team);
 }
@@ -278,7 +280,8 @@ void UISoldierManage::EquipSoldier(const SharedList<uint32_t>& attack, const Sha
 }
 
 void UISoldierManage::SendSoldierSell(uint32_t serial) {
-    if (BarracksRules::TeamOf(BarracksRules::PlayerBarrack(), serial) != BarracksRules::kNoTeam)
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_SELL>() ||
+        BarracksRules::TeamOf(BarracksRules::PlayerBarrack(), serial) != BarracksRules::kNoTeam)
         return;
     const auto store = [](const _PACKET_RESPONSE_SOLDIER_SELL& reply) {
         if (const auto barrack = BarracksRules::PlayerBarrack())

@@ -77,7 +77,11 @@ void UISoldierRecruit::UpdateData() {
         slot->UpdateData();
 }
 
+// A reply is handed to every listener of its kind that is waiting, and leaves none for the next one: while one of
+// these is out, a second would have its reply, and the soldier or the freed slot that it brings, go unstored.
 void UISoldierRecruit::SendRecruit(int32_t index, uint32_t key) {
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_RECRUIT>())
+        return;
     const auto drawn = [self = Ref(this)] {
         if (self)
             self->UpdateData();
@@ -87,6 +91,8 @@ void UISoldierRecruit::SendRecruit(int32_t index, uint32_t key) {
 }
 
 void UISoldierRecruit::SendRecruitImmediate(int32_t index, Ref<UISoldierRecruitSlot>) {
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_IMMEDIATE_RECRUIT>())
+        return;
     const auto drawn = [self = Ref(this)] {
         if (self)
             self->UpdateData();
@@ -97,6 +103,8 @@ void UISoldierRecruit::SendRecruitImmediate(int32_t index, Ref<UISoldierRecruitS
 }
 
 void UISoldierRecruit::SendRecruitReward(int32_t index, Ref<UISoldierRecruitSlot> slot) {
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_RECRUIT_REWARD>())
+        return;
     // Collecting changes no totals: the reply's materials are not read.
     const auto store = [](const _PACKET_RESPONSE_SOLDIER_RECRUIT_REWARD& reply) {
         if (const auto& base = GameData::Inst()->ArcanaData(); base && reply.Barrack)
