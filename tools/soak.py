@@ -59,6 +59,8 @@ PEAK_LIMIT_MB = 150
 # The heap is compared with its size at the end of this hour, once the game has settled.
 BASE_HOUR = 2
 HOUR = 3600
+# Where each hour of play begins.
+HOUR_LABEL = "hour"
 MIB = 1 << 20
 LINE = re.compile(r'( *)(\S+)(?: "(.*)")?( \(disabled\))?( \(window\))?')
 PANEL_DEPTH = 2  # UGUIManager, then a layer, then the panels
@@ -523,16 +525,18 @@ def label_of(number):
     return f"window{number}"
 
 
-def hour_of_play(windows):
-    """Each window opened and closed. One that can't be reached, or left, is reported and passed over: the game is led
-    back to the battle as a person would, and goes on with the next window."""
-    steps = []
+def hours_of_play(windows, hours):
+    """Each window opened and closed, every hour. One that can't be reached, or left, is reported and passed over: the
+    game is led back to the battle as a person would, and goes on with the next window. The game plays the hour again
+    by itself, so that it holds the steps of one hour, as much at the end of the day as at its start, and the memory
+    that it reports is its own."""
+    steps = [f"label {HOUR_LABEL}"]
     for number, route in enumerate(windows):
         label = label_of(number)
         steps += [f"{step} else {label}" for step in route.steps() + ["wait 2"] + route.leaving()]
         steps += [f"label {label}", "leave"]
     steps += [f"wait {HOUR}", "server disconnect", "server logged_in within 120", "memory"]
-    return steps
+    return steps + [f"repeat {HOUR_LABEL} {hours}"]
 
 
 def read_misses(lines, windows):
@@ -634,7 +638,7 @@ def soak(game, hours):
     # Each hour of play passes in well under a minute of the server's clock, so the game's days run ahead of the
     # server's, and the game meets the notices of a day that the server has not reached yet (such as the guild's
     # "You have already checked in today." as its window opens): a person closes them and goes on.
-    steps = [f"include {STEPS}/come_back", "notices close"] + hour_of_play(windows) * hours
+    steps = [f"include {STEPS}/come_back", "notices close", *hours_of_play(windows, hours)]
     played = game.run(steps, heard, trial=True)
     failures = []
     if played is None:

@@ -107,6 +107,29 @@ TEST(ScriptMissTest, TellsWhatItMissedAndLeavesAPicture) {
     std::filesystem::remove(picture);
 }
 
+/// Plays the steps, and gives how many of the lines that the game wrote on standard output begin so.
+int64_t LinesTold(std::string_view steps, std::string_view beginning) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Play(steps), "");
+    const std::string told = testing::internal::GetCapturedStdout();
+    return std::ranges::count_if(Strings::Split(told, '\n'),
+                                 [&](std::string_view line) { return line.starts_with(beginning); });
+}
+
+// Each round plays the steps whole again, the label of a miss among them too.
+TEST(ScriptRepeatTest, PlaysTheStepsSinceItsLabelSoManyRoundsInAll) {
+    EXPECT_EQ(LinesTold("label round\ntap note within 1 else skipped\ntap locked\nlabel skipped\ntap \"Open\"\n"
+                        "wait note\ncall note SetActive false\ncall cover SetActive false\nrepeat round 3",
+                        "missed skipped "),
+              3);
+    std::filesystem::remove(ZELQOR_SOURCE_DIR "/build/shots/self_test-missed-skipped-1.png");
+}
+
+TEST(ScriptRepeatTest, BeginsItsRoundsAgainInsideAnother) {
+    EXPECT_EQ(LinesTold("label outer\nmemory\nlabel inner\nmemory\nrepeat inner 3\nrepeat outer 2\nmemory", "memory "),
+              9);
+}
+
 /// Steps a script that has begun to its end, and gives its failure, if any.
 std::string PlayOut(ScriptPlayer& player) {
     if (!StepUntil(&Loop::IsQuitting, 10))
@@ -547,6 +570,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"GoesOnAtTheLabelOfAMiss",
                          "tap note within 1 else skipped\ntap locked\nlabel skipped\ntap \"Open\"\nwait note", ""},
                     Case{"NoLabelForAMiss", "tap note else nowhere", "no 'label nowhere' follows"},
+                    Case{"NoLabelToRepeatFrom", "wait 0.1\nrepeat round 2\nlabel round",
+                         "repeat round 2: no 'label round' comes before"},
+                    Case{"NoRoundsToRepeat", "label round\nrepeat round 0", "'0' is no number of rounds"},
                     Case{"RemovesAnAppAndPutsItBack",
                          "uninstall com.vornex.wallet com.vornex.wallet.store\ninstall com.vornex.wallet\n"
                          "uninstall com.vornex.wallet",

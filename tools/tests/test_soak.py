@@ -72,15 +72,21 @@ class HourOfPlayTest(unittest.TestCase):
     ROUTES = [soak.Route([("buttonInventory", "InterInventory2")], ["InterInventory2"]), soak.Route([("open X", None)])]
 
     def test_a_window_that_cant_be_reached_is_passed_over_back_to_the_battle(self):
-        steps = soak.hour_of_play(self.ROUTES)
-        first = steps[: steps.index("label window0") + 2]
+        steps = soak.hours_of_play(self.ROUTES, 24)
+        first = steps[1 : steps.index("label window0") + 2]
         self.assertEqual(first[-1], "leave")
         self.assertTrue(all(step.endswith(" else window0") for step in first[:-2]), first)
         self.assertIn("tap buttonInventory else window0", first)
         self.assertIn("label window1", steps)
         self.assertEqual(
-            steps[-4:], [f"wait {soak.HOUR}", "server disconnect", "server logged_in within 120", "memory"]
+            steps[-5:-1], [f"wait {soak.HOUR}", "server disconnect", "server logged_in within 120", "memory"]
         )
+
+    def test_the_game_holds_the_steps_of_one_hour_whatever_the_day(self):
+        day, hours = soak.hours_of_play(self.ROUTES, 24), soak.hours_of_play(self.ROUTES, 4)
+        self.assertEqual(len(day), len(hours))
+        self.assertEqual((day[0], day[-1]), ("label hour", "repeat hour 24"))
+        self.assertEqual(day.count("memory"), 1)
 
     def test_the_misses_name_their_windows(self):
         line = "missed window1 run2.play:9: open X else window1: there is no such panel, or no UI root"

@@ -67,7 +67,8 @@ float ScriptStep::Number(size_t index) const {
 }
 
 void ScriptStep::Forget() {
-    *this = ScriptStep{.verb = std::move(verb), .patience = patience};
+    if (!repeated)
+        *this = ScriptStep{.verb = std::move(verb), .patience = patience};
 }
 
 std::vector<ScriptStep> ReadScript(const std::filesystem::path& file) {

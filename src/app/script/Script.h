@@ -18,7 +18,7 @@ struct ScriptStep {
     /// The same without the quotes.
     std::string TextArgument(size_t index) const;
     float Number(size_t index) const;
-    /// Lets go of all but the verb, once the step has been played: a long run holds many.
+    /// Lets go of all but the verb, once the step has been played: a long run holds many. A repeated step is kept.
     void Forget();
 
     std::string verb;
@@ -28,6 +28,8 @@ struct ScriptStep {
     /// The label where the script goes on once the patience has run out, instead of failing: for long runs, which
     /// report what they missed and play on.
     std::string orElse;
+    /// A "repeat" further on plays it again, so it is kept whole once played.
+    bool repeated = false;
     std::string line;
     std::string place;
 };

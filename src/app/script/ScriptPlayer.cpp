@@ -230,6 +230,7 @@ ScriptPlayer::Action ScriptPlayer::ActionOf(const ScriptStep& step) {
         {"poke", &ScriptPlayer::Poke},          {"uninstall", &ScriptPlayer::Apps},
         {"install", &ScriptPlayer::Apps},       {"label", &ScriptPlayer::Label},
         {"setting", &ScriptPlayer::Configure},  {"notices", &ScriptPlayer::Notices},
+        {"repeat", &ScriptPlayer::Repeat},
     };
     const auto found = actions.find(step.verb);
     if (found == actions.end())
@@ -249,6 +250,13 @@ ScriptPlayer::ScriptPlayer(const std::filesystem::path& file, uint64_t seed)
     for (size_t i = 0; i < steps.size(); ++i)
         if (!steps[i].orElse.empty())
             LabelAfter(i, steps[i].orElse);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (ActionOf(steps[i]) != &ScriptPlayer::Repeat)
+            continue;
+        RoundsOf(steps[i]);
+        for (size_t again = LabelBefore(i, steps[i].Argument(0)); again <= i; ++again)
+            steps[again].repeated = true;
+    }
     if (const char* resume = std::getenv(kResumeVariable))
         current = std::min(Strings::Parse<size_t>(resume).value_or(0), steps.size());
     // What an earlier process was told to expect may happen in this one too.
@@ -562,6 +570,20 @@ size_t ScriptPlayer::LabelAfter(size_t from, const std::string& label) const {
     steps[from].Fail(Format("no 'label {0}' follows", label));
 }
 
+size_t ScriptPlayer::LabelBefore(size_t from, const std::string& label) const {
+    for (size_t i = from; i-- > 0;)
+        if (steps[i].verb == "label" && steps[i].arguments == std::vector{label})
+            return i;
+    steps[from].Fail(Format("no 'label {0}' comes before", label));
+}
+
+int ScriptPlayer::RoundsOf(const ScriptStep& step) {
+    const std::optional<int> rounds = Strings::Parse<int>(step.Argument(1));
+    if (!rounds || *rounds < 1)
+        step.Fail(Format("'{0}' is no number of rounds", step.Argument(1)));
+    return *rounds;
+}
+
 // On standard output, like the questions, so that a long run can report every miss at its end; the screen goes to
 // standard error and to a picture, as with a failure.
 void ScriptPlayer::Miss(const ScriptStep& step, const std::string& obstacle) {
@@ -576,6 +598,17 @@ void ScriptPlayer::Miss(const ScriptStep& step, const std::string& obstacle) {
 
 Obstacle ScriptPlayer::Label(const ScriptStep& step) {
     step.Argument(0);
+    return std::nullopt;
+}
+
+// TryStep moves on from the label to the first step after it. The rounds start again once they are done, for a repeat
+// inside another.
+Obstacle ScriptPlayer::Repeat(const ScriptStep& step) {
+    if (++rounds[current] < RoundsOf(step)) {
+        current = LabelBefore(current, step.Argument(0));
+    } else {
+        rounds.erase(current);
+    }
     return std::nullopt;
 }
 

@@ -67,6 +67,10 @@ private:
     size_t BranchOf(size_t first, const std::string& target) const;
     /// Where a step whose patience ran out goes on: the next "label" of the name that it gives after "else".
     size_t LabelAfter(size_t from, const std::string& label) const;
+    /// Where a "repeat" goes back to: the last "label" of its name before it.
+    size_t LabelBefore(size_t from, const std::string& label) const;
+    /// How often a "repeat" plays the steps since its label, in all.
+    static int RoundsOf(const ScriptStep& step);
     /// Tells whoever started the game what a step missed, and goes on at its label.
     void Miss(const ScriptStep& step, const std::string& obstacle);
     /// Closes the offers that the game put up by itself over the step's target, or in front of what a back key is
@@ -127,11 +131,14 @@ private:
     Obstacle Leave(const ScriptStep& step);
     Obstacle Compare(const ScriptStep& step);
     Obstacle Label(const ScriptStep& step);
+    Obstacle Repeat(const ScriptStep& step);
 
     std::string name;
     uint64_t seed;
     std::vector<ScriptStep> steps;
     size_t current = 0;
+    /// The rounds played so far of each "repeat" under way, by its place: in this process.
+    std::map<size_t, int> rounds;
     std::optional<double> stepStart;
     /// The same on the real clock, on which the server keeps its time.
     std::optional<std::chrono::steady_clock::time_point> stepStartOutside;
