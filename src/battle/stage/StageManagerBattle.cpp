@@ -21,6 +21,7 @@
 #include "modes/raid/InterRaidToast.h"
 #include "modes/rush/InterDungeonBreak.h"
 #include "protocol/Enums.h"
+#include "protocol/Extensions_Struct.h"
 #include "protocol/state/contents/PvpData.h"
 #include "protocol/state/contents/RaidInfo.h"
 #include "protocol/state/player/UserData.h"
@@ -171,9 +172,12 @@ bool StageManager::SendNextWave() {
 // The rush
 
 void StageManager::InitDungeonBreak() {
-    if (!std::exchange(InterDungeonBreak::_InitTime, true))
+    if (!std::exchange(InterDungeonBreak::_InitTime, true)) {
         _preTime = 0;
-    else
+        // However the run was entered, the record that it is to beat is the one before its first zone.
+        InterDungeonBreak::_RecordAtStart =
+            Zelqor::Extensions_Struct::GetDungeonIndex(GameData::Inst()->UserData(), ZONETYPE_RUSH_DUNGEON);
+    } else
         _preTime = InterDungeonBreak::_SpawnTime > 1 ? InterDungeonBreak::_SpawnTime : tblZone->fMonsterSpawnTime;
 }
 
