@@ -35,6 +35,7 @@
 #include "tables/rows/items/LootRows.h"
 #include "tables/rows/world/QuestRows.h"
 #include "ui/UIPlayerInfo.h"
+#include "ui/panels/UGUIManager.h"
 #include "ui/popups/InterWait.h"
 #include "ui/popups/MessageBox.h"
 
@@ -157,6 +158,13 @@ TEST_F(CardWindowsTest, TheMaterialsSayWhenNoCardOfTheKindIsLeftToFeed) {
     const Ref<SceneObject> notice = screen->Object()->FindDescendant("textNoMaterial");
     ASSERT_TRUE(notice);
     EXPECT_FALSE(notice->ActiveSelf()) << "there are cards to choose from";
+    // An enchant with none of them chosen says so; with none to choose, that there are too few.
+    const auto told = [&] {
+        screen->OnEnchnat();
+        StepFrames(2);
+        return UGUIManager::Inst()->Object()->FindDescendant("labelMessage")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(told(), Localize("IG_string_szText_110") + '\n' + Localize("UI_FigureEnchant_none_chosen"));
 
     for (const Item& card : Player().FigureData)
         if (card && card != target)
@@ -164,6 +172,7 @@ TEST_F(CardWindowsTest, TheMaterialsSayWhenNoCardOfTheKindIsLeftToFeed) {
     screen->OnOpen(target, true);
     StepFrames(2);
     EXPECT_TRUE(notice->ActiveSelf());
+    EXPECT_EQ(told(), Localize("IG_string_szText_110"));
     target->nEnchant = TableManager::instance().mTableItem[kSlime]->dwItemIntensionMax;
     screen->OnOpen(target, true);
     StepFrames(2);

@@ -522,6 +522,13 @@ TEST_F(ConversionTest, TheAutomaticPickSizesEachCandidateAgainstTheGapBeforeTheP
     Candidate(kGreaterRelic)->OnClickSlot();
     EXPECT_TRUE(window->Chosen().Count() == 0);
     EXPECT_FALSE(ConvertTakesTaps());
+
+    // A pick left open as every window closes (a zone change does that) is not there when the window opens again.
+    window->OnClickAuto();
+    UGUIManager::CloseAll();
+    StepFrames();
+    OpenConversion();
+    EXPECT_FALSE(Find("uiGradeSelect")->ActiveInHierarchy());
 }
 
 // The loot table

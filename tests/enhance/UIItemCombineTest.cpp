@@ -11,6 +11,8 @@
 #include "protocol/Extensions_Struct.h"
 #include "protocol/packets/player/ItemPackets.h"
 #include "support/Items.h"
+#include "tables/Localize.h"
+#include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "tables/rows/items/LootRows.h"
@@ -128,6 +130,29 @@ TEST_F(UIItemCombineTest, CombiningAllSaysWhetherAnythingChangedAndLeavesARefusa
     EXPECT_EQ(answered, 2);
     EXPECT_EQ(TextOf("labelMessage"), "Everything that could be combined has been combined.");
     EXPECT_EQ(FindOwnedCount(kFirstSword), 0);
+}
+
+TEST_F(UIItemCombineTest, ACombineTellsOfWhatItsRecordsShowRoseAndOfNothingIfNoneDid) {
+    Give({.nItemID = kFirstSword, .nCount = 20});
+    const int64_t next = std::max<int64_t>(FindOwnedCount(kFirstSword + 1), 0);
+    const auto send = [&](std::initializer_list<Shared<Zelqor::Struct::_ITEM_DATA>> records) {
+        ASSERT_TRUE(UIItemCombine::Send_MixItem(kFirstSword, 2, [] {}));
+        const auto reply = MakeShared<Zelqor::Packet::_PACKET_RESPONSE_MIX_ITEM>();
+        reply->nReturnCode = 1;
+        reply->ItemData = records;
+        Network::Packets().RunEvent(reply->nID, reply);
+        StepFrames(2);
+    };
+    // Two kinds out of one combine, as a row with several rewards may give.
+    send({Make({.nItemID = kFirstSword, .nCount = 16}), Make({.nItemID = kFirstSword + 1, .nCount = next + 2}),
+          Make({.nItemID = kMiracleSword, .nCount = std::max<int64_t>(FindOwnedCount(kMiracleSword), 0) + 1})});
+    EXPECT_EQ(TextOf("labelMessage"), Localize("UI_made_count", TableHelper::GetItemName(kFirstSword + 1), "2") + "\n" +
+                                          Localize("UI_made_count", TableHelper::GetItemName(kMiracleSword), "1"));
+
+    UGUIManager::CloseAll();
+    StepFrames(2);
+    send({Make({.nItemID = kFirstSword, .nCount = 12})});
+    EXPECT_FALSE(IsShown("InterAttention"));
 }
 
 } // namespace

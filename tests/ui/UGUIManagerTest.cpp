@@ -219,10 +219,10 @@ TEST_F(UGUIManagerTest, TheBackKeyClosesOneLayerAtATimeAsItsCloseButtonDoes) {
 TEST_F(UGUIManagerTest, TheBackKeyPassesByTheBattlesOverlaysWhichHideBelowWindows) {
     Define("InterPVPToast",
            R"(<Stack script="NotingPanel" FadeGroup.blocksPointer="false" PassiveOverlay.belowWindows="true"/>)");
-    Define("InterToast",
+    Define("InterRaidToast",
            R"(<Stack script="NotingPanel" FadeGroup.blocksPointer="false" PassiveOverlay.belowWindows="false"/>)");
     const Ref<NotingPanel> match = Root::Open("InterPVPToast").As<NotingPanel>();
-    const Ref<NotingPanel> banner = Root::Open("InterToast").As<NotingPanel>();
+    const Ref<NotingPanel> raid = Root::Open("InterRaidToast").As<NotingPanel>();
     const auto alpha = [](const Ref<NotingPanel>& panel) { return panel->GetComponent<FadeGroup>()->Alpha(); };
     StepFrames();
     EXPECT_EQ(alpha(match), 1);
@@ -233,12 +233,12 @@ TEST_F(UGUIManagerTest, TheBackKeyPassesByTheBattlesOverlaysWhichHideBelowWindow
     StepFrames();
     EXPECT_TRUE(Root::IsWindowOpen());
     EXPECT_EQ(alpha(match), 0);
-    EXPECT_EQ(alpha(banner), 1) << "a banner shows over any window";
+    EXPECT_EQ(alpha(raid), 1) << "the raid's overlay shows over any window";
 
     TakeNotes();
     EXPECT_TRUE(Root::CloseLastUI());
     EXPECT_EQ(TakeNotes(), "mine");
-    EXPECT_TRUE(match->IsOpened() && banner->IsOpened());
+    EXPECT_TRUE(match->IsOpened() && raid->IsOpened());
     StepFrames();
     EXPECT_EQ(alpha(match), 1);
     EXPECT_FALSE(Root::CloseLastUI()) << "with only the overlays left, the back key is the game's";

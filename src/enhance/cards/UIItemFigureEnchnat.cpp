@@ -263,8 +263,8 @@ void UIItemFigureEnchnat::OnEnchnat() {
         return;
     const std::optional<_MATERIAL_DATA> second = tblIntensionFigure->GetSecondMaterial();
     if (static_cast<int32_t>(materials.size()) < Needed() || (second && Owned(second->dwItemID) < second->dwCount)) {
-        // With no card chosen yet, owning too few is not the point: the player is told to choose some.
-        if (materials.empty() && Needed() > 0)
+        // With no card chosen yet from those there are, owning too few is not the point: the player is told to choose.
+        if (materials.empty() && Needed() > 0 && itemSlotScroller->items.Count() > 0)
             InterAttention::Set(Localize("IG_string_szText_110") + '\n' + Localize("UI_FigureEnchant_none_chosen"));
         else
             Notice("IG_string_szText_110");

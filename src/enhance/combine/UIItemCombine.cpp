@@ -41,12 +41,16 @@ bool IsCombinable(const Ref<ItemSlot>& slot) {
     return slot && slot->tbl && slot->tbl->dwGradeMain <= kHighestCombined;
 }
 
-/// Merges the server's records; gives whether any of them changed the list.
-bool StoreItems(const SharedList<Shared<Struct::_ITEM_DATA>>& items) {
+/// Merges the server's records; gives whether any of them changed the list. `gains` hears by how much each count rose.
+bool StoreItems(const SharedList<Shared<Struct::_ITEM_DATA>>& items, std::map<int32_t, int64_t>* gains = nullptr) {
     bool changed = false;
     Extensions_Struct::Safety(items);
     Extensions_Struct::UpdateItemData(GameData::Inst()->UserData()->ItemData, items,
-                                      [&](int32_t, const auto&, const auto&) { changed = true; });
+                                      [&](int32_t, const auto& entry, const auto& now) {
+                                          changed = true;
+                                          if (const int64_t was = entry ? entry->nCount : 0; gains && now->nCount > was)
+                                              (*gains)[now->nItemID] += now->nCount - was;
+                                      });
     return changed;
 }
 
@@ -57,7 +61,17 @@ bool StoreItems(const SharedList<Shared<Struct::_ITEM_DATA>>& items) {
 bool UIItemCombine::Send_MixItem(int32_t nItemID, int64_t count, Callback<> response) {
     if (Network::Packets().IsAwaiting<_PACKET_REQUEST_MIX_ITEM>())
         return false;
-    const auto store = [](const Packet::_PACKET_RESPONSE_MIX_ITEM& reply) { StoreItems(reply.ItemData); };
+    // The player is told what the combine made, as the records that came back show it.
+    const auto store = [](const Packet::_PACKET_RESPONSE_MIX_ITEM& reply) {
+        std::map<int32_t, int64_t> gains;
+        StoreItems(reply.ItemData, &gains);
+        std::vector<std::string> made;
+        for (const auto& [itemID, gain] : gains)
+            made.push_back(
+                Localize("UI_made_count", TableHelper::GetItemName(itemID), GameUtils::GetDigitNumber(gain)));
+        if (!made.empty())
+            InterAttention::Set(Strings::Join(made, "\n"));
+    };
     Network::Packets().Send_MixItem(StoreReply(store, IfSucceeded(std::move(response))), nItemID, count);
     return true;
 }
@@ -172,13 +186,7 @@ void UIItemCombine::OnCombine() {
     const int64_t combines = minMaxCount->count();
     if (combines == 0 || !tblItem)
         return;
-    const int32_t resultID = nextSlot->tbl ? static_cast<int32_t>(nextSlot->tbl->dwID) : 0;
-    const std::string made = resultID != 0 ? Localize("UI_made_count", TableHelper::GetItemName(resultID),
-                                                      GameUtils::GetDigitNumber(combines))
-                                           : std::string();
-    Send_MixItem(TableHelper::GetMixID(itemNode->nItemID, 0), combines, [self = Ref(this), made] {
-        if (!made.empty())
-            InterAttention::Set(made);
+    Send_MixItem(TableHelper::GetMixID(itemNode->nItemID, 0), combines, [self = Ref(this)] {
         if (self)
             self->OnCombined();
     });

@@ -235,6 +235,9 @@ void InterMagicCrystal::BindRegisted(int32_t index, const Ref<SceneObject>& row)
 
 void InterMagicCrystal::OnOpen() {
     InterBase::OnOpen();
+    // A pick left open when the window was closed without the back key (a zone change closes every window) is gone.
+    if (uiGradeSelect)
+        uiGradeSelect->OnClose();
     enchanted = false;
     SetList();
     if (!tglTab.empty() && tglTab.front()->IsOn())

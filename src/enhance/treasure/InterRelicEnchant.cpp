@@ -119,6 +119,8 @@ int32_t InterRelicEnchant::MaxExp() const {
 
 void InterRelicEnchant::OnOpen() {
     InterBase::OnOpen();
+    // A pick left open when the window was closed without the back key (a zone change closes every window) is gone.
+    GameUtils::SetActive(uiGradeSelect, false);
     scrollerInventory->Clear();
     if (const Shared<Struct::_RELIC_DATA>& relics = Player().RelicData) {
         std::vector<Shared<Struct::_RELIC_ITEM>> sorted(relics->Relic.begin(), relics->Relic.end());
