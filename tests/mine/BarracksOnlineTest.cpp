@@ -1,6 +1,8 @@
 #include "engine/widgets/EventSystem.h"
 #include "mine/barracks/BarracksRules.h"
 #include "mine/barracks/InterMineBarracks.h"
+#include "mine/barracks/SoldierSlot.h"
+#include "mine/barracks/UISoldierManage.h"
 #include "mine/base/InterMineMap.h"
 #include "protocol/state/arcana/BarrackData.h"
 #include "support/Frames.h"
@@ -97,6 +99,33 @@ TEST_F(BarracksOnlineTest, ARecruitTappedWhileAnotherOfItsKindIsOutIsNotLostToTh
     Settle();
     EXPECT_EQ(Held(), "000 1 2 3 4 5 6 7 8");
     EXPECT_EQ(Recorded(), "000 1 2 3 4 5 6 7 8");
+}
+
+// So it is with the locks of two soldiers tapped at once: the second waits for the player to tap it again.
+TEST_F(BarracksOnlineTest, ALockTappedWhileAnotherSoldiersIsOutIsNotLostToTheFirstsReply) {
+    Click("tabManage");
+    StepFrames(3);
+    const auto locks = [] {
+        std::string held;
+        for (const auto& soldier : BarracksRules::PlayerBarrack()->SoldierData)
+            held += Format("{0}", soldier->nLock);
+        return held;
+    };
+    const auto recorded = [this] {
+        const std::string record = server.Call("mine_barrack");
+        static const std::regex lock(R"re("nLock":\s*(\d+))re");
+        std::string locks;
+        for (auto at = std::sregex_iterator(record.begin(), record.end(), lock); at != std::sregex_iterator(); ++at)
+            locks += (*at)[1];
+        return locks;
+    };
+    const std::string before = locks();
+    ASSERT_EQ(before, recorded());
+    for (const uint32_t serial : {1u, 2u})
+        window->SoldierManage()->FindSlot(serial)->OnClickLock();
+    AwaitServer([&] { return locks() != before && locks() == recorded(); });
+    StepFrames(3);
+    EXPECT_EQ(locks(), recorded()) << "a lock set on the server that the client never heard of";
 }
 
 } // namespace

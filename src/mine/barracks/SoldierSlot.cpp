@@ -75,7 +75,8 @@ void SoldierSlot::OnToggleLock(bool) {
 }
 
 void SoldierSlot::OnClickLock() {
-    if (!soldierData || sendRequest) {
+    // Nor while another slot's lock is out, whose reply would take this one's listener too.
+    if (!soldierData || sendRequest || Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_LOCK>()) {
         // Nothing is asked, so the toggle goes back to what the record says.
         ShowLock();
         return;

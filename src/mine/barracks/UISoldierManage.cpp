@@ -356,7 +356,8 @@ void UISoldierManage::OnClickEnchant() {
 }
 
 void UISoldierManage::OnClickSell() {
-    if (!currentData)
+    // The sale of another is answered in a moment, and this one confirmed now would be confirmed for nothing.
+    if (!currentData || Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_SELL>())
         return;
     const auto price = TableManager::instance().mTableAuction.Find(static_cast<uint32_t>(currentData->Grade()) +
                                                                    BarracksRules::kSellRowBase);

@@ -226,6 +226,9 @@ void UISoldierRecruitSlot::OnClickRecruit(uint32_t key, bool affordable) {
 }
 
 void UISoldierRecruitSlot::AskImmediate() {
+    // Another slot's is answered in a moment, and a price confirmed now would be confirmed for nothing.
+    if (Network::Packets().IsAwaiting<_PACKET_REQUEST_SOLDIER_IMMEDIATE_RECRUIT>())
+        return;
     const auto recruit = RecruitOf(index);
     const auto row = recruit ? TableManager::instance().mTableRecruit.Find(recruit->nRecruitID) : nullptr;
     if (!row)
