@@ -129,6 +129,8 @@ protected:
         console->SetCommand(std::move(text));
         console->Send();
         ASSERT_TRUE(StepUntil([&] { return server.Count("COMMAND") > before; }, 10));
+        // Its answer, with the points it changed, may come many frames later on a busy machine.
+        ASSERT_TRUE(AwaitQuiet());
         StepFrames(5);
     }
 
@@ -136,6 +138,8 @@ protected:
 };
 
 TEST_F(DevConsoleOnlineTest, TheHistoryKeepsFiveNewestFirstAndARepeatKeepsItsPlace) {
+    // Answered late, as on a busy machine.
+    server.Delay("COMMAND", 0.2, 7);
     for (const std::string_view level : {"1", "2", "3", "4", "5", "6"})
         Send(Format("set level {0}", level));
     EXPECT_THAT(console->History(),
