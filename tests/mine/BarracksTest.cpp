@@ -376,6 +376,30 @@ TEST_F(BarracksTest, CostsShortenTheOwnedCountButShowTheNeededAmountInFull) {
     EXPECT_EQ(endsInFull(window->Object(), "textPrice1"), "");
 }
 
+// The window may open before the base's first load, which then brings the barracks as they stand.
+TEST_F(BarracksTest, ABaseLoadedWhileTheWindowIsOpenShowsTheBarracksItBrings) {
+    barrack->nLevel = 0;
+    const auto window = Open();
+    StepFrames(2);
+    const auto view = window->BarracksUpgrade();
+    const auto tab = [&](std::string_view name) { return window->Object()->FindDescendant(name)->ActiveSelf(); };
+    ASSERT_EQ(view->BarrackLevel(), 0u);
+    EXPECT_FALSE(tab("tabManage"));
+    EXPECT_FALSE(tab("tabRecruit"));
+
+    barrack->nLevel = 2;
+    window->UpdateData();
+    StepFrames(2);
+    EXPECT_EQ(view->BarrackLevel(), 2u);
+    EXPECT_EQ(view->ShowLevel(), 2u);
+    EXPECT_TRUE(tab("tabManage"));
+    EXPECT_TRUE(tab("tabRecruit"));
+    // A load that changes nothing leaves the level that the player browsed to.
+    view->OnNext();
+    window->UpdateData();
+    EXPECT_EQ(view->ShowLevel(), 3u);
+}
+
 TEST_F(BarracksTest, ALevelUpRefusalChangesNothingAndASuccessTakesOnlyTheLevelIntoTheHeldBarracks) {
     const auto window = Open();
     window->SelectTab(InterMineBarracks::kUpgrade);

@@ -51,6 +51,10 @@ bool InterMineBarracks::UpdateTab() {
 void InterMineBarracks::UpdateData() {
     if (uiSoldierRecruit->Object()->ActiveInHierarchy())
         uiSoldierRecruit->UpdateData();
+    // The window may have opened before the base's first load: what that brings may have built or raised the barracks.
+    UpdateTab();
+    if (uiBarracksUpgrade->Object()->ActiveInHierarchy())
+        uiBarracksUpgrade->OnBaseLoaded();
 }
 
 void InterMineBarracks::SelectTab(int32_t tab) {

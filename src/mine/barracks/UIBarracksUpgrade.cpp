@@ -59,6 +59,11 @@ void UIBarracksUpgrade::OnCreate() {
     maxLevel = std::max(BarracksRules::MaxLevel(), minLevel);
 }
 
+void UIBarracksUpgrade::OnBaseLoaded() {
+    if (BarracksRules::Level(BarracksRules::PlayerBarrack()) != barrackLevel)
+        OnEnable();
+}
+
 void UIBarracksUpgrade::OnEnable() {
     barrackLevel = BarracksRules::Level(BarracksRules::PlayerBarrack());
     showLevel = std::max(barrackLevel, minLevel);

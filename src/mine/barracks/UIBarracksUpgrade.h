@@ -21,6 +21,8 @@ public:
     void OnUpgrade();
     /// Draws the level shown.
     void UpdateData();
+    /// After a base load: if it brought another level of the barracks, the view starts again from that one.
+    void OnBaseLoaded();
 
     uint32_t BarrackLevel() const { return barrackLevel; }
     uint32_t ShowLevel() const { return showLevel; }
