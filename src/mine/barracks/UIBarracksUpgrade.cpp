@@ -52,6 +52,13 @@ Ref<T> Nth(const std::vector<Ref<T>>& list, size_t k) {
     return k < list.size() ? list[k] : Ref<T>();
 }
 
+/// The level that the view starts from: the next that the player can pay for, else the barracks' own.
+uint32_t StartLevel(uint32_t barrackLevel, uint32_t minLevel) {
+    if (const auto payable = InterMineMap::EnableUpgradeBarrack())
+        return payable->GetBarrackLevel();
+    return std::max(barrackLevel, minLevel);
+}
+
 } // namespace
 
 void UIBarracksUpgrade::OnCreate() {
@@ -60,15 +67,14 @@ void UIBarracksUpgrade::OnCreate() {
 }
 
 void UIBarracksUpgrade::OnBaseLoaded() {
-    if (BarracksRules::Level(BarracksRules::PlayerBarrack()) != barrackLevel)
+    const uint32_t level = BarracksRules::Level(BarracksRules::PlayerBarrack());
+    if (level != barrackLevel || (showLevel == startLevel && StartLevel(level, minLevel) != startLevel))
         OnEnable();
 }
 
 void UIBarracksUpgrade::OnEnable() {
     barrackLevel = BarracksRules::Level(BarracksRules::PlayerBarrack());
-    showLevel = std::max(barrackLevel, minLevel);
-    if (const auto payable = InterMineMap::EnableUpgradeBarrack())
-        showLevel = payable->GetBarrackLevel();
+    showLevel = startLevel = StartLevel(barrackLevel, minLevel);
     UpdateData();
 }
 

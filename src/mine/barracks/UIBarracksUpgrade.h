@@ -21,7 +21,8 @@ public:
     void OnUpgrade();
     /// Draws the level shown.
     void UpdateData();
-    /// After a base load: if it brought another level of the barracks, the view starts again from that one.
+    /// After a base load: if it changed the level of the barracks, or the one that the view starts from (the next that
+    /// the player can pay for) while the player has not browsed away from it, the view starts again.
     void OnBaseLoaded();
 
     uint32_t BarrackLevel() const { return barrackLevel; }
@@ -48,6 +49,8 @@ private:
 
     uint32_t barrackLevel = 0;
     uint32_t showLevel = 0;
+    /// The level that the view started from.
+    uint32_t startLevel = 0;
     uint32_t minLevel = 0;
     uint32_t maxLevel = 0;
     bool enable = false;
