@@ -316,6 +316,8 @@ def rich(player):
     for point in tables.point_items().keys() - NOT_CURRENCIES:
         player.points[point] = 1_000_000
     player.points[ePOINT.GOLD] = 10**12
+    # The looting tickets are the day's, which no wealth adds to.
+    player.points[ePOINT.PLUNDER_TICKET] = mine_looting.TICKETS_A_DAY
     _dress_richly(player)
     _complete_slates(player, RICH_COMPLETE_SLATES)
     owned_once = {eITEMTYPE.ITEMTYPE_MERCENARY, eITEMTYPE.ITEMTYPE_ELITE_MERCENARY, eITEMTYPE.ITEMTYPE_BATTLE_CONJURANT}

@@ -99,6 +99,17 @@ class ArenaTest(ServerTest):
         self.assertEqual(sum(each["playerid"] == client.user["dwPlayerID"] for each in risen["rankingdata"]), 1)
         self.assertEqual(risen["ranking"], 6)
 
+    def test_the_own_ranking_row_shows_the_guild_and_none_without_one(self):
+        for preset, guilded in (("guild-master", True), ("mid-game", False)):
+            with self.subTest(preset):
+                client = self.log_in(preset)
+                guild = self.server.command("guild") if guilded else None
+                ranking = self.web(client, "loadpvpranking")
+                (row,) = [each for each in ranking["rankingdata"] if each["playerid"] == client.user["dwPlayerID"]]
+                name = guild["szGuildName"] if guilded else ""
+                self.assertEqual((row["guildname"], ranking["guildname"]), (name, name))
+                self.assertEqual(row["guildflag"] != 0, guilded)
+
 
 class RaidTest(ServerTest):
     def test_a_team_fills_enters_and_ends_ranked(self):

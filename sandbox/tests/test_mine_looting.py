@@ -1,8 +1,9 @@
 import json
 import struct
 
-from sandbox.server.rules.mine_looting import GAUGE_LOSS, outcome
+from sandbox.server.rules.mine_looting import GAUGE_LOSS, TICKETS_A_DAY, outcome
 from sandbox.tests.client import ServerTest, fetch
+from sandbox.wire.enums import ePOINT
 from sandbox.wire.errors import ErrorCode
 from sandbox.world.contents.looting import TARGETS
 
@@ -65,6 +66,12 @@ class MineLootingTest(ServerTest):
         )
         recruit = self.log_in("mid-game", points={"PLUNDER_TICKET": 3})
         self.assertEqual(recruit.ask("MINE_ATTACK", nPlayerID=GUARDED)["nReturnCode"], ErrorCode.ERROR_EMPTY_ATTACKTEAM)
+
+    def test_every_preset_starts_with_the_days_tickets_however_rich(self):
+        for preset in ("new", "mine-raider", "rich"):
+            with self.subTest(preset):
+                client = self.log_in(preset)
+                self.assertEqual(client.user["llPoint"][ePOINT.PLUNDER_TICKET], TICKETS_A_DAY)
 
     def test_the_outcome_follows_the_averages_and_the_team_sizes(self):
         def team(count, damage, defence, hp):

@@ -383,6 +383,20 @@ TEST_F(StarPanelsTest, TheMiracleWindowTakesMaterialsUntilTheBarIsFullAndGradesU
     EXPECT_EQ(server.Count("GRADEUP_ITEM"), 1);
 }
 
+TEST_F(StarPanelsTest, TheMiracleWindowCountsTheStarsWhereTheMarkOfNoneStood) {
+    const Item owned = GiveAccessory(kMiracleComb, 0, 0);
+    const Ref<InterAccessoryGradeUp> miracle = UGUIManager::GetUI<InterAccessoryGradeUp>();
+    for (const int32_t stars : {0, 1, 5, 6, 0}) { // none, the first, below the most, the most, and none again
+        owned->nStarGradeLevel = stars;
+        miracle->OnOpen(kMiracleComb);
+        StepFrames(2);
+        EXPECT_EQ(IsShown(miracle, "goEmptyStar"), stars == 0) << stars;
+        EXPECT_EQ(IsShown(miracle, "textStars"), stars != 0) << stars;
+        if (stars != 0)
+            EXPECT_EQ(TextIn(miracle, "textStars"), Localize("UI_stars_count", stars));
+    }
+}
+
 TEST_F(StarPanelsTest, TheMiracleWindowOpenedByNameAloneHasNothingToWorkOn) {
     GiveAccessory(kAncientComb, 0, 0, 5);
     const Ref<InterAccessoryGradeUp> miracle = UGUIManager::Open<InterAccessoryGradeUp>();

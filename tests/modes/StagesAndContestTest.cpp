@@ -668,6 +668,20 @@ TEST_F(ContestTest, TheListsEndFollowsTheOwnEntry) {
     EXPECT_FALSE(Shown("stateParty"));
 }
 
+// Each heading stands over its rows only: none before a party, the three over the own row, the top three and the rest.
+TEST_F(ContestTest, TheHeadingsStandOverTheirRowsOnly) {
+    const auto headings = [] { return std::vector{Shown("headingMy"), Shown("headingTop"), Shown("headingRest")}; };
+    InterDungeonMaster::SetPartyInfos({});
+    Reload();
+    EXPECT_EQ(headings(), std::vector({false, false, false})) << "no party";
+    SetParty(PartyMember(0, 2, 24001));
+    Reload();
+    EXPECT_EQ(headings(), std::vector({true, true, true})) << "a party with the player, a ranker and another";
+    InterDungeonMaster::SetPartyInfos({});
+    Reload();
+    EXPECT_EQ(headings(), std::vector({false, false, false})) << "the party gone";
+}
+
 // The dungeon panel's look follows the own entry, and a cleared dungeon's rewards are covered; entering goes to the
 // dungeon after the floor reached, or to the season's first for a player not yet ranked.
 TEST_F(ContestTest, DungeonPanelLooksAndEntry) {

@@ -24,6 +24,7 @@
 #include "ui/Controls.h"
 #include "ui/UIPlayerInfo.h"
 #include "ui/UITest.h"
+#include "ui/badges/BadgeItem.h"
 #include "ui/hints/Tooltip.h"
 #include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
@@ -276,11 +277,18 @@ TEST_F(GuildHomeTest, AHandOverNamesTheMemberSaysSoAndTheTabDrawsTheGuildAsItNow
     const auto guildOf = [](eGUILD_MEMBER_GRADE own, eGUILD_MEMBER_GRADE other) {
         auto heir = Member(1, other, 1);
         heir->szNickName = "<b>Vex</b>";
-        return Guild({Member(kOwnId, own, 1), heir});
+        return Guild({Member(kOwnId, own, 1), heir, Member(9, eGUILD_MEMBER_GRADE_AWAITER)});
     };
     UGUIManager::Open<InterGuildMember>();
     Answer<_PACKET_RESPONSE_GUILD_INFO>(guildOf(eGUILD_MEMBER_GRADE_MASTER, eGUILD_MEMBER_GRADE_NORMAL));
     const auto tab = InterGuildMember::Opened()->GuildDetail();
+    Ref<SceneObject> applicants;
+    for (const auto& dot : InterGuildMember::Opened()->Object()->GetComponentsInChildren<BadgeItem>(Inactive::Include))
+        if (dot->IsMethodKey("InterGuildMember.BadgeAwaiter"))
+            applicants = dot->Object();
+    ASSERT_TRUE(applicants);
+    StepSeconds(1.5);
+    ASSERT_TRUE(applicants->ActiveSelf()) << "the master sees that someone applied";
     ASSERT_TRUE(Controls::IsActive(tab->ButtonManagement()));
     tab->OnManagement();
     tab->Management()->OnMandate();
@@ -304,6 +312,8 @@ TEST_F(GuildHomeTest, AHandOverNamesTheMemberSaysSoAndTheTabDrawsTheGuildAsItNow
         return false;
     };
     EXPECT_TRUE(StepUntil(crowned, 2)) << "the new master wears the crown";
+    EXPECT_TRUE(StepUntil([&applicants] { return !applicants->ActiveSelf(); }, 1.5))
+        << "the former master no longer sees applicants";
     EXPECT_TRUE(StepUntil([] { return IsShown("InterAttention"); }, 5));
     EXPECT_EQ(TextOf("labelMessage"), Localize("UI_Guild_mandate_done", name));
 }

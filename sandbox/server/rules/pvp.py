@@ -1,6 +1,6 @@
 """The arena: matches against sample opponents near the player's league, league rewards, and the season ranking."""
 
-from sandbox.server import abilities, records, tables
+from sandbox.server import abilities, guilds, records, tables
 from sandbox.server.registry import new_player, require, rule
 from sandbox.server.rules import raid
 from sandbox.server.web_api import version_of, web_rule
@@ -175,6 +175,9 @@ def ranking(call, body):
         data["nLeaguePoint"],
         player.record["nProfileID"],
     )
+    # The player's own row shows the guild that the player is a member of, as the pinned row does.
+    if found := guilds.looks().get(player.id):
+        own.update(zip(("guildname", "guildflag", "guildemblem"), found))
     # The player stands among the sample players at their place, and those below move down one.
     ranked = sorted(OPPONENTS, key=lambda each: -each[4])
     entries = [rank_entry(place, *opponent, old=(1, -1, 0)[place % 3]) for place, opponent in enumerate(ranked, 1)]

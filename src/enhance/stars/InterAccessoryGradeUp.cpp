@@ -171,7 +171,6 @@ void InterAccessoryGradeUp::UpdateData() {
         buttonReset->SetInteractable(true);
         buttonAuto->SetInteractable(true);
         goLamp->SetActive(expCur >= expMax);
-        SetActive(goEmptyStar, item->nStarGradeLevel == 0);
         textProgress->SetText(Format("{0} / {1}", expCur, expMax));
         buttonEnchantMax->Object()->SetActive(false);
     } else {
@@ -182,11 +181,11 @@ void InterAccessoryGradeUp::UpdateData() {
         buttonReset->SetInteractable(false);
         buttonAuto->SetInteractable(false);
         goLamp->SetActive(true);
-        SetActive(goEmptyStar, false);
         textProgress->SetText("");
         buttonEnchantMax->Object()->SetActive(true);
     }
 
+    UIItemUpgradeStar::ShowStars(goEmptyStar, textStars, item->nStarGradeLevel);
     SetActive(textEmpty, true);
     buttonEnchant->SetInteractable(false);
     scrollerMaterial->items.Clear();

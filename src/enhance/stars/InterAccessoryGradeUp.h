@@ -71,6 +71,7 @@ private:
 
     Ref<ItemSlot> itemSlot;
     Ref<SceneObject> goEmptyStar;
+    Ref<Text> textStars;
     Ref<ParticleSystem> fxSuccess;
     Ref<AbilityScroll> abilityScroll;
     Ref<SceneObject> goAbilityScroll4;
@@ -95,5 +96,6 @@ private:
             FIELDS(itemSlot, goEmptyStar, abilityScroll, goAbilityScroll4, abilityScroll4, textProgress, textEmpty,
                    imageExpProgress, goLamp, scrollerMaterial, inventory, buttonReset, buttonAuto, buttonEnchant,
                    buttonEnchantMax),
-            OPTIONAL_FIELDS(fxSuccess), OPERATIONS(OnClickReset, OnClickAuto, OnClickEnchant, OnClickGetAbility));
+            OPTIONAL_FIELDS(textStars, fxSuccess),
+            OPERATIONS(OnClickReset, OnClickAuto, OnClickEnchant, OnClickGetAbility));
 };

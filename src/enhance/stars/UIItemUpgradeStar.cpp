@@ -125,12 +125,15 @@ bool UIItemUpgradeStar::ShowRow(int64_t rowID, int32_t nItemID) {
 }
 
 void UIItemUpgradeStar::ShowStars(bool none) {
-    SetActive(goEmptyStar, none);
-    if (!textStars)
+    ShowStars(goEmptyStar, textStars, none ? 0 : _itemNode->nStarGradeLevel);
+}
+
+void UIItemUpgradeStar::ShowStars(const Ref<SceneObject>& none, const Ref<Text>& count, int32_t stars) {
+    SetActive(none, stars <= 0);
+    if (!count)
         return;
-    // The row around the count, with its star, comes and goes with it.
-    textStars->Object()->Parent()->SetActive(!none);
-    textStars->SetText(none ? std::string() : Localize("UI_stars_count", _itemNode->nStarGradeLevel));
+    count->Object()->Parent()->SetActive(stars > 0);
+    count->SetText(stars > 0 ? Localize("UI_stars_count", stars) : std::string());
 }
 
 void UIItemUpgradeStar::ShowLists() {

@@ -42,6 +42,9 @@ public:
     /// Whether the slot's or node's item has a row and is below the miracle grade.
     static bool IsGradeMiracle(const Ref<ItemSlot>& n);
     static bool IsGradeMiracle(const Shared<ItemNode>& n);
+    /// The mark of an item without stars, or else, in `count`, how many it has: the slot's own stars are small. The
+    /// count's row, with its star, comes and goes with it.
+    static void ShowStars(const Ref<SceneObject>& none, const Ref<Text>& count, int32_t stars);
     /// The star information button and the previous and next parts, for items that have them.
     void ShowMiracleType(bool bShow);
     /// The set buff of the item's family into the list, in colour where the equipped accessories complete the set.

@@ -12,6 +12,7 @@
 #include "social/guild/info/UIGuildMemberManagement.h"
 #include "social/guild/lobby/GuildModify.h"
 #include "tables/Localize.h"
+#include "ui/badges/BadgeManager.h"
 #include "ui/popups/InterAttention.h"
 #include "ui/popups/MessageBox.h"
 
@@ -214,6 +215,8 @@ void UIGuildMemberMandate::Mandate(int32_t playerID) {
     MessageBox::Confirm(AboutMember("UI_Guild_mandate2", playerID), [panel = Ref(this), playerID] {
         InterGuildMember::Send_ChangeGuildMemberGrade(playerID, eGUILD_MEMBER_GRADE_MASTER, [panel, playerID] {
             InterAttention::Set(AboutMember("UI_Guild_mandate_done", playerID));
+            // The former master no longer sees applicants; the guild's push asks only officers' dots again.
+            BadgeManager::InstanceCheck("InterGuildMember.BadgeAwaiter");
             Changed(panel);
             if (panel)
                 panel->OnClose();
