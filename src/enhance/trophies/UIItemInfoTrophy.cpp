@@ -263,7 +263,16 @@ void UIItemInfoTrophy::RunCreateNFT() {
             if (self)
                 self->Refresh();
             BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
-            ContinueMint(serial);
+            ContinueMint(serial, [slot = key.second] {
+                InterInventory::Send_InventoryInfo([slot](bool /*arrived*/) {
+                    if (const Ref<InterTrophy> window = Window()) {
+                        window->uiInventoryTrophy->ReloadTab(Inventory2::kKeepPosition);
+                        window->uiItemInfoTrophy->Refresh();
+                    }
+                    BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
+                    GivenBack(GameData::Inst()->UserData()->TrophyData, slot);
+                });
+            });
             MessageBox::Set(Localize("UI_NFT_3"));
         });
     if (!sent)
