@@ -13,6 +13,8 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
+#include "inventory/grids/Inventory2.h"
+#include "inventory/slots/ItemSlotRowScroller.h"
 #include "inventory/slots/ItemSlotThin.h"
 #include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
@@ -334,27 +336,6 @@ protected:
         StepFrames(2);
     }
 
-    /// The partner's page is a dialog of the desktop; its buttons confirm or cancel.
-    static void LeavePage(std::string_view button) {
-        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::FindObject("systemDialog")); }, 5));
-        EventSystem::Click(Scene::FindObject(button));
-        ASSERT_TRUE(StepUntil([] { return !Scene::FindObject("systemDialog"); }, 10));
-    }
-
-    /// Shows a trophy that is not worn, with the wallet not linked yet, and gives its slot.
-    int32_t ShowFreeTrophyUnlinked() {
-        WalletDeepLinkMng::EMAIL.clear();
-        WalletDeepLinkMng::_InitWallet = false;
-        auto& player = *GameData::Inst()->UserData();
-        const auto trophy = player.TrophyData.Find(
-            [&](const auto& owned) { return owned && !player.nEquipTrophy.Contains(owned->nSlotID); });
-        if (!trophy)
-            return 0;
-        window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode({trophy->nItemID, trophy->nSlotID}));
-        StepFrames();
-        return trophy->nSlotID;
-    }
-
     Ref<InterTrophy> window;
 };
 
@@ -506,7 +487,9 @@ TEST_F(TrophyMintOnlineTest, AMintAskedBeforeTheLogInGoesOnAfterItAndACancelledP
     ASSERT_TRUE(AwaitQuiet());
     const auto trophy = Zelqor::Extensions_Struct::FindSlotID(player.TrophyData, slot);
     const auto node = InventoryData::FindItemNode({trophy->nItemID, slot});
-    EXPECT_TRUE(node && node->itemData) << "the grid has it too";
+    EXPECT_TRUE(node && node->itemData);
+    EXPECT_TRUE(window->uiInventoryTrophy->inventory->GetScroller()->items.Contains(InvenKey{trophy->nItemID, slot}))
+        << "the grid shows it";
     EXPECT_THAT(PopupTexts(), testing::Contains(Localize("UI_wallet_mint_given_back")));
     EXPECT_EQ(server.Count("finishmintqr"), 0);
 }
