@@ -264,7 +264,10 @@ void UIItemInfoTrophy::RunCreateNFT() {
                 self->Refresh();
             BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
             ContinueMint(serial, [slot = key.second] {
-                InterInventory::Send_InventoryInfo([slot](bool /*arrived*/) {
+                // A wait overlay that times out answers too, before the bag has come.
+                InterInventory::Send_InventoryInfo([slot](bool arrived) {
+                    if (!arrived)
+                        return;
                     if (const Ref<InterTrophy> window = Window()) {
                         window->uiInventoryTrophy->ReloadTab(Inventory2::kKeepPosition);
                         window->uiItemInfoTrophy->Refresh();
