@@ -13,6 +13,8 @@
 #include "flow/state/inventory/InventoryData.h"
 #include "growth/stats/AbilityScroll.h"
 #include "growth/stats/AbilityValue.h"
+#include "inventory/grids/Inventory2.h"
+#include "inventory/slots/ItemSlotRowScroller.h"
 #include "inventory/slots/ItemSlotThin.h"
 #include "modes/master/InterDungeonMaster.h"
 #include "net/PacketManager.h"
@@ -37,6 +39,7 @@
 #include "ui/UITest.h"
 #include "ui/badges/BadgeManager.h"
 #include "ui/popups/InterWait.h"
+#include "ui/popups/MessageBox.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -375,6 +378,27 @@ protected:
         StepFrames(2);
     }
 
+    /// The partner's page is a dialog of the desktop; its buttons confirm or cancel.
+    static void LeavePage(std::string_view button) {
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::FindObject("systemDialog")); }, 5));
+        EventSystem::Click(Scene::FindObject(button));
+        ASSERT_TRUE(StepUntil([] { return !Scene::FindObject("systemDialog"); }, 10));
+    }
+
+    /// Shows a trophy that is not worn, with the wallet not linked yet, and gives its slot.
+    int32_t ShowFreeTrophyUnlinked() {
+        WalletDeepLinkMng::EMAIL.clear();
+        WalletDeepLinkMng::_InitWallet = false;
+        auto& player = *GameData::Inst()->UserData();
+        const auto trophy = player.TrophyData.Find(
+            [&](const auto& owned) { return owned && !player.nEquipTrophy.Contains(owned->nSlotID); });
+        if (!trophy)
+            return 0;
+        window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode({trophy->nItemID, trophy->nSlotID}));
+        StepFrames();
+        return trophy->nSlotID;
+    }
+
     Ref<InterTrophy> window;
 };
 
@@ -437,31 +461,19 @@ TEST_F(TrophyMintOnlineTest, ARegionRefusalAfterTheServerTookTheTrophyOpensNoMin
                                                                         Zelqor::ErrorCode::ERROR_CAN_NOT_USE_REGION)));
 }
 
-TEST_F(TrophyMintOnlineTest, AMintAskedBeforeTheLogInGoesOnAfterItAndACancelledPageGivesTheTrophyBack) {
-    WalletDeepLinkMng::EMAIL.clear();
-    WalletDeepLinkMng::_InitWallet = false;
+TEST_F(TrophyMintOnlineTest, AMintAskedBeforeTheLogInGoesOnAfterItAndACancelledPageGivesTheTrophyBackAtOnce) {
     auto& player = *GameData::Inst()->UserData();
-    const auto trophy = player.TrophyData.Find(
-        [&](const auto& owned) { return owned && !player.nEquipTrophy.Contains(owned->nSlotID); });
-    ASSERT_TRUE(trophy);
-    const int32_t slot = trophy->nSlotID;
-    window->uiItemInfoTrophy->SetItemNode(InventoryData::FindItemNode({trophy->nItemID, slot}));
-    StepFrames();
-    // The partner's page is a dialog of the desktop; its buttons confirm or cancel.
-    const auto leavePage = [&](std::string_view button) {
-        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::FindObject("systemDialog")); }, 5));
-        EventSystem::Click(Scene::FindObject(button));
-        ASSERT_TRUE(StepUntil([] { return !Scene::FindObject("systemDialog"); }, 10));
-    };
+    const int32_t slot = ShowFreeTrophyUnlinked();
+    ASSERT_NE(slot, 0);
 
     window->uiItemInfoTrophy->RunCreateNFT();
     ASSERT_THAT(PopupTexts(), testing::ElementsAre(Localize("UI_TokenExchange10")));
     ConfirmPopup();
-    leavePage("firstButton");
+    LeavePage("firstButton");
     ASSERT_TRUE(StepUntil([&] { return server.Count("CREATE_NFT") == 1; }, 10)) << "the mint goes on after the log-in";
     EXPECT_TRUE(WalletDeepLinkMng::_InitWallet);
 
-    leavePage("secondButton");
+    LeavePage("secondButton");
     ASSERT_TRUE(StepUntil([&] { return server.Count("checkmintqr") == 1; }, 10));
     EXPECT_TRUE(StepUntil(
         [&] {
@@ -470,6 +482,49 @@ TEST_F(TrophyMintOnlineTest, AMintAskedBeforeTheLogInGoesOnAfterItAndACancelledP
         },
         5))
         << "the server has it back";
+    ASSERT_TRUE(StepUntil([&] { return Zelqor::Extensions_Struct::FindSlotID(player.TrophyData, slot); }, 10))
+        << "and the bag shows it in this run";
+    ASSERT_TRUE(AwaitQuiet());
+    const auto trophy = Zelqor::Extensions_Struct::FindSlotID(player.TrophyData, slot);
+    const auto node = InventoryData::FindItemNode({trophy->nItemID, slot});
+    EXPECT_TRUE(node && node->itemData);
+    EXPECT_TRUE(window->uiInventoryTrophy->inventory->GetScroller()->items.Contains(InvenKey{trophy->nItemID, slot}))
+        << "the grid shows it";
+    EXPECT_THAT(PopupTexts(), testing::Contains(Localize("UI_wallet_mint_given_back")));
+    EXPECT_EQ(server.Count("finishmintqr"), 0);
 }
+
+/// A mint that waits for the wallet's log-in, and what became of the prompt that asked for that log-in.
+class MintAwaitingLogIn : public TrophyMintOnlineTest, public testing::WithParamInterface<std::string_view> {};
+
+// Only the log-in that the mint's own prompt started takes the trophy: after any other, the player has not been asked.
+TEST_P(MintAwaitingLogIn, ALaterLogInOfTheWalletMintsNothing) {
+    const int32_t slot = ShowFreeTrophyUnlinked();
+    ASSERT_NE(slot, 0);
+    window->uiItemInfoTrophy->RunCreateNFT();
+    ASSERT_THAT(PopupTexts(), testing::ElementsAre(Localize("UI_TokenExchange10")));
+
+    const std::string_view fate = GetParam();
+    if (fate == "closed") {
+        // The back key closes every popup, and the close button gives no answer.
+        MessageBox::Clear();
+    } else if (fate == "notBegun") {
+        server.Answer("getqid", R"({"status":false,"message":"busy"})");
+        ConfirmPopup();
+        ASSERT_TRUE(AwaitQuiet());
+        EXPECT_EQ(server.Count("getqid"), 1);
+    }
+    // Otherwise the prompt stays unanswered while the wallet window starts a log-in of its own.
+    WalletDeepLinkMng::instance()->OnClickWalletLogin({});
+    LeavePage("firstButton");
+    ASSERT_TRUE(StepUntil([] { return WalletDeepLinkMng::_InitWallet; }, 10));
+    ASSERT_TRUE(AwaitQuiet());
+    StepFrames(5);
+    EXPECT_EQ(server.Count("CREATE_NFT"), 0);
+    EXPECT_TRUE(Zelqor::Extensions_Struct::FindSlotID(GameData::Inst()->UserData()->TrophyData, slot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trophy, MintAwaitingLogIn, testing::Values("closed", "notBegun", "anotherLogIn"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "economy/wallet/WalletDeepLinkMng.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/EventSystem.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/ItemNode.h"
 #include "mine/exchange/InterMineExchange.h"
@@ -10,10 +12,12 @@
 #include "support/Frames.h"
 #include "support/OnlineTest.h"
 #include "support/SamplePlayer.h"
+#include "tables/Localize.h"
 #include "tables/TableManager.h"
 #include "tables/rows/items/ItemRows.h"
 #include "ui/panels/UGUIManager.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -53,6 +57,38 @@ TEST_F(MineExchangeOnlineTest, ACardMadeAnNftLeavesTheCardsAndTheSelection) {
     ASSERT_TRUE(AwaitReplies());
     EXPECT_FALSE(page->SelectedNode());
     EXPECT_FALSE(Zelqor::Extensions_Struct::FindSlotID(cards, card->nSlotID));
+}
+
+TEST_F(MineExchangeOnlineTest, ACardWhoseMintPageIsCancelledIsBackAmongTheCardsAtOnce) {
+    const auto pageShown = [] { return static_cast<bool>(Scene::FindObject("systemDialog")); };
+    // The card page is the base's, which loads the cards again.
+    nlohmann::ordered_json base = nlohmann::ordered_json::parse(server.Player()).at("Arcana");
+    base["nState"] = 1;
+    server.EditPlayer(nlohmann::ordered_json{{"fields", {{"Arcana", base}}}}.dump());
+    // The partner's pages want the wallet that a log-in links.
+    Mng::EMAIL.clear();
+    Mng::_InitWallet = false;
+    Mng::instance()->OnClickWalletLogin({});
+    ASSERT_TRUE(StepUntil(pageShown, 10));
+    EventSystem::Click(Scene::FindObject("firstButton"));
+    ASSERT_TRUE(StepUntil([] { return Mng::_InitWallet; }, 10));
+    const auto& cards = GameData::Inst()->UserData()->GuardianCardData;
+    ASSERT_GE(cards.Count(), 1u);
+    const auto card = cards.At(0);
+    const int32_t slot = card->nSlotID;
+    const Ref<InterMineExchange> exchange = UGUIManager::Open<InterMineExchange>();
+    StepFrames(2);
+    const Ref<UIKeeperCardManager> page = exchange->GetKeeperCardManager();
+    page->OnSelect(MakeShared<ItemNode>(TableManager::instance().mTableItem.Find(card->nItemID), card));
+
+    page->RunCreateNFT();
+    ASSERT_TRUE(StepUntil(pageShown, 10));
+    EXPECT_FALSE(Zelqor::Extensions_Struct::FindSlotID(cards, slot));
+    EventSystem::Click(Scene::FindObject("secondButton"));
+    ASSERT_TRUE(StepUntil([&] { return server.Count("checkmintqr") == 1; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return Zelqor::Extensions_Struct::FindSlotID(cards, slot); }, 10));
+    ASSERT_TRUE(AwaitQuiet());
+    EXPECT_THAT(PopupTexts(), testing::Contains(Localize("UI_wallet_mint_given_back")));
 }
 
 TEST_F(MineExchangeOnlineTest, ACardGoesToThePositionOfItsGradeAndOneNotEquippedIsNotTakenOff) {

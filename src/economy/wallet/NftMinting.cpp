@@ -21,13 +21,18 @@ void AskToMintNft(const Zelqor::Struct::_ITEM_DATA& item, Callback<> mint) {
         0, MessageBox::BS_OKCANCEL);
 }
 
-void ContinueMint(int32_t serial) {
+void ContinueMint(int32_t serial, Callback<> reload) {
     const Ref<WalletDeepLinkMng> manager = WalletDeepLinkMng::instance();
     if (!manager)
         return;
-    manager->CheckRegion(Callback<const std::string&>([manager](const std::string& number) {
+    manager->CheckRegion(Callback<const std::string&>([manager, reload](const std::string& number) {
                              if (manager)
-                                 manager->CreateNFT(number);
+                                 manager->CreateNFT(number, reload);
                          }),
                          std::to_string(serial));
+}
+
+void GivenBack(const SharedList<Shared<Zelqor::Struct::_ITEM_DATA>>& items, int32_t slotID) {
+    if (Zelqor::Extensions_Struct::FindSlotID(items, slotID))
+        MessageBox::Set(Localize("UI_wallet_mint_given_back"));
 }

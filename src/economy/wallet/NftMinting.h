@@ -7,5 +7,10 @@
 void AskToMintNft(const Zelqor::Struct::_ITEM_DATA& item, Callback<> mint);
 
 /// After the server has taken an item for a token: the partner's page goes on to mint it, with the serial of the
-/// reply, once the player's region is found to allow it.
-void ContinueMint(int32_t serial);
+/// reply, once the player's region is found to allow it. Should the page not mint it, the server has the item back
+/// at once, and `reload` loads the list that holds it again, ending with GivenBack.
+void ContinueMint(int32_t serial, Callback<> reload);
+
+/// Once a mint left unfinished has had the item's list loaded again: the player hears that the item is back, when
+/// `items` holds its slot again.
+void GivenBack(const SharedList<Shared<Zelqor::Struct::_ITEM_DATA>>& items, int32_t slotID);

@@ -231,36 +231,42 @@ bool WalletDeepLinkMng::CheckWalletOrLogIn(Callback<> afterLogIn) {
         return false;
     if (_InitWallet)
         return true;
-    _afterLogIn = std::move(afterLogIn);
-    OfferLogIn({});
+    OfferLogIn({}, std::move(afterLogIn));
     return false;
 }
 
-void WalletDeepLinkMng::OfferLogIn(Callback<> callback) {
+void WalletDeepLinkMng::OfferLogIn(Callback<> callback, Callback<> afterLogIn) {
     // Only the player's OK starts the log-in: a zone change or the back key closes every popup, and would otherwise
-    // open a partner page that nobody asked for. The close button lets such a close vanish without an answer.
+    // open a partner page that nobody asked for. The close button lets such a close vanish without an answer, and
+    // what waited for this log-in goes with the popup.
     MessageBox::Set({.message = Localize("UI_TokenExchange10"),
                      .callback =
-                         [self = Ref(this), callback](bool ok) {
+                         [self = Ref(this), callback, afterLogIn](bool ok) {
                              if (ok && self)
-                                 self->OnClickWalletLogin(callback);
+                                 self->OnClickWalletLogin(callback, afterLogIn);
                          },
                      .close = true});
 }
 
-void WalletDeepLinkMng::OnClickWalletLogin(Callback<> callback) {
+void WalletDeepLinkMng::OnClickWalletLogin(Callback<> callback, Callback<> afterLogIn) {
     if (isWalletLoging)
         return;
     isWalletLoging = true;
+    // Whatever waited for an earlier log-in is not this one's to resume.
+    _afterLogIn = std::move(afterLogIn);
     Web()->ReqQid([self = Ref(this), callback](WebOutcome outcome, const WebReply& reply) {
         const WebReply data = PartnerReplies::Data(reply, {"qid"});
-        if (PartnerReplies::Accepted(outcome, reply) && data) {
+        const bool begun = PartnerReplies::Accepted(outcome, reply) && data;
+        if (begun) {
             QID = data.Text("qid");
             if (self)
                 self->LoginDeepLink();
         } else {
             Log::Info("The wallet log-in was not begun: {0}", reply.ToString());
         }
+        // No page, no check on the return: nothing would come of the wait but a resume at some later log-in.
+        if (self && (!begun || _WalletState != WalletState::Wallet))
+            self->_afterLogIn = {};
         if (self)
             self->isWalletLoging = false;
         callback();

@@ -142,12 +142,14 @@ public:
     /// The app and a log-in of this run; a known e-mail is not enough.
     bool CheckWalletShop(Callback<> callback = {});
     /// As CheckWallet(no callback, force): when it is the log-in that is missing, `afterLogIn` runs once the log-in
-    /// is confirmed on the player's return, so that what the player asked for goes on. A later ask replaces it; a
-    /// log-in that fails forgets it.
+    /// that this prompt starts is confirmed on the player's return, so that what the player asked for goes on. It is
+    /// forgotten when the prompt is declined or closed, when that log-in cannot begin or fails, and when another
+    /// log-in starts.
     bool CheckWalletOrLogIn(Callback<> afterLogIn);
-    void OnClickWalletLogin(Callback<> callback);
-    /// The message that asks for the log-in; its OK starts it.
-    void OfferLogIn(Callback<> callback);
+    /// Starts a log-in; `afterLogIn` (none for a log-in of its own) is what its confirmation resumes.
+    void OnClickWalletLogin(Callback<> callback, Callback<> afterLogIn = {});
+    /// The message that asks for the log-in; its OK starts it, with `afterLogIn` to resume.
+    void OfferLogIn(Callback<> callback, Callback<> afterLogIn = {});
     void LoginDeepLink();
     void LoginVerify();
 
@@ -176,7 +178,8 @@ public:
     static bool Send_reqNFTCreate(int32_t nSlotID, int32_t nType, const SharedList<std::string>& Equip,
                                   const SharedList<std::string>& DEquip, const SharedList<std::string>& Extra,
                                   Callback<int32_t, int32_t> response);
-    void CreateNFT(const std::string& serial);
+    /// Opens the partner's mint page for the item of `serial`; should its check then fail, `unfinished` runs once.
+    void CreateNFT(const std::string& serial, Callback<> unfinished = {});
     void nftMintDeepLink(const createNFTData& item);
     void Checkmintqr();
     void Finishmintqr(const std::string& tradeid, const std::string& tokenid);
@@ -216,8 +219,10 @@ public:
     std::string wallet_ios_download_url;
     bool isWalletLoging = false;
     Callback<> _UpdateDataCallback;
-    /// What waits for the log-in that CheckWalletOrLogIn asked for.
+    /// What waits for the log-in in progress, from the prompt that started it.
     Callback<> _afterLogIn;
+    /// What the check of the mint page in progress runs when the page did not mint.
+    Callback<> _mintUnfinished;
     std::string _serial;
     std::string mintTrardid;
     std::string burnTokenId;

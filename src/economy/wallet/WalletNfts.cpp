@@ -16,6 +16,8 @@
 #include "ui/badges/BadgeManager.h"
 #include "ui/popups/MessageBox.h"
 
+#include <utility>
+
 using Network::Leaderboard;
 using Network::WebOutcome;
 using Network::WebReply;
@@ -142,10 +144,10 @@ bool WalletDeepLinkMng::Send_reqNFTCreate(int32_t nSlotID, int32_t nType, const 
     return true;
 }
 
-void WalletDeepLinkMng::CreateNFT(const std::string& serial) {
+void WalletDeepLinkMng::CreateNFT(const std::string& serial, Callback<> unfinished) {
     if (!CheckWalletShop())
         return;
-    Web()->CreateNFT(serial, [self = Ref(this)](WebOutcome outcome, const WebReply& reply) {
+    Web()->CreateNFT(serial, [self = Ref(this), unfinished](WebOutcome outcome, const WebReply& reply) {
         // The page needs every part: a half answer must not replace the pending trade.
         const WebReply data = PartnerReplies::Data(reply, {"tradeId", "imageHash", "metaHash", "itemName"});
         const std::optional<createNFTData> item = data ? data.As<createNFTData>() : std::nullopt;
@@ -156,6 +158,7 @@ void WalletDeepLinkMng::CreateNFT(const std::string& serial) {
         if (!self)
             return;
         self->mintTrardid = item->tradeId;
+        self->_mintUnfinished = unfinished;
         self->nftMintDeepLink(*item);
     });
 }
@@ -168,8 +171,12 @@ void WalletDeepLinkMng::nftMintDeepLink(const createNFTData& item) {
 void WalletDeepLinkMng::Checkmintqr() {
     Web()->Checkmintqr(mintTrardid, [self = Ref(this)](WebOutcome outcome, const WebReply& reply) {
         const WebReply data = PartnerReplies::Data(reply, {"tradeId", "tokenId"});
+        const Callback<> unfinished = self ? std::exchange(self->_mintUnfinished, {}) : Callback<>();
         if (!PartnerReplies::Done(outcome, reply) || !data) {
             Log::Info("checkmintqr: {0}", reply.ToString());
+            // The server gives back at once what a page did not mint: the item's list is worth loading again.
+            if (unfinished)
+                unfinished();
             return;
         }
         if (self)

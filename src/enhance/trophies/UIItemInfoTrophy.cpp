@@ -263,7 +263,19 @@ void UIItemInfoTrophy::RunCreateNFT() {
             if (self)
                 self->Refresh();
             BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
-            ContinueMint(serial);
+            ContinueMint(serial, [slot = key.second] {
+                // A wait overlay that times out answers too, before the bag has come.
+                InterInventory::Send_InventoryInfo([slot](bool arrived) {
+                    if (!arrived)
+                        return;
+                    if (const Ref<InterTrophy> window = Window()) {
+                        window->uiInventoryTrophy->ReloadTab(Inventory2::kKeepPosition);
+                        window->uiItemInfoTrophy->Refresh();
+                    }
+                    BadgeManager::InstanceCheckMethodName("InterTrophy.BadgeCheckInven");
+                    GivenBack(GameData::Inst()->UserData()->TrophyData, slot);
+                });
+            });
             MessageBox::Set(Localize("UI_NFT_3"));
         });
     if (!sent)

@@ -17,13 +17,14 @@ Ref<InterMineExchange> InterMineExchange::Opened() {
     return UGUIManager::GetOpened<InterMineExchange>();
 }
 
-void InterMineExchange::ReloadGuardianCards() {
-    InterMineMap::Send_LoadArcana([] {
+void InterMineExchange::ReloadGuardianCards(Callback<> then) {
+    InterMineMap::Send_LoadArcana([then] {
         if (const auto exchange = Opened(); exchange && exchange->uiKeeperCardManager->Object()->ActiveInHierarchy())
             exchange->uiKeeperCardManager->UpdateData(false, true, true);
         for (int32_t equipType = EQUIPSLOT_GUARDIANCARD_MONARCH; equipType <= EQUIPSLOT_GUARDIANCARD_ARCHER;
              ++equipType)
             BadgeManager::InstanceCheck(Format("InterInventory.BadgeCheckInven.{0}", 1000 + equipType));
+        then();
     });
 }
 

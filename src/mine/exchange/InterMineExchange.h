@@ -17,8 +17,8 @@ public:
     static Ref<InterMineExchange> Opened();
 
     /// Loads the base again for its guardian cards, then redraws the card page while it shows and asks the cards' red
-    /// dots again. For the card windows and the summon result, which change the cards.
-    static void ReloadGuardianCards();
+    /// dots again, and then runs `then`. For the card windows and the summon result, which change the cards.
+    static void ReloadGuardianCards(Callback<> then = {});
 
     void OnOpen() override;
     const Ref<UIKeeperCardSummon>& GetKeeperCardSummon() const { return uiKeeperCardSummon; }

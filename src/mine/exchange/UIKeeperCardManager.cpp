@@ -326,7 +326,9 @@ void UIKeeperCardManager::RunCreateNFT() {
                 self->SetSelectItemData(nullptr, nullptr);
                 self->UpdateData(true, true, true);
             }
-            ContinueMint(serial);
+            ContinueMint(serial, [slot = key.second] {
+                InterMineExchange::ReloadGuardianCards([slot] { GivenBack(Player().GuardianCardData, slot); });
+            });
             MessageBox::Set(Localize("UI_NFT_3"));
         });
     if (!sent)
