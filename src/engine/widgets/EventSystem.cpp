@@ -11,6 +11,8 @@ namespace {
 
 /// How far a press must travel to become a drag, in design units.
 constexpr float kDragThreshold = 10;
+/// Drawn at less than this, what a group holds can't be told from what lies behind it.
+constexpr float kSeen = 0.5f;
 
 /// A pointer that is down, and who is still to hear of it.
 struct Press {
@@ -22,6 +24,13 @@ struct Press {
 
 std::map<int32_t, Press> presses;
 Ref<Component> focus;
+
+/// The places of what went away by itself, until then.
+struct Withheld {
+    Ref<UIRect> box;
+    double until = 0;
+};
+std::vector<Withheld> withheld;
 
 template <class Handler>
 bool Send(const Ref<SceneObject>& object, void (Handler::*notice)(const PointerEvent&), const PointerEvent& event) {
@@ -59,6 +68,48 @@ bool LetsPointerThrough(const Widget* widget) {
     return group && !group->BlocksPointer();
 }
 
+float OwnOpacity(UIRect& box) {
+    PaintStyle style;
+    for (const Widget* widget : box.Widgets())
+        widget->Restyle(style);
+    return style.opacity;
+}
+
+bool IsFaint(const Ref<SceneObject>& object) {
+    float opacity = 1;
+    for (UIRect* box = object ? object->GetComponent<UIRect>().Get() : nullptr; box; box = box->ParentRect())
+        opacity *= OwnOpacity(*box);
+    return opacity < kSeen;
+}
+
+bool Inside(UIRect& box, Vec2 screenPoint) {
+    const std::optional<Vec2> point = box.ToLocal(screenPoint);
+    return point && box.PlacedRect().Contains(*point);
+}
+
+void CollectSeen(UIRect& box, float opacity, std::vector<Withheld>& into, double until) {
+    if (std::ranges::any_of(box.Widgets(), LetsPointerThrough))
+        return;
+    opacity *= OwnOpacity(box);
+    const auto seen = [opacity](const Widget* widget) {
+        const auto* graphic = dynamic_cast<const Graphic*>(widget);
+        return graphic && opacity * graphic->GetColor().a >= kSeen;
+    };
+    if (TakesPointer(*box.Object()) && std::ranges::any_of(box.Widgets(), seen))
+        into.push_back({Ref<UIRect>(&box), until});
+    for (UIRect* child : box.ShownChildren())
+        CollectSeen(*child, opacity, into, until);
+}
+
+bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
+    const double now = Time::Unscaled();
+    std::erase_if(withheld, [now](const Withheld& place) {
+        return !place.box || place.until <= now || place.box->Object()->ActiveInHierarchy();
+    });
+    const auto covers = [screenPoint](const Withheld& place) { return Inside(*place.box, screenPoint); };
+    return IsFaint(top) || std::ranges::any_of(withheld, covers);
+}
+
 void CastTree(UIRect& box, Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
     const std::optional<Vec2> point = box.ToLocal(screenPoint);
     if (!point || std::ranges::any_of(box.Widgets(), LetsPointerThrough))
@@ -81,12 +132,18 @@ void Release(Press press, bool mayClick) {
         Send(press.dragged, &DragHandler::OnEndDrag, press.event);
 }
 
+/// What is on top, unless the press goes to nobody.
+Ref<SceneObject> TakerAt(Vec2 screenPoint) {
+    Ref<SceneObject> top = TopAt(screenPoint);
+    return WithholdsAt(screenPoint, top) ? Ref<SceneObject>() : top;
+}
+
 void PointerDown(const InputEvent& input) {
     // The release of an earlier press may have been lost, outside the window or to a developer panel.
     if (const auto stale = presses.extract(input.pointer))
         Release(stale.mapped(), false);
 
-    const Ref<SceneObject> hit = TopAt(input.position);
+    const Ref<SceneObject> hit = TakerAt(input.position);
     if (focus && !(hit && hit->IsChildOf(focus->Object())))
         SetFocus({});
     const Press& press = presses[input.pointer] = {
@@ -128,7 +185,7 @@ void PointerUp(const InputEvent& input) {
 }
 
 void Wheel(const InputEvent& input) {
-    const Ref<SceneObject> hit = TopAt(input.position);
+    const Ref<SceneObject> hit = TakerAt(input.position);
     Send(FindHandler<WheelHandler>(hit), &WheelHandler::OnWheel,
          {.position = input.position, .pressPosition = input.position, .wheel = input.wheel, .hit = hit});
 }
@@ -153,6 +210,19 @@ std::vector<Ref<SceneObject>> Cast(Vec2 screenPoint) {
 Ref<SceneObject> TopAt(Vec2 screenPoint) {
     const std::vector<Ref<SceneObject>> hits = Cast(screenPoint);
     return hits.empty() ? Ref<SceneObject>() : hits.front();
+}
+
+bool Withholds(Vec2 screenPoint) {
+    return WithholdsAt(screenPoint, TopAt(screenPoint));
+}
+
+void WithholdWhere(UIRect& root, double seconds) {
+    if (!root.Object()->ActiveInHierarchy())
+        return;
+    float opacity = 1;
+    for (UIRect* above = root.ParentRect(); above; above = above->ParentRect())
+        opacity *= OwnOpacity(*above);
+    CollectSeen(root, opacity, withheld, Time::Unscaled() + seconds);
 }
 
 bool IsHeld(const Ref<SceneObject>& root) {
