@@ -458,9 +458,6 @@ TEST_F(DungeonRescueTest, AnEntryRefusesARaidPartyAsksForSkillsAndClosesTheInven
     EXPECT_FALSE(UGUIManager::IsOpened<InterDungeonRescue>());
     EXPECT_FALSE(UGUIManager::IsOpened<InterInventory>());
     EXPECT_EQ(stage->nextStage, 0U) << "not before the answer";
-    // Called here with nothing pressed, the enter closed the windows as if by itself: a tap where they were is
-    // nobody's for a moment. A person reads the question first.
-    StepSeconds(0.5);
     UITest::Tap("buttonCancel");
     StepFrames(2);
     EXPECT_EQ(stage->nextStage, zone->dwID);

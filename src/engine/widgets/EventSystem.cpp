@@ -28,9 +28,20 @@ Ref<Component> focus;
 /// The places of what went away by itself, until then.
 struct Withheld {
     Ref<UIRect> box;
+    /// The window that went.
+    Ref<SceneObject> gone;
     double until = 0;
 };
 std::vector<Withheld> withheld;
+/// How many scopes that answer the player are open.
+int answering = 0;
+
+void ForgetPassed() {
+    const double now = Time::Unscaled();
+    std::erase_if(withheld, [now](const Withheld& place) {
+        return !place.box || place.until <= now || place.box->Object()->ActiveInHierarchy();
+    });
+}
 
 template <class Handler>
 bool Send(const Ref<SceneObject>& object, void (Handler::*notice)(const PointerEvent&), const PointerEvent& event) {
@@ -87,6 +98,34 @@ bool Inside(UIRect& box, Vec2 screenPoint) {
     return point && box.PlacedRect().Contains(*point);
 }
 
+/// From the root down to the object.
+std::vector<const SceneObject*> Lineage(const SceneObject& object) {
+    std::vector<const SceneObject*> line;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get())
+        line.push_back(at);
+    std::ranges::reverse(line);
+    return line;
+}
+
+/// Whether `top` is drawn in front of `gone`: later in the same tree, or in a canvas drawn later.
+bool InFrontOf(const SceneObject& top, const SceneObject& gone) {
+    const std::vector<const SceneObject*> over = Lineage(top), under = Lineage(gone);
+    if (over.front() != under.front()) {
+        const std::span<Canvas* const> canvases = Canvas::Shown();
+        const auto place = [&](const SceneObject* root) {
+            return std::ranges::find_if(canvases,
+                                        [root](const Canvas* canvas) { return canvas->Object().Get() == root; });
+        };
+        const auto a = place(over.front()), b = place(under.front());
+        return a != canvases.end() && b != canvases.end() && a > b;
+    }
+    const auto [a, b] = std::ranges::mismatch(over, under);
+    // One holds the other: a container is drawn behind what it holds.
+    if (a == over.end() || b == under.end())
+        return false;
+    return (*a)->SiblingIndex() > (*b)->SiblingIndex();
+}
+
 void CollectSeen(UIRect& box, float opacity, std::vector<Withheld>& into, double until) {
     if (std::ranges::any_of(box.Widgets(), LetsPointerThrough))
         return;
@@ -96,17 +135,16 @@ void CollectSeen(UIRect& box, float opacity, std::vector<Withheld>& into, double
         return graphic && opacity * graphic->GetColor().a >= kSeen;
     };
     if (TakesPointer(*box.Object()) && std::ranges::any_of(box.Widgets(), seen))
-        into.push_back({Ref<UIRect>(&box), until});
+        into.push_back({.box = Ref<UIRect>(&box), .until = until});
     for (UIRect* child : box.ShownChildren())
         CollectSeen(*child, opacity, into, until);
 }
 
 bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
-    const double now = Time::Unscaled();
-    std::erase_if(withheld, [now](const Withheld& place) {
-        return !place.box || place.until <= now || place.box->Object()->ActiveInHierarchy();
-    });
-    const auto covers = [screenPoint](const Withheld& place) { return Inside(*place.box, screenPoint); };
+    ForgetPassed();
+    const auto covers = [&](const Withheld& place) {
+        return Inside(*place.box, screenPoint) && !(top && place.gone && InFrontOf(*top, *place.gone));
+    };
     return IsFaint(top) || std::ranges::any_of(withheld, covers);
 }
 
@@ -216,13 +254,29 @@ bool Withholds(Vec2 screenPoint) {
     return WithholdsAt(screenPoint, TopAt(screenPoint));
 }
 
+bool IsAnsweringThePlayer() {
+    return answering > 0;
+}
+
+AnsweringThePlayer::AnsweringThePlayer() {
+    ++answering;
+}
+
+AnsweringThePlayer::~AnsweringThePlayer() {
+    --answering;
+}
+
 void WithholdWhere(UIRect& root, double seconds) {
+    ForgetPassed();
     if (!root.Object()->ActiveInHierarchy())
         return;
     float opacity = 1;
     for (UIRect* above = root.ParentRect(); above; above = above->ParentRect())
         opacity *= OwnOpacity(*above);
+    const size_t before = withheld.size();
     CollectSeen(root, opacity, withheld, Time::Unscaled() + seconds);
+    for (size_t k = before; k < withheld.size(); ++k)
+        withheld[k].gone = Ref<SceneObject>(root.Object());
 }
 
 bool IsHeld(const Ref<SceneObject>& root) {
@@ -240,6 +294,7 @@ bool Click(const Ref<SceneObject>& target) {
         return false;
     const Ref<UIRect> box = target->GetComponent<UIRect>();
     const Vec2 centre = box ? box->WorldRect().Center() : target->Position().Xy();
+    const AnsweringThePlayer answer;
     return Send(target, &ClickHandler::OnPointerClick, {.position = centre, .pressPosition = centre, .hit = target});
 }
 
@@ -260,6 +315,7 @@ bool IsPressing() {
 
 void Dispatch() {
     for (const InputEvent& input : Input::Events()) {
+        const AnsweringThePlayer answer;
         switch (input.type) {
         case InputEvent::Type::PointerDown: PointerDown(input); break;
         case InputEvent::Type::PointerMove: PointerMove(input); break;

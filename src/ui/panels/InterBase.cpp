@@ -1,7 +1,6 @@
 #include "ui/panels/InterBase.h"
 
 #include "core/GameUtils.h"
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentsBelow.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/layout/UIRect.h"
@@ -21,13 +20,6 @@ constexpr int32_t kFixOnClose = 3;
 /// About the time that a person takes to see that a window has gone: until then a tap aimed at it would land on
 /// what came out from under it.
 constexpr double kGoneUnseen = 0.35;
-
-/// Nothing was pressed, released or typed in this frame: the panel goes away by itself, as a result does when its
-/// zone is left, or a window when an answer comes.
-bool GoesByItself() {
-    return std::ranges::all_of(Input::Events(),
-                               [](const InputEvent& event) { return event.type == InputEvent::Type::PointerMove; });
-}
 
 void RecheckBadges(std::string_view type) {
     if (!type.empty())
@@ -53,7 +45,9 @@ void InterBase::OnClose() {
         return;
     bOpened = false;
     RecheckBadges(uiType);
-    if (GoesByItself())
+    // Not at the player's word: the panel goes away by itself, as a result does when its zone is left, or a window when
+    // an answer comes.
+    if (!EventSystem::IsAnsweringThePlayer())
         if (const Ref<UIRect> box = GetComponent<UIRect>())
             EventSystem::WithholdWhere(*box, kGoneUnseen);
     Object()->SetActive(false);

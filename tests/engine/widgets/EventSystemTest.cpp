@@ -73,9 +73,11 @@ TEST_F(EventSystemTest, APressGoesToNobodyWhereTheScreenIsNotWhatItSeems) {
             <Stack name="window" size="280" FadeGroup.alpha="1">
               <Stack name="frame" FadeGroup.alpha="1"><Image name="dialog" size="200"/><Stack name="x" size="40"/></Stack>
               <Image name="clear" anchor="topLeft" size="20" color="#0000"/>
-            </Stack>)");
+            </Stack>
+            <Stack name="question" size="100" active="false"/>)");
     Watch("menu");
     Watch("x");
+    Watch("question");
     const auto fade = [this](float window, float frame) {
         Get<FadeGroup>("window")->SetAlpha(window);
         Get<FadeGroup>("frame")->SetAlpha(frame);
@@ -102,7 +104,15 @@ TEST_F(EventSystemTest, APressGoesToNobodyWhereTheScreenIsNotWhatItSeems) {
     Tap(x);
     EXPECT_EQ(TakeLog(), "menu.down menu.up menu.click");
 
-    // Back again, it takes its own at once; and a window that goes at the player's word withholds nothing.
+    // What came up in front of it since takes its presses at once.
+    EventSystem::WithholdWhere(*Get("window"), 0.3);
+    Find("window")->SetActive(false);
+    Find("question")->SetActive(true);
+    Tap(x);
+    EXPECT_EQ(TakeLog(), "question.down question.up question.click");
+    Find("question")->SetActive(false);
+
+    // Back again, it takes its own at once.
     EventSystem::WithholdWhere(*Get("window"), 0.3);
     Find("window")->SetActive(false);
     Find("window")->SetActive(true);
