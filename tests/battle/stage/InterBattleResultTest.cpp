@@ -43,13 +43,7 @@ TEST_F(HudTest, ADefeatTakesNoTapWhileItCantBeSeenAndLetsNoneThroughToTheMenu) {
     EventSystem::Click(Part("buttonMenu"));
     ASSERT_TRUE(Shown("menu"));
     GameData::Inst()->zoneType = Zelqor::Enum::ZONETYPE_FIELD;
-    const auto defeat = [] {
-        const Ref<InterBattleResult> result = UGUIManager::Open<InterBattleResult>();
-        result->SetResult(StageManager::BattleResultType::FailureDie);
-        return result;
-    };
-
-    Ref<InterBattleResult> result = defeat();
+    Ref<InterBattleResult> result = Defeat();
     const Ref<SceneObject> stages = result->Object()->FindDescendant("buttonStages");
     const Ref<SceneObject> close = result->Object()->FindDescendant("CloseButton");
     StepFrames();
@@ -63,14 +57,9 @@ TEST_F(HudTest, ADefeatTakesNoTapWhileItCantBeSeenAndLetsNoneThroughToTheMenu) {
     EXPECT_FALSE(result->IsOpened());
     EXPECT_TRUE(Shown("menu"));
 
-    // One of the menu's entries lies under the defeat's box.
-    result = defeat();
+    result = Defeat();
     StepSeconds(0.5);
-    const Rect box = result->Object()->FindDescendant("goFailure")->GetComponent<UIRect>()->WorldRect();
-    Ref<SceneObject> covered;
-    for (const Ref<UIRect>& entry : Part("menu")->GetComponentsInChildren<UIRect>())
-        if (!covered && entry->Object()->Name().starts_with("button") && box.Contains(entry->WorldRect().Center()))
-            covered = entry->Object();
+    const Ref<SceneObject> covered = CoveredEntry(Part("menu"), result);
     ASSERT_TRUE(covered);
     result->OnClose();
     Tap(Centre(covered));
@@ -98,6 +87,7 @@ TEST_F(HudTest, ADefeatKeepsItsPlaceOnlyWhenItWentWithoutThePlayersWord) {
     Tap(Centre(covered));
     EXPECT_TRUE(Shown("menu")) << covered->Name() << " took a tap aimed at the defeat that had just gone";
 
+    // Closed by the player: what the player sees under it takes the next tap at once.
     StepSeconds(0.5);
     result = Defeat();
     StepSeconds(0.5);
