@@ -65,7 +65,9 @@ protected:
                    ? popup->FindDescendant("labelMessage")->GetComponent<Text>()->GetText()
                    : "";
     }
+    /// Once the question can be seen: a popup is drawn from its second frame on.
     static void Answer(bool yes) {
+        StepFrames(2);
         Tap(yes ? "buttonOk" : "buttonCancel");
         StepFrames(2);
     }

@@ -390,8 +390,10 @@ void ScriptPlayer::OnInput() {
             continue;
         const Ref<SceneObject> top = EventSystem::TopAt(event.position);
         // So does a notice, once notices are closed: the tap is made again after it, as a person would.
+        // And a press that nobody takes, where a window has just gone by itself.
         const bool taken = (overlay && top && top->IsChildOf(overlay->Object())) ||
-                           (closingNotices && NoticeTook(top, steps[current - 1]));
+                           (closingNotices && NoticeTook(top, steps[current - 1])) ||
+                           (press && EventSystem::Withholds(event.position));
         const Ref<SceneObject> clicks = EventSystem::FindHandler<ClickHandler>(top);
         if (press) {
             // A repeating button needs no click, and may have raised the overlay itself.

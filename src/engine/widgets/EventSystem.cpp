@@ -11,6 +11,8 @@ namespace {
 
 /// How far a press must travel to become a drag, in design units.
 constexpr float kDragThreshold = 10;
+/// Drawn at less than this, what a group holds can't be told from what lies behind it.
+constexpr float kSeen = 0.5f;
 
 /// A pointer that is down, and who is still to hear of it.
 struct Press {
@@ -22,6 +24,24 @@ struct Press {
 
 std::map<int32_t, Press> presses;
 Ref<Component> focus;
+
+/// The places of what went away by itself, until then.
+struct Withheld {
+    Ref<UIRect> box;
+    /// The window that went.
+    Ref<SceneObject> gone;
+    double until = 0;
+};
+std::vector<Withheld> withheld;
+/// How many scopes that answer the player are open.
+int answering = 0;
+
+void ForgetPassed() {
+    const double now = Time::Unscaled();
+    std::erase_if(withheld, [now](const Withheld& place) {
+        return !place.box || place.until <= now || place.box->Object()->ActiveInHierarchy();
+    });
+}
 
 template <class Handler>
 bool Send(const Ref<SceneObject>& object, void (Handler::*notice)(const PointerEvent&), const PointerEvent& event) {
@@ -59,6 +79,75 @@ bool LetsPointerThrough(const Widget* widget) {
     return group && !group->BlocksPointer();
 }
 
+float OwnOpacity(UIRect& box) {
+    PaintStyle style;
+    for (const Widget* widget : box.Widgets())
+        widget->Restyle(style);
+    return style.opacity;
+}
+
+bool IsFaint(const Ref<SceneObject>& object) {
+    float opacity = 1;
+    for (UIRect* box = object ? object->GetComponent<UIRect>().Get() : nullptr; box; box = box->ParentRect())
+        opacity *= OwnOpacity(*box);
+    return opacity < kSeen;
+}
+
+bool Inside(UIRect& box, Vec2 screenPoint) {
+    const std::optional<Vec2> point = box.ToLocal(screenPoint);
+    return point && box.PlacedRect().Contains(*point);
+}
+
+/// From the root down to the object.
+std::vector<const SceneObject*> Lineage(const SceneObject& object) {
+    std::vector<const SceneObject*> line;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get())
+        line.push_back(at);
+    std::ranges::reverse(line);
+    return line;
+}
+
+/// Whether `top` is drawn in front of `gone`: later in the same tree, or in a canvas drawn later.
+bool InFrontOf(const SceneObject& top, const SceneObject& gone) {
+    const std::vector<const SceneObject*> over = Lineage(top), under = Lineage(gone);
+    if (over.front() != under.front()) {
+        const std::span<Canvas* const> canvases = Canvas::Shown();
+        const auto place = [&](const SceneObject* root) {
+            return std::ranges::find_if(canvases,
+                                        [root](const Canvas* canvas) { return canvas->Object().Get() == root; });
+        };
+        const auto a = place(over.front()), b = place(under.front());
+        return a != canvases.end() && b != canvases.end() && a > b;
+    }
+    const auto [a, b] = std::ranges::mismatch(over, under);
+    // One holds the other: a container is drawn behind what it holds.
+    if (a == over.end() || b == under.end())
+        return false;
+    return (*a)->SiblingIndex() > (*b)->SiblingIndex();
+}
+
+void CollectSeen(UIRect& box, float opacity, std::vector<Withheld>& into, double until) {
+    if (std::ranges::any_of(box.Widgets(), LetsPointerThrough))
+        return;
+    opacity *= OwnOpacity(box);
+    const auto seen = [opacity](const Widget* widget) {
+        const auto* graphic = dynamic_cast<const Graphic*>(widget);
+        return graphic && opacity * graphic->GetColor().a >= kSeen;
+    };
+    if (TakesPointer(*box.Object()) && std::ranges::any_of(box.Widgets(), seen))
+        into.push_back({.box = Ref<UIRect>(&box), .until = until});
+    for (UIRect* child : box.ShownChildren())
+        CollectSeen(*child, opacity, into, until);
+}
+
+bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
+    ForgetPassed();
+    const auto covers = [&](const Withheld& place) {
+        return Inside(*place.box, screenPoint) && !(top && place.gone && InFrontOf(*top, *place.gone));
+    };
+    return IsFaint(top) || std::ranges::any_of(withheld, covers);
+}
+
 void CastTree(UIRect& box, Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
     const std::optional<Vec2> point = box.ToLocal(screenPoint);
     if (!point || std::ranges::any_of(box.Widgets(), LetsPointerThrough))
@@ -81,12 +170,18 @@ void Release(Press press, bool mayClick) {
         Send(press.dragged, &DragHandler::OnEndDrag, press.event);
 }
 
+/// What is on top, unless the press goes to nobody.
+Ref<SceneObject> TakerAt(Vec2 screenPoint) {
+    Ref<SceneObject> top = TopAt(screenPoint);
+    return WithholdsAt(screenPoint, top) ? Ref<SceneObject>() : top;
+}
+
 void PointerDown(const InputEvent& input) {
     // The release of an earlier press may have been lost, outside the window or to a developer panel.
     if (const auto stale = presses.extract(input.pointer))
         Release(stale.mapped(), false);
 
-    const Ref<SceneObject> hit = TopAt(input.position);
+    const Ref<SceneObject> hit = TakerAt(input.position);
     if (focus && !(hit && hit->IsChildOf(focus->Object())))
         SetFocus({});
     const Press& press = presses[input.pointer] = {
@@ -128,7 +223,7 @@ void PointerUp(const InputEvent& input) {
 }
 
 void Wheel(const InputEvent& input) {
-    const Ref<SceneObject> hit = TopAt(input.position);
+    const Ref<SceneObject> hit = TakerAt(input.position);
     Send(FindHandler<WheelHandler>(hit), &WheelHandler::OnWheel,
          {.position = input.position, .pressPosition = input.position, .wheel = input.wheel, .hit = hit});
 }
@@ -155,6 +250,35 @@ Ref<SceneObject> TopAt(Vec2 screenPoint) {
     return hits.empty() ? Ref<SceneObject>() : hits.front();
 }
 
+bool Withholds(Vec2 screenPoint) {
+    return WithholdsAt(screenPoint, TopAt(screenPoint));
+}
+
+bool IsAnsweringThePlayer() {
+    return answering > 0;
+}
+
+AnsweringThePlayer::AnsweringThePlayer() {
+    ++answering;
+}
+
+AnsweringThePlayer::~AnsweringThePlayer() {
+    --answering;
+}
+
+void WithholdWhere(UIRect& root, double seconds) {
+    ForgetPassed();
+    if (!root.Object()->ActiveInHierarchy())
+        return;
+    float opacity = 1;
+    for (UIRect* above = root.ParentRect(); above; above = above->ParentRect())
+        opacity *= OwnOpacity(*above);
+    const size_t before = withheld.size();
+    CollectSeen(root, opacity, withheld, Time::Unscaled() + seconds);
+    for (size_t k = before; k < withheld.size(); ++k)
+        withheld[k].gone = Ref<SceneObject>(root.Object());
+}
+
 bool IsHeld(const Ref<SceneObject>& root) {
     if (!root)
         return false;
@@ -170,6 +294,7 @@ bool Click(const Ref<SceneObject>& target) {
         return false;
     const Ref<UIRect> box = target->GetComponent<UIRect>();
     const Vec2 centre = box ? box->WorldRect().Center() : target->Position().Xy();
+    const AnsweringThePlayer answer;
     return Send(target, &ClickHandler::OnPointerClick, {.position = centre, .pressPosition = centre, .hit = target});
 }
 
@@ -190,6 +315,7 @@ bool IsPressing() {
 
 void Dispatch() {
     for (const InputEvent& input : Input::Events()) {
+        const AnsweringThePlayer answer;
         switch (input.type) {
         case InputEvent::Type::PointerDown: PointerDown(input); break;
         case InputEvent::Type::PointerMove: PointerMove(input); break;

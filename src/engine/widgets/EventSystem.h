@@ -3,6 +3,7 @@
 #include "engine/widgets/PointerHandlers.h"
 
 struct InputEvent;
+class UIRect;
 
 /// A component that can hold the keyboard focus.
 class KeyboardHandler {
@@ -19,6 +20,29 @@ namespace EventSystem {
 /// Every object that takes the pointer at a point of the screen, front to back.
 std::vector<Ref<SceneObject>> Cast(Vec2 screenPoint);
 Ref<SceneObject> TopAt(Vec2 screenPoint);
+
+/// Whether a press at the point goes to nobody, since what the player sees there is not what would take it: the top
+/// lies in a group still too faint to be seen (a window fading in), or what showed there a moment ago went away by
+/// itself (`WithholdWhere`). Nor does what lies behind take it.
+bool Withholds(Vec2 screenPoint);
+
+/// Whether what runs now answers a press, release or key of the player's: the dispatch of the pointer's events, or the
+/// scope of an `AnsweringThePlayer`. What goes away then goes at the player's word, and withholds nothing.
+bool IsAnsweringThePlayer();
+
+/// While it lives, what runs answers the player: for a key that is handled outside the dispatch, as the back key is.
+class AnsweringThePlayer {
+public:
+    AnsweringThePlayer();
+    ~AnsweringThePlayer();
+    AnsweringThePlayer(const AnsweringThePlayer&) = delete;
+    AnsweringThePlayer& operator=(const AnsweringThePlayer&) = delete;
+};
+
+/// For a window that goes away by itself, just before it does: what of it takes the pointer and can be seen takes
+/// presses for `seconds` more, for nobody, so that a tap aimed at it does not land on what comes out from under it.
+/// What is drawn in front of where it was, such as a window that came up since, takes its presses as ever.
+void WithholdWhere(UIRect& root, double seconds);
 
 /// Whether a pointer is down that came down on `root` or below it, pressing or dragging.
 bool IsHeld(const Ref<SceneObject>& root);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/os/files/Prefs.h"
+#include "engine/widgets/EventSystem.h"
 #include "flow/platform/NativeManager.h"
 #include "flow/state/StateHooks.h"
 #include "net/web/Leaderboard.h"
@@ -49,8 +50,10 @@ void GameData::OnUpdate() {
         lastTime = second;
         instanceEvent.Raise();
     }
-    if (Input::WasBackPressed())
+    if (Input::WasBackPressed()) {
+        const EventSystem::AnsweringThePlayer answer;
         GoBack();
+    }
 }
 
 void GameData::OnDestroy() {

@@ -2,6 +2,8 @@
 
 #include "core/GameUtils.h"
 #include "engine/scene/ComponentsBelow.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "tables/TableHelper.h"
 #include "tables/rows/InterfaceRows.h"
 #include "ui/UILocalization.h"
@@ -14,6 +16,10 @@ namespace {
 
 constexpr int32_t kFixOnOpen = 2;
 constexpr int32_t kFixOnClose = 3;
+
+/// About the time that a person takes to see that a window has gone: until then a tap aimed at it would land on
+/// what came out from under it.
+constexpr double kGoneUnseen = 0.35;
 
 void RecheckBadges(std::string_view type) {
     if (!type.empty())
@@ -39,6 +45,11 @@ void InterBase::OnClose() {
         return;
     bOpened = false;
     RecheckBadges(uiType);
+    // Not at the player's word: the panel goes away by itself, as a result does when its zone is left, or a window when
+    // an answer comes.
+    if (!EventSystem::IsAnsweringThePlayer())
+        if (const Ref<UIRect> box = GetComponent<UIRect>())
+            EventSystem::WithholdWhere(*box, kGoneUnseen);
     Object()->SetActive(false);
     ApplyFixes(kFixOnClose);
 }

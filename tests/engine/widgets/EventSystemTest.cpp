@@ -66,6 +66,66 @@ TEST_F(EventSystemTest, TheReleaseFindsThePressedObjectAnywhere) {
     EXPECT_EQ(TakeLog(), "a.down");
 }
 
+// What the player sees is what takes a tap, or nothing does: a window that is still too faint to be seen, or the
+// place of one that has just gone by itself, takes the press for nobody, and what lies behind gets none of it.
+TEST_F(EventSystemTest, APressGoesToNobodyWhereTheScreenIsNotWhatItSeems) {
+    Show(R"(<Stack name="menu" size="300"/>
+            <Stack name="window" size="280" FadeGroup.alpha="1">
+              <Stack name="frame" FadeGroup.alpha="1"><Image name="dialog" size="200"/><Stack name="x" size="40"/></Stack>
+              <Image name="clear" anchor="topLeft" size="20" color="#0000"/>
+            </Stack>
+            <Stack name="question" size="100" active="false"/>)");
+    Watch("menu");
+    Watch("x");
+    Watch("question");
+    const auto fade = [this](float window, float frame) {
+        Get<FadeGroup>("window")->SetAlpha(window);
+        Get<FadeGroup>("frame")->SetAlpha(frame);
+    };
+    for (const auto& [window, frame, heard] : {std::tuple{0.05f, 1.f, ""},
+                                               {0.6f, 0.6f, ""},
+                                               {1.f, 0.4f, ""},
+                                               {0.5f, 1.f, "x.down x.up x.click"},
+                                               {1.f, 1.f, "x.down x.up x.click"}}) {
+        fade(window, frame);
+        Tap("x");
+        EXPECT_EQ(TakeLog(), heard) << window << " " << frame;
+        EXPECT_EQ(EventSystem::Withholds(Centre("x")), std::string_view(heard).empty());
+    }
+
+    // Gone by itself: where it could be seen and took the pointer, for a moment.
+    const Vec2 x = Centre("x"), clear = Get("clear")->WorldRect().Center();
+    EventSystem::WithholdWhere(*Get("window"), 0.3);
+    Find("window")->SetActive(false);
+    Tap(x);
+    Tap(clear);
+    EXPECT_EQ(TakeLog(), "menu.down menu.up menu.click");
+    StepSeconds(0.3);
+    Tap(x);
+    EXPECT_EQ(TakeLog(), "menu.down menu.up menu.click");
+
+    // What came up in front of it since takes its presses at once.
+    EventSystem::WithholdWhere(*Get("window"), 0.3);
+    Find("window")->SetActive(false);
+    Find("question")->SetActive(true);
+    Tap(x);
+    EXPECT_EQ(TakeLog(), "question.down question.up question.click");
+    Find("question")->SetActive(false);
+
+    // Back again, it takes its own at once.
+    EventSystem::WithholdWhere(*Get("window"), 0.3);
+    Find("window")->SetActive(false);
+    Find("window")->SetActive(true);
+    Tap(x);
+    EXPECT_EQ(TakeLog(), "x.down x.up x.click");
+
+    // A press that came down on it before it went is no tap on what came out from under it.
+    Down(x);
+    Find("window")->SetActive(false);
+    Up(x);
+    EXPECT_EQ(TakeLog(), "x.down");
+}
+
 TEST_F(EventSystemTest, DraggingAnAncestorEndsThePressWithoutAClick) {
     Show(R"(<Stack name="list"><Stack name="row" size="300"/></Stack>)");
     Watch<DragWitness>("list");
@@ -142,6 +202,9 @@ TEST_F(EventSystemTest, TheInspectorSaysWhatStopsATap) {
     EXPECT_EQ(obstacle(), "none");
     Get<Button>("button")->SetInteractable(false);
     EXPECT_EQ(obstacle(), "is disabled");
+    Get<Button>("button")->SetInteractable(true);
+    Find("button")->AddComponent<FadeGroup>()->SetAlpha(0.2f);
+    EXPECT_EQ(obstacle(), "is not to be seen yet, or has just come out from under what went away");
 }
 
 } // namespace
