@@ -134,6 +134,9 @@ std::vector<std::string> Faults() {
 }
 
 void Exhibit(std::string_view name) {
+    // The pictures of a run share one context, as a game on a screen draws with one, rather than each having its own.
+    if (!Display::IsOpen())
+        Display::Open({.width = Display::PixelWidth(), .height = Display::PixelHeight(), .offScreen = true});
     Settle();
     ExpectSomethingShown();
     ExpectNoRawKeys();

@@ -4,7 +4,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/render/sprites/PictureCache.h"
 #include "engine/time/Loop.h"
+#include "engine/time/Time.h"
 
 #include <GLES3/gl3.h>
 
@@ -14,6 +16,10 @@ struct State {
     /// Open on screen, or off screen once something has been captured.
     std::optional<GlWindow> window;
     bool onScreen = false;
+    /// Opened, on screen or off it. Without, captures share a context until none has come for a while.
+    bool open = false;
+    /// Unscaled seconds at the last capture.
+    double capturedAt = 0;
     /// Stands in for the screen during a capture.
     RenderTexture* captureTarget = nullptr;
     struct Pass {
@@ -83,6 +89,16 @@ void DrawWindow() {
     Shown().window->Present();
 }
 
+/// A game without a display draws nothing but its pictures, which may come hours apart: once none has come for a while,
+/// the context goes, and with it all that was uploaded for them. The next picture uploads again what it needs.
+void CloseIdleContext() {
+    State& state = Shown();
+    if (state.open || !state.window || Time::Unscaled() - state.capturedAt < Display::kIdleContextSeconds)
+        return;
+    state.window.reset();
+    PictureCache::Instance().Release();
+}
+
 /// The window's events come first, so that the game answers them in the same frame.
 void BeginFrame() {
     PollWindow();
@@ -92,7 +108,10 @@ void BeginFrame() {
 struct LoopSystems {
     LoopSystems() {
         Loop::AddSystem(Loop::Phase::Input, [] { BeginFrame(); });
-        Loop::AddSystem(Loop::Phase::Draw, [] { DrawWindow(); });
+        Loop::AddSystem(Loop::Phase::Draw, [] {
+            DrawWindow();
+            CloseIdleContext();
+        });
     }
 };
 
@@ -104,6 +123,7 @@ struct LoopSystems {
 void Display::Open(const Options& options) {
     Close();
     Screen::SetWindowSize(options.width, options.height);
+    Shown().open = true;
     if (options.offScreen)
         return;
     Shown().window.emplace(options);
@@ -112,8 +132,15 @@ void Display::Open(const Options& options) {
 }
 
 void Display::Close() {
+    if (Shown().window)
+        PictureCache::Instance().Release();
     Shown().window.reset();
     Shown().onScreen = false;
+    Shown().open = false;
+}
+
+bool Display::IsOpen() {
+    return Shown().open;
 }
 
 bool Display::HasWindow() {
@@ -175,6 +202,7 @@ Bitmap Display::Capture() {
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     picture.FlipVertically();
     picture.MakeOpaque();
+    state.capturedAt = Time::Unscaled();
     return picture;
 }
 

@@ -10,7 +10,7 @@ public:
         std::string title;
         int width = 1280;
         int height = 720;
-        /// No window. OpenGL starts with the first capture, and only captures are drawn.
+        /// No window. OpenGL starts with the first capture and stays until `Close`, and only captures are drawn.
         bool offScreen = false;
     };
 
@@ -18,6 +18,8 @@ public:
     static void Open(const Options& options);
     static void Close();
     static bool HasWindow();
+    /// Whether `Open` was called since the last `Close`, on screen or off it.
+    static bool IsOpen();
     static void Resize(int width, int height);
 
     /// The size of what is drawn into.
@@ -44,7 +46,9 @@ public:
     /// For a pass that drew into another target.
     static void BindScreen();
 
-    /// Draws the scene as it stands. Opens the display off screen if it is not open.
+    /// Draws the scene as it stands. If the display is not open, the picture is drawn in an off-screen context, which
+    /// closes with all that was uploaded for it once no picture has come for `kIdleContextSeconds` of unscaled time.
+    static constexpr double kIdleContextSeconds = 30;
     static Bitmap Capture();
     static bool SaveScreenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
 

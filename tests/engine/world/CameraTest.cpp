@@ -9,6 +9,7 @@
 #include "engine/widgets/graphics/RawImage.h"
 #include "engine/world/Lighting.h"
 #include "engine/world/MeshRenderer.h"
+#include "support/Frames.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -133,6 +134,9 @@ TEST_F(CameraTest, ShadowsFallAwayFromTheSunWhenSwitchedOn) {
     Spawn(R"(<MeshRenderer model="TestRed"/>)");
     camera->Object()->AddComponent<Lighting>()->sunAngles = {45, 90, 0};
     const Pixel lit = ColorAt({-2, -2, 0});
+    EXPECT_LT(ColorAt({2, -2, 0}).r, lit.r - 50);
+    // The same in a new context, once the one of the first pictures has gone for want of more.
+    StepSeconds(Display::kIdleContextSeconds + 1);
     EXPECT_LT(ColorAt({2, -2, 0}).r, lit.r - 50);
     camera->SetRendersShadows(false);
     EXPECT_EQ(ColorAt({2, -2, 0}), lit);

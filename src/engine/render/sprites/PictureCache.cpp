@@ -114,6 +114,15 @@ void PictureCache::Bind() {
     glBindTexture(GL_TEXTURE_2D, page.Id());
 }
 
+void PictureCache::Release() {
+    page = {};
+    pageWidth = pageHeight = 0;
+    shelves.clear();
+    sprites.clear();
+    largeSprites.clear();
+    glyphs.clear();
+}
+
 void PictureCache::Reset() {
     // What waits to be drawn still points at the old pictures.
     DrawMesh::DrawGathered();

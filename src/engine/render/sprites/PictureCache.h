@@ -31,6 +31,8 @@ public:
     Picture Get(const GlyphRequest& request);
 
     void Bind();
+    /// Lets go of the page and of the sprites too large for it, once the context that they were made for has closed.
+    void Release();
     /// The size of a pixel of the page, in texture coordinates.
     Vec2 PixelSize() const { return {1 / float(pageWidth), 1 / float(pageHeight)}; }
 

@@ -27,7 +27,8 @@ Mat4 SunView(const View& view, int side) {
 } // namespace
 
 void ShadowMap::Begin(const View& view) {
-    if (const int wanted = kLowestSide << Quality::Level(); std::exchange(side, wanted) != wanted)
+    // Made anew for another quality, and for another context: a picture without a screen has one of its own.
+    if (const int wanted = kLowestSide << Quality::Level(); std::exchange(side, wanted) != wanted || !framebuffer)
         Create();
     worldToClip = SunView(view, side);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
