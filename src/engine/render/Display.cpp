@@ -143,6 +143,10 @@ bool Display::IsOpen() {
     return Shown().open;
 }
 
+bool Display::HasContext() {
+    return Shown().window.has_value();
+}
+
 bool Display::HasWindow() {
     return Shown().onScreen;
 }

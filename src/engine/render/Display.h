@@ -18,6 +18,8 @@ public:
     static void Open(const Options& options);
     static void Close();
     static bool HasWindow();
+    /// Whether a drawing context is open: the window's, or the one that pictures without a display draw in.
+    static bool HasContext();
     /// Whether `Open` was called since the last `Close`, on screen or off it.
     static bool IsOpen();
     static void Resize(int width, int height);

@@ -6,9 +6,10 @@
 #include "support/Frames.h"
 #include "support/WorldFixture.h"
 
-// The driver's own figures mean nothing under a sanitizer, which keeps what is freed for a while.
-#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 namespace {
+
+/// The heap's figures mean nothing under a sanitizer, which keeps what is freed for a while.
+constexpr bool kHeapCounts = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
 
 class DisplayTest : public WorldFixture {
 protected:
@@ -48,13 +49,18 @@ TEST_F(DisplayTest, PicturesWithoutAScreenLeaveNothingUploadedBehindOnceTheyStop
     EXPECT_GT(std::ranges::count(first.pixels, kRed), 0);
     EXPECT_GT(std::ranges::count(first.pixels, kBlue), 0);
     StepSeconds(Display::kIdleContextSeconds / 2);
-    EXPECT_GT(left(), kSide * kSide) << "the texture went while pictures still came";
+    EXPECT_TRUE(Display::HasContext()) << "the context went while pictures still came";
+    if (kHeapCounts)
+        EXPECT_GT(left(), kSide * kSide) << "the texture went while pictures still came";
     EXPECT_TRUE(Display::Capture().pixels == first.pixels);
 
     StepSeconds(Display::kIdleContextSeconds + 1);
-    EXPECT_LT(left(), kSide * kSide);
+    EXPECT_FALSE(Display::HasContext());
+    if (kHeapCounts)
+        EXPECT_LT(left(), kSide * kSide);
     EXPECT_TRUE(Display::Capture().pixels == first.pixels);
     StepSeconds(Display::kIdleContextSeconds + 1);
-    EXPECT_LT(left(), kSide * kSide);
+    EXPECT_FALSE(Display::HasContext());
+    if (kHeapCounts)
+        EXPECT_LT(left(), kSide * kSide);
 }
-#endif
