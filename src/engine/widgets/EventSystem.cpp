@@ -33,6 +33,12 @@ struct Withheld {
     double until = 0;
 };
 std::vector<Withheld> withheld;
+/// The windows that came up by themselves, until then.
+struct Arrived {
+    Ref<UIRect> root;
+    double until = 0;
+};
+std::vector<Arrived> arrived;
 /// How many scopes that answer the player are open.
 int answering = 0;
 
@@ -40,6 +46,9 @@ void ForgetPassed() {
     const double now = Time::Unscaled();
     std::erase_if(withheld, [now](const Withheld& place) {
         return !place.box || place.until <= now || place.box->Object()->ActiveInHierarchy();
+    });
+    std::erase_if(arrived, [now](const Arrived& window) {
+        return !window.root || window.until <= now || !window.root->Object()->ActiveInHierarchy();
     });
 }
 
@@ -145,7 +154,8 @@ bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
     const auto covers = [&](const Withheld& place) {
         return Inside(*place.box, screenPoint) && !(top && place.gone && InFrontOf(*top, *place.gone));
     };
-    return IsFaint(top) || std::ranges::any_of(withheld, covers);
+    const auto holds = [&](const Arrived& window) { return top && top->IsChildOf(window.root->Object()); };
+    return IsFaint(top) || std::ranges::any_of(withheld, covers) || std::ranges::any_of(arrived, holds);
 }
 
 void CastTree(UIRect& box, Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
@@ -264,6 +274,11 @@ AnsweringThePlayer::AnsweringThePlayer() {
 
 AnsweringThePlayer::~AnsweringThePlayer() {
     --answering;
+}
+
+void HoldArrival(UIRect& root, double seconds) {
+    ForgetPassed();
+    arrived.push_back({Ref<UIRect>(&root), Time::Unscaled() + seconds});
 }
 
 void WithholdWhere(UIRect& root, double seconds) {

@@ -22,8 +22,9 @@ std::vector<Ref<SceneObject>> Cast(Vec2 screenPoint);
 Ref<SceneObject> TopAt(Vec2 screenPoint);
 
 /// Whether a press at the point goes to nobody, since what the player sees there is not what would take it: the top
-/// lies in a group still too faint to be seen (a window fading in), or what showed there a moment ago went away by
-/// itself (`WithholdWhere`). Nor does what lies behind take it.
+/// lies in a group still too faint to be seen (a window fading in) or in a window that has only just come up by itself
+/// (`HoldArrival`), or what showed there a moment ago went away by itself (`WithholdWhere`). Nor does what lies behind
+/// take it.
 bool Withholds(Vec2 screenPoint);
 
 /// Whether what runs now answers a press, release or key of the player's: the dispatch of the pointer's events, or the
@@ -38,6 +39,10 @@ public:
     AnsweringThePlayer(const AnsweringThePlayer&) = delete;
     AnsweringThePlayer& operator=(const AnsweringThePlayer&) = delete;
 };
+
+/// For a window that has just come up by itself: for `seconds`, a press on it goes to nobody, as one still too faint to
+/// be seen does, so that a tap aimed at what it came up over lands on neither.
+void HoldArrival(UIRect& root, double seconds);
 
 /// For a window that goes away by itself, just before it does: what of it takes the pointer and can be seen takes
 /// presses for `seconds` more, for nobody, so that a tap aimed at it does not land on what comes out from under it.

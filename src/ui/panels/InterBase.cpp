@@ -17,8 +17,8 @@ namespace {
 constexpr int32_t kFixOnOpen = 2;
 constexpr int32_t kFixOnClose = 3;
 
-/// About the time that a person takes to see that a window has gone: until then a tap aimed at it would land on
-/// what came out from under it.
+/// About the time that a person takes to see that a window has come or gone: until then a tap aimed at what was there
+/// would land on what is there now.
 constexpr double kGoneUnseen = 0.35;
 
 void RecheckBadges(std::string_view type) {
@@ -36,6 +36,11 @@ void InterBase::OnOpen() {
     object->SetActive(true);
     if (object)
         GameUtils::SetAsLastSibling(object);
+    // Not at the player's word: it comes up by itself, as a result does when its zone ends, or a window when an answer
+    // comes, and a tap on its place may have been aimed at what was there before.
+    if (!EventSystem::IsAnsweringThePlayer())
+        if (const Ref<UIRect> box = GetComponent<UIRect>())
+            EventSystem::HoldArrival(*box, kGoneUnseen);
     RecheckBadges(uiType);
     ApplyFixes(kFixOnOpen);
 }
