@@ -696,8 +696,14 @@ Obstacle ScriptPlayer::Drag(const ScriptStep& step) {
 
 Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
     Vec2 point;
-    if (std::ranges::none_of(Targets::Find(step.Argument(0)), Targets::IsShown))
+    const Objects matches = Targets::Find(step.Argument(0));
+    if (std::ranges::none_of(matches, Targets::IsShown))
         return "it is not to be seen";
+    // A tap that goes to nobody for a moment tells nothing of whether the target takes taps: that is waited out.
+    for (const Ref<SceneObject>& match : matches)
+        if (const Ref<UIRect> box = Targets::IsShown(match) ? match->GetComponent<UIRect>() : Ref<UIRect>())
+            if (EventSystem::Withholds(box->WorldRect().Center()))
+                return "a tap there would go to nobody for a moment";
     return Unless(Reach(step, point).has_value(), "it can be tapped");
 }
 

@@ -31,6 +31,8 @@ void RecheckBadges(std::string_view type) {
 void InterBase::OnOpen() {
     if (RemoveIfDestroyed())
         return;
+    // Opened again while it shows, to draw it anew, it does not come up.
+    const bool comesUp = !bOpened || !Object()->ActiveInHierarchy();
     bOpened = true;
     const Ref<SceneObject> object = Object();
     object->SetActive(true);
@@ -38,7 +40,7 @@ void InterBase::OnOpen() {
         GameUtils::SetAsLastSibling(object);
     // Not at the player's word: it comes up by itself, as a result does when its zone ends, or a window when an answer
     // comes, and a tap on its place may have been aimed at what was there before.
-    if (!EventSystem::IsAnsweringThePlayer())
+    if (comesUp && !EventSystem::IsAnsweringThePlayer())
         if (const Ref<UIRect> box = GetComponent<UIRect>())
             EventSystem::HoldArrival(*box, kGoneUnseen);
     RecheckBadges(uiType);

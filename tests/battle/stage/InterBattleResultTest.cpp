@@ -92,10 +92,13 @@ TEST_F(HudTest, ADefeatKeepsItsPlaceOnlyWhenItWentWithoutThePlayersWord) {
     Tap(Centre(covered));
     EXPECT_TRUE(Shown("menu")) << covered->Name() << " took a tap aimed at the defeat that had just gone";
 
-    // Closed by the player: what the player sees under it takes the next tap at once.
+    // Opened again while it shows, to be drawn anew, it has not just come up; closed by the player, what the player
+    // sees under it takes the next tap at once.
     StepSeconds(0.5);
     result = Defeat();
     StepSeconds(0.5);
+    result->OnOpen();
+    StepFrames();
     Tap(Centre(result->Object()->FindDescendant("CloseButton")));
     ASSERT_FALSE(result->IsOpened());
     Tap(Centre(covered));
