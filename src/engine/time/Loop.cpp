@@ -12,6 +12,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace Loop {
 namespace {
@@ -34,6 +35,7 @@ std::atomic<bool> quitting = false;
 std::atomic<int> exitStatus = 0;
 int frameRate = kDefaultFrameRate;
 bool hasFocus = true;
+bool stepping = false;
 
 void RunSystems(Phase phase) {
     const auto& systems = TheQueues().systems[ToInt(phase)];
@@ -59,6 +61,7 @@ void AddSystem(Phase phase, Callback<> system) {
 }
 
 void Step() {
+    const bool outer = std::exchange(stepping, true);
     FrameClock::BeginFrame(1.0 / frameRate);
     RunSystems(Phase::Input);
     RunPosted();
@@ -73,6 +76,11 @@ void Step() {
     RunSystems(Phase::Draw);
     RunningTask::ResumeAtEndOfFrame();
     Reaper::EndFrame();
+    stepping = outer;
+}
+
+bool IsStepping() {
+    return stepping;
 }
 
 int Run() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Loop.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/graphics/FadeGroup.h"
 #include "engine/widgets/graphics/Graphic.h"
@@ -39,8 +40,11 @@ struct Arrived {
     double until = 0;
 };
 std::vector<Arrived> arrived;
-/// How many scopes that answer the player are open.
-int answering = 0;
+/// How many scopes that answer the player are open, of those opened in a frame and of those opened outside any. A
+/// frame answers the player only where one of its own is open: what it runs at an answer's coming, say, is not the
+/// player's doing though the frame was stepped from a scope opened outside it.
+int answeringInFrame = 0;
+int answeringOutside = 0;
 
 void ForgetPassed() {
     const double now = Time::Unscaled();
@@ -265,15 +269,15 @@ bool Withholds(Vec2 screenPoint) {
 }
 
 bool IsAnsweringThePlayer() {
-    return answering > 0;
+    return answeringInFrame > 0 || (!Loop::IsStepping() && answeringOutside > 0);
 }
 
-AnsweringThePlayer::AnsweringThePlayer() {
-    ++answering;
+AnsweringThePlayer::AnsweringThePlayer() : inFrame(Loop::IsStepping()) {
+    ++(inFrame ? answeringInFrame : answeringOutside);
 }
 
 AnsweringThePlayer::~AnsweringThePlayer() {
-    --answering;
+    --(inFrame ? answeringInFrame : answeringOutside);
 }
 
 void HoldArrival(UIRect& root, double seconds) {

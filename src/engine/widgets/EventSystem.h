@@ -28,7 +28,8 @@ Ref<SceneObject> TopAt(Vec2 screenPoint);
 bool Withholds(Vec2 screenPoint);
 
 /// Whether what runs now answers a press, release or key of the player's: the dispatch of the pointer's events, or the
-/// scope of an `AnsweringThePlayer`. What goes away then goes at the player's word, and withholds nothing.
+/// scope of an `AnsweringThePlayer`. What goes away then goes at the player's word, and withholds nothing. A scope
+/// opened outside any frame does not reach into the frames stepped within it.
 bool IsAnsweringThePlayer();
 
 /// While it lives, what runs answers the player: for a key that is handled outside the dispatch, as the back key is.
@@ -38,7 +39,14 @@ public:
     ~AnsweringThePlayer();
     AnsweringThePlayer(const AnsweringThePlayer&) = delete;
     AnsweringThePlayer& operator=(const AnsweringThePlayer&) = delete;
+
+private:
+    bool inFrame;
 };
+
+/// About the time that a person takes to see that a window has come or gone: until then a tap aimed at what was there
+/// would land on what is there now. For `HoldArrival` and `WithholdWhere`.
+inline constexpr double kUnseenSeconds = 0.35;
 
 /// For a window that has just come up by itself: for `seconds`, a press on it goes to nobody, as one still too faint to
 /// be seen does, so that a tap aimed at what it came up over lands on neither.
