@@ -306,7 +306,8 @@ TEST_F(UGUIManagerTest, AlwaysOnTopObjectsStayInFrontAndDieWithTheirPanel) {
 
 // A panel that comes up by itself takes no tap for a moment, and nor does a part of it that shows in another layer.
 TEST_F(UGUIManagerTest, APanelThatCameUpByItselfHoldsItsTapsInEveryLayerItShowsIn) {
-    Define("InterShop", R"(<Stack script="NotingPanel"><Button name="moved" UIGroupChange.uiGroupName="Popup"/></Stack>)");
+    Define("InterShop",
+           R"(<Stack script="NotingPanel"><Button name="moved" UIGroupChange.uiGroupName="Popup"/></Stack>)");
     Root::GetUI("InterShop");
     StepFrames();
     Loop::Post([] { Root::Open("InterShop"); });
