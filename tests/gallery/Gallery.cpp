@@ -90,7 +90,8 @@ void Speak(const Language& language) {
 }
 
 void Show(const std::string& name) {
-    // A view opens its window and taps its way in as the player would: what it opens takes its taps at once.
+    // A view opens its window and taps its way in as the player would: what it opens itself takes its taps at once,
+    // while what comes up by itself in the frames it steps (an answer's window) is held as in the game.
     const EventSystem::AnsweringThePlayer asThePlayer;
     if (const auto opener = Openers().find(name); opener != Openers().end())
         opener->second();

@@ -1,6 +1,4 @@
 #include "engine/base/events/Unconnected.h"
-#include "engine/time/Loop.h"
-#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/DropDown.h"
 #include "engine/widgets/graphics/FadeGroup.h"
 #include "flow/panels/InterLoading.h"
@@ -302,22 +300,6 @@ TEST_F(UGUIManagerTest, AlwaysOnTopObjectsStayInFrontAndDieWithTheirPanel) {
 
     Open("InterMail");
     EXPECT_EQ(Layer(Window)->Children().back()->Name(), "second");
-}
-
-// A panel that comes up by itself takes no tap for a moment, and nor does a part of it that shows in another layer.
-TEST_F(UGUIManagerTest, APanelThatCameUpByItselfHoldsItsTapsInEveryLayerItShowsIn) {
-    Define("InterShop",
-           R"(<Stack script="NotingPanel"><Button name="moved" UIGroupChange.uiGroupName="Popup"/></Stack>)");
-    Root::GetUI("InterShop");
-    StepFrames();
-    Loop::Post([] { Root::Open("InterShop"); });
-    StepFrames(2);
-    ASSERT_TRUE(Root::IsOpened("InterShop"));
-    const Vec2 moved = Bounds("moved").Center();
-    ASSERT_TRUE(EventSystem::TopAt(moved));
-    EXPECT_TRUE(EventSystem::Withholds(moved)) << "the moved part took taps as its panel came up";
-    StepSeconds(EventSystem::kUnseenSeconds);
-    EXPECT_FALSE(EventSystem::Withholds(moved));
 }
 
 TEST_F(UGUIManagerTest, FixesFromTheTableApplyAtLoadOpenAndClose) {

@@ -702,7 +702,7 @@ Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
     // A tap that goes to nobody for a moment tells nothing of whether the target takes taps: that is waited out.
     for (const Ref<SceneObject>& match : matches)
         if (const Ref<UIRect> box = Targets::IsShown(match) ? match->GetComponent<UIRect>() : Ref<UIRect>())
-            if (EventSystem::Withholds(box->WorldRect().Center()))
+            if (EventSystem::HoldsForAMoment(box->WorldRect().Center()))
                 return "a tap there would go to nobody for a moment";
     return Unless(Reach(step, point).has_value(), "it can be tapped");
 }

@@ -61,7 +61,13 @@ void AddSystem(Phase phase, Callback<> system) {
 }
 
 void Step() {
-    const bool outer = std::exchange(stepping, true);
+    struct Stepping {
+        bool outer = std::exchange(stepping, true);
+        Stepping() = default;
+        Stepping(const Stepping&) = delete;
+        Stepping& operator=(const Stepping&) = delete;
+        ~Stepping() { stepping = outer; }
+    } const frame;
     FrameClock::BeginFrame(1.0 / frameRate);
     RunSystems(Phase::Input);
     RunPosted();
@@ -76,7 +82,6 @@ void Step() {
     RunSystems(Phase::Draw);
     RunningTask::ResumeAtEndOfFrame();
     Reaper::EndFrame();
-    stepping = outer;
 }
 
 bool IsStepping() {

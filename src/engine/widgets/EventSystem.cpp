@@ -153,13 +153,18 @@ void CollectSeen(UIRect& box, float opacity, std::vector<Withheld>& into, double
         CollectSeen(*child, opacity, into, until);
 }
 
-bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
+/// Whether a press at the point goes to nobody for a moment only: where a window has just come up or gone by itself.
+bool HoldsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
     ForgetPassed();
     const auto covers = [&](const Withheld& place) {
         return Inside(*place.box, screenPoint) && !(top && place.gone && InFrontOf(*top, *place.gone));
     };
     const auto holds = [&](const Arrived& window) { return top && top->IsChildOf(window.root->Object()); };
-    return IsFaint(top) || std::ranges::any_of(withheld, covers) || std::ranges::any_of(arrived, holds);
+    return std::ranges::any_of(withheld, covers) || std::ranges::any_of(arrived, holds);
+}
+
+bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
+    return IsFaint(top) || HoldsAt(screenPoint, top);
 }
 
 void CastTree(UIRect& box, Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
@@ -266,6 +271,10 @@ Ref<SceneObject> TopAt(Vec2 screenPoint) {
 
 bool Withholds(Vec2 screenPoint) {
     return WithholdsAt(screenPoint, TopAt(screenPoint));
+}
+
+bool HoldsForAMoment(Vec2 screenPoint) {
+    return HoldsAt(screenPoint, TopAt(screenPoint));
 }
 
 bool IsAnsweringThePlayer() {

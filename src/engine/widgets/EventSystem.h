@@ -26,6 +26,9 @@ Ref<SceneObject> TopAt(Vec2 screenPoint);
 /// (`HoldArrival`), or what showed there a moment ago went away by itself (`WithholdWhere`). Nor does what lies behind
 /// take it.
 bool Withholds(Vec2 screenPoint);
+/// The same for the reasons that pass by themselves within a moment: a window just come up or gone by itself, but not
+/// a group that is faint and may stay so.
+bool HoldsForAMoment(Vec2 screenPoint);
 
 /// Whether what runs now answers a press, release or key of the player's: the dispatch of the pointer's events, or the
 /// scope of an `AnsweringThePlayer`. What goes away then goes at the player's word, and withholds nothing. A scope

@@ -17,16 +17,6 @@ namespace {
 constexpr int32_t kFixOnOpen = 2;
 constexpr int32_t kFixOnClose = 3;
 
-/// The panel and those of its parts moved to other layers that show: what the player sees of it.
-std::vector<Ref<UIRect>> ShownParts(const InterBase& panel, const std::vector<Ref<UIGroupChange>>& moved) {
-    std::vector<Ref<UIRect>> parts{panel.GetComponent<UIRect>()};
-    for (const Ref<UIGroupChange>& part : moved)
-        if (part && part->Object()->ActiveInHierarchy())
-            parts.push_back(UIRect::Of(part->Object()));
-    std::erase(parts, Ref<UIRect>());
-    return parts;
-}
-
 void RecheckBadges(std::string_view type) {
     if (!type.empty())
         BadgeManager::InstanceCheckMethodName(type);
@@ -47,7 +37,7 @@ void InterBase::OnOpen() {
     // Not at the player's word: it comes up by itself, as a result does when its zone ends, or a window when an answer
     // comes, and a tap on its place may have been aimed at what was there before.
     if (comesUp && !EventSystem::IsAnsweringThePlayer())
-        for (const Ref<UIRect>& box : ShownParts(*this, uiGroupChanges))
+        if (const Ref<UIRect> box = GetComponent<UIRect>())
             EventSystem::HoldArrival(*box, EventSystem::kUnseenSeconds);
     RecheckBadges(uiType);
     ApplyFixes(kFixOnOpen);
@@ -61,7 +51,7 @@ void InterBase::OnClose() {
     // Not at the player's word: the panel goes away by itself, as a result does when its zone is left, or a window when
     // an answer comes.
     if (!EventSystem::IsAnsweringThePlayer())
-        for (const Ref<UIRect>& box : ShownParts(*this, uiGroupChanges))
+        if (const Ref<UIRect> box = GetComponent<UIRect>())
             EventSystem::WithholdWhere(*box, EventSystem::kUnseenSeconds);
     Object()->SetActive(false);
     ApplyFixes(kFixOnClose);
