@@ -127,6 +127,24 @@ TEST(ScriptBlockedTest, WaitsOutAMomentInWhichTapsGoToNobody) {
     EXPECT_THAT(Play("blocked spare within 2"), testing::HasSubstr("blocked spare within 2: it can be tapped"));
 }
 
+// One still fading in is not blocked: it takes taps a moment later.
+TEST(ScriptBlockedTest, WaitsOutAFadeIn) {
+    std::optional<double> start;
+    const std::function<void()> fade = [&] {
+        const Ref<SceneObject> spare = Scene::FindObject("spare");
+        if (spare && !start) {
+            start = Time::Unscaled();
+            spare->AddComponent<FadeGroup>()->SetAlpha(0.2f);
+        }
+        if (start && Time::Unscaled() >= *start + 0.2)
+            spare->GetComponent<FadeGroup>()->SetAlpha(1);
+        else
+            Loop::Post(fade);
+    };
+    Loop::Post(fade);
+    EXPECT_THAT(Play("blocked spare within 2"), testing::HasSubstr("blocked spare within 2: it can be tapped"));
+}
+
 // One under a group that is faint and stays so is blocked.
 TEST(ScriptBlockedTest, FindsATargetBlockedThatAFaintGroupKeepsFromTaps) {
     const std::function<void()> fade = [&fade] {
