@@ -7,9 +7,12 @@
 #include "engine/os/files/Settings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EventSystem.h"
+#include "engine/widgets/graphics/FadeGroup.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "support/ExpectLog.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
@@ -105,6 +108,53 @@ TEST(ScriptMissTest, TellsWhatItMissedAndLeavesAPicture) {
                                         "it is hidden\n"));
     EXPECT_TRUE(std::filesystem::exists(picture));
     std::filesystem::remove(picture);
+}
+
+/// Holds taps on the spare button as a window that has just come up by itself would, once the scene is there.
+void HoldTheSpareOnceItShows(double seconds) {
+    Loop::Post([seconds] {
+        if (const Ref<SceneObject> spare = Scene::FindObject("spare"))
+            EventSystem::HoldArrival(*UIRect::Of(spare), seconds);
+        else
+            HoldTheSpareOnceItShows(seconds);
+    });
+}
+
+// A tap that goes to nobody for a moment, since a window has just come up by itself, says nothing of whether the
+// target takes taps: `blocked` waits it out, and then finds that it can be tapped.
+TEST(ScriptBlockedTest, WaitsOutAMomentInWhichTapsGoToNobody) {
+    HoldTheSpareOnceItShows(0.5);
+    EXPECT_THAT(Play("blocked spare within 2"), testing::HasSubstr("blocked spare within 2: it can be tapped"));
+}
+
+// One still fading in is not blocked: it takes taps a moment later.
+TEST(ScriptBlockedTest, WaitsOutAFadeIn) {
+    std::optional<double> start;
+    const std::function<void()> fade = [&] {
+        const Ref<SceneObject> spare = Scene::FindObject("spare");
+        if (spare && !start) {
+            start = Time::Unscaled();
+            spare->AddComponent<FadeGroup>()->SetAlpha(0.2f);
+        }
+        if (start && Time::Unscaled() >= *start + 0.2)
+            spare->GetComponent<FadeGroup>()->SetAlpha(1);
+        else
+            Loop::Post(fade);
+    };
+    Loop::Post(fade);
+    EXPECT_THAT(Play("blocked spare within 2"), testing::HasSubstr("blocked spare within 2: it can be tapped"));
+}
+
+// One under a group that is faint and stays so is blocked.
+TEST(ScriptBlockedTest, FindsATargetBlockedThatAFaintGroupKeepsFromTaps) {
+    const std::function<void()> fade = [&fade] {
+        if (const Ref<SceneObject> spare = Scene::FindObject("spare"))
+            spare->AddComponent<FadeGroup>()->SetAlpha(0.2f);
+        else
+            Loop::Post(fade);
+    };
+    Loop::Post(fade);
+    EXPECT_EQ(Play("blocked spare within 1"), "");
 }
 
 /// Plays the steps, and gives how many of the lines that the game wrote on standard output begin so.

@@ -8,6 +8,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Theme.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "flow/state/GameData.h"
@@ -89,6 +90,9 @@ void Speak(const Language& language) {
 }
 
 void Show(const std::string& name) {
+    // A view opens its window and taps its way in as the player would: what it opens itself takes its taps at once,
+    // while what comes up by itself in the frames it steps (an answer's window) is held as in the game.
+    const EventSystem::AnsweringThePlayer asThePlayer;
     if (const auto opener = Openers().find(name); opener != Openers().end())
         opener->second();
     else if (!UGUIManager::Open(name))

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/layout/UIRect.h"
 #include "flow/state/GameData.h"
 #include "flow/state/inventory/InventoryData.h"
@@ -57,10 +58,11 @@ Ref<InterPet> OpenPets() {
     Player()->nPetPreset = 1;
     Player()->PetDeck.At(1)->nEquipPet = {kEmberKit, kPondTurtle, 0, 0, 0};
     const auto window = UGUIManager::Open<InterPet>();
-    // No server answers the refresh here: the window opens in the next frame.
+    // No server answers the refresh here: the window opens in the next frame, by itself, and takes taps once the
+    // player can have seen it.
     StepFrames(2);
     InterWait::Show(false);
-    StepFrames(2);
+    StepSeconds(EventSystem::kUnseenSeconds);
     return window;
 }
 

@@ -57,7 +57,8 @@ protected:
         window = UGUIManager::Open<InterPet>();
         EXPECT_TRUE(AwaitServer([this] { return window->IsOpened(); }));
         InterWait::Show(false);
-        StepFrames(2);
+        // It came up as its answer came, and takes taps once the player can have seen it.
+        StepSeconds(0.5);
         Network::Packets().WatchRequests([this](int32_t replyId) { asked.push_back(replyId); });
     }
 

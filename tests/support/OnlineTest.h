@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/widgets/EventSystem.h"
 #include "net/web/SessionService.h"
 #include "support/LocalServer.h"
 
@@ -41,4 +42,6 @@ protected:
     static void ConfirmPopup();
 
     LocalServer server;
+    /// What a test opens, closes and taps is the player's doing: windows take its taps at once.
+    const EventSystem::AnsweringThePlayer asThePlayer;
 };

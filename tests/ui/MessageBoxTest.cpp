@@ -2,6 +2,8 @@
 #include "engine/input/Clipboard.h"
 #include "engine/os/Application.h"
 #include "engine/text/RichText.h"
+#include "engine/time/Loop.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/world/particles/UIParticles.h"
@@ -145,6 +147,23 @@ TEST_F(MessageBoxTest, AQuestionWaitsForItsAnswer) {
     EXPECT_EQ(TakeNotes(), "ok");
 }
 
+// A notice that an answer brings comes up under a finger that may have been on its way to what was there: for a moment
+// it takes no tap. One that the player's own press brought takes the next at once.
+TEST_F(MessageBoxTest, ANoticeThatCameByItselfTakesNoTapForAMoment) {
+    Loop::Post([] { MessageBox::Set({.callback = &NoteAnswer}); });
+    StepFrames(3);
+    Tap("buttonOk");
+    EXPECT_EQ(TakeNotes(), "") << "a notice that had only just come took a tap";
+    EXPECT_EQ(MessagePopup::ReferenceCount(), 1);
+    StepSeconds(EventSystem::kUnseenSeconds);
+    Tap("buttonOk");
+    EXPECT_EQ(TakeNotes(), "ok");
+
+    Ask({});
+    Tap("buttonOk");
+    EXPECT_EQ(TakeNotes(), "ok") << "a notice asked for by the player's press";
+}
+
 using NoticeTest = UITest;
 
 /// The object and all below it, shown or not, in the order in which they are drawn.
@@ -239,6 +258,8 @@ TEST_F(MessageBoxTest, APageThatNoBrowserOpensIsShownWithItsAddressWhichCanBeCop
     EXPECT_EQ(RichText::Strip(TextOf("labelMessage")),
               "No browser could open this page. You can open it yourself at this address:\n" + url);
     EXPECT_FALSE(Get<Text>("labelMessage")->Overflows());
+    // The browser's failure came later than the tap on the link: the notice takes taps once it can have been seen.
+    StepSeconds(EventSystem::kUnseenSeconds);
     Tap("buttonOk");
     StepFrames(2);
     EXPECT_EQ(Clipboard::Text(), url);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/graphics/Text.h"
 #include "support/Frames.h"
 #include "support/SamplePlayer.h"
@@ -20,6 +21,9 @@ protected:
         MessageBox::Inst()->SetEnabled(true);
         StepFrames();
     }
+
+    /// What a test opens, closes and taps is the player's doing: windows take its taps at once.
+    const EventSystem::AnsweringThePlayer asThePlayer;
 
     /// Puts a template on the screen, in the layer of the hub.
     Ref<SceneObject> Show(const std::string& xml) {

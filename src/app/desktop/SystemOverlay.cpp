@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Loop.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 
@@ -84,7 +85,10 @@ void SystemOverlay::Refresh() {
     static std::once_flag listening;
     std::call_once(listening, [] {
         Input::AddInterceptor([](const InputEvent& event) {
-            return event.type == InputEvent::Type::KeyDown && event.key == Key::Back && OnBackKey();
+            if (event.type != InputEvent::Type::KeyDown || event.key != Key::Back)
+                return false;
+            const EventSystem::AnsweringThePlayer answer;
+            return OnBackKey();
         });
     });
 

@@ -458,6 +458,7 @@ bool ScriptPlayer::TryStep() {
     }
     stepStart.reset();
     stepStartOutside.reset();
+    faintSince.reset();
     ++current;
     // Of the steps played, only the one before the next is looked at again, and the announcements that hold.
     if (current >= 2 && ActionOf(steps[current - 2]) != &ScriptPlayer::Announce)
@@ -696,8 +697,25 @@ Obstacle ScriptPlayer::Drag(const ScriptStep& step) {
 
 Obstacle ScriptPlayer::Blocked(const ScriptStep& step) {
     Vec2 point;
-    if (std::ranges::none_of(Targets::Find(step.Argument(0)), Targets::IsShown))
+    const Objects matches = Targets::Find(step.Argument(0));
+    if (std::ranges::none_of(matches, Targets::IsShown))
         return "it is not to be seen";
+    // A tap that goes to nobody for a moment tells nothing of whether the target takes taps: that is waited out. So is
+    // a group too faint to take taps, until it has stayed so for as long: it may be fading in.
+    bool faint = false;
+    for (const Ref<SceneObject>& match : matches)
+        if (const Ref<UIRect> box = Targets::IsShown(match) ? match->GetComponent<UIRect>() : Ref<UIRect>()) {
+            const Vec2 centre = box->WorldRect().Center();
+            if (EventSystem::HoldsForAMoment(centre))
+                return "a tap there would go to nobody for a moment";
+            faint = faint || EventSystem::Withholds(centre);
+        }
+    if (!faint)
+        faintSince.reset();
+    else if (Time::Unscaled() - faintSince.value_or(Time::Unscaled()) < EventSystem::kUnseenSeconds) {
+        faintSince = faintSince.value_or(Time::Unscaled());
+        return "it may still be fading in";
+    }
     return Unless(Reach(step, point).has_value(), "it can be tapped");
 }
 

@@ -143,6 +143,8 @@ private:
     /// The same on the real clock, on which the server keeps its time.
     std::optional<std::chrono::steady_clock::time_point> stepStartOutside;
     double nextTry = 0;
+    /// Since when the target of a `blocked` step has been too faint to take taps.
+    std::optional<double> faintSince;
     /// One a frame; the next step waits for the last.
     std::deque<TimedEvent> gesture;
     /// Where the press of the tap, hold or poke that was just queued is to land, which must still reach the step's

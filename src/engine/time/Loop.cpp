@@ -12,6 +12,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace Loop {
 namespace {
@@ -34,6 +35,7 @@ std::atomic<bool> quitting = false;
 std::atomic<int> exitStatus = 0;
 int frameRate = kDefaultFrameRate;
 bool hasFocus = true;
+bool stepping = false;
 
 void RunSystems(Phase phase) {
     const auto& systems = TheQueues().systems[ToInt(phase)];
@@ -59,6 +61,13 @@ void AddSystem(Phase phase, Callback<> system) {
 }
 
 void Step() {
+    struct Stepping {
+        bool outer = std::exchange(stepping, true);
+        Stepping() = default;
+        Stepping(const Stepping&) = delete;
+        Stepping& operator=(const Stepping&) = delete;
+        ~Stepping() { stepping = outer; }
+    } const frame;
     FrameClock::BeginFrame(1.0 / frameRate);
     RunSystems(Phase::Input);
     RunPosted();
@@ -73,6 +82,10 @@ void Step() {
     RunSystems(Phase::Draw);
     RunningTask::ResumeAtEndOfFrame();
     Reaper::EndFrame();
+}
+
+bool IsStepping() {
+    return stepping;
 }
 
 int Run() {

@@ -23,6 +23,8 @@ void AddSystem(Phase phase, Callback<> system);
 
 /// Sleeps until the next frame is due, and runs it.
 void Step();
+/// Whether a frame is running: what runs outside one (start-up, a test's own calls) is no part of any frame.
+bool IsStepping();
 /// Steps until Quit(), shuts down, and gives the exit code.
 int Run();
 /// Ends Run() after this frame. Safe in a signal handler and on any thread.

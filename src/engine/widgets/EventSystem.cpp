@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Loop.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/graphics/FadeGroup.h"
 #include "engine/widgets/graphics/Graphic.h"
@@ -33,13 +34,25 @@ struct Withheld {
     double until = 0;
 };
 std::vector<Withheld> withheld;
-/// How many scopes that answer the player are open.
-int answering = 0;
+/// The windows that came up by themselves, until then.
+struct Arrived {
+    Ref<UIRect> root;
+    double until = 0;
+};
+std::vector<Arrived> arrived;
+/// How many scopes that answer the player are open, of those opened in a frame and of those opened outside any. A
+/// frame answers the player only where one of its own is open: what it runs at an answer's coming, say, is not the
+/// player's doing though the frame was stepped from a scope opened outside it.
+int answeringInFrame = 0;
+int answeringOutside = 0;
 
 void ForgetPassed() {
     const double now = Time::Unscaled();
     std::erase_if(withheld, [now](const Withheld& place) {
         return !place.box || place.until <= now || place.box->Object()->ActiveInHierarchy();
+    });
+    std::erase_if(arrived, [now](const Arrived& window) {
+        return !window.root || window.until <= now || !window.root->Object()->ActiveInHierarchy();
     });
 }
 
@@ -140,12 +153,18 @@ void CollectSeen(UIRect& box, float opacity, std::vector<Withheld>& into, double
         CollectSeen(*child, opacity, into, until);
 }
 
-bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
+/// Whether a press at the point goes to nobody for a moment only: where a window has just come up or gone by itself.
+bool HoldsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
     ForgetPassed();
     const auto covers = [&](const Withheld& place) {
         return Inside(*place.box, screenPoint) && !(top && place.gone && InFrontOf(*top, *place.gone));
     };
-    return IsFaint(top) || std::ranges::any_of(withheld, covers);
+    const auto holds = [&](const Arrived& window) { return top && top->IsChildOf(window.root->Object()); };
+    return std::ranges::any_of(withheld, covers) || std::ranges::any_of(arrived, holds);
+}
+
+bool WithholdsAt(Vec2 screenPoint, const Ref<SceneObject>& top) {
+    return IsFaint(top) || HoldsAt(screenPoint, top);
 }
 
 void CastTree(UIRect& box, Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
@@ -254,16 +273,25 @@ bool Withholds(Vec2 screenPoint) {
     return WithholdsAt(screenPoint, TopAt(screenPoint));
 }
 
-bool IsAnsweringThePlayer() {
-    return answering > 0;
+bool HoldsForAMoment(Vec2 screenPoint) {
+    return HoldsAt(screenPoint, TopAt(screenPoint));
 }
 
-AnsweringThePlayer::AnsweringThePlayer() {
-    ++answering;
+bool IsAnsweringThePlayer() {
+    return answeringInFrame > 0 || (!Loop::IsStepping() && answeringOutside > 0);
+}
+
+AnsweringThePlayer::AnsweringThePlayer() : inFrame(Loop::IsStepping()) {
+    ++(inFrame ? answeringInFrame : answeringOutside);
 }
 
 AnsweringThePlayer::~AnsweringThePlayer() {
-    --answering;
+    --(inFrame ? answeringInFrame : answeringOutside);
+}
+
+void HoldArrival(UIRect& root, double seconds) {
+    ForgetPassed();
+    arrived.push_back({Ref<UIRect>(&root), Time::Unscaled() + seconds});
 }
 
 void WithholdWhere(UIRect& root, double seconds) {

@@ -22,12 +22,17 @@ std::vector<Ref<SceneObject>> Cast(Vec2 screenPoint);
 Ref<SceneObject> TopAt(Vec2 screenPoint);
 
 /// Whether a press at the point goes to nobody, since what the player sees there is not what would take it: the top
-/// lies in a group still too faint to be seen (a window fading in), or what showed there a moment ago went away by
-/// itself (`WithholdWhere`). Nor does what lies behind take it.
+/// lies in a group still too faint to be seen (a window fading in) or in a window that has only just come up by itself
+/// (`HoldArrival`), or what showed there a moment ago went away by itself (`WithholdWhere`). Nor does what lies behind
+/// take it.
 bool Withholds(Vec2 screenPoint);
+/// The same for the reasons that pass by themselves within a moment: a window just come up or gone by itself, but not
+/// a group that is faint and may stay so.
+bool HoldsForAMoment(Vec2 screenPoint);
 
 /// Whether what runs now answers a press, release or key of the player's: the dispatch of the pointer's events, or the
-/// scope of an `AnsweringThePlayer`. What goes away then goes at the player's word, and withholds nothing.
+/// scope of an `AnsweringThePlayer`. What goes away then goes at the player's word, and withholds nothing. A scope
+/// opened outside any frame does not reach into the frames stepped within it.
 bool IsAnsweringThePlayer();
 
 /// While it lives, what runs answers the player: for a key that is handled outside the dispatch, as the back key is.
@@ -37,7 +42,18 @@ public:
     ~AnsweringThePlayer();
     AnsweringThePlayer(const AnsweringThePlayer&) = delete;
     AnsweringThePlayer& operator=(const AnsweringThePlayer&) = delete;
+
+private:
+    bool inFrame;
 };
+
+/// About the time that a person takes to see that a window has come or gone: until then a tap aimed at what was there
+/// would land on what is there now. For `HoldArrival` and `WithholdWhere`.
+inline constexpr double kUnseenSeconds = 0.35;
+
+/// For a window that has just come up by itself: for `seconds`, a press on it goes to nobody, as one still too faint to
+/// be seen does, so that a tap aimed at what it came up over lands on neither.
+void HoldArrival(UIRect& root, double seconds);
 
 /// For a window that goes away by itself, just before it does: what of it takes the pointer and can be seen takes
 /// presses for `seconds` more, for nobody, so that a tap aimed at it does not land on what comes out from under it.

@@ -444,7 +444,7 @@ std::optional<std::string> TapObstacle(const Ref<SceneObject>& object, bool grey
     if (!top)
         return "does not take the pointer";
     if (EventSystem::Withholds(visible->Center()))
-        return "is not to be seen yet, or has just come out from under what went away";
+        return "is not to be seen yet, has only just come up by itself, or has just come out from under what went away";
 
     // A label is reached through its control, whichever part of that is on top.
     const Ref<SceneObject> owner = control ? control->Object() : object;

@@ -17,10 +17,6 @@ namespace {
 constexpr int32_t kFixOnOpen = 2;
 constexpr int32_t kFixOnClose = 3;
 
-/// About the time that a person takes to see that a window has gone: until then a tap aimed at it would land on
-/// what came out from under it.
-constexpr double kGoneUnseen = 0.35;
-
 void RecheckBadges(std::string_view type) {
     if (!type.empty())
         BadgeManager::InstanceCheckMethodName(type);
@@ -31,11 +27,18 @@ void RecheckBadges(std::string_view type) {
 void InterBase::OnOpen() {
     if (RemoveIfDestroyed())
         return;
+    // Opened again while it shows, to draw it anew, it does not come up.
+    const bool comesUp = !bOpened || !Object()->ActiveInHierarchy();
     bOpened = true;
     const Ref<SceneObject> object = Object();
     object->SetActive(true);
     if (object)
         GameUtils::SetAsLastSibling(object);
+    // Not at the player's word: it comes up by itself, as a result does when its zone ends, or a window when an answer
+    // comes, and a tap on its place may have been aimed at what was there before.
+    if (comesUp && !EventSystem::IsAnsweringThePlayer())
+        if (const Ref<UIRect> box = GetComponent<UIRect>())
+            EventSystem::HoldArrival(*box, EventSystem::kUnseenSeconds);
     RecheckBadges(uiType);
     ApplyFixes(kFixOnOpen);
 }
@@ -49,7 +52,7 @@ void InterBase::OnClose() {
     // an answer comes.
     if (!EventSystem::IsAnsweringThePlayer())
         if (const Ref<UIRect> box = GetComponent<UIRect>())
-            EventSystem::WithholdWhere(*box, kGoneUnseen);
+            EventSystem::WithholdWhere(*box, EventSystem::kUnseenSeconds);
     Object()->SetActive(false);
     ApplyFixes(kFixOnClose);
 }

@@ -1,6 +1,8 @@
 #include "ui/popups/MessageBox.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/layout/UIRect.h"
 #include "ui/UILocalization.h"
 #include "ui/panels/UGUIManager.h"
 #include "ui/popups/MessagePopup.h"
@@ -28,8 +30,10 @@ void MessageBox::Set(MessageData messageData) {
 }
 
 void MessageBox::Set(const Shared<MessageData>& messageData) {
-    if (const Ref<MessageBox> box = Get(); box && messageData)
+    if (const Ref<MessageBox> box = Get(); box && messageData) {
+        messageData->unasked = !EventSystem::IsAnsweringThePlayer();
         box->listMessageData.push_back(messageData);
+    }
 }
 
 void MessageBox::Confirm(std::string_view message, Callback<> confirmed, std::string_view title) {
@@ -81,5 +85,8 @@ void MessageBox::Show(const Shared<MessageData>& messageData) {
     UILocalization::UpdateAllLocalize(object);
     messageData->messagePopup = object->GetComponent<MessagePopup>();
     messageData->messagePopup->SetData(messageData);
+    if (messageData->unasked)
+        if (const Ref<UIRect> box = object->GetComponent<UIRect>())
+            EventSystem::HoldArrival(*box, EventSystem::kUnseenSeconds);
     lastMessage = messageData->message;
 }

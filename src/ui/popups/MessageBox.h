@@ -71,6 +71,9 @@ public:
         std::optional<ButtonCustomizing> button2{};
         /// Set once it is shown.
         Ref<MessagePopup> messagePopup{};
+        /// Set as it is queued: whether it comes by itself rather than at the player's press (an answer's notice, say),
+        /// in which case it takes no tap for a moment once shown, since one may have been aimed at what was there.
+        bool unasked = false;
     };
 
     static void Set(std::string_view message, Callback<bool> ret = {}, float timer = 0, STATE state = BS_OK,

@@ -14,8 +14,11 @@ protected:
     SystemOverlayTest() { UseVirtualTime(); }
 
     void Ask(std::optional<std::string> secondButton, bool cancelable) {
-        SystemOverlay::ShowDialog({"Error", "Internet Failed (startup)", "ReConnect", secondButton, cancelable,
-                                   [this](int32_t button) { answers.push_back(button); }});
+        SystemOverlay::ShowDialog(
+            {"Error", "Internet Failed (startup)", "ReConnect", secondButton, cancelable, [this](int32_t button) {
+                 answers.push_back(button);
+                 byThePlayer.push_back(EventSystem::IsAnsweringThePlayer());
+             }});
     }
     static bool Shows(std::string_view name) { return static_cast<bool>(Scene::FindObject(name)); }
     /// Gives whether the game got the key.
@@ -26,6 +29,8 @@ protected:
     }
 
     std::vector<int32_t> answers;
+    /// Whether each answer was the player's: what it opens then takes taps at once.
+    std::vector<bool> byThePlayer;
 };
 
 TEST_F(SystemOverlayTest, OutlivesTheDestructionOfEveryObject) {
@@ -50,6 +55,7 @@ TEST_F(SystemOverlayTest, KeepsTheBackKeyFromTheGameWhileItIsInTheWay) {
     Ask("Exit", true);
     EXPECT_FALSE(PressBack());
     EXPECT_THAT(answers, testing::ElementsAre(1));
+    EXPECT_THAT(byThePlayer, testing::ElementsAre(true)) << "the back key's answer came as if by itself";
 
     SystemOverlay::ShowToast("Saved");
     EXPECT_TRUE(PressBack());

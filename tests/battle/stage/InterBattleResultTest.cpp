@@ -36,8 +36,8 @@ Ref<SceneObject> CoveredEntry(const Ref<SceneObject>& menu, const Ref<InterBattl
 } // namespace
 
 // A defeat comes up over the hub's open menu and goes again by itself, as its zone is left. A tap on what it covers
-// is the defeat's once it can be seen, and nobody's while it is still fading in or has only just gone: the player saw
-// the menu there, or aimed at the defeat.
+// is the defeat's once it has been there a moment, and nobody's while it is fading in, has only just come or has only
+// just gone: the player saw the menu there, or aimed at the defeat.
 TEST_F(HudTest, ADefeatTakesNoTapWhileItCantBeSeenAndLetsNoneThroughToTheMenu) {
     OpenHub();
     EventSystem::Click(Part("buttonMenu"));
@@ -51,6 +51,11 @@ TEST_F(HudTest, ADefeatTakesNoTapWhileItCantBeSeenAndLetsNoneThroughToTheMenu) {
     EXPECT_FALSE(UGUIManager::IsWindowOpen()) << "the stage map opened from a defeat that could not be seen";
     EXPECT_TRUE(Shown("menu")) << "the menu under the defeat took the tap";
     EXPECT_TRUE(result->IsOpened());
+    // To be seen by now, but come up by itself only a moment ago: a tap there may have been aimed at the menu.
+    StepSeconds(0.15);
+    Tap(Centre(stages));
+    EXPECT_FALSE(UGUIManager::IsWindowOpen()) << "the stage map opened from a defeat that had only just come up";
+    EXPECT_TRUE(Shown("menu"));
 
     StepSeconds(0.5);
     Tap(Centre(close));
@@ -87,10 +92,13 @@ TEST_F(HudTest, ADefeatKeepsItsPlaceOnlyWhenItWentWithoutThePlayersWord) {
     Tap(Centre(covered));
     EXPECT_TRUE(Shown("menu")) << covered->Name() << " took a tap aimed at the defeat that had just gone";
 
-    // Closed by the player: what the player sees under it takes the next tap at once.
+    // Opened again while it shows, to be drawn anew, it has not just come up; closed by the player, what the player
+    // sees under it takes the next tap at once.
     StepSeconds(0.5);
     result = Defeat();
     StepSeconds(0.5);
+    result->OnOpen();
+    StepFrames();
     Tap(Centre(result->Object()->FindDescendant("CloseButton")));
     ASSERT_FALSE(result->IsOpened());
     Tap(Centre(covered));

@@ -93,6 +93,18 @@ TEST_F(EventSystemTest, APressGoesToNobodyWhereTheScreenIsNotWhatItSeems) {
         EXPECT_EQ(EventSystem::Withholds(Centre("x")), std::string_view(heard).empty());
     }
 
+    // Come up by itself: its presses go to nobody for a moment, though what came up in front of it takes its own.
+    EventSystem::HoldArrival(*Get("window"), 0.3);
+    Tap("x");
+    EXPECT_EQ(TakeLog(), "");
+    Find("question")->SetActive(true);
+    Tap("x");
+    EXPECT_EQ(TakeLog(), "question.down question.up question.click");
+    Find("question")->SetActive(false);
+    StepSeconds(0.3);
+    Tap("x");
+    EXPECT_EQ(TakeLog(), "x.down x.up x.click");
+
     // Gone by itself: where it could be seen and took the pointer, for a moment.
     const Vec2 x = Centre("x"), clear = Get("clear")->WorldRect().Center();
     EventSystem::WithholdWhere(*Get("window"), 0.3);
@@ -204,7 +216,8 @@ TEST_F(EventSystemTest, TheInspectorSaysWhatStopsATap) {
     EXPECT_EQ(obstacle(), "is disabled");
     Get<Button>("button")->SetInteractable(true);
     Find("button")->AddComponent<FadeGroup>()->SetAlpha(0.2f);
-    EXPECT_EQ(obstacle(), "is not to be seen yet, or has just come out from under what went away");
+    EXPECT_EQ(obstacle(),
+              "is not to be seen yet, has only just come up by itself, or has just come out from under what went away");
 }
 
 } // namespace
